@@ -1,0 +1,1 @@
+// Placeholder for libraries that have no source file yet.

@@ -1,0 +1,7 @@
+#pragma once
+// Unit state of the data store that belongs to the open binder (path, flags of the binder code).
+#include <string>
+
+struct EtatClasseur {
+  std::string CheminClasseur;  // path of the open binder, empty when none (code page 1252)
+};

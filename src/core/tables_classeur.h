@@ -1,0 +1,40 @@
+#pragma once
+// The binder tables: the main set and the second set (scratch copy of a binder).
+#include "platform/table.h"
+
+struct TablesClasseur {
+  talvo::Table CDSjoueurs{"CDSjoueurs"};
+  talvo::Table CDSinscrits{"CDSinscrits"};
+  talvo::Table CDSfeuilles{"CDSfeuilles"};
+  talvo::Table CDSequipes{"CDSequipes"};
+  talvo::Table CDSjoueurEquipe{"CDSjoueurEquipe"};
+  talvo::Table CDSpartie{"CDSpartie"};
+  talvo::Table CDSscores{"CDSscores"};
+  talvo::Table CDScartons{"CDScartons"};
+  talvo::Table CDSarbitres{"CDSarbitres"};
+  talvo::Table CDSreserves{"CDSreserves"};
+  talvo::Table CDSverso{"CDSverso"};
+  talvo::Table CDSpap{"CDSpap"};
+  talvo::Table CDSsignatures{"CDSsignatures"};
+  talvo::Table CDSrapportRencontre{"CDSrapportRencontre"};
+  talvo::Table CDSfrais{"CDSfrais"};
+  talvo::Table CDSregleCompo{"CDSregleCompo"};
+
+  // second set, same layouts
+  talvo::Table CDSjoueurs1{"CDSjoueurs1"};
+  talvo::Table CDSinscrits1{"CDSinscrits1"};
+  talvo::Table CDSfeuilles1{"CDSfeuilles1"};
+  talvo::Table CDSequipes1{"CDSequipes1"};
+  talvo::Table CDSjoueurEquipe1{"CDSjoueurEquipe1"};
+  talvo::Table CDSpartie1{"CDSpartie1"};
+  talvo::Table CDSscores1{"CDSscores1"};
+  talvo::Table CDScartons1{"CDScartons1"};
+  talvo::Table CDSarbitres1{"CDSarbitres1"};
+  talvo::Table CDSreserves1{"CDSreserves1"};
+  talvo::Table CDSverso1{"CDSverso1"};
+  talvo::Table CDSpap1{"CDSpap1"};
+  talvo::Table CDSsignatures1{"CDSsignatures1"};
+  talvo::Table CDSrapportRencontre1{"CDSrapportRencontre1"};
+  talvo::Table CDSfrais1{"CDSfrais1"};
+  talvo::Table CDSregleCompo1{"CDSregleCompo1"};
+};

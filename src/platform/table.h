@@ -1,0 +1,181 @@
+#pragma once
+// In-memory table: typed nullable columns, rows, a cursor with the edit protocol, locate,
+// indexes over column lists, a structured filter, auto-increment, and the binary table image.
+// Text values are code page 1252 bytes; a text longer than its column's width is cut to it.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/status.h"
+
+namespace talvo {
+
+enum class FieldKind { Text, Integer, AutoInc, Boolean, Float, DateTime, Memo, Blob, Picture };
+
+// Null, integer (Integer, AutoInc), boolean, double (Float, DateTime), bytes (Text, Memo, Blob, Picture).
+using Value = std::variant<std::monostate, int32_t, bool, double, std::string>;
+
+struct FieldDef {
+  std::string name;  // 1 to 31 characters
+  FieldKind kind = FieldKind::Integer;
+  int width = 0;      // text only
+  uint16_t flags = 0; // image column flags (2: read-only, set on a loaded auto-increment column)
+};
+
+struct IndexDef {
+  std::string name;
+  std::string fields;  // "NOM;PRENOM"
+  bool descending = false;
+};
+
+enum class FilterOp { Eq, Ne, Lt, Le, Gt, Ge, Prefix };
+struct FilterTerm {
+  std::string field;
+  FilterOp op = FilterOp::Eq;
+  Value value;  // compared by the column's kind; Prefix compares text starts
+};
+using Filter = std::vector<FilterTerm>;  // AND of the terms; empty: every row
+
+enum class TableState { Inactive, Browse, Edit, Insert };
+
+class Table;
+
+// A read/write view of one column of a table's current row (or its edit buffer).
+class Field {
+ public:
+  Field(Table* t, int index) : t_(t), i_(index) {}
+  int Index() const { return i_; }
+  const FieldDef& Def() const;
+  bool IsNull() const;
+  int32_t AsInteger() const;      // null: 0; text: its number or 0
+  std::string AsString() const;   // null: ""; numbers in decimal
+  bool AsBoolean() const;         // null: false
+  double AsFloat() const;         // null: 0
+  double AsDateTime() const;      // null: 0
+  Value AsValue() const;
+  void SetInteger(int32_t v);
+  void SetString(std::string_view v);  // converted to the column's kind; text cut to width
+  void SetBoolean(bool v);
+  void SetFloat(double v);
+  void SetDateTime(double v);
+  void SetValue(const Value& v);
+  void Clear();  // null
+
+ private:
+  Table* t_;
+  int i_;
+};
+
+class Table {
+ public:
+  explicit Table(std::string name = {});
+  const std::string& Name() const { return name_; }
+
+  // ---- structure
+  void AddField(std::string name, FieldKind kind, int width = 0);
+  void AddIndex(std::string name, std::string fields, bool descending = false);
+  void CreateDataSet();      // empty, open, with the definitions above
+  bool Active() const { return state_ != TableState::Inactive; }
+  int FieldCount() const { return static_cast<int>(fields_.size()); }
+  const std::vector<FieldDef>& Fields() const { return fields_; }
+  const std::vector<IndexDef>& IndexDefs() const { return indexDefs_; }
+  int FieldIndex(std::string_view name) const;  // -1 when absent (case-insensitive)
+  void SetIndexName(std::string_view name);     // "" : insertion order
+  const std::string& IndexName() const { return indexName_; }
+  void EmptyDataSet();                          // no row; structure, indexes, filter kept
+  int32_t AutoIncValue() const { return autoInc_; }
+
+  // ---- filter (applies to the cursor and RecordCount, never to the *Row functions)
+  void SetFilter(Filter f);
+  Status SetFilterText(std::string_view text);  // "IDFEUILLE = 3 and NOM = 'D''Arc'"; never evaluated as code
+  const Filter& GetFilter() const { return filter_; }
+  void SetFiltered(bool on);
+  bool Filtered() const { return filtered_; }
+
+  // ---- cursor over the visible rows, in index order
+  int RecordCount() const;
+  bool IsEmpty() const { return RecordCount() == 0; }
+  void First();
+  void Next();
+  void Prior();
+  void Last();
+  bool Eof() const;
+  bool Bof() const;
+  int RecNo() const;         // 1-based, 0 when empty
+  void SetRecNo(int recNo);
+  TableState State() const { return state_; }
+
+  // ---- edit protocol
+  void Append();   // new row at the end (in an index, where it sorts)
+  void Insert();   // new row before the current one
+  void Edit();
+  void Post();     // keeps the cursor on the posted row
+  void Cancel();
+  void Delete();   // the current row; cursor on the next one
+
+  // Locate the first visible row whose columns equal the values; moves the cursor when found.
+  bool Locate(const std::vector<std::string>& fields, const std::vector<Value>& values);
+  bool Locate(std::string_view field, const Value& value);
+
+  Field FieldByName(std::string_view name);  // missing column: a logic error (std::out_of_range)
+  Field Fields(int index);
+
+  // ---- direct row access, whatever the filter or cursor (record accessors, tools)
+  // Rows are numbered 0..RowCount()-1 in insertion order; deleting renumbers the ones after.
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  int FindRow(const std::vector<std::string>& fields, const std::vector<Value>& values) const;  // -1
+  int FindRow(std::string_view field, const Value& value) const;
+  const Value& Get(int row, int field) const;
+  Value Get(int row, std::string_view field) const;
+  void Set(int row, int field, const Value& v);  // converted, cut to width; AutoInc untouched
+  void Set(int row, std::string_view field, const Value& v);
+  int AppendRow();       // empty row (auto-increment numbered); returns its number
+  void DeleteRow(int row);
+
+  // ---- the binary table image
+  std::string SaveToImage() const;
+  // Replaces columns, rows and counter by the image's; indexes and filter settings are kept.
+  // On failure the table keeps its columns, has no rows, and the reason says why.
+  Status LoadFromImage(std::string_view image);
+  Status SaveToFile(const std::filesystem::path& path) const;  // atomic
+  Status LoadFromFile(const std::filesystem::path& path);
+
+  // value conversion used by Field and Set
+  static Value Convert(const FieldDef& def, const Value& v);
+
+ private:
+  friend class Field;
+  struct Row {
+    std::vector<Value> values;
+  };
+  Value& Slot(int field);  // current row or edit buffer
+  const Value& Slot(int field) const;
+  void Invalidate();
+  void BuildView() const;
+  bool Visible(const Row& r) const;
+
+  std::string name_;
+  std::vector<FieldDef> fields_;
+  std::vector<IndexDef> indexDefs_;
+  std::string indexName_;
+  Filter filter_;
+  bool filtered_ = false;
+  std::vector<Row> rows_;
+  int32_t autoInc_ = 1;
+  TableState state_ = TableState::Inactive;
+
+  // visible rows in index order (built on demand)
+  mutable std::vector<int> view_;
+  mutable bool viewValid_ = false;
+  int cursor_ = 0;  // position in view_
+  bool bof_ = true, eof_ = true;
+  Row buffer_;      // edit/insert buffer
+  int editRow_ = -1;
+  int insertBefore_ = -1;
+};
+
+}  // namespace talvo
