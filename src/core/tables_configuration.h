@@ -1,6 +1,14 @@
 #pragma once
-// Configuration, base, display, plan and tournament tables.
+// Configuration, base, display, plan and tournament tables, their layouts, and the state of the
+// side files (display settings path, current plan file).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "platform/table.h"
+
+class TDATA;
 
 struct TablesConfiguration {
   talvo::Table CDSproxy{"CDSproxy"};
@@ -40,4 +48,54 @@ struct TablesConfiguration {
   talvo::Table CDStableauEquipes{"CDStableauEquipes"};
   talvo::Table CDStableauParam{"CDStableauParam"};
   talvo::Table CDStableauParties{"CDStableauParties"};
+
+  // side files
+  std::filesystem::path CheminMultiEcrans;    // display settings file (set by the main window)
+  int32_t IdPAPMRCourant = 0;                 // plan id at the head of the plan file last read
+  std::filesystem::path FichierPAPMRCourant;  // plan file last opened, empty when none
 };
+
+namespace talvo {
+
+// Layout of one table, as data.
+struct ColonneSchema {
+  std::string nom;
+  FieldKind kind = FieldKind::Integer;
+  int largeur = 0;  // text only
+};
+struct IndexSchema {
+  std::string nom;
+  std::string champs;  // "NOM;PRENOM"
+  bool descendant = false;
+};
+struct SchemaTable {
+  Table TablesConfiguration::*table = nullptr;
+  std::vector<ColonneSchema> colonnes;
+  std::vector<IndexSchema> index;
+  std::string indexCourant;  // made current on creation, empty: none
+};
+
+// By family: configuration and bases, displays and slides, plans and tournament tables.
+std::vector<SchemaTable> SchemasConfiguration();
+std::vector<SchemaTable> SchemasAffichage();
+std::vector<SchemaTable> SchemasPlans();
+
+// Column shorthands for the layout files.
+inline ColonneSchema Texte(std::string nom, int largeur) {
+  return {std::move(nom), FieldKind::Text, largeur};
+}
+inline ColonneSchema Entier(std::string nom) { return {std::move(nom), FieldKind::Integer, 0}; }
+inline ColonneSchema AutoInc(std::string nom) { return {std::move(nom), FieldKind::AutoInc, 0}; }
+inline ColonneSchema Booleen(std::string nom) { return {std::move(nom), FieldKind::Boolean, 0}; }
+inline ColonneSchema Reel(std::string nom) { return {std::move(nom), FieldKind::Float, 0}; }
+inline ColonneSchema DateHeure(std::string nom) { return {std::move(nom), FieldKind::DateTime, 0}; }
+
+// Gives a table its layout and creates it empty and open.
+void CreerTable(Table& t, const SchemaTable& s);
+
+}  // namespace talvo
+
+// The 37 tables above, in their creation order, each empty and open.
+void CreerTablesConfiguration(TDATA& d);
+// Empties every table above except the referee base and the clubs of the unlicensed base.
+void ViderTablesConfiguration(TDATA& d);
