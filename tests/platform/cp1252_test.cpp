@@ -1,0 +1,59 @@
+#include "platform/cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace talvo;
+
+TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string octet(1, static_cast<char>(b));
+    const std::string utf8 = Cp1252VersUtf8(octet);
+    EXPECT_EQ(Utf8VersCp1252(utf8), octet) << "byte " << b;
+  }
+  std::string tous;
+  for (int b = 0; b < 256; ++b) tous += static_cast<char>(b);
+  EXPECT_EQ(Utf8VersCp1252(Cp1252VersUtf8(tous)), tous);
+}
+
+TEST(Cp1252, KnownCharacters) {
+  struct Cas {
+    unsigned char octet;
+    const char* utf8;
+  };
+  const Cas cas[] = {
+      {0x41, "A"},      {0x80, "\u20AC"}, {0x81, "\u0081"}, {0x8C, "\u0152"}, {0x8D, "\u008D"},
+      {0x8F, "\u008F"}, {0x90, "\u0090"}, {0x92, "\u2019"}, {0x96, "\u2013"}, {0x9C, "\u0153"},
+      {0x9D, "\u009D"}, {0x9F, "\u0178"}, {0xA0, "\u00A0"}, {0xE9, "\u00E9"}, {0xFF, "\u00FF"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Cp1252VersUtf8(std::string(1, static_cast<char>(c.octet))), c.utf8) << int(c.octet);
+    EXPECT_EQ(Utf8VersCp1252(c.utf8), std::string(1, static_cast<char>(c.octet))) << int(c.octet);
+  }
+  EXPECT_EQ(cp("Récapitulatif"),
+            "R\xE9"
+            "capitulatif");
+}
+
+TEST(Cp1252, OutsideCharactersAndMalformedInputBecomeQuestionMarks) {
+  struct Cas {
+    std::string utf8;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"a\u4E2Db", "a?b"},           // CJK
+      {"\U0001F600", "?"},           // 4-byte character
+      {"\u0100", "?"},               // just above Latin-1, not in the page
+      {"x\xC3", "x?"},               // cut sequence at the end
+      {"\xC3(", "?("},               // lead byte without continuation
+      {"\x80z", "?z"},               // lone continuation byte
+      {"\xC0\xAF", "??"},            // overlong "/"
+      {"\xE0\x80\xAF", "???"},       // overlong 3-byte
+      {"\xED\xA0\x80", "???"},       // surrogate
+      {"\xF4\x90\x80\x80", "????"},  // above U+10FFFF
+      {"\xFF\xFE", "??"},            // never valid
+      {std::string("a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const auto& c : cas) EXPECT_EQ(Utf8VersCp1252(c.utf8), c.attendu) << c.utf8;
+}
