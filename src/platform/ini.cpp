@@ -140,7 +140,7 @@ std::string_view SansGuillemets(std::string_view v) {
   return v;
 }
 
-// Decimal, or hexadecimal with "$" or "0x"; nothing when it is not a whole number that fits.
+// A whole decimal number that fits an int, else nothing.
 std::optional<int> Entier(std::string_view s) {
   s = Rogner(s);
   bool negatif = false;
@@ -148,30 +148,13 @@ std::optional<int> Entier(std::string_view s) {
     negatif = s.front() == '-';
     s.remove_prefix(1);
   }
-  int base = 10;
-  if (!s.empty() && s.front() == '$') {
-    base = 16;
-    s.remove_prefix(1);
-  } else if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-    base = 16;
-    s.remove_prefix(2);
-  }
   if (s.empty()) return std::nullopt;
   int64_t n = 0;
   for (char c : s) {
-    int chiffre;
-    if (c >= '0' && c <= '9')
-      chiffre = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f')
-      chiffre = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F')
-      chiffre = c - 'A' + 10;
-    else
-      return std::nullopt;
-    n = n * base + chiffre;
-    if (n > static_cast<int64_t>(UINT32_MAX)) return std::nullopt;
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+    if (n > int64_t{INT_MAX} + 1) return std::nullopt;
   }
-  if (base == 16 && !negatif && n > INT_MAX) n -= int64_t{1} << 32;  // "$FFFFFFFF" is -1
   if (negatif) n = -n;
   if (n < INT_MIN || n > INT_MAX) return std::nullopt;
   return static_cast<int>(n);

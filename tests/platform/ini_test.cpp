@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "platform/atomic_file.h"
@@ -26,6 +27,8 @@ const char* const kFichier =
     "HexaC=0x10\r\n"
     "Texte=12abc\r\n"
     "Enorme=99999999999\r\n"
+    "Min=-2147483648\r\n"
+    "Max=2147483648\r\n"
     "Vrai=1\r\n"
     "Faux=0\r\n"
     "Deux=2\r\n"
@@ -85,8 +88,9 @@ TEST_F(IniTest, IntegersAndBooleans) {
     const char* cle;
     int attendu;
   };
-  const Cas cas[] = {{"Nombre", 42}, {"Negatif", -7}, {"Hexa", 31},   {"HexaC", 16}, {"Texte", -1},
-                     {"Enorme", -1}, {"Vide", -1},    {"Absent", -1}, {"Nom", -1}};
+  const Cas cas[] = {{"Nombre", 42}, {"Negatif", -7},  {"Hexa", -1}, {"HexaC", -1},
+                     {"Texte", -1},  {"Enorme", -1},   {"Vide", -1}, {"Absent", -1},
+                     {"Nom", -1},    {"Min", INT_MIN}, {"Max", -1}};
   for (const auto& c : cas) EXPECT_EQ(ini.ReadInteger("general", c.cle, -1), c.attendu) << c.cle;
 
   EXPECT_TRUE(ini.ReadBool("General", "Vrai", false));
@@ -101,7 +105,7 @@ TEST_F(IniTest, ListsSectionsAndKeys) {
   EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"General", "Ecrans"}));
   EXPECT_EQ(ini.ReadSection("ecrans"), std::vector<std::string>{"nb"});
   const auto cles = ini.ReadSection("General");
-  ASSERT_EQ(cles.size(), 14u);  // the "Nombre" after the broken header is the same key
+  ASSERT_EQ(cles.size(), 16u);  // the "Nombre" after the broken header is the same key
   EXPECT_EQ(cles.front(), "Nom");
   EXPECT_EQ(cles.back(), "Deux");
   EXPECT_TRUE(ini.SectionExists("GENERAL"));
