@@ -22,8 +22,8 @@ using Value = std::variant<std::monostate, int32_t, bool, double, std::string>;
 struct FieldDef {
   std::string name;  // 1 to 31 characters
   FieldKind kind = FieldKind::Integer;
-  int width = 0;      // text only
-  uint16_t flags = 0; // image column flags (2: read-only, set on a loaded auto-increment column)
+  int width = 0;       // text only
+  uint16_t flags = 0;  // image column flags (2: read-only, set on a loaded auto-increment column)
 };
 
 struct IndexDef {
@@ -32,11 +32,11 @@ struct IndexDef {
   bool descending = false;
 };
 
-enum class FilterOp { Eq, Ne, Lt, Le, Gt, Ge, Prefix };
+enum class FilterOp { Eq, Ne, Lt, Le, Gt, Ge, Prefix, Like };  // Like: % any run, _ one character
 struct FilterTerm {
   std::string field;
   FilterOp op = FilterOp::Eq;
-  Value value;  // compared by the column's kind; Prefix compares text starts
+  Value value;  // compared by the column's kind; Prefix compares text starts; null: the empty cells
 };
 using Filter = std::vector<FilterTerm>;  // AND of the terms; empty: every row
 
@@ -51,11 +51,11 @@ class Field {
   int Index() const { return i_; }
   const FieldDef& Def() const;
   bool IsNull() const;
-  int32_t AsInteger() const;      // null: 0; text: its number or 0
-  std::string AsString() const;   // null: ""; numbers in decimal
-  bool AsBoolean() const;         // null: false
-  double AsFloat() const;         // null: 0
-  double AsDateTime() const;      // null: 0
+  int32_t AsInteger() const;     // null: 0; text: its number or 0
+  std::string AsString() const;  // null: ""; numbers in decimal
+  bool AsBoolean() const;        // null: false
+  double AsFloat() const;        // null: 0
+  double AsDateTime() const;     // null: 0
   Value AsValue() const;
   void SetInteger(int32_t v);
   void SetString(std::string_view v);  // converted to the column's kind; text cut to width
@@ -78,7 +78,7 @@ class Table {
   // ---- structure
   void AddField(std::string name, FieldKind kind, int width = 0);
   void AddIndex(std::string name, std::string fields, bool descending = false);
-  void CreateDataSet();      // empty, open, with the definitions above
+  void CreateDataSet();  // empty, open, with the definitions above
   bool Active() const { return state_ != TableState::Inactive; }
   int FieldCount() const { return static_cast<int>(fields_.size()); }
   const std::vector<FieldDef>& Fields() const { return fields_; }
@@ -86,7 +86,7 @@ class Table {
   int FieldIndex(std::string_view name) const;  // -1 when absent (case-insensitive)
   void SetIndexName(std::string_view name);     // "" : insertion order
   const std::string& IndexName() const { return indexName_; }
-  void EmptyDataSet();                          // no row; structure, indexes, filter kept
+  void EmptyDataSet();  // no row; structure, indexes, filter kept
   int32_t AutoIncValue() const { return autoInc_; }
 
   // ---- filter (applies to the cursor and RecordCount, never to the *Row functions)
@@ -105,17 +105,17 @@ class Table {
   void Last();
   bool Eof() const;
   bool Bof() const;
-  int RecNo() const;         // 1-based, 0 when empty
+  int RecNo() const;  // 1-based, 0 when empty
   void SetRecNo(int recNo);
   TableState State() const { return state_; }
 
   // ---- edit protocol
-  void Append();   // new row at the end (in an index, where it sorts)
-  void Insert();   // new row before the current one
+  void Append();  // new row at the end (in an index, where it sorts)
+  void Insert();  // new row before the current one
   void Edit();
-  void Post();     // keeps the cursor on the posted row
+  void Post();  // keeps the cursor on the posted row
   void Cancel();
-  void Delete();   // the current row; cursor on the next one
+  void Delete();  // the current row; cursor on the next one
 
   // Locate the first visible row whose columns equal the values; moves the cursor when found.
   bool Locate(const std::vector<std::string>& fields, const std::vector<Value>& values);
@@ -133,7 +133,7 @@ class Table {
   Value Get(int row, std::string_view field) const;
   void Set(int row, int field, const Value& v);  // converted, cut to width; AutoInc untouched
   void Set(int row, std::string_view field, const Value& v);
-  int AppendRow();       // empty row (auto-increment numbered); returns its number
+  int AppendRow();  // empty row (auto-increment numbered); returns its number
   void DeleteRow(int row);
 
   // ---- the binary table image
@@ -154,9 +154,19 @@ class Table {
   };
   Value& Slot(int field);  // current row or edit buffer
   const Value& Slot(int field) const;
-  void Invalidate();
+  void Invalidate() { viewValid_ = false; }
   void BuildView() const;
-  bool Visible(const Row& r) const;
+  struct Key {
+    int field;
+    FilterTerm term;
+  };
+  std::vector<Key> Keys(const std::vector<std::string>& fields, const std::vector<Value>& values) const;
+  bool Matches(const Row& r, const std::vector<Key>& keys) const;
+  void Step(int dir);
+  void Browse();                 // posts a pending edit or insertion
+  void Renumbered(int deleted);  // row numbers after a deleted row move down
+  int32_t NextAutoInc();
+  void ResetCursor();
 
   std::string name_;
   std::vector<FieldDef> fields_;
@@ -168,14 +178,15 @@ class Table {
   int32_t autoInc_ = 1;
   TableState state_ = TableState::Inactive;
 
-  // visible rows in index order (built on demand)
+  // visible rows in index order (built on demand); the cursor follows its row across rebuilds
   mutable std::vector<int> view_;
   mutable bool viewValid_ = false;
-  int cursor_ = 0;  // position in view_
+  mutable int pos_ = 0;      // position in view_
+  mutable int curRow_ = -1;  // row number under the cursor, -1 none
   bool bof_ = true, eof_ = true;
-  Row buffer_;      // edit/insert buffer
+  Row buffer_;  // edit/insert buffer
   int editRow_ = -1;
-  int insertBefore_ = -1;
+  int insertBefore_ = -1;  // row number the insertion goes before, -1 at the end
 };
 
 }  // namespace talvo

@@ -1,0 +1,630 @@
+// The binary table image: header, column descriptors, table attributes, row records.
+// Written as current rows only (status 0, no change log); images with a change log load
+// their current rows.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "platform/atomic_file.h"
+#include "platform/cp1252.h"
+#include "platform/table.h"
+#include "platform/table_internal.h"
+
+namespace talvo {
+
+namespace {
+
+constexpr uint32_t kSignature = 0xBDE01996u;
+constexpr uint32_t kSignatureAlt = 0x0000ABCDu;
+constexpr uint32_t kHeaderSize = 24;
+
+constexpr uint32_t kTypeText1 = 0x00490001u;
+constexpr uint32_t kTypeText2 = 0x00490002u;
+constexpr uint32_t kTypeInt32 = 0x00010004u;
+constexpr uint32_t kTypeUInt16 = 0x00020002u;
+constexpr uint32_t kTypeBool = 0x00030002u;
+constexpr uint32_t kTypeFloat = 0x00040008u;
+constexpr uint32_t kTypeDateTime = 0x00080008u;
+constexpr uint32_t kTypeBlob = 0x004B0004u;
+
+constexpr uint32_t kVarying = 0x00400000u;
+constexpr uint32_t kArray = 0x00800000u;
+
+constexpr double kMsPerDay = 86400000.0;
+constexpr double kDaysToYear1 = 693594.0;  // days from 1 January of year 1 to 30 December 1899, plus one
+
+// Days since 30 December 1899 (time as fraction, signed like the day) -> milliseconds since year 1.
+double DateTimeToMs(double v) {
+  double d = std::trunc(v);
+  double t = std::round(std::fabs(v - d) * kMsPerDay);
+  if (t >= kMsPerDay) {
+    d += 1;
+    t -= kMsPerDay;
+  }
+  return (d + kDaysToYear1) * kMsPerDay + t;
+}
+
+double MsToDateTime(double ms) {
+  double day = std::floor(ms / kMsPerDay);
+  double t = ms - day * kMsPerDay;
+  double d = day - kDaysToYear1;
+  return d >= 0 ? d + t / kMsPerDay : d - t / kMsPerDay;
+}
+
+const char* Subtype(FieldKind k) {
+  switch (k) {
+    case FieldKind::AutoInc:
+      return "Autoinc";
+    case FieldKind::Memo:
+      return "Text";
+    case FieldKind::Blob:
+      return "Binary";
+    case FieldKind::Picture:
+      return "Graphics";
+    default:
+      return nullptr;
+  }
+}
+
+uint32_t TypeCode(const FieldDef& f) {
+  switch (f.kind) {
+    case FieldKind::Text:
+      return f.width <= 253 ? kTypeText1 : kTypeText2;
+    case FieldKind::Integer:
+    case FieldKind::AutoInc:
+      return kTypeInt32;
+    case FieldKind::Boolean:
+      return kTypeBool;
+    case FieldKind::Float:
+      return kTypeFloat;
+    case FieldKind::DateTime:
+      return kTypeDateTime;
+    case FieldKind::Memo:
+    case FieldKind::Blob:
+    case FieldKind::Picture:
+      return kTypeBlob;
+  }
+  return kTypeInt32;
+}
+
+inline char* Put8(char* p, uint32_t v) {
+  *p = static_cast<char>(v & 0xFF);
+  return p + 1;
+}
+inline char* Put16(char* p, uint32_t v) {
+  p[0] = static_cast<char>(v & 0xFF);
+  p[1] = static_cast<char>((v >> 8) & 0xFF);
+  return p + 2;
+}
+inline char* Put32(char* p, uint32_t v) {
+  p[0] = static_cast<char>(v & 0xFF);
+  p[1] = static_cast<char>((v >> 8) & 0xFF);
+  p[2] = static_cast<char>((v >> 16) & 0xFF);
+  p[3] = static_cast<char>((v >> 24) & 0xFF);
+  return p + 4;
+}
+inline char* PutDouble(char* p, double d) {
+  uint64_t u;
+  std::memcpy(&u, &d, 8);
+  p = Put32(p, static_cast<uint32_t>(u));
+  return Put32(p, static_cast<uint32_t>(u >> 32));
+}
+
+void App16(std::string& s, uint32_t v) {
+  char b[2];
+  Put16(b, v);
+  s.append(b, 2);
+}
+void App32(std::string& s, uint32_t v) {
+  char b[4];
+  Put32(b, v);
+  s.append(b, 4);
+}
+void AppName(std::string& s, std::string_view n) {
+  s += static_cast<char>(n.size());
+  s.append(n);
+}
+
+// Stored value of a cell, in the variant its column's kind keeps.
+const Value& Normalised(const FieldDef& f, const Value& v, Value& tmp) {
+  size_t want = 0;
+  switch (f.kind) {
+    case FieldKind::Integer:
+    case FieldKind::AutoInc:
+      want = 1;
+      break;
+    case FieldKind::Boolean:
+      want = 2;
+      break;
+    case FieldKind::Float:
+    case FieldKind::DateTime:
+      want = 3;
+      break;
+    default:
+      want = 4;
+      break;
+  }
+  if (v.index() == want || v.index() == 0) return v;
+  tmp = Table::Convert(f, v);
+  return tmp;
+}
+
+size_t EncodedSize(const FieldDef& f, const Value& v) {
+  switch (f.kind) {
+    case FieldKind::Text: {
+      size_t n = std::get<std::string>(v).size();
+      return (f.width <= 253 ? 1 : 2) + std::max<size_t>(n, 1);
+    }
+    case FieldKind::Integer:
+    case FieldKind::AutoInc:
+      return 4;
+    case FieldKind::Boolean:
+      return 2;
+    case FieldKind::Float:
+    case FieldKind::DateTime:
+      return 8;
+    default:
+      return 4 + std::get<std::string>(v).size();
+  }
+}
+
+char* Encode(char* p, const FieldDef& f, const Value& v) {
+  switch (f.kind) {
+    case FieldKind::Text: {
+      const std::string& s = std::get<std::string>(v);
+      const bool one = f.width <= 253;
+      size_t n = s.size();
+      if (one && n > 255) n = 255;
+      if (!one && n > 65535) n = 65535;
+      if (n == 0) {
+        p = one ? Put8(p, 1) : Put16(p, 1);
+        return Put8(p, 0);
+      }
+      p = one ? Put8(p, static_cast<uint32_t>(n)) : Put16(p, static_cast<uint32_t>(n));
+      std::memcpy(p, s.data(), n);
+      return p + n;
+    }
+    case FieldKind::Integer:
+    case FieldKind::AutoInc:
+      return Put32(p, static_cast<uint32_t>(std::get<int32_t>(v)));
+    case FieldKind::Boolean:
+      return Put16(p, std::get<bool>(v) ? 1 : 0);
+    case FieldKind::Float:
+      return PutDouble(p, std::get<double>(v));
+    case FieldKind::DateTime:
+      return PutDouble(p, DateTimeToMs(std::get<double>(v)));
+    default: {
+      const std::string& s = std::get<std::string>(v);
+      p = Put32(p, static_cast<uint32_t>(s.size()));
+      if (!s.empty()) std::memcpy(p, s.data(), s.size());
+      return p + s.size();
+    }
+  }
+}
+
+// ---------------------------------------------------------------- reading
+
+class Reader {
+ public:
+  explicit Reader(std::string_view b) : b_(reinterpret_cast<const unsigned char*>(b.data())), n_(b.size()) {}
+  size_t Pos() const { return pos_; }
+  size_t Size() const { return n_; }
+  size_t Left() const { return n_ - pos_; }
+  bool Has(uint64_t k) const { return k <= Left(); }
+  void Seek(size_t p) { pos_ = p; }
+  // Callers check Has() first.
+  uint32_t U8() { return b_[pos_++]; }
+  uint32_t U16() {
+    uint32_t v = b_[pos_] | (static_cast<uint32_t>(b_[pos_ + 1]) << 8);
+    pos_ += 2;
+    return v;
+  }
+  uint32_t U32() {
+    uint32_t v = b_[pos_] | (static_cast<uint32_t>(b_[pos_ + 1]) << 8) |
+                 (static_cast<uint32_t>(b_[pos_ + 2]) << 16) | (static_cast<uint32_t>(b_[pos_ + 3]) << 24);
+    pos_ += 4;
+    return v;
+  }
+  uint64_t U64() {
+    uint64_t lo = U32();
+    uint64_t hi = U32();
+    return lo | (hi << 32);
+  }
+  double F64() {
+    uint64_t u = U64();
+    double d;
+    std::memcpy(&d, &u, 8);
+    return d;
+  }
+  std::string_view Bytes(size_t k) {
+    std::string_view s(reinterpret_cast<const char*>(b_ + pos_), k);
+    pos_ += k;
+    return s;
+  }
+  uint32_t At32(size_t p) const {
+    return b_[p] | (static_cast<uint32_t>(b_[p + 1]) << 8) | (static_cast<uint32_t>(b_[p + 2]) << 16) |
+           (static_cast<uint32_t>(b_[p + 3]) << 24);
+  }
+  uint32_t At16(size_t p) const { return b_[p] | (static_cast<uint32_t>(b_[p + 1]) << 8); }
+
+ private:
+  const unsigned char* b_;
+  size_t n_;
+  size_t pos_ = 0;
+};
+
+struct Attr {
+  std::string name;
+  bool isInt = false;
+  int64_t num = 0;
+  std::string_view bytes;  // a varying value
+};
+
+struct Failure {
+  std::string why;
+};
+
+Failure Bad(std::string_view why) { return {cp("Image de table illisible : ") + std::string(why)}; }
+
+// Reads one attribute; false with why set when it cannot be read.
+bool ReadAttr(Reader& r, Attr& a, std::string& why) {
+  if (!r.Has(1)) return why = cp("attribut tronqué"), false;
+  uint32_t n = r.U8();
+  if (!r.Has(uint64_t(n) + 4)) return why = cp("attribut tronqué"), false;
+  a.name = std::string(r.Bytes(n));
+  uint32_t type = r.U32();
+  a.isInt = false;
+  a.bytes = {};
+  if ((type >> 24) != 0) return why = cp("attribut « ") + a.name + cp(" » de type non pris en charge"), false;
+  const uint32_t size = type & 0xFFFF;
+  const uint32_t base = (type >> 16) & 0x3F;
+  auto prefixOk = [](uint32_t s) { return s == 1 || s == 2 || s == 4; };
+  auto readPrefix = [&](uint32_t s) -> uint32_t { return s == 1 ? r.U8() : (s == 2 ? r.U16() : r.U32()); };
+  if (type & kArray) {
+    if (!r.Has(4)) return why = cp("attribut tronqué"), false;
+    uint64_t count = r.U32();
+    if (type & kVarying) {
+      if (!prefixOk(size) || !r.Has(count * size))
+        return why = cp("attribut « ") + a.name + cp(" » illisible"), false;
+      for (uint64_t i = 0; i < count; ++i) {
+        if (!r.Has(size)) return why = cp("attribut tronqué"), false;
+        uint32_t len = readPrefix(size);
+        if (!r.Has(len)) return why = cp("attribut tronqué"), false;
+        r.Bytes(len);
+      }
+    } else {
+      if (!r.Has(count * size)) return why = cp("attribut « ") + a.name + cp(" » tronqué"), false;
+      r.Bytes(static_cast<size_t>(count * size));
+    }
+    return true;
+  }
+  if (type & kVarying) {
+    if (!prefixOk(size) || !r.Has(size)) return why = cp("attribut « ") + a.name + cp(" » illisible"), false;
+    uint32_t len = readPrefix(size);
+    if (!r.Has(len)) return why = cp("attribut « ") + a.name + cp(" » tronqué"), false;
+    a.bytes = r.Bytes(len);
+    return true;
+  }
+  if (!r.Has(size)) return why = cp("attribut « ") + a.name + cp(" » tronqué"), false;
+  if ((base == 1 || base == 2) && (size == 1 || size == 2 || size == 4)) {
+    uint32_t u = size == 1 ? r.U8() : (size == 2 ? r.U16() : r.U32());
+    a.isInt = true;
+    if (base == 1) {
+      a.num = size == 1 ? static_cast<int8_t>(u)
+                        : (size == 2 ? static_cast<int16_t>(u) : static_cast<int32_t>(u));
+    } else {
+      a.num = u;
+    }
+    return true;
+  }
+  r.Bytes(size);
+  return true;
+}
+
+std::string_view Unterminated(std::string_view s) {
+  while (!s.empty() && s.back() == '\0') s.remove_suffix(1);
+  return s;
+}
+
+struct ColRead {
+  FieldDef def;
+  int prefix = 0;  // text length prefix
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- writing
+
+std::string Table::SaveToImage() const {
+  std::string meta;
+  meta.reserve(64 + fields_.size() * 40);
+  bool hasAutoInc = false;
+  for (const auto& f : fields_) {
+    std::string_view name = f.name;
+    if (name.size() > 31) name = name.substr(0, 31);
+    AppName(meta, name);
+    App32(meta, TypeCode(f));
+    App16(meta, f.flags);
+    const char* sub = Subtype(f.kind);
+    const bool width = f.kind == FieldKind::Text;
+    App16(meta, (sub ? 1 : 0) + (width ? 1 : 0));
+    if (sub) {
+      AppName(meta, "SUBTYPE");
+      App32(meta, kTypeText2);
+      const size_t n = std::strlen(sub);
+      App16(meta, static_cast<uint32_t>(n + 1));
+      meta.append(sub, n);
+      meta += '\0';
+    }
+    if (width) {
+      AppName(meta, "WIDTH");
+      App32(meta, kTypeUInt16);
+      App16(meta, static_cast<uint32_t>(f.width));
+    }
+    if (f.kind == FieldKind::AutoInc) hasAutoInc = true;
+  }
+  App16(meta, hasAutoInc ? 1 : 0);
+  if (hasAutoInc) {
+    AppName(meta, "AUTOINCVALUE");
+    App32(meta, kTypeInt32);
+    App32(meta, static_cast<uint32_t>(autoInc_));
+  }
+
+  const size_t cols = fields_.size();
+  const size_t stateBytes = (cols + 3) / 4;
+  size_t total = kHeaderSize + meta.size();
+  const size_t firstRow = total;
+  Value tmp;
+  for (const auto& r : rows_) {
+    total += 1 + stateBytes;
+    for (size_t j = 0; j < cols; ++j) {
+      const Value& v = Normalised(fields_[j], r.values[j], tmp);
+      if (v.index() != 0) total += EncodedSize(fields_[j], v);
+    }
+  }
+
+  std::string out(total, '\0');
+  char* p = out.data();
+  p = Put32(p, kSignature);
+  p = Put16(p, 1);
+  p = Put16(p, 0);
+  p = Put32(p, kHeaderSize);
+  p = Put16(p, static_cast<uint32_t>(cols));
+  p = Put32(p, static_cast<uint32_t>(rows_.size()));
+  const bool offsetFits = firstRow <= 65535;
+  p = Put32(p, offsetFits ? 3 : 1);
+  p = Put16(p, offsetFits ? static_cast<uint32_t>(firstRow) : 0);
+  std::memcpy(p, meta.data(), meta.size());
+  p += meta.size();
+  for (const auto& r : rows_) {
+    *p++ = 0;  // status: unchanged
+    char* state = p;
+    p += stateBytes;  // zeroed by the allocation
+    for (size_t j = 0; j < cols; ++j) {
+      const Value& v = Normalised(fields_[j], r.values[j], tmp);
+      if (v.index() == 0) {
+        state[j / 4] = static_cast<char>(state[j / 4] | (1 << (2 * (j % 4))));
+      } else {
+        p = Encode(p, fields_[j], v);
+      }
+    }
+  }
+  return out;
+}
+
+Status Table::SaveToFile(const std::filesystem::path& path) const {
+  return EcrireFichierAtomique(path, SaveToImage());
+}
+
+// ---------------------------------------------------------------- reading
+
+Status Table::LoadFromImage(std::string_view image) {
+  auto fail = [&](Failure f) {
+    Cancel();
+    rows_.clear();
+    Invalidate();
+    ResetCursor();
+    return Status::Fail(std::move(f.why));
+  };
+  Reader r(image);
+  if (image.empty()) return fail(Bad("image vide"));
+  if (!r.Has(kHeaderSize)) return fail(Bad(cp("en-tête incomplet")));
+  const uint32_t sig = r.U32();
+  const uint32_t v1 = r.U16(), v2 = r.U16();
+  if (sig == kSignature) {
+    if (v1 > 3 || v2 > 3) return fail(Bad("version inconnue"));
+  } else if (sig != kSignatureAlt) {
+    return fail(Bad("signature inconnue"));
+  }
+  const uint32_t headerSize = r.U32();
+  const uint32_t colCount = r.U16();
+  const uint32_t rowCount = r.U32();
+  const uint32_t flags = r.U32();
+  const uint32_t firstRow = r.U16();
+  if (headerSize < kHeaderSize || headerSize > r.Size()) return fail(Bad(cp("taille d'en-tête incohérente")));
+  r.Seek(headerSize);
+  if (!r.Has(uint64_t(colCount) * 10)) return fail(Bad(cp("nombre de colonnes incohérent")));
+
+  std::vector<ColRead> cols;
+  cols.reserve(colCount);
+  std::string why;
+  Attr a;
+  for (uint32_t c = 0; c < colCount; ++c) {
+    if (!r.Has(1)) return fail(Bad(cp("colonnes tronquées")));
+    const uint32_t len = r.U8();
+    if (len == 0) return fail(Bad("nom de colonne vide"));
+    if (!r.Has(uint64_t(len) + 8)) return fail(Bad(cp("colonnes tronquées")));
+    std::string name(r.Bytes(len));
+    if (name.size() > 31) name.resize(31);
+    const uint32_t type = r.U32();
+    const uint32_t cflags = r.U16();
+    const uint32_t attrs = r.U16();
+    int width = -1;
+    std::string subtype;
+    for (uint32_t k = 0; k < attrs; ++k) {
+      if (!ReadAttr(r, a, why)) return fail(Bad(why));
+      if (table_detail::EqualsNoCase(a.name, "WIDTH")) {
+        if (!a.isInt || a.num < 0 || a.num > 65535)
+          return fail(Bad(cp("largeur de la colonne « ") + name + cp(" » invalide")));
+        width = static_cast<int>(a.num);
+      } else if (table_detail::EqualsNoCase(a.name, "SUBTYPE")) {
+        subtype = std::string(Unterminated(a.bytes));
+      }
+    }
+    ColRead cr;
+    cr.def.name = std::move(name);
+    cr.def.flags = static_cast<uint16_t>(cflags);
+    switch (type) {
+      case kTypeText1:
+      case kTypeText2:
+        cr.prefix = type == kTypeText1 ? 1 : 2;
+        if (width < 0) return fail(Bad(cp("colonne texte « ") + cr.def.name + cp(" » sans largeur")));
+        if (width == 0 || (cr.prefix == 1 && width > 255))
+          return fail(Bad(cp("largeur de la colonne « ") + cr.def.name + cp(" » invalide")));
+        cr.def.kind = FieldKind::Text;
+        cr.def.width = width;
+        break;
+      case kTypeInt32:
+        cr.def.kind =
+            table_detail::EqualsNoCase(subtype, "Autoinc") ? FieldKind::AutoInc : FieldKind::Integer;
+        if (cr.def.kind == FieldKind::AutoInc) cr.def.flags |= 2;
+        break;
+      case kTypeBool:
+        cr.def.kind = FieldKind::Boolean;
+        break;
+      case kTypeFloat:
+        cr.def.kind = FieldKind::Float;
+        break;
+      case kTypeDateTime:
+        cr.def.kind = FieldKind::DateTime;
+        break;
+      case kTypeBlob:
+        if (table_detail::EqualsNoCase(subtype, "Text"))
+          cr.def.kind = FieldKind::Memo;
+        else if (table_detail::EqualsNoCase(subtype, "Graphics"))
+          cr.def.kind = FieldKind::Picture;
+        else
+          cr.def.kind = FieldKind::Blob;
+        break;
+      default:
+        return fail(Bad(cp("type inconnu pour la colonne « ") + cr.def.name + cp(" »")));
+    }
+    cols.push_back(std::move(cr));
+  }
+
+  if (!r.Has(2)) return fail(Bad(cp("attributs de table tronqués")));
+  const uint32_t tableAttrs = r.U16();
+  bool hasCounter = false;
+  int32_t counter = 1;
+  for (uint32_t k = 0; k < tableAttrs; ++k) {
+    if (!ReadAttr(r, a, why)) return fail(Bad(why));
+    if (table_detail::EqualsNoCase(a.name, "AUTOINCVALUE") && a.isInt) {
+      hasCounter = true;
+      counter = static_cast<int32_t>(std::clamp<int64_t>(a.num, INT32_MIN, INT32_MAX));
+    }
+  }
+  if (flags & 2) {
+    if (firstRow < r.Pos() || firstRow > r.Size()) return fail(Bad(cp("position des lignes incohérente")));
+    r.Seek(firstRow);
+  }
+
+  const size_t C = cols.size();
+  const size_t stateBytes = (C + 3) / 4;
+  if (!r.Has(uint64_t(rowCount) * (1 + stateBytes))) return fail(Bad(cp("nombre de lignes incohérent")));
+  std::vector<Row> rows;
+  rows.reserve(rowCount);
+  const std::string truncated = cp("ligne tronquée");
+  for (uint32_t i = 0; i < rowCount; ++i) {
+    if (!r.Has(1 + stateBytes)) return fail(Bad(truncated));
+    const uint32_t status = r.U8();
+    std::string_view state = r.Bytes(stateBytes);
+    const bool keep = (status & 0x23) == 0;
+    Row row;
+    if (keep) row.values.resize(C);
+    for (size_t j = 0; j < C; ++j) {
+      const unsigned bits = (static_cast<unsigned char>(state[j / 4]) >> (2 * (j % 4))) & 3u;
+      if (bits != 0) continue;  // empty, or unchanged (no value follows)
+      const FieldDef& d = cols[j].def;
+      switch (d.kind) {
+        case FieldKind::Text: {
+          const int pre = cols[j].prefix;
+          if (!r.Has(pre)) return fail(Bad(truncated));
+          uint32_t n = pre == 1 ? r.U8() : r.U16();
+          if (!r.Has(n)) return fail(Bad(truncated));
+          std::string_view s = r.Bytes(n);
+          if (!keep) break;
+          if (n == 1 && s[0] == '\0') s = {};
+          if (s.size() > static_cast<size_t>(d.width)) s = s.substr(0, static_cast<size_t>(d.width));
+          row.values[j].emplace<std::string>(s);
+          break;
+        }
+        case FieldKind::Integer:
+        case FieldKind::AutoInc: {
+          if (!r.Has(4)) return fail(Bad(truncated));
+          const int32_t v = static_cast<int32_t>(r.U32());
+          if (keep) row.values[j].emplace<int32_t>(v);
+          break;
+        }
+        case FieldKind::Boolean: {
+          if (!r.Has(2)) return fail(Bad(truncated));
+          const bool v = r.U16() != 0;
+          if (keep) row.values[j].emplace<bool>(v);
+          break;
+        }
+        case FieldKind::Float:
+        case FieldKind::DateTime: {
+          if (!r.Has(8)) return fail(Bad(truncated));
+          double v = r.F64();
+          if (d.kind == FieldKind::DateTime) v = MsToDateTime(v);
+          if (keep) row.values[j].emplace<double>(v);
+          break;
+        }
+        default: {
+          if (!r.Has(4)) return fail(Bad(truncated));
+          const uint32_t n = r.U32();
+          if (!r.Has(n)) return fail(Bad(truncated));
+          std::string_view s = r.Bytes(n);
+          if (keep) row.values[j].emplace<std::string>(s);
+          break;
+        }
+      }
+    }
+    if (keep) rows.push_back(std::move(row));
+  }
+
+  Cancel();
+  fields_.clear();
+  fields_.reserve(C);
+  bool hasAutoInc = false;
+  int32_t maxAuto = 0;
+  for (size_t j = 0; j < C; ++j) {
+    if (cols[j].def.kind == FieldKind::AutoInc) {
+      hasAutoInc = true;
+      for (const auto& row : rows)
+        if (row.values[j].index() == 1) maxAuto = std::max(maxAuto, std::get<int32_t>(row.values[j]));
+    }
+    fields_.push_back(std::move(cols[j].def));
+  }
+  rows_ = std::move(rows);
+  autoInc_ = hasCounter ? counter : (hasAutoInc && maxAuto < INT32_MAX ? maxAuto + 1 : 1);
+  state_ = TableState::Browse;
+  Invalidate();
+  ResetCursor();
+  return Status::Ok();
+}
+
+Status Table::LoadFromFile(const std::filesystem::path& path) {
+  std::string bytes;
+  Status s = LireFichier(path, bytes);
+  if (!s) {
+    Cancel();
+    rows_.clear();
+    Invalidate();
+    ResetCursor();
+    return s;
+  }
+  return LoadFromImage(bytes);
+}
+
+}  // namespace talvo

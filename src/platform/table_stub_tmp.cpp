@@ -1,4 +1,0 @@
-#include "platform/table.h"
-namespace talvo {
-Table::Table(std::string name) : name_(std::move(name)) {}
-}
