@@ -1,0 +1,148 @@
+#include "platform/ui/qt_messages.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVariant>
+#include <algorithm>
+
+#include "platform/cp1252.h"
+
+namespace talvo {
+namespace {
+
+struct Defaut {
+  MsgButton bouton;
+  const char* libelle;
+};
+
+// French captions of the buttons.
+constexpr Defaut kDefauts[] = {
+    {MsgButton::Ok, "OK"},
+    {MsgButton::Cancel, "Annuler"},
+    {MsgButton::Yes, "&Oui"},
+    {MsgButton::No, "&Non"},
+    {MsgButton::Abort, "&Abandonner"},
+    {MsgButton::Retry, "&Réessayer"},
+    {MsgButton::Ignore, "&Ignorer"},
+    {MsgButton::All, "&Tous"},
+    {MsgButton::YesToAll, "Oui pour &tout"},
+    {MsgButton::NoToAll, "Non pour t&out"},
+};
+
+const Defaut* DefautDe(MsgButton b) {
+  for (const auto& d : kDefauts)
+    if (d.bouton == b) return &d;
+  return nullptr;
+}
+
+QMessageBox::Icon Icone(MsgKind k) {
+  switch (k) {
+    case MsgKind::Warning:
+      return QMessageBox::Warning;
+    case MsgKind::Confirmation:
+      return QMessageBox::Question;
+    case MsgKind::Error:
+      return QMessageBox::Critical;
+    case MsgKind::Information:
+      break;
+  }
+  return QMessageBox::Information;
+}
+
+QColor Couleur(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+}  // namespace
+
+QString TexteEcran(const std::string& cp1252) {
+  QString s = QString::fromUtf8(Cp1252VersUtf8(cp1252));
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+QtMessageService::QtMessageService(QWidget* parent, std::string titreApplication)
+    : parent_(parent), titre_(std::move(titreApplication)) {}
+
+std::unique_ptr<QMessageBox> QtMessageService::Construire(const Message& m) const {
+  auto box = std::make_unique<QMessageBox>(parent_);
+  box->setIcon(Icone(m.kind));
+  box->setWindowTitle(m.caption.empty() ? QString::fromUtf8(titre_) : TexteEcran(m.caption));
+  box->setTextFormat(Qt::PlainText);  // a "<" of the data is no markup
+  box->setText(TexteEcran(m.text));
+
+  std::vector<MsgButton> boutons;
+  for (MsgButton b : m.buttons)
+    if (b != MsgButton::None && DefautDe(b) && std::find(boutons.begin(), boutons.end(), b) == boutons.end())
+      boutons.push_back(b);
+  if (boutons.empty()) boutons.push_back(MsgButton::Ok);
+
+  QAbstractButton* parDefaut = nullptr;
+  QAbstractButton* echap = nullptr;
+  for (size_t i = 0; i < boutons.size(); ++i) {
+    const Defaut* d = DefautDe(boutons[i]);
+    // captions follow Message::buttons order, so look the index up there
+    const auto pos =
+        static_cast<size_t>(std::find(m.buttons.begin(), m.buttons.end(), boutons[i]) - m.buttons.begin());
+    const bool propre = pos < m.style.buttonCaptions.size() && !m.style.buttonCaptions[pos].empty();
+    const QString libelle = propre ? TexteEcran(m.style.buttonCaptions[pos]) : QString::fromUtf8(d->libelle);
+    // one role for all keeps the buttons in the message's order; the closing cross is set below
+    QPushButton* p = box->addButton(libelle, QMessageBox::ActionRole);
+    p->setProperty("msgButton", static_cast<int>(boutons[i]));
+    if (m.style.handCursor) p->setCursor(Qt::PointingHandCursor);
+    if (boutons[i] == m.defaultButton ||
+        (parDefaut == nullptr && m.defaultButton == MsgButton::None && i == 0))
+      parDefaut = p;
+    if (boutons[i] == MsgButton::Cancel || (boutons[i] == MsgButton::No && echap == nullptr)) echap = p;
+  }
+  if (parDefaut == nullptr) parDefaut = box->buttons().front();
+  box->setDefaultButton(qobject_cast<QPushButton*>(parDefaut));
+  if (echap != nullptr) box->setEscapeButton(echap);
+
+  if (m.style.background || m.style.textColour) {
+    QPalette pal = box->palette();
+    if (m.style.background) pal.setColor(QPalette::Window, Couleur(*m.style.background));
+    if (m.style.textColour) pal.setColor(QPalette::WindowText, Couleur(*m.style.textColour));
+    box->setPalette(pal);
+    box->setAutoFillBackground(true);
+  }
+  if (m.style.bold) {
+    QFont f = box->font();
+    f.setBold(true);
+    box->setFont(f);
+  }
+  if (m.style.centred) {
+    box->adjustSize();
+    QScreen* ecran = parent_ != nullptr ? parent_->screen() : QGuiApplication::primaryScreen();
+    if (ecran != nullptr) {
+      QRect r = box->frameGeometry();
+      r.moveCenter(ecran->availableGeometry().center());
+      box->move(r.topLeft());
+    }
+  }
+  return box;
+}
+
+MsgButton QtMessageService::Bouton(const QAbstractButton* b) {
+  if (b == nullptr) return MsgButton::None;
+  const QVariant v = b->property("msgButton");
+  return v.isValid() ? static_cast<MsgButton>(v.toInt()) : MsgButton::None;
+}
+
+MsgButton QtMessageService::Show(const Message& m) {
+  auto box = Construire(m);
+  box->exec();
+  const MsgButton b = Bouton(box->clickedButton());
+  if (b != MsgButton::None) return b;
+  // closed without a button
+  const auto a = [&](MsgButton x) {
+    return std::find(m.buttons.begin(), m.buttons.end(), x) != m.buttons.end();
+  };
+  if (a(MsgButton::Cancel)) return MsgButton::Cancel;
+  if (a(MsgButton::No)) return MsgButton::No;
+  return MsgButton::Cancel;
+}
+
+}  // namespace talvo

@@ -1,0 +1,33 @@
+#pragma once
+// The message service of the windows: a modal message box per message.
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/messages.h"
+
+class QAbstractButton;
+class QMessageBox;
+class QWidget;
+
+namespace talvo {
+
+// Text of code page 1252 for the screen; "\r" and CR LF become line breaks.
+QString TexteEcran(const std::string& cp1252);
+
+class QtMessageService : public MessageService {
+ public:
+  explicit QtMessageService(QWidget* parent = nullptr, std::string titreApplication = "TALVO");
+
+  MsgButton Show(const Message& m) override;
+
+  // The box of a message, ready to be shown; buttons carry their MsgButton in the "msgButton" property.
+  std::unique_ptr<QMessageBox> Construire(const Message& m) const;
+  static MsgButton Bouton(const QAbstractButton* b);
+
+ private:
+  QWidget* parent_;
+  std::string titre_;
+};
+
+}  // namespace talvo

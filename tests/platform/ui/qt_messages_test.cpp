@@ -1,0 +1,161 @@
+#include "platform/ui/qt_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+
+#include "platform/cp1252.h"
+
+using namespace talvo;
+
+namespace {
+
+// The modal box on screen, once the event loop runs; then fn(box).
+void QuandAffichee(std::function<void(QMessageBox*)> fn) {
+  QTimer::singleShot(0, [fn] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    fn(box);
+  });
+}
+
+QStringList Libelles(const QMessageBox& box) {
+  QStringList l;
+  for (auto* b : box.buttons()) l << b->text();
+  return l;
+}
+
+Message Rouge() {
+  Message m;
+  m.kind = MsgKind::Warning;
+  m.caption = cp("Feuille bloquée");
+  m.text = cp("La feuille est bloquée, plus aucune modification n'est possible.\r\rAbandon");
+  m.buttons = {MsgButton::Ok};
+  m.style.background = 0xFF0000;
+  m.style.textColour = 0xFFFFFF;
+  m.style.bold = true;
+  m.style.handCursor = true;
+  return m;
+}
+
+}  // namespace
+
+TEST(QtMessages, ColouredBoxLooksAsAsked) {
+  QtMessageService s;
+  auto box = s.Construire(Rouge());
+  EXPECT_EQ(box->windowTitle(), QString::fromUtf8("Feuille bloquée"));
+  EXPECT_EQ(box->text(),
+            QString::fromUtf8("La feuille est bloquée, plus aucune modification n'est possible.\n\nAbandon"));
+  EXPECT_EQ(box->icon(), QMessageBox::Warning);
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(box->font().bold());
+  ASSERT_EQ(box->buttons().size(), 1);
+  EXPECT_EQ(box->buttons().front()->cursor().shape(), Qt::PointingHandCursor);
+
+  box->show();
+  QApplication::processEvents();
+  const QImage img = box->grab().toImage();
+  ASSERT_FALSE(img.isNull());
+  if (const char* f = std::getenv("TALVO_CAPTURE")) img.save(f);
+  EXPECT_EQ(img.pixelColor(2, 2), QColor(255, 0, 0));
+  // the text is drawn in white
+  bool blanc = false;
+  for (auto* l : box->findChildren<QLabel*>()) {
+    if (!l->text().startsWith("La feuille")) continue;
+    EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    const QImage t = l->grab().toImage();
+    for (int y = 0; y < t.height() && !blanc; ++y)
+      for (int x = 0; x < t.width() && !blanc; ++x) blanc = t.pixelColor(x, y) == QColor(255, 255, 255);
+  }
+  EXPECT_TRUE(blanc);
+}
+
+TEST(QtMessages, ButtonCaptionsKindsAndDefaults) {
+  struct Cas {
+    MsgKind kind;
+    std::vector<MsgButton> boutons;
+    std::vector<std::string> libelles;
+    MsgButton parDefaut;
+    QStringList attendus;
+    QMessageBox::Icon icone;
+    int indexDefaut;
+  };
+  const Cas cas[] = {
+      {MsgKind::Confirmation,
+       {MsgButton::Yes, MsgButton::No},
+       {},
+       MsgButton::No,
+       {"&Oui", "&Non"},
+       QMessageBox::Question,
+       1},
+      {MsgKind::Warning,
+       {MsgButton::Yes, MsgButton::No},
+       {cp("Détruire"), "", "ignoré"},
+       MsgButton::None,
+       {QString::fromUtf8("Détruire"), "&Non"},
+       QMessageBox::Warning,
+       0},
+      {MsgKind::Error,
+       {MsgButton::Abort, MsgButton::Retry, MsgButton::Ignore},
+       {"1", "2", "3"},
+       MsgButton::Retry,
+       {"1", "2", "3"},
+       QMessageBox::Critical,
+       1},
+      {MsgKind::Information, {}, {}, MsgButton::None, {"OK"}, QMessageBox::Information, 0},
+  };
+  QtMessageService s(nullptr, "TALVO");
+  for (const auto& c : cas) {
+    Message m;
+    m.kind = c.kind;
+    m.text = "x";
+    m.buttons = c.boutons;
+    m.defaultButton = c.parDefaut;
+    m.style.buttonCaptions = c.libelles;
+    auto box = s.Construire(m);
+    EXPECT_EQ(box->windowTitle(), "TALVO");
+    EXPECT_EQ(box->icon(), c.icone);
+    const QStringList l = Libelles(*box);
+    EXPECT_EQ(l, c.attendus);
+    ASSERT_EQ(l.size(), c.attendus.size());
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->buttons().at(c.indexDefaut))
+        << l.join(",").toStdString();
+  }
+}
+
+TEST(QtMessages, ShowReturnsTheButtonPressedOrTheClosingAnswer) {
+  QtMessageService s;
+  Message m;
+  m.kind = MsgKind::Confirmation;
+  m.text = cp("Déblocage recto ");
+  m.buttons = {MsgButton::Abort, MsgButton::Retry, MsgButton::Ignore};
+  m.style.buttonCaptions = {cp("Détruire"), "Modifier", "Abandonner"};
+  QuandAffichee([](QMessageBox* box) {
+    for (auto* b : box->buttons())
+      if (b->text() == "Modifier") b->click();
+  });
+  EXPECT_EQ(s.Show(m), MsgButton::Retry);
+
+  m.buttons = {MsgButton::Yes, MsgButton::No};
+  m.style.buttonCaptions.clear();
+  QuandAffichee([](QMessageBox* box) { box->close(); });
+  EXPECT_EQ(s.Show(m), MsgButton::No);
+
+  m.buttons = {MsgButton::Ok, MsgButton::Cancel};
+  QuandAffichee([](QMessageBox* box) { box->reject(); });
+  EXPECT_EQ(s.Show(m), MsgButton::Cancel);
+
+  QuandAffichee([](QMessageBox* box) { box->buttons().front()->click(); });
+  EXPECT_TRUE(s.Confirmer(cp("Voulez-vous continuer ?")));
+}
+
+TEST(QtMessages, TexteEcranTurnsCarriageReturnsIntoLines) {
+  EXPECT_EQ(TexteEcran("a\rb\r\nc\xE9\x80"), QString::fromUtf8("a\nb\ncé€"));
+}
