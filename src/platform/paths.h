@@ -12,10 +12,12 @@ namespace talvo {
 std::filesystem::path ResoudreRacine();
 std::filesystem::path DossierExecutable();
 
-// A file name made from sheet or server data: path separators, "..", control characters and
-// characters that no file system takes are replaced by "_"; never empty.
+// A file name made from sheet or server data (code page 1252): path separators, control characters
+// and characters that no file system takes are replaced by "_", a name of dots only becomes "_";
+// the result is the UTF-8 name of the file system, at most 255 bytes, never empty.
 std::string NomFichierSur(std::string_view name);
-// folder / NomFichierSur(name), or nothing when the result would fall outside folder.
+// folder / NomFichierSur(name), or nothing when name holds a separator or NUL, is "." or "..",
+// or leads out of folder through a link.
 std::optional<std::filesystem::path> CheminDans(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace talvo
