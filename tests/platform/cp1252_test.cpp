@@ -57,3 +57,27 @@ TEST(Cp1252, OutsideCharactersAndMalformedInputBecomeQuestionMarks) {
   };
   for (const auto& c : cas) EXPECT_EQ(Utf8VersCp1252(c.utf8), c.attendu) << c.utf8;
 }
+
+TEST(Cp1252, EveryCharacterIsEitherItsByteOrAQuestionMark) {
+  int tenus = 0;
+  for (char32_t c = 1; c < 0x10000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    std::string utf8;
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (c >> 12));
+      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    const std::string octet = Utf8VersCp1252(utf8);
+    ASSERT_EQ(octet.size(), 1u) << static_cast<uint32_t>(c);
+    if (octet == "?" && c != '?') continue;
+    ++tenus;
+    EXPECT_EQ(Cp1252VersUtf8(octet), utf8) << static_cast<uint32_t>(c);
+  }
+  EXPECT_EQ(tenus, 255);  // each byte but NUL has exactly one character
+}
