@@ -34,9 +34,6 @@ enum class Conteneur { BaseNonLicencies, ConfigEcrans, BasePAPMR, BasePAPMRBis, 
 // layout: the three tables are emptied).
 Status LireOctetsConteneur(TDATA& d, Conteneur c, std::string_view octets);
 
-// Folders of the data root.
-std::filesystem::path DossierConfig(const TDATA& d);  // TALVOconfig
-
 }  // namespace talvo
 
 // base of players without a licence, TALVObasesClubs/baseNL.knl

@@ -1,0 +1,189 @@
+#include "core/fichiers_config.h"
+
+#include <filesystem>
+
+#include "core/tdata.h"
+#include "platform/atomic_file.h"
+#include "platform/cp1252.h"
+
+namespace fs = std::filesystem;
+using talvo::Profil;
+using talvo::Status;
+using talvo::Table;
+
+namespace {
+
+std::string TexteCellule(const Table& t, int ligne, const char* colonne) {
+  if (t.FieldIndex(colonne) < 0) return {};
+  const talvo::Value v = t.Get(ligne, colonne);
+  return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string();
+}
+
+bool BooleenCellule(const Table& t, int ligne, const char* colonne) {
+  if (t.FieldIndex(colonne) < 0) return false;
+  const talvo::Value v = t.Get(ligne, colonne);
+  return std::holds_alternative<bool>(v) && std::get<bool>(v);
+}
+
+int EntierCellule(const Table& t, int ligne, const char* colonne) {
+  if (t.FieldIndex(colonne) < 0) return 0;
+  const talvo::Value v = t.Get(ligne, colonne);
+  return std::holds_alternative<int32_t>(v) ? std::get<int32_t>(v) : 0;
+}
+
+// Reads one table image into a copy of t; t changes only when the whole file was read.
+bool LireTable(TDATA& d, Table& t, const fs::path& chemin) {
+  std::string octets;
+  Status s = talvo::LireFichier(chemin, octets);
+  Table lu = t;
+  if (s) s = lu.LoadFromImage(octets);
+  if (!s) {
+    talvo::SignalerFichierIllisible(d, chemin, s);
+    return false;
+  }
+  t = std::move(lu);
+  t.First();
+  return true;
+}
+
+fs::path Chemin(const TDATA& d, const char* fichier) { return talvo::DossierConfig(d) / fichier; }
+
+bool Existe(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(p, ec);
+}
+
+}  // namespace
+
+namespace talvo {
+
+fs::path DossierConfig(const TDATA& d) { return d.Racine / "TALVOconfig"; }
+
+void SignalerFichierIllisible(TDATA& d, const fs::path& chemin, const Status& s) {
+  d.Messages.Avertir(cp("Le fichier ") + Utf8VersCp1252(chemin.filename().string()) +
+                     cp(" est illisible :\r") + s.message + cp("\rLes données en cours sont conservées."));
+}
+
+bool EnregistrerFichier(TDATA& d, const fs::path& chemin, std::string_view octets) {
+  Status s = EcrireFichierAtomique(chemin, octets);
+  if (!s)
+    d.Messages.Avertir(cp("Modifications non enregistrées\rLe fichier ") +
+                       Utf8VersCp1252(chemin.filename().string()) + cp(" n'a pas pu être écrit :\r") +
+                       s.message);
+  return s.ok;
+}
+
+Table& TableProfils(TDATA& d, Profil p) {
+  switch (p) {
+    case Profil::Proxy:
+      return d.CDSproxy;
+    case Profil::Smtp:
+      return d.CDSsmtp;
+    case Profil::Ftp:
+      break;
+  }
+  return d.CDSftp;
+}
+
+const char* FichierProfils(Profil p) {
+  switch (p) {
+    case Profil::Proxy:
+      return "proxy.kcfg";
+    case Profil::Smtp:
+      return "smtp.kcfg";
+    case Profil::Ftp:
+      break;
+  }
+  return "ftp.kcfg";
+}
+
+std::string CleMotDePasse(Profil p, const Table& t, int ligne) {
+  switch (p) {
+    case Profil::Proxy:
+      return "proxy/" + TexteCellule(t, ligne, "SERVEUR") + "/" + TexteCellule(t, ligne, "LOGIN");
+    case Profil::Smtp:
+      return "smtp/" + TexteCellule(t, ligne, "SERVEUR") + "/" + TexteCellule(t, ligne, "EMAIL");
+    case Profil::Ftp:
+      break;
+  }
+  return "ftp/" + TexteCellule(t, ligne, "SERVEUR") + "/" + TexteCellule(t, ligne, "LOGIN");
+}
+
+bool ChargerProfils(TDATA& d, Profil p, CoffreSecrets& coffre) {
+  const fs::path chemin = Chemin(d, FichierProfils(p));
+  if (!Existe(chemin)) return false;
+  Table& t = TableProfils(d, p);
+  if (!LireTable(d, t, chemin)) return false;
+  if (t.FieldIndex("MDP") < 0) return true;
+  bool migre = false;
+  for (int r = 0; r < t.RowCount(); ++r) {
+    const std::string mdp = TexteCellule(t, r, "MDP");
+    if (mdp.empty() || !coffre.Ecrire(CleMotDePasse(p, t, r), mdp)) continue;
+    t.Set(r, "MDP", Value());
+    migre = true;
+  }
+  // the clear values that the store took leave the file
+  if (migre) talvo::EnregistrerFichier(d, chemin, t.SaveToImage());
+  t.First();
+  return true;
+}
+
+bool EnregistrerProfils(TDATA& d, Profil p, CoffreSecrets& coffre) {
+  Table& t = TableProfils(d, p);
+  if (t.FieldIndex("MDP") >= 0) {
+    for (int r = 0; r < t.RowCount(); ++r) {
+      const std::string mdp = TexteCellule(t, r, "MDP");
+      if (mdp.empty()) continue;
+      // without a reachable store the password is not kept: it is asked at use
+      coffre.Ecrire(CleMotDePasse(p, t, r), mdp);
+      t.Set(r, "MDP", Value());
+    }
+  }
+  return talvo::EnregistrerFichier(d, Chemin(d, FichierProfils(p)), t.SaveToImage());
+}
+
+MotDePasse MotDePasseProfil(TDATA& d, Profil p, int ligne, CoffreSecrets& coffre) {
+  Table& t = TableProfils(d, p);
+  if (ligne < 0 || ligne >= t.RowCount()) return {};
+  // a clear value the store could not take at load is used as it is
+  if (std::string mdp = TexteCellule(t, ligne, "MDP"); !mdp.empty()) return {false, std::move(mdp)};
+  return MotDePasseAUtiliser(coffre, CleMotDePasse(p, t, ligne));
+}
+
+}  // namespace talvo
+
+bool ChargerConfigFtp(TDATA& d, talvo::CoffreSecrets& coffre) {
+  if (!talvo::ChargerProfils(d, Profil::Ftp, coffre)) return false;
+  for (int r = 0; r < d.CDSftp.RowCount(); ++r)
+    if (BooleenCellule(d.CDSftp, r, "DEFAUT")) return true;
+  return false;
+}
+
+bool ChargerConfigSmtp(TDATA& d, talvo::CoffreSecrets& coffre) {
+  if (!talvo::ChargerProfils(d, Profil::Smtp, coffre)) return false;
+  if (d.CDSsmtp.RowCount() == 1) return true;
+  for (int r = 0; r < d.CDSsmtp.RowCount(); ++r)
+    if (BooleenCellule(d.CDSsmtp, r, "DEFAUT")) return true;
+  return false;
+}
+
+int ChargerContacts(TDATA& d) {
+  Table& t = d.CDScontacts;
+  t.SetFiltered(false);
+  t.SetFilter({});
+  t.SetFiltered(true);
+  t.EmptyDataSet();
+  const fs::path chemin = Chemin(d, "contacts.kcfg");
+  if (!Existe(chemin) || !LireTable(d, t, chemin)) return -1;
+  int id = -1;
+  for (int r = 0; r < t.RowCount(); ++r)
+    if (EntierCellule(t, r, "JADEFAUT") == 1) id = EntierCellule(t, r, "IDcontact");
+  return id;
+}
+
+bool EnregistrerContacts(TDATA& d) {
+  return talvo::EnregistrerFichier(d, Chemin(d, "contacts.kcfg"), d.CDScontacts.SaveToImage());
+}
+
+// Mail goes through the program's own SMTP client, which is always present.
+bool ComposantMailInstalle() { return true; }
