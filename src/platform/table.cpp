@@ -270,8 +270,10 @@ Value Table::Convert(const FieldDef& def, const Value& v) {
       if (auto b = ToBool(v)) return *b;
       return {};
     case FieldKind::Float:
-    case FieldKind::DateTime:
       if (auto d = ToDouble(v)) return *d;
+      return {};
+    case FieldKind::DateTime:  // 1 January of year 1 to 31 December 9999
+      if (auto d = ToDouble(v); d && *d > -693594.0 && *d < 2958466.0) return *d;
       return {};
   }
   return {};

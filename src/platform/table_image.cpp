@@ -33,6 +33,7 @@ constexpr uint32_t kArray = 0x00800000u;
 
 constexpr double kMsPerDay = 86400000.0;
 constexpr double kDaysToYear1 = 693594.0;  // days from 1 January of year 1 to 30 December 1899, plus one
+constexpr double kMaxMs = (2958466.0 + kDaysToYear1) * kMsPerDay;  // 1 January 10000, midnight
 
 // Days since 30 December 1899 (time as fraction, signed like the day) -> milliseconds since year 1.
 double DateTimeToMs(double v) {
@@ -124,83 +125,6 @@ void App32(std::string& s, uint32_t v) {
 void AppName(std::string& s, std::string_view n) {
   s += static_cast<char>(n.size());
   s.append(n);
-}
-
-// Stored value of a cell, in the variant its column's kind keeps.
-const Value& Normalised(const FieldDef& f, const Value& v, Value& tmp) {
-  size_t want = 0;
-  switch (f.kind) {
-    case FieldKind::Integer:
-    case FieldKind::AutoInc:
-      want = 1;
-      break;
-    case FieldKind::Boolean:
-      want = 2;
-      break;
-    case FieldKind::Float:
-    case FieldKind::DateTime:
-      want = 3;
-      break;
-    default:
-      want = 4;
-      break;
-  }
-  if (v.index() == want || v.index() == 0) return v;
-  tmp = Table::Convert(f, v);
-  return tmp;
-}
-
-size_t EncodedSize(const FieldDef& f, const Value& v) {
-  switch (f.kind) {
-    case FieldKind::Text: {
-      size_t n = std::get<std::string>(v).size();
-      return (f.width <= 253 ? 1 : 2) + std::max<size_t>(n, 1);
-    }
-    case FieldKind::Integer:
-    case FieldKind::AutoInc:
-      return 4;
-    case FieldKind::Boolean:
-      return 2;
-    case FieldKind::Float:
-    case FieldKind::DateTime:
-      return 8;
-    default:
-      return 4 + std::get<std::string>(v).size();
-  }
-}
-
-char* Encode(char* p, const FieldDef& f, const Value& v) {
-  switch (f.kind) {
-    case FieldKind::Text: {
-      const std::string& s = std::get<std::string>(v);
-      const bool one = f.width <= 253;
-      size_t n = s.size();
-      if (one && n > 255) n = 255;
-      if (!one && n > 65535) n = 65535;
-      if (n == 0) {
-        p = one ? Put8(p, 1) : Put16(p, 1);
-        return Put8(p, 0);
-      }
-      p = one ? Put8(p, static_cast<uint32_t>(n)) : Put16(p, static_cast<uint32_t>(n));
-      std::memcpy(p, s.data(), n);
-      return p + n;
-    }
-    case FieldKind::Integer:
-    case FieldKind::AutoInc:
-      return Put32(p, static_cast<uint32_t>(std::get<int32_t>(v)));
-    case FieldKind::Boolean:
-      return Put16(p, std::get<bool>(v) ? 1 : 0);
-    case FieldKind::Float:
-      return PutDouble(p, std::get<double>(v));
-    case FieldKind::DateTime:
-      return PutDouble(p, DateTimeToMs(std::get<double>(v)));
-    default: {
-      const std::string& s = std::get<std::string>(v);
-      p = Put32(p, static_cast<uint32_t>(s.size()));
-      if (!s.empty()) std::memcpy(p, s.data(), s.size());
-      return p + s.size();
-    }
-  }
 }
 
 // ---------------------------------------------------------------- reading
@@ -327,6 +251,14 @@ std::string_view Unterminated(std::string_view s) {
   return s;
 }
 
+// Reuses the string a cell already holds.
+void AssignText(Value& v, std::string_view s) {
+  if (auto* p = std::get_if<std::string>(&v))
+    p->assign(s.data(), s.size());
+  else
+    v.emplace<std::string>(s);
+}
+
 struct ColRead {
   FieldDef def;
   int prefix = 0;  // text length prefix
@@ -373,18 +305,45 @@ std::string Table::SaveToImage() const {
 
   const size_t cols = fields_.size();
   const size_t stateBytes = (cols + 3) / 4;
-  size_t total = kHeaderSize + meta.size();
-  const size_t firstRow = total;
-  Value tmp;
-  for (const auto& r : rows_) {
-    total += 1 + stateBytes;
-    for (size_t j = 0; j < cols; ++j) {
-      const Value& v = Normalised(fields_[j], r.values[j], tmp);
-      if (v.index() != 0) total += EncodedSize(fields_[j], v);
+  const size_t firstRow = kHeaderSize + meta.size();
+
+  // One pass over the cells: each row gets room for its largest encoding before it is written.
+  enum : uint8_t { kI32, kBool, kF64, kDT, kText1, kText2, kLong };
+  struct Col {
+    uint8_t cls;
+    uint8_t want;  // variant index the column's cells hold
+  };
+  std::vector<Col> cc(cols);
+  size_t fixedMax = 1 + stateBytes;
+  std::vector<size_t> longCols;
+  for (size_t j = 0; j < cols; ++j) {
+    const FieldDef& f = fields_[j];
+    switch (f.kind) {
+      case FieldKind::Integer:
+      case FieldKind::AutoInc:
+        cc[j] = {kI32, 1}, fixedMax += 4;
+        break;
+      case FieldKind::Boolean:
+        cc[j] = {kBool, 2}, fixedMax += 2;
+        break;
+      case FieldKind::Float:
+        cc[j] = {kF64, 3}, fixedMax += 8;
+        break;
+      case FieldKind::DateTime:
+        cc[j] = {kDT, 3}, fixedMax += 8;
+        break;
+      case FieldKind::Text:
+        cc[j] = {f.width <= 253 ? kText1 : kText2, 4};
+        fixedMax += f.width <= 253 ? 1 + 255 : 2 + 65535;
+        break;
+      default:
+        cc[j] = {kLong, 4}, fixedMax += 4, longCols.push_back(j);
+        break;
     }
   }
 
-  std::string out(total, '\0');
+  std::string out;
+  out.resize(firstRow + rows_.size() * std::min<size_t>(fixedMax, 1 + stateBytes + 8 * cols));
   char* p = out.data();
   p = Put32(p, kSignature);
   p = Put16(p, 1);
@@ -396,20 +355,68 @@ std::string Table::SaveToImage() const {
   p = Put32(p, offsetFits ? 3 : 1);
   p = Put16(p, offsetFits ? static_cast<uint32_t>(firstRow) : 0);
   std::memcpy(p, meta.data(), meta.size());
-  p += meta.size();
+  size_t pos = firstRow;
+  Value tmp;
   for (const auto& r : rows_) {
+    const Value* v = r.values.data();
+    size_t need = fixedMax;
+    for (size_t j : longCols)
+      if (const auto* s = std::get_if<std::string>(&v[j])) need += s->size();
+    if (out.size() - pos < need) out.resize(std::max(out.size() * 2, pos + need));  // new bytes are zero
+    p = out.data() + pos;
     *p++ = 0;  // status: unchanged
     char* state = p;
-    p += stateBytes;  // zeroed by the allocation
+    p += stateBytes;
     for (size_t j = 0; j < cols; ++j) {
-      const Value& v = Normalised(fields_[j], r.values[j], tmp);
-      if (v.index() == 0) {
+      const Value* c = &v[j];
+      if (c->index() != cc[j].want && c->index() != 0) {
+        tmp = Table::Convert(fields_[j], *c);
+        c = &tmp;
+      }
+      if (c->index() == 0) {
         state[j / 4] = static_cast<char>(state[j / 4] | (1 << (2 * (j % 4))));
-      } else {
-        p = Encode(p, fields_[j], v);
+        continue;
+      }
+      switch (cc[j].cls) {
+        case kI32:
+          p = Put32(p, static_cast<uint32_t>(*std::get_if<int32_t>(c)));
+          break;
+        case kBool:
+          p = Put16(p, *std::get_if<bool>(c) ? 1 : 0);
+          break;
+        case kF64:
+          p = PutDouble(p, *std::get_if<double>(c));
+          break;
+        case kDT:
+          p = PutDouble(p, DateTimeToMs(*std::get_if<double>(c)));
+          break;
+        case kText1:
+        case kText2: {
+          const std::string& s = *std::get_if<std::string>(c);
+          const bool one = cc[j].cls == kText1;
+          const size_t n = std::min<size_t>(s.size(), one ? 255 : 65535);
+          if (n == 0) {
+            p = one ? Put8(p, 1) : Put16(p, 1);
+            *p++ = 0;
+            break;
+          }
+          p = one ? Put8(p, static_cast<uint32_t>(n)) : Put16(p, static_cast<uint32_t>(n));
+          std::memcpy(p, s.data(), n);
+          p += n;
+          break;
+        }
+        default: {
+          const std::string& s = *std::get_if<std::string>(c);
+          p = Put32(p, static_cast<uint32_t>(s.size()));
+          if (!s.empty()) std::memcpy(p, s.data(), s.size());
+          p += s.size();
+          break;
+        }
       }
     }
+    pos = static_cast<size_t>(p - out.data());
   }
+  out.resize(pos);
   return out;
 }
 
@@ -532,19 +539,30 @@ Status Table::LoadFromImage(std::string_view image) {
   const size_t C = cols.size();
   const size_t stateBytes = (C + 3) / 4;
   if (!r.Has(uint64_t(rowCount) * (1 + stateBytes))) return fail(Bad(cp("nombre de lignes incohérent")));
-  std::vector<Row> rows;
-  rows.reserve(rowCount);
+  // Rows are decoded in place, reusing the storage of the rows the table held: on failure the
+  // table is left without rows anyway.
+  Cancel();
+  Invalidate();
+  rows_.reserve(rowCount);
+  size_t kept = 0;
   const std::string truncated = cp("ligne tronquée");
   for (uint32_t i = 0; i < rowCount; ++i) {
     if (!r.Has(1 + stateBytes)) return fail(Bad(truncated));
     const uint32_t status = r.U8();
-    std::string_view state = r.Bytes(stateBytes);
-    const bool keep = (status & 0x23) == 0;
-    Row row;
-    if (keep) row.values.resize(C);
+    const unsigned char* state = reinterpret_cast<const unsigned char*>(r.Bytes(stateBytes).data());
+    Value* out = nullptr;
+    if ((status & 0x23) == 0) {
+      if (kept == rows_.size()) rows_.emplace_back();
+      auto& vals = rows_[kept++].values;
+      vals.resize(C);
+      out = vals.data();
+    }
     for (size_t j = 0; j < C; ++j) {
-      const unsigned bits = (static_cast<unsigned char>(state[j / 4]) >> (2 * (j % 4))) & 3u;
-      if (bits != 0) continue;  // empty, or unchanged (no value follows)
+      const unsigned bits = (state[j / 4] >> (2 * (j % 4))) & 3u;
+      if (bits != 0) {  // empty, or unchanged (no value follows)
+        if (out) out[j] = std::monostate();
+        continue;
+      }
       const FieldDef& d = cols[j].def;
       switch (d.kind) {
         case FieldKind::Text: {
@@ -553,31 +571,36 @@ Status Table::LoadFromImage(std::string_view image) {
           uint32_t n = pre == 1 ? r.U8() : r.U16();
           if (!r.Has(n)) return fail(Bad(truncated));
           std::string_view s = r.Bytes(n);
-          if (!keep) break;
+          if (!out) break;
           if (n == 1 && s[0] == '\0') s = {};
           if (s.size() > static_cast<size_t>(d.width)) s = s.substr(0, static_cast<size_t>(d.width));
-          row.values[j].emplace<std::string>(s);
+          AssignText(out[j], s);
           break;
         }
         case FieldKind::Integer:
         case FieldKind::AutoInc: {
           if (!r.Has(4)) return fail(Bad(truncated));
           const int32_t v = static_cast<int32_t>(r.U32());
-          if (keep) row.values[j].emplace<int32_t>(v);
+          if (out) out[j] = v;
           break;
         }
         case FieldKind::Boolean: {
           if (!r.Has(2)) return fail(Bad(truncated));
           const bool v = r.U16() != 0;
-          if (keep) row.values[j].emplace<bool>(v);
+          if (out) out[j] = v;
           break;
         }
         case FieldKind::Float:
         case FieldKind::DateTime: {
           if (!r.Has(8)) return fail(Bad(truncated));
           double v = r.F64();
-          if (d.kind == FieldKind::DateTime) v = MsToDateTime(v);
-          if (keep) row.values[j].emplace<double>(v);
+          if (d.kind == FieldKind::DateTime) {
+            // whole milliseconds from 1 January of year 1 to the end of 9999
+            if (!(v >= kMsPerDay && v <= kMaxMs) || v != std::floor(v))
+              return fail(Bad(cp("date invalide dans la colonne « ") + d.name + cp(" »")));
+            v = MsToDateTime(v);
+          }
+          if (out) out[j] = v;
           break;
         }
         default: {
@@ -585,15 +608,14 @@ Status Table::LoadFromImage(std::string_view image) {
           const uint32_t n = r.U32();
           if (!r.Has(n)) return fail(Bad(truncated));
           std::string_view s = r.Bytes(n);
-          if (keep) row.values[j].emplace<std::string>(s);
+          if (out) AssignText(out[j], s);
           break;
         }
       }
     }
-    if (keep) rows.push_back(std::move(row));
   }
+  rows_.resize(kept);
 
-  Cancel();
   fields_.clear();
   fields_.reserve(C);
   bool hasAutoInc = false;
@@ -601,12 +623,11 @@ Status Table::LoadFromImage(std::string_view image) {
   for (size_t j = 0; j < C; ++j) {
     if (cols[j].def.kind == FieldKind::AutoInc) {
       hasAutoInc = true;
-      for (const auto& row : rows)
+      for (const auto& row : rows_)
         if (row.values[j].index() == 1) maxAuto = std::max(maxAuto, std::get<int32_t>(row.values[j]));
     }
     fields_.push_back(std::move(cols[j].def));
   }
-  rows_ = std::move(rows);
   autoInc_ = hasCounter ? counter : (hasAutoInc && maxAuto < INT32_MAX ? maxAuto + 1 : 1);
   state_ = TableState::Browse;
   Invalidate();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/table.h"
@@ -88,6 +89,8 @@ TEST(TableEngine, ValuesAreConvertedAndTextIsCutToWidth) {
       {FieldKind::Boolean, int32_t{0}, false},     {FieldKind::Float, std::string("1,5"), 1.5},
       {FieldKind::Float, int32_t{3}, 3.0},         {FieldKind::Memo, 1.5, std::string("1.5")},
       {FieldKind::Text, false, std::string("Fa")}, {FieldKind::DateTime, {}, {}},
+      {FieldKind::DateTime, -693593.5, -693593.5}, {FieldKind::DateTime, 2958466.0, {}},
+      {FieldKind::DateTime, std::nan(""), {}},     {FieldKind::Float, std::string("x"), {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Table::Convert({"X", c.kind, 2, 0}, c.in), c.stored);
 }

@@ -245,6 +245,18 @@ TEST(TableImage, DateTimeIsMillisecondsSinceYearOne) {
     ASSERT_TRUE(b.LoadFromImage(img));
     EXPECT_NEAR(std::get<double>(b.Get(0, 0)), c.value, 1e-9);
   }
+  // outside year 1 to year 9999, or not whole milliseconds: the image is refused
+  for (double ms : {0.0, 86399999.0, 86400000.5, (2958466.0 + 693594.0) * 86400000.0 + 1,
+                    std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    Table t("t");
+    t.AddField("DT", FieldKind::DateTime);
+    t.CreateDataSet();
+    t.Set(t.AppendRow(), 0, 1.0);
+    std::string img = t.SaveToImage();
+    std::memcpy(img.data() + img.size() - 8, &ms, 8);
+    Table b("b");
+    EXPECT_FALSE(b.LoadFromImage(img).ok) << ms;
+  }
 }
 
 TEST(TableImage, EveryTruncationFailsCleanly) {
