@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/conteneur.h"
 #include "core/tdata.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
@@ -35,7 +36,7 @@ int EntierCellule(const Table& t, int ligne, const char* colonne) {
 bool LireTable(TDATA& d, Table& t, const fs::path& chemin) {
   std::string octets;
   Status s = talvo::LireFichier(chemin, octets);
-  Table lu = t;
+  Table lu = talvo::SqueletteDe(t);
   if (s) s = lu.LoadFromImage(octets);
   if (!s) {
     talvo::SignalerFichierIllisible(d, chemin, s);

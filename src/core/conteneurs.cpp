@@ -1,0 +1,465 @@
+#include "core/conteneurs.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "core/conteneur.h"
+#include "core/fichiers_config.h"
+#include "core/tdata.h"
+#include "platform/atomic_file.h"
+#include "platform/cp1252.h"
+#include "platform/ini.h"
+
+namespace fs = std::filesystem;
+using talvo::Status;
+using talvo::Table;
+
+namespace {
+
+constexpr int kColonnesEcrans = 32;
+
+bool EstEnLectureSeule(const fs::path& chemin) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(chemin, ec);
+  return !ec && fs::exists(st) && (st.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+// Every row visible again, the given index current, the cursor on the first
+// row.
+void Positionner(Table& t, std::string_view index) {
+  t.SetFiltered(false);
+  t.SetFilter({});
+  t.SetFiltered(true);
+  t.SetIndexName("");
+  for (const auto& i : t.IndexDefs())
+    if (!index.empty() && i.name == index) t.SetIndexName(index);
+  t.First();
+}
+
+// Orders a table by a list of columns, through an index of those columns (added
+// once).
+void OrdonnerPar(Table& t, const std::string& champs) {
+  std::string nom;
+  for (const auto& i : t.IndexDefs())
+    if (i.fields == champs && !i.descending) nom = i.name;
+  if (nom.empty()) {
+    nom = "ordre:" + champs;
+    t.AddIndex(nom, champs);
+  }
+  t.SetIndexName(nom);
+  t.First();
+}
+
+void FiltrerSurPlan(Table& t, int32_t id) {
+  t.SetFiltered(false);
+  if (t.FieldIndex("ID_PAPMR") >= 0 && t.SetFilterText("ID_PAPMR=" + std::to_string(id)))
+    t.SetFiltered(true);
+  else
+    t.SetFilter({});
+  t.First();
+}
+
+// Plan-file head: the current plan id, signed 32-bit little-endian.
+std::string EnteteId(int32_t id) {
+  const auto u = static_cast<uint32_t>(id);
+  return {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
+          static_cast<char>((u >> 16) & 0xFF), static_cast<char>((u >> 24) & 0xFF)};
+}
+
+int32_t LireId(std::string_view o) {
+  uint32_t u = 0;
+  for (int i = 3; i >= 0; --i) u = (u << 8) | static_cast<unsigned char>(o[static_cast<size_t>(i)]);
+  return static_cast<int32_t>(u);
+}
+
+// The three display tables are decoded into copies, so that a file of another
+// layout leaves the tables' own layout in place.
+Status LireEcrans(TDATA& d, std::string_view octets, bool& refuse) {
+  refuse = false;
+  std::array<Table, 3> copies{talvo::SqueletteDe(d.CDScfgEcranSecondaire),
+                              talvo::SqueletteDe(d.CDScadreEcranSecondaire), talvo::SqueletteDe(d.CDSdiapo)};
+  Status s = talvo::LireConteneur(octets, {&copies[0], &copies[1], &copies[2]});
+  if (!s) return s;
+  if (copies[0].FieldCount() != kColonnesEcrans) {
+    refuse = true;
+    for (Table* t : {&d.CDScfgEcranSecondaire, &d.CDScadreEcranSecondaire, &d.CDSdiapo}) {
+      Positionner(*t, t->IndexName());
+      t->EmptyDataSet();
+    }
+    return Status::Fail(talvo::cp("la première table n'a pas 32 colonnes"));
+  }
+  d.CDScfgEcranSecondaire = std::move(copies[0]);
+  d.CDScadreEcranSecondaire = std::move(copies[1]);
+  d.CDSdiapo = std::move(copies[2]);
+  return Status::Ok();
+}
+
+struct TablesPlan {
+  Table* plans;
+  Table* ordres;
+  Table* cellules;
+};
+
+TablesPlan Plans(TDATA& d, bool bis) {
+  if (bis) return {&d.CDSpapmrBis, &d.CDSpapmrOrdreBis, &d.CDSpapmrElemBis};
+  return {&d.CDSpapmr, &d.CDSpapmrOrdre, &d.CDSpapmrElem};
+}
+
+}  // namespace
+
+namespace talvo {
+
+Status LireOctetsConteneur(TDATA& d, Conteneur c, std::string_view octets) {
+  switch (c) {
+    case Conteneur::BaseNonLicencies:
+      return LireConteneur(octets, {&d.CDSclubNL, &d.CDSnonLicencies});
+    case Conteneur::ConfigEcrans: {
+      bool refuse = false;
+      return LireEcrans(d, octets, refuse);
+    }
+    case Conteneur::BasePAPMR:
+    case Conteneur::BasePAPMRBis: {
+      const bool bis = c == Conteneur::BasePAPMRBis;
+      const TablesPlan p = Plans(d, bis);
+      Status s = LireConteneur(octets, {p.plans, p.ordres, p.cellules});
+      if (!s) return s;
+      for (Table* t : {p.plans, p.ordres, p.cellules}) Positionner(*t, "");
+      if (!bis) {
+        OrdonnerPar(*p.plans, "ID_PAPMR");
+        OrdonnerPar(*p.ordres, "ID_PAPMR;NRO_RENCONTRE");
+        OrdonnerPar(*p.cellules, "ID_PAPMR;NRO_CADRE");
+      }
+      return s;
+    }
+    case Conteneur::FichierPAPMR: {
+      if (octets.size() < 4) return Status::Fail(cp("le numéro du plan manque"));
+      Status s = LireConteneur(octets.substr(4),
+                               {&d.CDSpapmr, &d.CDSpapmrOrdre, &d.CDSpapmrElem, &d.CDSpapmrEquipes});
+      if (!s) return s;
+      d.IdPAPMRCourant = LireId(octets);
+      const std::pair<Table*, const char*> filtrees[] = {
+          {&d.CDSpapmr, "idxPapMR"}, {&d.CDSpapmrOrdre, "idxPapMRordre"}, {&d.CDSpapmrElem, "idxPapMRelem"}};
+      for (auto [t, index] : filtrees) {
+        Positionner(*t, index);
+        FiltrerSurPlan(*t, d.IdPAPMRCourant);
+      }
+      Positionner(d.CDSpapmrEquipes, "idxPapMRequipes");
+      return s;
+    }
+    case Conteneur::Tableau: {
+      Status s = LireConteneur(octets, {&d.CDStableauParam, &d.CDStableauEquipes, &d.CDStableauParties});
+      if (!s) return s;
+      Positionner(d.CDStableauParam, "idxTableau");
+      Positionner(d.CDStableauEquipes, "idxTableauEquipes");
+      Positionner(d.CDStableauParties, "idxTableauPartie");
+      return s;
+    }
+  }
+  return Status::Fail("kind");
+}
+
+}  // namespace talvo
+
+namespace {
+
+// Reads a whole file and its tables; a failure is reported and changes nothing.
+bool Charger(TDATA& d, talvo::Conteneur c, const fs::path& chemin) {
+  std::string octets;
+  Status s = talvo::LireFichier(chemin, octets);
+  if (s) s = talvo::LireOctetsConteneur(d, c, octets);
+  if (!s) talvo::SignalerFichierIllisible(d, chemin, s);
+  return s.ok;
+}
+
+fs::path CheminBaseNL(const TDATA& d) { return d.Racine / "TALVObasesClubs" / "baseNL.knl"; }
+
+// A name with nothing before its extension, as a bare folder gives.
+bool SansNomDeFichier(const fs::path& chemin) {
+  std::string s = chemin.string();
+  const size_t sep = s.find_last_of("/\\");
+  if (sep != std::string::npos) s.erase(0, sep + 1);
+  const size_t point = s.rfind('.');
+  if (point != std::string::npos) s.erase(point);
+  return s.empty();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- base of
+// players without a licence
+
+bool ChargerBaseNonLicencies(TDATA& d) {
+  const fs::path chemin = CheminBaseNL(d);
+  if (!fs::exists(chemin)) return true;
+  return Charger(d, talvo::Conteneur::BaseNonLicencies, chemin);
+}
+
+bool EnregistrerBaseNonLicencies(TDATA& d) {
+  const fs::path chemin = CheminBaseNL(d);
+  if (EstEnLectureSeule(chemin)) {
+    d.Messages.Avertir(
+        talvo::cp("La base a été mise en lecture seule\rimpossible "
+                  "d'enregistrer les modifications s'il y en a eu"));
+    return false;
+  }
+  return talvo::EnregistrerFichier(d, chemin, talvo::EcrireConteneur({&d.CDSclubNL, &d.CDSnonLicencies}));
+}
+
+// ---------------------------------------------------------------- display
+// settings
+
+bool ChargerConfigEcrans(TDATA& d) {
+  const fs::path& chemin = d.CheminMultiEcrans;
+  std::error_code ec;
+  if (chemin.empty() || !fs::exists(chemin, ec)) {
+    for (Table* t : {&d.CDScfgEcranSecondaire, &d.CDScadreEcranSecondaire}) {
+      Positionner(*t, t->IndexName());
+      t->EmptyDataSet();
+    }
+    return true;
+  }
+  std::string octets;
+  Status s = talvo::LireFichier(chemin, octets);
+  bool refuse = false;
+  if (s) s = LireEcrans(d, octets, refuse);
+  if (refuse) {
+    // a file of another layout is set aside, not deleted
+    fs::path aCote = chemin;
+    aCote += ".illisible";
+    fs::rename(chemin, aCote, ec);
+    return false;
+  }
+  if (!s) talvo::SignalerFichierIllisible(d, chemin, s);
+  return s.ok;
+}
+
+bool EnregistrerConfigEcrans(TDATA& d) {
+  return talvo::EnregistrerFichier(
+      d, d.CheminMultiEcrans,
+      talvo::EcrireConteneur({&d.CDScfgEcranSecondaire, &d.CDScadreEcranSecondaire, &d.CDSdiapo}));
+}
+
+// ---------------------------------------------------------------- plan bases
+// and plan files
+
+bool ChargerTablesBasePAPMR(TDATA& d, const fs::path& chemin) {
+  if (!fs::exists(chemin)) return false;
+  return Charger(d, talvo::Conteneur::BasePAPMR, chemin);
+}
+
+bool ChargerTablesBasePAPMRBis(TDATA& d, const fs::path& chemin) {
+  if (!fs::exists(chemin)) return false;
+  return Charger(d, talvo::Conteneur::BasePAPMRBis, chemin);
+}
+
+bool EnregistrerTablesBasePAPMR(TDATA& d, const fs::path& chemin, bool bis) {
+  const TablesPlan p = Plans(d, bis);
+  Positionner(*p.plans, "idxPapMR");
+  Positionner(*p.ordres, "idxPapMRordre");
+  Positionner(*p.cellules, "idxPapMRelem");
+  return talvo::EnregistrerFichier(d, chemin, talvo::EcrireConteneur({p.plans, p.ordres, p.cellules}));
+}
+
+bool EnregistrerFichierPAPMR(TDATA& d, const fs::path& chemin) {
+  return talvo::EnregistrerFichier(
+      d, chemin,
+      EnteteId(d.IdPAPMRCourant) +
+          talvo::EcrireConteneur({&d.CDSpapmr, &d.CDSpapmrOrdre, &d.CDSpapmrElem, &d.CDSpapmrEquipes}));
+}
+
+bool ChargerFichierPAPMR(TDATA& d, const fs::path& chemin, fs::path& nom) {
+  if (!Charger(d, talvo::Conteneur::FichierPAPMR, chemin)) return false;
+  d.FichierPAPMRCourant = chemin;
+  nom = chemin;
+  return true;
+}
+
+namespace {
+
+fs::path DossierInitial(const TDATA& d, const char* sousDossier) {
+  std::error_code ec;
+  const fs::path p = d.Racine / sousDossier;
+  return fs::is_directory(p, ec) ? p : d.Racine;
+}
+
+}  // namespace
+
+void OuvrirFichierPAPMR(TDATA& d, talvo::DialogueOuverture& dialogue, fs::path& nom) {
+  d.FichierPAPMRCourant.clear();
+  nom.clear();
+  std::optional<fs::path> choix =
+      dialogue.Choisir(talvo::cp(" Ouverture d'un fichier PAPMR."), DossierInitial(d, "TALVOtemporaire"),
+                       "Fichiers papMR |*.kprm");
+  if (choix) ChargerFichierPAPMR(d, *choix, nom);
+}
+
+void OuvrirReglesCompo(TDATA& d, talvo::DialogueOuverture& dialogue) {
+  std::optional<fs::path> choix =
+      dialogue.Choisir(talvo::cp(" Ouverture d'un fichier Regles Compo."), DossierInitial(d, "TALVOconfig"),
+                       "Fichiers Config |*.Rcfg");
+  if (!choix) return;
+  std::string octets;
+  Status s = talvo::LireFichier(*choix, octets);
+  if (s) {
+    Table lu = talvo::SqueletteDe(d.CDSregleCompo1);
+    s = lu.LoadFromImage(octets);
+    if (s) d.CDSregleCompo1 = std::move(lu);
+  }
+  if (!s) {
+    talvo::SignalerFichierIllisible(d, *choix, s);
+    return;
+  }
+  Positionner(d.CDSregleCompo1, "idxregle");
+}
+
+// ---------------------------------------------------------------- tournament
+// tables
+
+bool EnregistrerFichierTableau(TDATA& d, const fs::path& chemin) {
+  if (SansNomDeFichier(chemin)) return false;
+  return talvo::EnregistrerFichier(
+      d, chemin, talvo::EcrireConteneur({&d.CDStableauParam, &d.CDStableauEquipes, &d.CDStableauParties}));
+}
+
+bool ChargerFichierTableau(TDATA& d, const fs::path& chemin) {
+  if (SansNomDeFichier(chemin)) return false;
+  return Charger(d, talvo::Conteneur::Tableau, chemin);
+}
+
+// ---------------------------------------------------------------- counters and
+// copies
+
+namespace {
+
+// Days from 1970-01-01 of a civil date.
+int64_t JoursCivils(int64_t a, unsigned m, unsigned j) {
+  a -= m <= 2;
+  const int64_t ere = (a >= 0 ? a : a - 399) / 400;
+  const auto ae = static_cast<unsigned>(a - ere * 400);
+  const unsigned ja = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + j - 1;
+  const unsigned je = ae * 365 + ae / 4 - ae / 100 + ja;
+  return ere * 146097 + static_cast<int64_t>(je) - 719468;
+}
+
+constexpr int64_t kOrigine = -25569;  // 30/12/1899 in days from 1970-01-01
+
+std::optional<int64_t> JourDeDate(std::string_view s) {  // "dd/mm/yyyy"
+  int v[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) {
+    const size_t fin = k < 2 ? s.find('/') : s.size();
+    if (fin == std::string_view::npos || fin == 0) return std::nullopt;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + fin, v[k]);
+    if (ec != std::errc() || p != s.data() + fin) return std::nullopt;
+    s.remove_prefix(k < 2 ? fin + 1 : fin);
+  }
+  if (v[1] < 1 || v[1] > 12 || v[0] < 1 || v[0] > 31 || v[2] < 1 || v[2] > 9999) return std::nullopt;
+  return JoursCivils(v[2], static_cast<unsigned>(v[1]), static_cast<unsigned>(v[0])) - kOrigine;
+}
+
+std::string TexteDate(int64_t jour) {  // "dd/mm/yyyy"
+  int64_t z = jour + kOrigine + 719468;
+  const int64_t ere = (z >= 0 ? z : z - 146096) / 146097;
+  const auto je = static_cast<unsigned>(z - ere * 146097);
+  const unsigned ae = (je - je / 1460 + je / 36524 - je / 146096) / 365;
+  const unsigned ja = je - (365 * ae + ae / 4 - ae / 100);
+  const unsigned mp = (5 * ja + 2) / 153;
+  const unsigned j = ja - (153 * mp + 2) / 5 + 1;
+  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+  const int64_t a = static_cast<int64_t>(ae) + ere * 400 + (m <= 2);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%02u/%02u/%04lld", j, m, static_cast<long long>(a));
+  return buf;
+}
+
+int64_t Aujourdhui(const talvo::Horloge& h) { return static_cast<int64_t>(std::floor(h.Maintenant())); }
+
+struct Compteur {
+  const char* fichier;
+  const char* section;
+};
+constexpr Compteur kCompteurPAPMR{"compteurPAPMR.kcfg", "PAPMR"};
+constexpr Compteur kCompteurTableau{"compteurTABLEAUequipe.kcfg", "TABLEAU"};
+
+int LireCompteur(TDATA& d, const Compteur& c, const talvo::Horloge& h) {
+  talvo::IniFile ini(talvo::DossierConfig(d) / c.fichier);
+  std::error_code ec;
+  if (!fs::exists(ini.Path(), ec)) {
+    if (!ini.WriteInteger(c.section, "cpt", 0))
+      d.Messages.Avertir(talvo::cp("Le compteur ") + c.fichier + talvo::cp(" n'a pas pu être créé."));
+    return 0;
+  }
+  const int cpt = ini.ReadInteger(c.section, "cpt", 0);
+  const std::string date = ini.ReadString(c.section, "date", "");
+  // an unreadable date is taken as no date: handing out ids again from 0 could
+  // repeat them
+  if (auto jour = JourDeDate(date); jour && std::llabs(Aujourdhui(h) - *jour) > 365) return 0;
+  return cpt;
+}
+
+bool EcrireCompteur(TDATA& d, const Compteur& c, int n, const talvo::Horloge& h) {
+  talvo::IniFile ini(talvo::DossierConfig(d) / c.fichier);
+  if (ini.WriteInteger(c.section, "cpt", n) && ini.WriteString(c.section, "date", TexteDate(Aujourdhui(h))))
+    return true;
+  d.Messages.Avertir(talvo::cp("Modifications non enregistrées\rLe compteur ") + c.fichier +
+                     talvo::cp(" n'a pas pu être écrit."));
+  return false;
+}
+
+}  // namespace
+
+int LireCompteurPAPMR(TDATA& d, const talvo::Horloge& h) { return LireCompteur(d, kCompteurPAPMR, h); }
+int LireCompteurTableau(TDATA& d, const talvo::Horloge& h) { return LireCompteur(d, kCompteurTableau, h); }
+bool EcrireCompteurPAPMR(TDATA& d, int n, const talvo::Horloge& h) {
+  return EcrireCompteur(d, kCompteurPAPMR, n, h);
+}
+bool EcrireCompteurTableau(TDATA& d, int n, const talvo::Horloge& h) {
+  return EcrireCompteur(d, kCompteurTableau, n, h);
+}
+
+int NombreExemplaires(TDATA& d, int edition) {
+  talvo::IniFile ini(talvo::DossierConfig(d) / "TALVO.kcfg");
+  std::error_code ec;
+  if (!fs::exists(ini.Path(), ec)) return 1;
+  return ini.ReadInteger("NB_EXEMPLAIRES", std::to_string(edition), 1);
+}
+
+// ---------------------------------------------------------------- look-ups
+
+void NomClubNonLicencie(TDATA& d, int idClub, std::string& nom) {
+  nom.clear();
+  Table& t = d.CDSclubNL;
+  Positionner(t, "idxClubNL");
+  if (t.FieldIndex("ID_CLUB_NL") < 0 || t.FieldCount() < 2) return;
+  if (t.Locate("ID_CLUB_NL", talvo::Value(int32_t{idClub}))) nom = t.Fields(1).AsString();
+}
+
+void ChercherNonLicencie(TDATA& d, std::string_view licence, typeJoueur& joueur) {
+  ChargerBaseNonLicencies(d);
+  joueur = typeJoueur{};
+  Table& t = d.CDSnonLicencies;
+  Positionner(t, "idxNL");
+  if (t.FieldIndex("NRO_LICENCE_NL") < 0) return;
+  const int ligne = t.FindRow("NRO_LICENCE_NL", talvo::Value(std::string(licence)));
+  if (ligne < 0) return;
+  auto texte = [&](const char* col) {
+    const talvo::Value v = t.Get(ligne, col);
+    return std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string();
+  };
+  auto entier = [&](const char* col) {
+    const talvo::Value v = t.Get(ligne, col);
+    return std::holds_alternative<int32_t>(v) ? std::get<int32_t>(v) : 0;
+  };
+  joueur.IDLICENCIE = entier("ID_NON_LICENCIE");
+  joueur.NUMEROLICENCE = texte("NRO_LICENCE_NL");
+  joueur.NOM = texte("NOM_NL");
+  joueur.PRENOM = texte("PRENOM_NL");
+  joueur.DATEVALIDATIONLICENCE = texte("DATE_LICENCE_NL");
+  joueur.NUMEROCLUB = std::to_string(entier("ID_CLUB_NL"));
+  NomClubNonLicencie(d, entier("ID_CLUB_NL"), joueur.NOMCLUB);
+  joueur.NAISSANCE = texte("DATE_NAISSANCE_NL");
+}
