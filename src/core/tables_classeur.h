@@ -1,6 +1,10 @@
 #pragma once
 // The binder tables: the main set and the second set (scratch copy of a binder).
+#include <array>
+
 #include "platform/table.h"
+
+class TDATA;
 
 struct TablesClasseur {
   talvo::Table CDSjoueurs{"CDSjoueurs"};
@@ -38,3 +42,22 @@ struct TablesClasseur {
   talvo::Table CDSfrais1{"CDSfrais1"};
   talvo::Table CDSregleCompo1{"CDSregleCompo1"};
 };
+
+namespace talvo {
+
+using MembreClasseur = Table TablesClasseur::*;
+
+// The 16 tables of the main set in creation order, and their namesakes of the second set.
+extern const std::array<MembreClasseur, 16> kTablesClasseur;
+extern const std::array<MembreClasseur, 16> kTablesClasseurBis;
+
+// The 15 blocks of a binder file, in file order.
+extern const std::array<MembreClasseur, 15> kBlocsClasseur;
+extern const std::array<MembreClasseur, 15> kBlocsClasseurBis;
+
+}  // namespace talvo
+
+// Gives the 16 main-set tables their layouts, each empty and open, then the second set.
+void CreerTablesClasseur(TDATA& d);
+// The same layouts for the 16 second-set tables.
+void CreerTablesClasseurBis(TDATA& d);

@@ -1,0 +1,381 @@
+#include "core/classeur.h"
+
+#include <charconv>
+#include <cstdint>
+#include <system_error>
+#include <unordered_map>
+#include <vector>
+
+#include "core/conteneur.h"
+#include "core/tdata.h"
+#include "platform/atomic_file.h"
+#include "platform/cp1252.h"
+#include "platform/ini.h"
+
+namespace fs = std::filesystem;
+using talvo::cp;
+using talvo::MembreClasseur;
+using talvo::Table;
+using talvo::Value;
+
+namespace talvo {
+
+namespace {
+
+std::vector<Table*> Blocs(TDATA& d, bool bis) {
+  std::vector<Table*> v;
+  for (auto m : bis ? kBlocsClasseurBis : kBlocsClasseur) v.push_back(&(d.*m));
+  return v;
+}
+
+}  // namespace
+
+Status LireOctetsClasseur(TDATA& d, std::string_view octets, bool bis) {
+  return LireConteneur(octets, Blocs(d, bis));
+}
+
+std::string OctetsClasseur(const TDATA& d, bool bis) {
+  std::vector<const Table*> v;
+  for (auto m : bis ? kBlocsClasseurBis : kBlocsClasseur) v.push_back(&(d.*m));
+  return EcrireConteneur(v);
+}
+
+fs::path CheminFichierClasseur(const TDATA& d) { return fs::path(Cp1252VersUtf8(d.CheminClasseur)); }
+
+}  // namespace talvo
+
+namespace {
+
+// The text after the last folder separator (code page 1252).
+std::string NomSeul(std::string_view chemin) {
+  const auto p = chemin.find_last_of("/\\");
+  return std::string(p == std::string_view::npos ? chemin : chemin.substr(p + 1));
+}
+
+bool LectureSeule(const fs::path& p) {
+  std::error_code ec;
+  const auto st = fs::status(p, ec);
+  if (ec || !fs::exists(st)) return false;
+  return (st.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+void MessageIllisible(TDATA& d, const std::string& nom, const std::string& raison) {
+  d.Messages.Avertir(cp("Le fichier ") + nom + cp(" est illisible\r") + raison + cp("\rAbandon"));
+}
+
+// One binder file written at p; mode below 3 also writes the double-backup copy.
+bool Ecrire(TDATA& d, const fs::path& p, const std::string& octets, int mode) {
+  if (LectureSeule(p)) {
+    d.Messages.Avertir(cp(
+        "Le classeur a été mis en lecture seule\rimpossible d'enregistrer les modifications s'il y en a eu"));
+    return false;
+  }
+  const talvo::Status s = talvo::EcrireFichierAtomique(p, octets);
+  if (!s) {
+    d.Messages.Avertir(cp("Modifications non enregistrées\r") + s.message);
+    return false;
+  }
+  if (mode < 3 && !d.DossierDoubleSauvegarde.empty()) {
+    std::string dossier = talvo::Cp1252VersUtf8(d.DossierDoubleSauvegarde);
+    while (dossier.size() > 1 && dossier.back() == '\\') dossier.pop_back();
+    const fs::path copie = fs::path(dossier) / p.filename();
+    std::error_code ec;
+    if (fs::is_directory(dossier, ec) && !fs::equivalent(copie, p, ec)) Ecrire(d, copie, octets, 3);
+  }
+  return true;
+}
+
+void Vider(Table& t) {
+  t.SetFiltered(false);
+  t.SetFilter({});
+  t.SetFiltered(true);
+  t.EmptyDataSet();
+}
+
+// ---------------------------------------------------------------- renumbering
+
+// A key read the way a look-up compares it: integers as they are, text when it is the plain
+// decimal form of a number.
+bool Cle(const Value& v, int64_t& out) {
+  if (const auto* i = std::get_if<int32_t>(&v)) {
+    out = *i;
+    return true;
+  }
+  if (const auto* s = std::get_if<std::string>(&v)) {
+    int32_t n = 0;
+    const auto r = std::from_chars(s->data(), s->data() + s->size(), n);
+    if (r.ec != std::errc() || r.ptr != s->data() + s->size() || std::to_string(n) != *s) return false;
+    out = n;
+    return true;
+  }
+  return false;
+}
+
+int64_t ClePaire(int64_t a, int64_t b) { return (a << 32) ^ (b & 0xFFFFFFFF); }
+
+enum class Genre { Feuille, Centaine, Signature };
+struct Regle {
+  MembreClasseur table;
+  const char* colonne;  // key column
+  Genre genre;
+  int debut, fin;  // offsets scanned (F x 100 + offset), codes for the signatures
+};
+
+using T = TablesClasseur;
+// copy order of one sheet
+const Regle kRegles[] = {
+    {&T::CDSfeuilles, "IDFEUILLE", Genre::Feuille, 0, 0},
+    {&T::CDSequipes, "IDEQUIPE", Genre::Centaine, 0, 1},
+    {&T::CDSjoueurEquipe, "IDJOUEUREQUIPE", Genre::Centaine, 0, 19},
+    {&T::CDSscores, "IDSCORE", Genre::Centaine, 0, 49},
+    {&T::CDSpap, "IDPAP", Genre::Centaine, 0, 49},
+    {&T::CDSarbitres, "IDARBITRE", Genre::Centaine, 0, 99},
+    {&T::CDScartons, "IDCARTON", Genre::Centaine, 0, 10},
+    {&T::CDSreserves, "IDRESERVE", Genre::Centaine, 0, 4},
+    {&T::CDSverso, "IDVERSO", Genre::Feuille, 0, 0},
+    {&T::CDSrapportRencontre, "IDrapportRencontre", Genre::Feuille, 0, 0},
+    {&T::CDSsignatures, "IDfeuille", Genre::Signature, 1, 17},
+    {&T::CDSfrais, "IDFRAIS", Genre::Feuille, 0, 0},
+    {&T::CDSpartie, "IDPARTIE", Genre::Centaine, 0, 49},
+};
+constexpr size_t kNbRegles = std::size(kRegles);
+const char* const kJoueursPartie[] = {"IDJOUEURA",     "IDREMPLACANTA", "IDJOUEURX",
+                                      "IDREMPLACANTX", "IDJOUEURDBLA",  "IDJOUEURDBLX"};
+
+// Copies sheets of a source set into destination tables under new ids. Every look-up sees every
+// row, whatever the filters.
+class Copieur {
+ public:
+  Copieur(const TablesClasseur& src, const std::array<Table*, kNbRegles>& dest) : src_(src), dest_(dest) {
+    for (size_t k = 0; k < kNbRegles; ++k) Preparer(k);
+  }
+
+  void Copier(int f, int n) {
+    for (size_t k = 0; k < kNbRegles; ++k) {
+      const Regle& r = kRegles[k];
+      const Table& s = src_.*r.table;
+      Table& d = *dest_[k];
+      const Index& ix = index_[k];
+      if (ix.cleSrc < 0 || ix.cleDest < 0) continue;
+      const int signCode = r.genre == Genre::Signature ? s.FieldIndex("CODE") : -1;
+      const int signCodeDest = r.genre == Genre::Signature ? d.FieldIndex("CODE") : -1;
+      for (int j = r.debut; j <= r.fin; ++j) {
+        int64_t ancienne = f, nouvelle = n;
+        if (r.genre == Genre::Centaine) {
+          ancienne = int64_t(f) * 100 + j;
+          nouvelle = int64_t(n) * 100 + j;
+        } else if (r.genre == Genre::Signature) {
+          ancienne = ClePaire(f, j);
+        }
+        const auto it = ix.lignes.find(ancienne);
+        if (it == ix.lignes.end()) continue;
+        const int row = it->second;
+        const int nr = d.AppendRow();
+        for (size_t c = 0; c < ix.colonnes.size(); ++c)
+          if (ix.colonnes[c] >= 0) d.Set(nr, static_cast<int>(c), s.Get(row, ix.colonnes[c]));
+        const auto nouvelleCle = static_cast<int32_t>(nouvelle);
+        if (d.Fields()[ix.cleDest].kind == talvo::FieldKind::Text)
+          d.Set(nr, ix.cleDest, Value(std::to_string(nouvelleCle)));
+        else
+          d.Set(nr, ix.cleDest, Value(nouvelleCle));
+        if (r.genre == Genre::Signature && signCodeDest >= 0 && signCode >= 0)
+          d.Set(nr, signCodeDest, Value(static_cast<int32_t>(j)));
+        if (r.table == &T::CDSfeuilles) {
+          const int place = d.FieldIndex("PLACEonglet");
+          if (place >= 0) d.Set(nr, place, Value(static_cast<int32_t>(n)));
+        }
+        if (r.table == &T::CDSpartie) {
+          for (const char* nom : kJoueursPartie) {
+            const int c = d.FieldIndex(nom);
+            if (c < 0) continue;
+            const auto* v = std::get_if<int32_t>(&d.Get(nr, c));
+            if (v && *v != 0) d.Set(nr, c, Value(static_cast<int32_t>(int64_t(n) * 100 + *v % 100)));
+          }
+        }
+      }
+    }
+  }
+
+ private:
+  struct Index {
+    int cleSrc = -1, cleDest = -1;
+    std::vector<int> colonnes;                // per destination column, the source column of that name or -1
+    std::unordered_map<int64_t, int> lignes;  // key -> first row holding it
+  };
+
+  void Preparer(size_t k) {
+    const Regle& r = kRegles[k];
+    const Table& s = src_.*r.table;
+    const Table& d = *dest_[k];
+    Index& ix = index_[k];
+    ix.cleSrc = s.FieldIndex(r.colonne);
+    ix.cleDest = d.FieldIndex(r.colonne);
+    for (const auto& def : d.Fields()) ix.colonnes.push_back(s.FieldIndex(def.name));
+    if (ix.cleSrc < 0) return;
+    const int code = r.genre == Genre::Signature ? s.FieldIndex("CODE") : -1;
+    if (r.genre == Genre::Signature && code < 0) {
+      ix.cleSrc = -1;
+      return;
+    }
+    ix.lignes.reserve(static_cast<size_t>(s.RowCount()));
+    for (int row = 0; row < s.RowCount(); ++row) {
+      int64_t cle = 0;
+      if (!Cle(s.Get(row, ix.cleSrc), cle)) continue;
+      if (r.genre == Genre::Signature) {
+        int64_t c = 0;
+        if (!Cle(s.Get(row, code), c)) continue;
+        cle = ClePaire(cle, c);
+      }
+      ix.lignes.emplace(cle, row);
+    }
+  }
+
+  const TablesClasseur& src_;
+  std::array<Table*, kNbRegles> dest_;
+  std::array<Index, kNbRegles> index_;
+};
+
+// The namesake in the second set of a main-set table.
+Table& Bis(TDATA& d, MembreClasseur m) {
+  for (size_t k = 0; k < talvo::kTablesClasseur.size(); ++k)
+    if (talvo::kTablesClasseur[k] == m) return d.*talvo::kTablesClasseurBis[k];
+  throw std::logic_error("binder table without a namesake");
+}
+
+// The sheet ids in tab order.
+std::vector<int> FeuillesEnOrdreOnglets(Table& t) {
+  t.SetFiltered(false);
+  const int id = t.FieldIndex("IDFEUILLE");
+  std::vector<int> ids;
+  if (id < 0) return ids;
+  const bool parPlace = t.FieldIndex("PLACEonglet") >= 0;
+  bool indexOk = false;
+  for (const auto& def : t.IndexDefs()) indexOk = indexOk || def.name == "idxPlaceFeuille";
+  if (parPlace && indexOk) t.SetIndexName("idxPlaceFeuille");
+  for (t.First(); !t.Eof(); t.Next()) ids.push_back(t.Fields(id).AsInteger());
+  return ids;
+}
+
+}  // namespace
+
+bool ChargerClasseur(TDATA& d) {
+  if (d.SuppressionOngletEnCours) return false;
+  const fs::path p = talvo::CheminFichierClasseur(d);
+  std::error_code ec;
+  if (d.CheminClasseur.empty() || !fs::is_regular_file(p, ec)) {
+    d.Messages.Avertir(cp("Le fichier de sauvegarde n'existe plus\rClé USB enlevée?\rAbandon"));
+    return false;
+  }
+  std::string octets;
+  talvo::Status s = talvo::LireFichier(p, octets);
+  if (s) s = talvo::LireOctetsClasseur(d, octets);
+  if (!s) {
+    MessageIllisible(d, NomSeul(d.CheminClasseur), s.message);
+    d.CheminClasseur.clear();
+    return false;
+  }
+  return true;
+}
+
+bool ChargerClasseurBis(TDATA& d, const fs::path& chemin) {
+  std::string octets;
+  talvo::Status s = talvo::LireFichier(chemin, octets);
+  if (s) s = talvo::LireOctetsClasseur(d, octets, true);
+  if (!s) {
+    MessageIllisible(d, talvo::Utf8VersCp1252(chemin.filename().string()), s.message);
+    return false;
+  }
+  return true;
+}
+
+bool EnregistrerClasseur(TDATA& d, int mode) {
+  if (d.CheminClasseur.empty() || NomSeul(d.CheminClasseur).empty()) return false;
+  return EnregistrerClasseurSous(d, talvo::CheminFichierClasseur(d), mode);
+}
+
+bool EnregistrerClasseurSous(TDATA& d, const fs::path& chemin, int mode) {
+  if (chemin.empty() || !chemin.has_filename()) return false;
+  if (LectureSeule(chemin)) return Ecrire(d, chemin, {}, mode);  // refused with its message
+  return Ecrire(d, chemin, talvo::OctetsClasseur(d), mode);
+}
+
+bool EnregistrerClasseurBis(TDATA& d, const fs::path& chemin) {
+  if (chemin.empty() || !chemin.has_filename()) return false;
+  const talvo::Status s = talvo::EcrireFichierAtomique(chemin, talvo::OctetsClasseur(d, true));
+  if (!s) {
+    d.Messages.Avertir(cp("Modifications non enregistrées\r") + s.message);
+    return false;
+  }
+  return true;
+}
+
+void LireDossierDoubleSauvegarde(TDATA& d) {
+  const talvo::IniFile ini(d.Racine / "TALVOconfig" / "TALVO.kcfg");
+  d.DossierDoubleSauvegarde = ini.ReadString("DOSSIER_DOUBLE_SAUVEGARDE", "dossier", "");
+}
+
+void ViderTablesClasseur(TDATA& d) {
+  for (auto m : talvo::kTablesClasseur) Vider(d.*m);
+}
+
+void ViderTablesClasseurBis(TDATA& d) {
+  for (auto m : talvo::kTablesClasseurBis) Vider(d.*m);
+}
+
+void SupprimerFeuillesSansId(TDATA& d) {
+  Table& t = d.CDSfeuilles;
+  t.SetFiltered(false);
+  const int id = t.FieldIndex("IDFEUILLE");
+  if (id < 0) return;
+  for (int row = t.RowCount() - 1; row >= 0; --row) {
+    const Value& v = t.Get(row, id);
+    bool zero = std::holds_alternative<std::monostate>(v);
+    if (const auto* i = std::get_if<int32_t>(&v)) zero = *i == 0;
+    if (const auto* s = std::get_if<std::string>(&v)) {
+      int32_t n = 0;
+      std::from_chars(s->data(), s->data() + s->size(), n);
+      zero = n == 0;
+    }
+    if (zero) t.DeleteRow(row);
+  }
+}
+
+void CopierFeuilleRenumerotee(TDATA& d, int f, int n) {
+  std::array<Table*, kNbRegles> dest{};
+  for (size_t k = 0; k < kNbRegles; ++k) dest[k] = &Bis(d, kRegles[k].table);
+  Copieur(d, dest).Copier(f, n);
+  d.CDSregleCompo1.LoadFromImage(d.CDSregleCompo.SaveToImage());
+}
+
+void RenumeroterClasseur(TDATA& d) {
+  ViderTablesClasseurBis(d);
+  const std::vector<int> ids = FeuillesEnOrdreOnglets(d.CDSfeuilles);
+
+  // the new tables are built aside and replace the main set only once complete
+  auto neuve = [](const Table& modele) {
+    Table t = talvo::SqueletteDe(modele);
+    t.SetFilter({});
+    t.SetFiltered(true);
+    return t;
+  };
+  std::vector<Table> neuves;
+  neuves.reserve(kNbRegles);
+  std::array<Table*, kNbRegles> dest{};
+  for (size_t k = 0; k < kNbRegles; ++k) neuves.push_back(neuve(d.*kRegles[k].table));
+  for (size_t k = 0; k < kNbRegles; ++k) dest[k] = &neuves[k];
+  {
+    Copieur copieur(d, dest);
+    for (size_t k = 0; k < ids.size(); ++k) copieur.Copier(ids[k], static_cast<int>(k + 1));
+  }
+  Table regles = neuve(d.CDSregleCompo);
+  if (!regles.LoadFromImage(d.CDSregleCompo.SaveToImage())) regles = neuve(d.CDSregleCompo);
+
+  for (size_t k = 0; k < kNbRegles; ++k) d.*kRegles[k].table = std::move(neuves[k]);
+  d.CDSregleCompo = std::move(regles);
+  for (Table* t : {&d.CDSjoueurs, &d.CDSinscrits}) {
+    t->SetFiltered(false);
+    t->SetFilter({});
+    t->SetFiltered(true);
+  }
+  ViderTablesClasseurBis(d);
+}
