@@ -1,10 +1,62 @@
+// The executable: one instance per user, the data store, the main window, the event loop.
 #include <QApplication>
-#include <QMainWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "core/tdata.h"
+#include "mainwindow/ui/TFprincipale.h"
+#include "platform/instance_lock.h"
+#include "platform/paths.h"
+#include "platform/ui/qt_messages.h"
+
+namespace {
+
+constexpr char kVersion[] = "0.1.0.0";
+
+constexpr char kSansAffichage[] =
+    "TALVO a besoin d'un affichage graphique : aucun n'a pu être ouvert.\n"
+    "Lancez-le dans une session de bureau (DISPLAY ou WAYLAND_DISPLAY), ou avec QT_QPA_PLATFORM=offscreen.\n";
+
+bool Defini(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v != nullptr && *v != '\0';
+}
+
+// Qt ends the process when the display cannot be opened: say why before it does.
+QtMessageHandler gGestionnaireQt = nullptr;
+bool gApplicationCreee = false;
+
+void GestionnaireMessages(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+  if (type == QtFatalMsg && !gApplicationCreee) {
+    std::fputs(kSansAffichage, stderr);
+    std::fprintf(stderr, "(%s)\n", msg.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (gGestionnaireQt != nullptr) gGestionnaireQt(type, ctx, msg);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  const auto verrou = talvo::InstanceLock::Acquire("TALVO");
+  if (!verrou) return 0;  // another TALVO runs: end silently
+
+  if (!Defini("QT_QPA_PLATFORM") && !Defini("DISPLAY") && !Defini("WAYLAND_DISPLAY")) {
+    std::fputs(kSansAffichage, stderr);
+    return 1;
+  }
+  gGestionnaireQt = qInstallMessageHandler(GestionnaireMessages);
   QApplication app(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle("TALVO");
-  w.show();
+  gApplicationCreee = true;
+  QApplication::setApplicationName("TALVO");
+  QApplication::setApplicationVersion(kVersion);
+
+  talvo::QtMessageService messages(nullptr, "TALVO");
+  TDATA d(talvo::ResoudreRacine(), messages);
+  TFprincipale principale(d, kVersion);
+  principale.show();
   return app.exec();
 }
