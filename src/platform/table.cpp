@@ -526,6 +526,24 @@ void Table::SetRecNo(int recNo) {
   bof_ = eof_ = false;
 }
 
+int Table::CurrentRow() const {
+  if (state_ == TableState::Edit) return editRow_;
+  if (state_ == TableState::Insert) return -1;
+  BuildView();
+  return curRow_;
+}
+
+bool Table::GotoRow(int row) {
+  Browse();
+  BuildView();
+  auto f = std::find(view_.begin(), view_.end(), row);
+  if (f == view_.end()) return false;
+  pos_ = static_cast<int>(f - view_.begin());
+  curRow_ = row;
+  bof_ = eof_ = false;
+  return true;
+}
+
 // ---------------------------------------------------------------- edit protocol
 
 int32_t Table::NextAutoInc() {

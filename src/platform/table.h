@@ -108,6 +108,10 @@ class Table {
   int RecNo() const;  // 1-based, 0 when empty
   void SetRecNo(int recNo);
   TableState State() const { return state_; }
+  // Bookmarks: the row number (as the *Row functions count) under the cursor, -1 when none;
+  // GotoRow puts the cursor back on a row that is visible.
+  int CurrentRow() const;
+  bool GotoRow(int row);
 
   // ---- edit protocol
   void Append();  // new row at the end (in an index, where it sorts)

@@ -487,7 +487,7 @@ Status Table::LoadFromImage(std::string_view image) {
       case kTypeText2:
         cr.prefix = type == kTypeText1 ? 1 : 2;
         if (width < 0) return fail(Bad(cp("colonne texte « ") + cr.def.name + cp(" » sans largeur")));
-        if (width == 0 || (cr.prefix == 1 && width > 255))
+        if (width == 0 || (cr.prefix == 1 && width > 253))
           return fail(Bad(cp("largeur de la colonne « ") + cr.def.name + cp(" » invalide")));
         cr.def.kind = FieldKind::Text;
         cr.def.width = width;

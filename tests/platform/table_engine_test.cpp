@@ -191,6 +191,15 @@ TEST(TableEngine, CursorAndEditProtocol) {
   }
   EXPECT_EQ(Walk(u), (std::vector<int>{1, 2}));
 
+  // a bookmark brings the cursor back after a walk
+  t.SetRecNo(2);
+  const int mark = t.CurrentRow();
+  EXPECT_EQ(t.Get(mark, "ID"), Value(int32_t{2}));
+  t.Last();
+  EXPECT_TRUE(t.GotoRow(mark));
+  EXPECT_EQ(t.FieldByName("ID").AsInteger(), 2);
+  EXPECT_FALSE(t.GotoRow(99));
+
   // edit on an empty table inserts
   Table e = Players({});
   e.Edit();
