@@ -161,6 +161,21 @@ TEST(TableImage, LayoutEdgeCases) {
   }
 }
 
+TEST(TableImage, RowsBeyondTheTwoByteOffsetFollowTheAttributes) {
+  Table t("t");
+  for (int i = 0; i < 5000; ++i) t.AddField("COLONNE" + std::to_string(i), FieldKind::Integer);
+  t.CreateDataSet();
+  t.Set(t.AppendRow(), 4999, int32_t{7});
+  const std::string img = t.SaveToImage();
+  EXPECT_EQ(img[18], 1);  // flags: no first-row offset
+  EXPECT_EQ(img[22], 0);
+  EXPECT_EQ(img[23], 0);
+  Table b("b");
+  ASSERT_TRUE(b.LoadFromImage(img));
+  EXPECT_EQ(b.Get(0, 4999), Value(int32_t{7}));
+  EXPECT_EQ(b.SaveToImage(), img);
+}
+
 TEST(TableImage, NewTableWithCounterSavesAutoIncValueOne) {
   Table t("t");
   t.AddField("ID", FieldKind::AutoInc);
