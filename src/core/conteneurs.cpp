@@ -1,11 +1,7 @@
 #include "core/conteneurs.h"
 
-#include <sys/stat.h>
-
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "core/conteneur.h"
@@ -29,8 +25,7 @@ bool EstEnLectureSeule(const fs::path& chemin) {
   return !ec && fs::exists(st) && (st.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
 
-// Every row visible again, the given index current, the cursor on the first
-// row.
+// Every row visible again, the given index current, the cursor on the first row.
 void Positionner(Table& t, std::string_view index) {
   t.SetFiltered(false);
   t.SetFilter({});
@@ -41,8 +36,7 @@ void Positionner(Table& t, std::string_view index) {
   t.First();
 }
 
-// Orders a table by a list of columns, through an index of those columns (added
-// once).
+// Orders a table by a list of columns, through an index of those columns (added once).
 void OrdonnerPar(Table& t, const std::string& champs) {
   std::string nom;
   for (const auto& i : t.IndexDefs())
@@ -77,8 +71,8 @@ int32_t LireId(std::string_view o) {
   return static_cast<int32_t>(u);
 }
 
-// The three display tables are decoded into copies, so that a file of another
-// layout leaves the tables' own layout in place.
+// The three display tables are decoded into copies, so that a file of another layout leaves
+// the tables' own layout in place.
 Status LireEcrans(TDATA& d, std::string_view octets, bool& refuse) {
   refuse = false;
   std::array<Table, 3> copies{talvo::SqueletteDe(d.CDScfgEcranSecondaire),
@@ -190,8 +184,7 @@ bool SansNomDeFichier(const fs::path& chemin) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- base of
-// players without a licence
+// ------------------------------------------------ base of players without a licence
 
 bool ChargerBaseNonLicencies(TDATA& d) {
   const fs::path chemin = CheminBaseNL(d);
@@ -210,8 +203,7 @@ bool EnregistrerBaseNonLicencies(TDATA& d) {
   return talvo::EnregistrerFichier(d, chemin, talvo::EcrireConteneur({&d.CDSclubNL, &d.CDSnonLicencies}));
 }
 
-// ---------------------------------------------------------------- display
-// settings
+// ------------------------------------------------ display settings
 
 bool ChargerConfigEcrans(TDATA& d) {
   const fs::path& chemin = d.CheminMultiEcrans;
@@ -244,8 +236,7 @@ bool EnregistrerConfigEcrans(TDATA& d) {
       talvo::EcrireConteneur({&d.CDScfgEcranSecondaire, &d.CDScadreEcranSecondaire, &d.CDSdiapo}));
 }
 
-// ---------------------------------------------------------------- plan bases
-// and plan files
+// ------------------------------------------------ plan bases and plan files
 
 bool ChargerTablesBasePAPMR(TDATA& d, const fs::path& chemin) {
   if (!fs::exists(chemin)) return false;
@@ -317,8 +308,7 @@ void OuvrirReglesCompo(TDATA& d, talvo::DialogueOuverture& dialogue) {
   Positionner(d.CDSregleCompo1, "idxregle");
 }
 
-// ---------------------------------------------------------------- tournament
-// tables
+// ------------------------------------------------ tournament tables
 
 bool EnregistrerFichierTableau(TDATA& d, const fs::path& chemin) {
   if (SansNomDeFichier(chemin)) return false;
@@ -331,50 +321,9 @@ bool ChargerFichierTableau(TDATA& d, const fs::path& chemin) {
   return Charger(d, talvo::Conteneur::Tableau, chemin);
 }
 
-// ---------------------------------------------------------------- counters and
-// copies
+// ------------------------------------------------ counters and copies
 
 namespace {
-
-// Days from 1970-01-01 of a civil date.
-int64_t JoursCivils(int64_t a, unsigned m, unsigned j) {
-  a -= m <= 2;
-  const int64_t ere = (a >= 0 ? a : a - 399) / 400;
-  const auto ae = static_cast<unsigned>(a - ere * 400);
-  const unsigned ja = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + j - 1;
-  const unsigned je = ae * 365 + ae / 4 - ae / 100 + ja;
-  return ere * 146097 + static_cast<int64_t>(je) - 719468;
-}
-
-constexpr int64_t kOrigine = -25569;  // 30/12/1899 in days from 1970-01-01
-
-std::optional<int64_t> JourDeDate(std::string_view s) {  // "dd/mm/yyyy"
-  int v[3] = {0, 0, 0};
-  for (int k = 0; k < 3; ++k) {
-    const size_t fin = k < 2 ? s.find('/') : s.size();
-    if (fin == std::string_view::npos || fin == 0) return std::nullopt;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + fin, v[k]);
-    if (ec != std::errc() || p != s.data() + fin) return std::nullopt;
-    s.remove_prefix(k < 2 ? fin + 1 : fin);
-  }
-  if (v[1] < 1 || v[1] > 12 || v[0] < 1 || v[0] > 31 || v[2] < 1 || v[2] > 9999) return std::nullopt;
-  return JoursCivils(v[2], static_cast<unsigned>(v[1]), static_cast<unsigned>(v[0])) - kOrigine;
-}
-
-std::string TexteDate(int64_t jour) {  // "dd/mm/yyyy"
-  int64_t z = jour + kOrigine + 719468;
-  const int64_t ere = (z >= 0 ? z : z - 146096) / 146097;
-  const auto je = static_cast<unsigned>(z - ere * 146097);
-  const unsigned ae = (je - je / 1460 + je / 36524 - je / 146096) / 365;
-  const unsigned ja = je - (365 * ae + ae / 4 - ae / 100);
-  const unsigned mp = (5 * ja + 2) / 153;
-  const unsigned j = ja - (153 * mp + 2) / 5 + 1;
-  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-  const int64_t a = static_cast<int64_t>(ae) + ere * 400 + (m <= 2);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%02u/%02u/%04lld", j, m, static_cast<long long>(a));
-  return buf;
-}
 
 int64_t Aujourdhui(const talvo::Horloge& h) { return static_cast<int64_t>(std::floor(h.Maintenant())); }
 
@@ -397,13 +346,14 @@ int LireCompteur(TDATA& d, const Compteur& c, const talvo::Horloge& h) {
   const std::string date = ini.ReadString(c.section, "date", "");
   // an unreadable date is taken as no date: handing out ids again from 0 could
   // repeat them
-  if (auto jour = JourDeDate(date); jour && std::llabs(Aujourdhui(h) - *jour) > 365) return 0;
+  if (auto jour = talvo::JourDeDate(date); jour && std::llabs(Aujourdhui(h) - *jour) > 365) return 0;
   return cpt;
 }
 
 bool EcrireCompteur(TDATA& d, const Compteur& c, int n, const talvo::Horloge& h) {
   talvo::IniFile ini(talvo::DossierConfig(d) / c.fichier);
-  if (ini.WriteInteger(c.section, "cpt", n) && ini.WriteString(c.section, "date", TexteDate(Aujourdhui(h))))
+  if (ini.WriteInteger(c.section, "cpt", n) &&
+      ini.WriteString(c.section, "date", talvo::TexteDate(h.Maintenant())))
     return true;
   d.Messages.Avertir(talvo::cp("Modifications non enregistrées\rLe compteur ") + c.fichier +
                      talvo::cp(" n'a pas pu être écrit."));
@@ -428,7 +378,7 @@ int NombreExemplaires(TDATA& d, int edition) {
   return ini.ReadInteger("NB_EXEMPLAIRES", std::to_string(edition), 1);
 }
 
-// ---------------------------------------------------------------- look-ups
+// ------------------------------------------------ look-ups
 
 void NomClubNonLicencie(TDATA& d, int idClub, std::string& nom) {
   nom.clear();

@@ -418,3 +418,26 @@ TEST_F(ConfigConteneurs, CompositionRuleFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConfigDates, TextsOfTheDateTimeScale) {
+  struct Cas {
+    double dateHeure;
+    const char* date;
+    const char* horodatage;
+  };
+  for (const Cas& c :
+       {Cas{45366.75, "15/03/2024", "15_03_2024_18_00_00"}, Cas{0, "30/12/1899", "30_12_1899_00_00_00"},
+        Cas{2.5 + 61.0 / 86400, "01/01/1900", "01_01_1900_12_01_01"},
+        Cas{45351.999988, "29/02/2024", "29_02_2024_23_59_58"}}) {
+    EXPECT_EQ(talvo::TexteDate(c.dateHeure), c.date);
+    EXPECT_EQ(talvo::HorodatageFichier(c.dateHeure), c.horodatage);
+  }
+  EXPECT_EQ(talvo::JourDeDate("15/03/2024"), 45366);
+  EXPECT_EQ(talvo::JourDeDate("1/1/1900"), 2);
+  for (const char* faux : {"", "15/13/2024", "aa/01/2024", "15/03", "15/03/2024x", "0/03/2024", "15//2024"})
+    EXPECT_FALSE(talvo::JourDeDate(faux).has_value()) << faux;
+}
+
+}  // namespace
