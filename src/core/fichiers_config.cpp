@@ -235,16 +235,30 @@ int ChargerContacts(TDATA& d) {
   t.SetFilter({});
   t.SetFiltered(true);
   t.EmptyDataSet();
-  const fs::path chemin = Chemin(d, "contacts.kcfg");
-  if (!Existe(chemin) || !LireTable(d, t, chemin)) return -1;
+  if (!talvo::ChargerFichierConfig(d, t, "contacts.kcfg")) return -1;
   int id = -1;
   for (int r = 0; r < t.RowCount(); ++r)
     if (EntierCellule(t, r, "JADEFAUT") == 1) id = EntierCellule(t, r, "IDcontact");
   return id;
 }
 
+namespace talvo {
+
+bool ChargerFichierConfig(TDATA& d, Table& t, const char* fichier, bool creer) {
+  const fs::path chemin = Chemin(d, fichier);
+  if (Existe(chemin)) return LireTable(d, t, chemin);
+  if (creer) EnregistrerFichierConfig(d, SqueletteDe(t), fichier);
+  return false;
+}
+
+bool EnregistrerFichierConfig(TDATA& d, const Table& t, const char* fichier) {
+  return EnregistrerFichier(d, Chemin(d, fichier), t.SaveToImage());
+}
+
+}  // namespace talvo
+
 bool EnregistrerContacts(TDATA& d) {
-  return talvo::EnregistrerFichier(d, Chemin(d, "contacts.kcfg"), d.CDScontacts.SaveToImage());
+  return talvo::EnregistrerFichierConfig(d, d.CDScontacts, "contacts.kcfg");
 }
 
 // Mail goes through the program's own SMTP client, which is always present.

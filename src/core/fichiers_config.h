@@ -36,6 +36,12 @@ const char* FichierProfils(Profil p);  // "proxy.kcfg", "smtp.kcfg", "ftp.kcfg"
 // Key of a profile's password in the store: "smtp/<SERVEUR>/<EMAIL>", "ftp/<SERVEUR>/<LOGIN>" ...
 std::string CleMotDePasse(Profil p, const Table& t, int ligne);
 
+// A single-table file of TALVOconfig (feuillesDefaut.kcfg, onglets.kcfg, contacts.kcfg ...):
+// loaded into t when it exists (a damaged file is reported and t kept); when it does not, it is
+// created from the empty table if creer is set. False when absent (and not created) or unreadable.
+bool ChargerFichierConfig(TDATA& d, Table& t, const char* fichier, bool creer = false);
+bool EnregistrerFichierConfig(TDATA& d, const Table& t, const char* fichier);
+
 // Loads a profile file into its table. A password found in clear in the file is moved into the
 // store and the file rewritten without it; when the store cannot take it, it stays where it was.
 // False when the file is absent, or unreadable (reported; the table is kept).

@@ -158,4 +158,22 @@ TEST_F(ConfigProfils, ContactsGiveTheLastDefaultJA) {
   EXPECT_EQ(d.CDScontacts.RowCount(), 0);
 }
 
+TEST_F(ConfigProfils, SingleTableFileCreatedWhenMissing) {
+  Ajouter(d.CDScontacts, {{"NOM", std::string("gardé")}});
+  EXPECT_FALSE(talvo::ChargerFichierConfig(d, d.CDScontacts, "contacts.kcfg", true));
+  EXPECT_EQ(d.CDScontacts.RowCount(), 1);
+  talvo::Table lu("lu");
+  ASSERT_TRUE(lu.LoadFromFile(config / "contacts.kcfg"));
+  EXPECT_EQ(lu.FieldCount(), 20);
+  EXPECT_EQ(lu.RowCount(), 0);
+  EXPECT_TRUE(talvo::ChargerFichierConfig(d, d.CDScontacts, "contacts.kcfg"));
+  EXPECT_EQ(d.CDScontacts.RowCount(), 0);
+
+  ASSERT_TRUE(talvo::EcrireFichierAtomique(config / "onglets.kcfg", std::string(3, '\0')));
+  Ajouter(d.CDSonglets, {{"RG_POSITION", int32_t{2}}});
+  EXPECT_FALSE(talvo::ChargerFichierConfig(d, d.CDSonglets, "onglets.kcfg", true));
+  EXPECT_EQ(d.CDSonglets.RowCount(), 1);
+  EXPECT_TRUE(messages.Contient("onglets.kcfg est illisible"));
+}
+
 }  // namespace
