@@ -45,11 +45,11 @@ inline void RemplirLigne(Table& t, int row, int graine) {
   }
 }
 
-// A row keyed by its first column, the other columns filled.
-inline int AjouterLigne(Table& t, const Value& cle, int graine) {
+// A row keyed by its first column (or the named one), the other columns filled.
+inline int AjouterLigne(Table& t, const Value& cle, int graine, const char* colonne = nullptr) {
   const int r = t.AppendRow();
   RemplirLigne(t, r, graine);
-  t.Set(r, 0, cle);
+  t.Set(r, colonne ? t.FieldIndex(colonne) : 0, cle);
   return r;
 }
 
@@ -69,12 +69,16 @@ inline void AjouterFeuille(TDATA& d, int f, int place, const OptionsFeuille& o =
   const int r = AjouterLigne(d.CDSfeuilles, i(f), f);
   d.CDSfeuilles.Set(r, "PLACEonglet", i(place));
   for (int s = 0; s < 2; ++s) AjouterLigne(d.CDSequipes, i(f * 100 + s), f + s);
-  for (int k = 0; k < o.joueurs; ++k) AjouterLigne(d.CDSjoueurEquipe, i(f * 100 + k), f + k);
+  for (int k = 0; k < o.joueurs; ++k)
+    AjouterLigne(d.CDSjoueurEquipe, i(f * 100 + k), f + k, "IDJOUEUREQUIPE");
   for (int j = 0; j < o.parties; ++j) {
     const int p = AjouterLigne(d.CDSpartie, i(f * 100 + j), f + j);
     d.CDSpartie.Set(p, "IDJOUEURA", i(f * 100 + j % 10));
     d.CDSpartie.Set(p, "IDJOUEURX", i(f * 100 + 10 + j % 10));
     d.CDSpartie.Set(p, "IDREMPLACANTA", i(0));
+    d.CDSpartie.Set(p, "IDREMPLACANTX", i(0));
+    d.CDSpartie.Set(p, "IDJOUEURDBLA", i(f * 100 + (j + 1) % 10));
+    d.CDSpartie.Set(p, "IDJOUEURDBLX", i(f * 100 + 10 + (j + 1) % 10));
     AjouterLigne(d.CDSscores, Value(std::to_string(f * 100 + j)), f + j);
     AjouterLigne(d.CDSpap, i(f * 100 + j), f + j);
   }
