@@ -1,0 +1,389 @@
+#include "support/servers.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace talvo::test {
+namespace {
+
+constexpr auto kAttentePort = std::chrono::seconds(10);
+constexpr auto kAttenteArret = std::chrono::seconds(3);
+
+std::string Lire(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+bool Ecrire(const fs::path& p, std::string_view texte) {
+  std::ofstream f(p, std::ios::binary | std::ios::trunc);
+  f.write(texte.data(), static_cast<std::streamsize>(texte.size()));
+  return static_cast<bool>(f);
+}
+
+pid_t Lancer(const std::vector<std::string>& argv, const fs::path& journal, bool groupe) {
+  if (argv.empty()) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attr;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_init(&attr);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, journal.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+  if (groupe) {
+    flags |= POSIX_SPAWN_SETPGROUP;
+    posix_spawnattr_setpgroup(&attr, 0);
+  }
+  sigset_t vide, defaut;
+  sigemptyset(&vide);
+  sigemptyset(&defaut);
+  sigaddset(&defaut, SIGTERM);
+  sigaddset(&defaut, SIGINT);
+  sigaddset(&defaut, SIGPIPE);
+  posix_spawnattr_setsigmask(&attr, &vide);
+  posix_spawnattr_setsigdefault(&attr, &defaut);
+  posix_spawnattr_setflags(&attr, flags);
+
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = -1;
+  const int r = posix_spawn(&pid, args[0], &actions, &attr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  return r == 0 ? pid : -1;
+}
+
+bool PortRepond(int port) {
+  const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (s < 0) return false;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  ::close(s);
+  return ok;
+}
+
+std::string UtilisateurCourant() {
+  const passwd* pw = ::getpwuid(::geteuid());
+  return pw != nullptr ? pw->pw_name : "";
+}
+
+std::string Texte(const fs::path& p) { return p.string(); }
+
+}  // namespace
+
+DossierTemporaire::DossierTemporaire(std::string_view prefixe) {
+  std::random_device rd;
+  std::error_code ec;
+  for (int i = 0; i < 10; ++i) {
+    path_ = fs::temp_directory_path() /
+            (std::string(prefixe) + "-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+    if (fs::create_directory(path_, ec)) break;
+  }
+  fs::permissions(path_, fs::perms::owner_all, ec);
+}
+
+DossierTemporaire::~DossierTemporaire() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+int Executer(const std::vector<std::string>& argv, const fs::path& journal) {
+  const pid_t pid = Lancer(argv, journal, false);
+  if (pid < 0) return -1;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int PortLibre() {
+  const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (s < 0) return 0;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = 0;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  int port = 0;
+  if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+    port = ntohs(a.sin_port);
+  ::close(s);
+  return port;
+}
+
+bool Processus::Lancer(const std::vector<std::string>& argv, const fs::path& journal) {
+  Arreter();
+  pid_ = test::Lancer(argv, journal, true);
+  return pid_ > 0;
+}
+
+bool Processus::EnVie() {
+  if (pid_ <= 0) return false;
+  int status = 0;
+  const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+  if (r == 0) return true;
+  if (r == pid_) pid_ = -1;
+  return false;
+}
+
+void Processus::Arreter() {
+  if (pid_ <= 0) return;
+  // the group is the process's own (it leads it): its helpers end with it
+  ::kill(-pid_, SIGTERM);
+  ::kill(pid_, SIGTERM);
+  const auto limite = std::chrono::steady_clock::now() + kAttenteArret;
+  int status = 0;
+  while (::waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > limite) {
+      ::kill(-pid_, SIGKILL);
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  pid_ = -1;
+}
+
+void Serveur::Echec(std::string pourquoi) {
+  pret_ = false;
+  erreur_ = std::move(pourquoi);
+  processus_.Arreter();
+}
+
+std::string Serveur::Journal() const { return Lire(Travail() / "serveur.log"); }
+
+void Serveur::Demarrer(const std::string& nom,
+                       const std::function<std::vector<std::string>(int port)>& commande) {
+  for (int essai = 0; essai < 3; ++essai) {
+    const int port = PortLibre();
+    if (port == 0) return Echec(nom + " : aucun port libre");
+    if (!processus_.Lancer(commande(port), Travail() / "serveur.log"))
+      return Echec(nom + " : lancement impossible");
+    const auto limite = std::chrono::steady_clock::now() + kAttentePort;
+    while (processus_.EnVie() && std::chrono::steady_clock::now() < limite) {
+      if (PortRepond(port)) {
+        port_ = port;
+        pret_ = true;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    processus_.Arreter();  // ended early (port taken meanwhile?) or too slow: another port
+  }
+  Echec(nom + " ne répond pas :\n" + Journal());
+}
+
+std::string ScriptSupport(std::string_view nom) {
+  return (fs::path(TALVO_SOURCE_DIR) / "tests" / "support" / nom).string();
+}
+
+bool CreerCertificat(const fs::path& dossier, std::string& erreur) {
+  const auto journal = dossier / "openssl.log";
+  const int r = Executer({"/usr/bin/openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                          "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                          "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost", "-keyout",
+                          Texte(dossier / "key.pem"), "-out", Texte(dossier / "cert.pem")},
+                         journal);
+  if (r == 0 && fs::exists(dossier / "cert.pem")) return true;
+  erreur = "certificat : openssl req a échoué\n" + Lire(journal);
+  return false;
+}
+
+// --- HTTPS
+
+ServeurHttps::ServeurHttps() {
+  fs::create_directories(Fichiers());
+  fs::create_directories(Travail() / "requests");
+  std::string e;
+  if (!CreerCertificat(Travail(), e)) {
+    Echec(e);
+    return;
+  }
+  Demarrer("HTTPS", [this](int port) {
+    return std::vector<std::string>{"/usr/bin/python3",
+                                    ScriptSupport("https_server.py"),
+                                    "--port",
+                                    std::to_string(port),
+                                    "--dir",
+                                    Texte(Fichiers()),
+                                    "--requests",
+                                    Texte(Travail() / "requests"),
+                                    "--cert",
+                                    Texte(Travail() / "cert.pem"),
+                                    "--key",
+                                    Texte(Travail() / "key.pem")};
+  });
+}
+
+std::string ServeurHttps::Url(std::string_view chemin) const {
+  std::string url = "https://127.0.0.1:" + std::to_string(Port());
+  if (chemin.empty() || chemin.front() != '/') url += '/';
+  return url + std::string(chemin);
+}
+
+std::vector<ServeurHttps::Requete> ServeurHttps::Requetes() const {
+  std::vector<Requete> out;
+  for (int n = 1;; ++n) {
+    char stem[16];
+    std::snprintf(stem, sizeof stem, "%04d", n);
+    const auto head = Travail() / "requests" / (std::string(stem) + ".head");
+    if (!fs::exists(head)) break;
+    Requete r;
+    const std::string tete = Lire(head);
+    const auto fin = tete.find("\r\n");
+    r.ligne = tete.substr(0, fin);
+    r.entetes = fin == std::string::npos ? "" : tete.substr(fin + 2);
+    r.corps = Lire(Travail() / "requests" / (std::string(stem) + ".body"));
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+// --- SFTP
+
+ServeurSftp::ServeurSftp() {
+  utilisateur_ = UtilisateurCourant();
+  if (utilisateur_.empty()) {
+    Echec("SFTP : utilisateur courant inconnu");
+    return;
+  }
+  fs::create_directories(Fichiers());
+  const auto journal = Travail() / "ssh-keygen.log";
+  for (const char* cle : {"host_ed25519", "client_ed25519"}) {
+    if (Executer({"/usr/bin/ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-C", "talvo-test", "-f",
+                  Texte(Travail() / cle)},
+                 journal) != 0) {
+      Echec("SFTP : ssh-keygen a échoué\n" + Lire(journal));
+      return;
+    }
+  }
+  fs::copy_file(ClePublique(), Travail() / "authorized_keys");
+  const auto empreinte = Travail() / "empreinte";
+  Executer({"/usr/bin/ssh-keygen", "-l", "-E", "sha256", "-f", Texte(Travail() / "host_ed25519.pub")},
+           empreinte);
+  const std::string ligne = Lire(empreinte);
+  const auto debut = ligne.find("SHA256:");
+  if (debut == std::string::npos) {
+    Echec("SFTP : empreinte de la clé d'hôte illisible\n" + ligne);
+    return;
+  }
+  empreinte_ = ligne.substr(debut + 7, ligne.find(' ', debut) - debut - 7);
+
+  // sshd started by root wants its privilege separation folder
+  std::error_code ec;
+  if (::geteuid() == 0 && !fs::is_directory("/run/sshd", ec)) {
+    fs::create_directories("/run/sshd", ec);
+    fs::permissions("/run/sshd",
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
+                    ec);
+  }
+
+  Demarrer("SFTP", [this](int port) {
+    std::ostringstream c;
+    c << "Port " << port << "\n"
+      << "ListenAddress 127.0.0.1\n"
+      << "HostKey " << Texte(Travail() / "host_ed25519") << "\n"
+      << "PidFile none\n"
+      << "AuthorizedKeysFile " << Texte(Travail() / "authorized_keys") << "\n"
+      << "StrictModes no\nUsePAM no\nPubkeyAuthentication yes\nPasswordAuthentication no\n"
+      << "KbdInteractiveAuthentication no\nPermitRootLogin prohibit-password\n"
+      << "AllowUsers " << utilisateur_ << "\n"
+      << "Subsystem sftp internal-sftp\n"
+      << "ForceCommand internal-sftp -d " << Texte(Fichiers()) << "\n"
+      << "AllowTcpForwarding no\nX11Forwarding no\nPermitTTY no\nPrintMotd no\nLogLevel VERBOSE\n";
+    Ecrire(Travail() / "sshd_config", c.str());
+    const std::string hote = Lire(Travail() / "host_ed25519.pub");
+    std::istringstream h(hote);
+    std::string type, cle;
+    h >> type >> cle;
+    Ecrire(HotesConnus(), "[127.0.0.1]:" + std::to_string(port) + " " + type + " " + cle + "\n");
+    return std::vector<std::string>{"/usr/sbin/sshd", "-D", "-e", "-f", Texte(Travail() / "sshd_config")};
+  });
+}
+
+std::string ServeurSftp::Url(std::string_view chemin) const {
+  std::string p = Texte(Fichiers());
+  if (!chemin.empty() && chemin.front() != '/') p += '/';
+  return "sftp://127.0.0.1:" + std::to_string(Port()) + p + std::string(chemin);
+}
+
+// --- FTP
+
+ServeurFtp::ServeurFtp() {
+  fs::create_directories(Fichiers());
+  Demarrer("FTP", [this](int port) {
+    return std::vector<std::string>{
+        "/usr/bin/python3", "-m", "pyftpdlib",   "-i", "127.0.0.1", "-p", std::to_string(port), "-w", "-d",
+        Texte(Fichiers()),  "-u", Utilisateur(), "-P", MotDePasse()};
+  });
+}
+
+std::string ServeurFtp::Url(std::string_view chemin) const {
+  std::string url = "ftp://127.0.0.1:" + std::to_string(Port());
+  if (chemin.empty() || chemin.front() != '/') url += '/';
+  return url + std::string(chemin);
+}
+
+// --- SMTP
+
+ServeurSmtp::ServeurSmtp(bool authentification) {
+  fs::create_directories(Courriers());
+  Demarrer("SMTP", [this, authentification](int port) {
+    std::vector<std::string> argv{
+        "/usr/bin/python3", ScriptSupport("smtp_server.py"), "--port", std::to_string(port), "--dir",
+        Texte(Courriers())};
+    if (authentification) argv.insert(argv.end(), {"--user", Utilisateur(), "--password", MotDePasse()});
+    return argv;
+  });
+}
+
+std::string ServeurSmtp::Url() const { return "smtp://127.0.0.1:" + std::to_string(Port()); }
+
+std::vector<ServeurSmtp::Courrier> ServeurSmtp::Recus() const {
+  std::vector<Courrier> out;
+  for (int n = 1;; ++n) {
+    char stem[16];
+    std::snprintf(stem, sizeof stem, "%04d", n);
+    const auto env = Courriers() / (std::string(stem) + ".env");
+    if (!fs::exists(env)) break;
+    Courrier c;
+    std::istringstream lignes(Lire(env));
+    std::string ligne;
+    while (std::getline(lignes, ligne)) {
+      if (ligne.rfind("FROM ", 0) == 0) c.expediteur = ligne.substr(5);
+      if (ligne.rfind("TO ", 0) == 0) c.destinataires.push_back(ligne.substr(3));
+      if (ligne.rfind("AUTH ", 0) == 0) c.login = ligne.substr(5);
+    }
+    c.donnees = Lire(Courriers() / (std::string(stem) + ".eml"));
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+}  // namespace talvo::test
