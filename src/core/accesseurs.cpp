@@ -318,8 +318,8 @@ typeJoueur LireJoueur(TDATA& d, int idJoueurEquipe) {
 
 typeJoueur LireJoueurRang(TDATA& d, int F, int s, int n) {
   int cle = 0;
-  if (s == 0) cle = F * 100 + n - 1;
-  if (s == 1) cle = F * 100 + n + 9;
+  if (s == 0) cle = CleFeuille(F, int64_t{n} - 1);
+  if (s == 1) cle = CleFeuille(F, int64_t{n} + 9);
   return LireJoueur(d, cle);
 }
 

@@ -3,18 +3,31 @@
 // Readers return the blank record when the row is absent; writers edit the row of the key or add
 // one, and always store the key argument in the key column. Look-ups see every row, whatever
 // filter a window left on the table.
+#include <cstdint>
+
 #include "core/feuille_courante.h"
 #include "core/types.h"
 
 class TDATA;
 
-// Keys of sheet F. Side s: 0 team A, 1 team X.
-constexpr int CleEquipe(int F, int s) { return F * 100 + s; }
-constexpr int CleJoueur(int F, int s, int j) { return F * 100 + 10 * s + j; }  // line j + 1, j 0..9
-constexpr int ClePartie(int F, int n) { return F * 100 + n - 1; }  // game n (1..50), score, plan row
-constexpr int CleCarton(int F, int k) { return F * 100 + k; }      // k 0..9
-constexpr int CleReserve(int F, int k) { return F * 100 + k; }     // k 0..3
-constexpr int CleArbitre(int F, int k) { return F * 100 + k; }     // k 0..99
+// Keys of sheet F: F x 100 + index. Side s: 0 team A, 1 team X. Worked out on 64 bits, so that an
+// id read from a damaged file cannot overflow; such an id is not IdFeuilleValide.
+constexpr int CleFeuille(int F, int64_t index) {
+  return static_cast<int>(static_cast<int64_t>(F) * 100 + index);
+}
+constexpr bool IdFeuilleValide(int F) {
+  return static_cast<int64_t>(F) * 100 >= INT32_MIN && static_cast<int64_t>(F) * 100 + 99 <= INT32_MAX;
+}
+constexpr int CleEquipe(int F, int s) { return CleFeuille(F, s); }
+constexpr int CleJoueur(int F, int s, int j) {
+  return CleFeuille(F, 10 * int64_t{s} + j);
+}  // line j + 1, j 0..9
+constexpr int ClePartie(int F, int n) {
+  return CleFeuille(F, int64_t{n} - 1);
+}  // game n (1..50), score, plan
+constexpr int CleCarton(int F, int k) { return CleFeuille(F, k); }   // k 0..9
+constexpr int CleReserve(int F, int k) { return CleFeuille(F, k); }  // k 0..3
+constexpr int CleArbitre(int F, int k) { return CleFeuille(F, k); }  // k 0..99
 
 typeJoueur JoueurVide();
 typePartie PartieVide();

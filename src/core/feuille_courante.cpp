@@ -23,7 +23,7 @@ void InitialiserFeuilleCourante(TDATA& d) {
 
 void ChargerFeuille(TDATA& d, int F) {
   InitialiserFeuilleCourante(d);
-  if (!LireFeuille(d, F, d.FeuilleCourante)) return;
+  if (!IdFeuilleValide(F) || !LireFeuille(d, F, d.FeuilleCourante)) return;
   ChargerEquipesCourantes(d, F);
   ChargerScoresCourants(d, F);
 }
@@ -37,6 +37,7 @@ void EnregistrerFeuille(TDATA& d, int F) {
 }
 
 void ChargerEquipesCourantes(TDATA& d, int F) {
+  if (!IdFeuilleValide(F)) return;
   static constexpr const char* kLettres[] = {"A", "X"};
   for (int s = 0; s < TDATA::NB_EQUIPES; ++s) {
     const int cle = CleEquipe(F, s);
@@ -50,8 +51,9 @@ void ChargerEquipesCourantes(TDATA& d, int F) {
 }
 
 void ChargerScoresCourants(TDATA& d, int F) {
+  if (!IdFeuilleValide(F)) return;
   for (int i = 0; i < TDATA::NB_PARTIES; ++i)
-    LireScoreStocke(d, F * 100 + i, d.ScoresCourants[static_cast<size_t>(i)]);
+    LireScoreStocke(d, CleFeuille(F, i), d.ScoresCourants[static_cast<size_t>(i)]);
 }
 
 int NombreFeuilles(TDATA& d) { return d.CDSfeuilles.RowCount(); }

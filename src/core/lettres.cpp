@@ -194,10 +194,11 @@ std::string Element(const std::string& liste, int n) {
 // earlier one.
 int CleLettre(int idFeuille, int code, const std::string& lettre) {
   int cle = 0;
+  if (!IdFeuilleValide(idFeuille)) return 0;
   const int nb = JoueursParEquipe(code);
   for (int n = 1; n <= nb; ++n) {
-    if (LettreJoueur(0, n, code) == lettre) cle = idFeuille * 100 + n - 1;
-    if (LettreJoueur(1, n, code) == lettre) cle = idFeuille * 100 + 10 + n - 1;
+    if (LettreJoueur(0, n, code) == lettre) cle = CleJoueur(idFeuille, 0, n - 1);
+    if (LettreJoueur(1, n, code) == lettre) cle = CleJoueur(idFeuille, 1, n - 1);
   }
   return cle;
 }
@@ -231,7 +232,7 @@ std::string Paire(const std::string& a, const std::string& b) {
 }
 
 typePartie PartieCourante(TDATA& d, int n) {
-  return LirePartie(d, d.FeuilleCourante.IDFEUILLE * 100 + n - 1);
+  return LirePartie(d, ClePartie(d.FeuilleCourante.IDFEUILLE, n));
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ void AffecterPaire(TDATA& d, int F, int code, const typeEquipe& equipe, int k, s
 void CreerParties(TDATA& d, int code) {
   const typeFormatFeuille f = LireFormatFeuille(code);
   const int F = d.FeuilleCourante.IDFEUILLE;
+  if (!IdFeuilleValide(F)) return;
   for (int i = 1; i <= f.nbParties; ++i) {
     typePartie p;
     p.LETTREA = LettresPartie(0, i, code);
@@ -63,6 +64,7 @@ void CreerParties(TDATA& d, int code) {
 
 void AffecterJoueursParties(TDATA& d) {
   const int F = d.FeuilleCourante.IDFEUILLE;
+  if (!IdFeuilleValide(F)) return;
   const int code = d.FeuilleCourante.GENREFEUILLE;
   const typeFormatFeuille f = LireFormatFeuille(code);
   if (f.nbParties <= 0) return;
@@ -98,6 +100,7 @@ int OrdrePlanArbitrage(int type, const std::string& lettreClubRecevant) {
 
 void ConstruirePlanArbitrage(TDATA& d, int type) {
   const int F = d.FeuilleCourante.IDFEUILLE;
+  if (!IdFeuilleValide(F)) return;
   const int code = d.FeuilleCourante.GENREFEUILLE;
   const typeFormatFeuille f = LireFormatFeuille(code);
   if (f.nbParties <= 0) return;
@@ -106,7 +109,7 @@ void ConstruirePlanArbitrage(TDATA& d, int type) {
 
   typePAP r;
   for (int i = 0; i < f.nbParties && i < TDATA::NB_PARTIES; ++i) {
-    const int cle = F * 100 + i;
+    const int cle = CleFeuille(F, i);
     const typePartie p = LirePartie(d, cle);
     const typeJoueur a = LireJoueur(d, p.IDREMPLACANTA > 0 ? p.IDREMPLACANTA : p.IDJOUEURA);
     const typeJoueur x = LireJoueur(d, p.IDREMPLACANTX > 0 ? p.IDREMPLACANTX : p.IDJOUEURX);

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "core/accesseurs.h"
+#include "core/lettres.h"
+#include "core/parties.h"
 #include "core/tdata.h"
 #include "support/feuille_builder.h"
 
@@ -238,6 +240,34 @@ TEST(FeuilleCourante, LesFiltresNeCachentAucuneLigne) {
   std::set<int32_t> cles;
   for (int r = 0; r < d.CDSpartie.RowCount(); ++r)
     EXPECT_TRUE(cles.insert(std::get<int32_t>(d.CDSpartie.Get(r, "IDPARTIE"))).second);
+}
+
+// Sheet ids come from files: one whose keys do not fit 32 bits is treated as absent.
+TEST(FeuilleCourante, IdDeFeuilleHorsLimitesCommeAbsent) {
+  Classeur c;
+  TDATA& d = c.d;
+  FeuilleBuilder(d).Feuille(1, 205).Joueurs(0).Joueurs(1);
+  for (int id : {INT32_MAX, INT32_MIN, 21474837}) {
+    SCOPED_TRACE(id);
+    const int ligne = d.CDSfeuilles.AppendRow();
+    d.CDSfeuilles.Set(ligne, "IDFEUILLE", talvo::Value(int32_t{id}));
+    d.CDSfeuilles.Set(ligne, "GENREFEUILLE", talvo::Value(int32_t{205}));
+    ChargerFeuille(d, id);
+    EXPECT_EQ(d.FeuilleCourante.IDFEUILLE, 0);
+    d.FeuilleCourante.IDFEUILLE = id;
+    d.FeuilleCourante.GENREFEUILLE = 205;
+    const int parties = d.CDSpartie.RowCount();
+    CreerParties(d, 205);
+    AffecterJoueursParties(d);
+    ConstruirePlanArbitrage(d, PLAN_PARTAGE_NOMS);
+    EXPECT_EQ(d.CDSpartie.RowCount(), parties);
+    EXPECT_EQ(d.CDSpap.RowCount(), 0);
+    EXPECT_EQ(CleJoueurLettre(d, id, 205, "A"), 0);
+    EXPECT_EQ(LireJoueurRang(d, id, 0, INT32_MIN).IDLICENCIE, 0);
+    EXPECT_EQ(JoueursPartieTexte(d, INT32_MIN, 0), "  ");  // no such game: a blank line
+  }
+  EXPECT_TRUE(IdFeuilleValide(21474835));
+  EXPECT_FALSE(IdFeuilleValide(21474836));
 }
 
 }  // namespace
