@@ -56,6 +56,10 @@ class Client {
     Option(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(source_.texte.size()));
     return Option(CURLOPT_UPLOAD, 1L);
   }
+  template <class T>
+  void Info(CURLINFO i, T* v) {
+    curl_easy_getinfo(h_.get(), i, v);
+  }
   Reponse Executer() {
     // pointers into this object are set here: a client may have been moved since its options
     curl_easy_setopt(h_.get(), CURLOPT_WRITEDATA, &rep_.corps);
@@ -110,8 +114,25 @@ TEST(ServeursLocaux, Https) {
   ASSERT_EQ(post.code, CURLE_OK) << curl_easy_strerror(post.code);
   EXPECT_EQ(post.corps, "reçu");
 
+  // a set status and a slow answer
+  Fichier(s.Fichiers() / "occupe.status", "503");
+  Fichier(s.Fichiers() / "lent.delay", "3");
+  Fichier(s.Fichiers() / "lent", "tard");
+  long statut = 0;
+  Client c(s.Url("/occupe"));
+  c.Option(CURLOPT_CAINFO, ca.c_str());
+  ASSERT_EQ(c.Executer().code, CURLE_OK);
+  c.Info(CURLINFO_RESPONSE_CODE, &statut);
+  EXPECT_EQ(statut, 503);
+  EXPECT_EQ(Client(s.Url("/lent"))
+                .Option(CURLOPT_CAINFO, ca.c_str())
+                .Option(CURLOPT_TIMEOUT_MS, 300L)
+                .Executer()
+                .code,
+            CURLE_OPERATION_TIMEDOUT);
+
   const auto requetes = s.Requetes();
-  ASSERT_EQ(requetes.size(), 2u);  // the refused handshake never made a request
+  ASSERT_EQ(requetes.size(), 4u);  // the refused handshake never made a request
   EXPECT_EQ(requetes[0].ligne, "GET /param.ini HTTP/1.1");
   EXPECT_EQ(requetes[1].ligne, "POST /depot HTTP/1.1");
   EXPECT_EQ(requetes[1].corps, "a=1&b=%C3%A9");

@@ -3,13 +3,15 @@
 
 Each request n (from 1) leaves requests/NNNN.head (request line and headers) and, when it has
 one, requests/NNNN.body. A GET or POST answers the file of the folder at that path (404 when
-there is none); a POST answer file may also be named <path>.post.
+there is none); a POST answer file may also be named <path>.post. Beside it, <path>.status holds
+another status code to answer with, <path>.delay a number of seconds to wait before answering.
 """
 import argparse
 import http.server
 import os
 import ssl
 import threading
+import time
 
 parser = argparse.ArgumentParser()
 parser.add_argument("--port", type=int, required=True)
@@ -57,24 +59,47 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 self.rfile.readline()
         return b""
 
-    def do_GET(self):
-        self.record(None)
-        super().do_GET()
+    def side(self, path, suffix):
+        try:
+            with open(path + suffix) as f:
+                return f.read().strip()
+        except OSError:
+            return None
 
-    def do_POST(self):
-        self.record(self.read_body())
-        path = self.translate_path(self.path)
-        for candidate in (path + ".post", path):
+    def answer(self, candidates):
+        path = self.translate_path(self.path.split("?", 1)[0])
+        delay = self.side(path, ".delay")
+        if delay:
+            time.sleep(float(delay))
+        status = int(self.side(path, ".status") or 200)
+        for candidate in candidates(path):
             if os.path.isfile(candidate):
                 with open(candidate, "rb") as f:
                     data = f.read()
-                self.send_response(200)
-                self.send_header("Content-Type", self.guess_type(path))
-                self.send_header("Content-Length", str(len(data)))
-                self.end_headers()
-                self.wfile.write(data)
+                break
+        else:
+            if status == 200:
+                self.send_error(404)
                 return
-        self.send_error(404)
+            data = b""
+        self.send_response(status)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(data)
+
+    def do_GET(self):
+        self.record(None)
+        self.answer(lambda path: (path,))
+
+    def do_HEAD(self):
+        self.record(None)
+        self.answer(lambda path: (path,))
+
+    def do_POST(self):
+        self.record(self.read_body())
+        self.answer(lambda path: (path + ".post", path))
 
     def log_message(self, fmt, *a):
         pass
