@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/conteneur.h"
+#include "core/dates.h"
 #include "core/fichiers_config.h"
 #include "core/tdata.h"
 #include "platform/atomic_file.h"
@@ -325,8 +326,6 @@ bool ChargerFichierTableau(TDATA& d, const fs::path& chemin) {
 
 namespace {
 
-int64_t Aujourdhui(const talvo::Horloge& h) { return static_cast<int64_t>(std::floor(h.Maintenant())); }
-
 struct Compteur {
   const char* fichier;
   const char* section;
@@ -346,14 +345,16 @@ int LireCompteur(TDATA& d, const Compteur& c, const talvo::Horloge& h) {
   const std::string date = ini.ReadString(c.section, "date", "");
   // an unreadable date is taken as no date: handing out ids again from 0 could
   // repeat them
-  if (auto jour = talvo::JourDeDate(date); jour && std::llabs(Aujourdhui(h) - *jour) > 365) return 0;
+  if (auto jours = JoursEntreDatesSur(date, DateEnTexte(h.Maintenant()));
+      !date.empty() && jours && *jours > 365)
+    return 0;
   return cpt;
 }
 
 bool EcrireCompteur(TDATA& d, const Compteur& c, int n, const talvo::Horloge& h) {
   talvo::IniFile ini(talvo::DossierConfig(d) / c.fichier);
   if (ini.WriteInteger(c.section, "cpt", n) &&
-      ini.WriteString(c.section, "date", talvo::TexteDate(h.Maintenant())))
+      ini.WriteString(c.section, "date", DateEnTexte(h.Maintenant())))
     return true;
   d.Messages.Avertir(talvo::cp("Modifications non enregistrées\rLe compteur ") + c.fichier +
                      talvo::cp(" n'a pas pu être écrit."));

@@ -1,11 +1,11 @@
 #include "core/fichiers_config.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 #include "core/conteneur.h"
+#include "core/dates.h"
 #include "core/tdata.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
@@ -50,30 +50,6 @@ bool LireTable(TDATA& d, Table& t, const fs::path& chemin) {
   return true;
 }
 
-// Days from 1970-01-01 of a civil date, and back.
-int64_t JoursCivils(int64_t a, unsigned m, unsigned j) {
-  a -= m <= 2;
-  const int64_t ere = (a >= 0 ? a : a - 399) / 400;
-  const auto ae = static_cast<unsigned>(a - ere * 400);
-  const unsigned ja = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + j - 1;
-  const unsigned je = ae * 365 + ae / 4 - ae / 100 + ja;
-  return ere * 146097 + static_cast<int64_t>(je) - 719468;
-}
-
-void Civil(int64_t jours, long long& a, unsigned& m, unsigned& j) {
-  const int64_t z = jours + 719468;
-  const int64_t ere = (z >= 0 ? z : z - 146096) / 146097;
-  const auto je = static_cast<unsigned>(z - ere * 146097);
-  const unsigned ae = (je - je / 1460 + je / 36524 - je / 146096) / 365;
-  const unsigned ja = je - (365 * ae + ae / 4 - ae / 100);
-  const unsigned mp = (5 * ja + 2) / 153;
-  j = ja - (153 * mp + 2) / 5 + 1;
-  m = mp < 10 ? mp + 3 : mp - 9;
-  a = static_cast<long long>(ae) + ere * 400 + (m <= 2);
-}
-
-constexpr int64_t kOrigine = -25569;  // 30/12/1899 in days from 1970-01-01
-
 fs::path Chemin(const TDATA& d, const char* fichier) { return talvo::DossierConfig(d) / fichier; }
 
 bool Existe(const fs::path& p) {
@@ -85,36 +61,12 @@ bool Existe(const fs::path& p) {
 
 namespace talvo {
 
-std::optional<int64_t> JourDeDate(std::string_view s) {
-  int v[3] = {0, 0, 0};
-  for (int k = 0; k < 3; ++k) {
-    const size_t fin = k < 2 ? s.find('/') : s.size();
-    if (fin == std::string_view::npos || fin == 0) return std::nullopt;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + fin, v[k]);
-    if (ec != std::errc() || p != s.data() + fin) return std::nullopt;
-    s.remove_prefix(k < 2 ? fin + 1 : fin);
-  }
-  if (v[1] < 1 || v[1] > 12 || v[0] < 1 || v[0] > 31 || v[2] < 1 || v[2] > 9999) return std::nullopt;
-  return JoursCivils(v[2], static_cast<unsigned>(v[1]), static_cast<unsigned>(v[0])) - kOrigine;
-}
-
-std::string TexteDate(double dateHeure) {
-  long long a = 0;
-  unsigned m = 0, j = 0;
-  Civil(static_cast<int64_t>(std::floor(dateHeure)) + kOrigine, a, m, j);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%02u/%02u/%04lld", j, m, a);
-  return buf;
-}
-
 std::string HorodatageFichier(double dateHeure) {
-  const double jour = std::floor(dateHeure);
-  long long a = 0;
-  unsigned m = 0, j = 0;
-  Civil(static_cast<int64_t>(jour) + kOrigine, a, m, j);
-  const auto secondes = static_cast<long long>(std::floor((dateHeure - jour) * 86400.0 + 1e-6));
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "%02u_%02u_%04lld_%02lld_%02lld_%02lld", j, m, a, secondes / 3600,
+  int a = 0, m = 0, j = 0;
+  DecoderDate(dateHeure, a, m, j);
+  const auto secondes = static_cast<int>(std::floor((dateHeure - std::floor(dateHeure)) * 86400.0 + 1e-6));
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%02d_%02d_%04d_%02d_%02d_%02d", j, m, a, secondes / 3600,
                 secondes / 60 % 60, secondes % 60);
   return buf;
 }

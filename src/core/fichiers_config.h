@@ -1,9 +1,7 @@
 #pragma once
 // Single-table configuration files of TALVOconfig: server profiles (proxy, SMTP, FTP) with their
 // passwords kept in the secret store, the contact book, and the default export name.
-#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,11 +15,7 @@ namespace talvo {
 
 std::filesystem::path DossierConfig(const TDATA& d);  // TALVOconfig of the data root
 
-// "dd/mm/yyyy" as a day of the date-time scale (days since 30/12/1899); nothing when it does not
-// read as a date.
-std::optional<int64_t> JourDeDate(std::string_view texte);
-// A date-time as "dd/mm/yyyy", and as "dd_mm_yyyy_hh_nn_ss" for file names.
-std::string TexteDate(double dateHeure);
+// A date-time as "dd_mm_yyyy_hh_nn_ss", for file names.
 std::string HorodatageFichier(double dateHeure);
 
 // The messages of the side files: a file that cannot be read (nothing changed), a save refused.

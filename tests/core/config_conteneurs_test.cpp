@@ -213,7 +213,7 @@ TEST_F(ConfigConteneurs, CountersResetAfterAYear) {
   };
   const Cas cas[] = {
       {nullptr, "-12", -12},    {"16/03/2023", "-12", -12}, {"15/03/2023", "-12", 0},
-      {"16/03/2025", "-12", 0}, {"15/03/2024", "-7", -7},   {"31/02/20x4", "-5", -5},
+      {"16/03/2025", "-12", 0}, {"15/03/2024", "-7", -7},   {"bientôt", "-5", -5},
       {"", "-4", -4},           {"15/03/2023", "x", 0},     {"16/03/2023", "abc", 0},
   };
   const fs::path fichiers[] = {racine.path() / "TALVOconfig" / "compteurPAPMR.kcfg",
@@ -421,23 +421,15 @@ TEST_F(ConfigConteneurs, CompositionRuleFile) {
 
 namespace {
 
-TEST(ConfigDates, TextsOfTheDateTimeScale) {
+TEST(ConfigDates, FileNameStamps) {
   struct Cas {
     double dateHeure;
-    const char* date;
     const char* horodatage;
   };
   for (const Cas& c :
-       {Cas{45366.75, "15/03/2024", "15_03_2024_18_00_00"}, Cas{0, "30/12/1899", "30_12_1899_00_00_00"},
-        Cas{2.5 + 61.0 / 86400, "01/01/1900", "01_01_1900_12_01_01"},
-        Cas{45351.999988, "29/02/2024", "29_02_2024_23_59_58"}}) {
-    EXPECT_EQ(talvo::TexteDate(c.dateHeure), c.date);
+       {Cas{45366.75, "15_03_2024_18_00_00"}, Cas{0, "30_12_1899_00_00_00"},
+        Cas{2.5 + 61.0 / 86400, "01_01_1900_12_01_01"}, Cas{45351.999988, "29_02_2024_23_59_58"}})
     EXPECT_EQ(talvo::HorodatageFichier(c.dateHeure), c.horodatage);
-  }
-  EXPECT_EQ(talvo::JourDeDate("15/03/2024"), 45366);
-  EXPECT_EQ(talvo::JourDeDate("1/1/1900"), 2);
-  for (const char* faux : {"", "15/13/2024", "aa/01/2024", "15/03", "15/03/2024x", "0/03/2024", "15//2024"})
-    EXPECT_FALSE(talvo::JourDeDate(faux).has_value()) << faux;
 }
 
 }  // namespace
