@@ -199,4 +199,23 @@ TEST(FeuilleParties, PlanAvecRemplacantEtLettresVides) {
   EXPECT_EQ(inconnu.d.CDSpap.RowCount(), 0);
 }
 
+TEST(FeuilleParties, OrdreDuTypeDePlan) {
+  struct Cas {
+    int type;
+    const char* recevant;
+    int ordre;
+  } cas[] = {{0, "A", 1}, {0, "X", 3}, {0, "", 3},   {1, "A", 2},  {1, "X", 4},  {2, "A", 1},   {2, "X", 3},
+             {3, "A", 2}, {3, "X", 4}, {4, "A", -1}, {5, "X", -1}, {6, "A", -1}, {-1, "A", -1}, {7, "A", -1}};
+  for (const auto& k : cas)
+    EXPECT_EQ(OrdrePlanArbitrage(k.type, k.recevant), k.ordre) << k.type << k.recevant;
+
+  // receiving side X, shared refereeing: order 3 of code 72 gives Y X B A
+  Classeur c;
+  FeuilleBuilder(c.d).Feuille(1, 72, "X").Joueurs(0).Joueurs(1).Affecter();
+  ConstruirePlanArbitrage(c.d, PLAN_PARTAGE_NOMS);
+  EXPECT_EQ(LirePAP(c.d, ClePartie(1, 1)).Arbitre, "NOMX2  PX");
+  EXPECT_EQ(LirePAP(c.d, ClePartie(1, 3)).Arbitre, "NOMA2  PA");
+  EXPECT_EQ(LirePAP(c.d, ClePartie(1, 4)).NUMLICENCE, "9001001");
+}
+
 }  // namespace
