@@ -1,0 +1,67 @@
+// The program itself: a second start and a start without a display end at once.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include "platform/instance_lock.h"
+#include "platform/paths.h"
+#include "support/servers.h"
+#include "support/temp_root.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// build/bin/talvo beside build/tests/<this test>
+fs::path Programme() { return talvo::DossierExecutable().parent_path() / "bin" / "talvo"; }
+
+// Sets or clears an environment variable for the life of the object.
+class Variable {
+ public:
+  Variable(const char* nom, const char* valeur) : nom_(nom) {
+    if (const char* v = std::getenv(nom)) ancienne_ = v;
+    valeur ? setenv(nom, valeur, 1) : unsetenv(nom);
+  }
+  ~Variable() { ancienne_ ? setenv(nom_, ancienne_->c_str(), 1) : unsetenv(nom_); }
+
+ private:
+  const char* nom_;
+  std::optional<std::string> ancienne_;
+};
+
+std::string Lire(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+}  // namespace
+
+TEST(Executable, SecondLancementSilencieux) {
+  if (!fs::exists(Programme())) GTEST_SKIP() << "program not built: " << Programme();
+  talvo::test::TempRoot root;
+  const auto verrou = talvo::InstanceLock::Acquire("TALVO");
+  if (!verrou) GTEST_SKIP() << "TALVO already runs here";
+  Variable qpa("QT_QPA_PLATFORM", "offscreen");
+  const auto journal = root / "sortie.log";
+  EXPECT_EQ(talvo::test::Executer({Programme().string()}, journal), 0);
+  EXPECT_EQ(Lire(journal), "");
+  EXPECT_FALSE(fs::exists(root / "TALVOzuno"));  // ended before start-up
+}
+
+TEST(Executable, SansAffichageMessageClair) {
+  if (!fs::exists(Programme())) GTEST_SKIP() << "program not built: " << Programme();
+  if (!talvo::InstanceLock::Acquire("TALVO")) GTEST_SKIP() << "TALVO already runs here";
+  talvo::test::TempRoot root;
+  const auto journal = root / "sortie.log";
+  for (const char* display : {static_cast<const char*>(nullptr), ":987"}) {
+    SCOPED_TRACE(display ? display : "(none)");
+    Variable qpa("QT_QPA_PLATFORM", nullptr), wayland("WAYLAND_DISPLAY", nullptr), x("DISPLAY", display);
+    fs::remove(journal);
+    EXPECT_EQ(talvo::test::Executer({Programme().string()}, journal), 1);
+    EXPECT_NE(Lire(journal).find("TALVO a besoin d'un affichage graphique"), std::string::npos)
+        << Lire(journal);
+  }
+  EXPECT_FALSE(fs::exists(root / "TALVOzuno"));
+}
