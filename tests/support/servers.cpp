@@ -5,7 +5,7 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,38 +39,38 @@ bool Ecrire(const fs::path& p, std::string_view texte) {
   return static_cast<bool>(f);
 }
 
+// The child leads its own process group when asked, and is sent TERM when the test process dies
+// (a crashed test leaves no server behind).
 pid_t Lancer(const std::vector<std::string>& argv, const fs::path& journal, bool groupe) {
   if (argv.empty()) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attr;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawnattr_init(&attr);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, journal.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-  if (groupe) {
-    flags |= POSIX_SPAWN_SETPGROUP;
-    posix_spawnattr_setpgroup(&attr, 0);
-  }
-  sigset_t vide, defaut;
-  sigemptyset(&vide);
-  sigemptyset(&defaut);
-  sigaddset(&defaut, SIGTERM);
-  sigaddset(&defaut, SIGINT);
-  sigaddset(&defaut, SIGPIPE);
-  posix_spawnattr_setsigmask(&attr, &vide);
-  posix_spawnattr_setsigdefault(&attr, &defaut);
-  posix_spawnattr_setflags(&attr, flags);
-
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  pid_t pid = -1;
-  const int r = posix_spawn(&pid, args[0], &actions, &attr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
-  return r == 0 ? pid : -1;
+  const std::string sortie = journal.string();
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid != 0) {
+    if (pid > 0 && groupe) ::setpgid(pid, pid);  // also here, so that the group exists on return
+    return pid;
+  }
+  // child: only async-signal-safe calls until exec
+  if (groupe) ::setpgid(0, 0);
+  ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (::getppid() != parent) ::_exit(127);
+  sigset_t vide;
+  sigemptyset(&vide);
+  ::sigprocmask(SIG_SETMASK, &vide, nullptr);
+  for (int sig : {SIGTERM, SIGINT, SIGPIPE, SIGCHLD}) ::signal(sig, SIG_DFL);
+  const int entree = ::open("/dev/null", O_RDONLY);
+  const int out = ::open(sortie.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  if (entree < 0 || out < 0) ::_exit(127);
+  ::dup2(entree, 0);
+  ::dup2(out, 1);
+  ::dup2(out, 2);
+  ::execve(args[0], args.data(), environ);
+  constexpr char kEchec[] = "exec impossible\n";
+  [[maybe_unused]] auto n = ::write(2, kEchec, sizeof kEchec - 1);
+  ::_exit(127);
 }
 
 bool PortRepond(int port) {
