@@ -54,7 +54,6 @@ class Canevas {
  public:
   explicit Canevas(bool arrondi) : arrondi_(arrondi) {}
   virtual ~Canevas() = default;
-  Canevas(const Canevas&) = delete;
   Canevas& operator=(const Canevas&) = delete;
 
   // True when coordinates are rounded to whole millimetres before drawing (the PDF canvas).
@@ -105,6 +104,7 @@ class Canevas {
   virtual double Pixel() const = 0;
 
  protected:
+  Canevas(const Canevas&) = default;  // a recorder can be handed back by value
   // The back end draws in millimetres already rounded as needed.
   virtual void FaireLigne(double x1, double y1, double x2, double y2) = 0;
   virtual void FaireRectangle(const QRectF& r) = 0;

@@ -32,7 +32,7 @@ struct PagePDF {
   }
   // First run of consecutive words reading the phrase (UTF-8, words split by single spaces):
   // the box around them.
-  std::optional<MotPDF> Phrase(const std::string& phrase) const {
+  std::optional<MotPDF> Phrase(const std::string& phrase, double xMin = -1) const {
     std::vector<std::string> parts;
     size_t a = 0;
     while (a <= phrase.size()) {
@@ -44,7 +44,7 @@ struct PagePDF {
     for (size_t i = 0; i + parts.size() <= mots.size(); ++i) {
       bool ok = true;
       for (size_t k = 0; k < parts.size() && ok; ++k) ok = mots[i + k].texte == parts[k];
-      if (!ok) continue;
+      if (!ok || mots[i].x1 < xMin) continue;
       MotPDF m = mots[i];
       m.texte = phrase;
       for (size_t k = 1; k < parts.size(); ++k) {
@@ -56,6 +56,11 @@ struct PagePDF {
     return std::nullopt;
   }
   bool Contient(const std::string& phrase) const { return Phrase(phrase).has_value(); }
+  int Compte(const std::string& mot) const {
+    int n = 0;
+    for (const MotPDF& m : mots) n += m.texte == mot;
+    return n;
+  }
 };
 
 inline std::vector<PagePDF> LirePDF(const QByteArray& octets) {

@@ -1,0 +1,38 @@
+#include "drawing/feuille_pdf.h"
+
+#include "core/tdata.h"
+#include "drawing/canevas_pdf.h"
+#include "drawing/recto.h"
+#include "platform/cp1252.h"
+
+namespace talvo::dessin {
+
+bool RectoPortrait(int code) {
+  return code == 6408 || (code >= 6500 && code <= 6504) || code == 8006 || code == 8009;
+}
+
+Status CreerPDFFeuille(TDATA& d, const std::filesystem::path& chemin, const EtatDessin& e,
+                       const RendusPDF& rendus) {
+  const int code = d.FeuilleCourante.GENREFEUILLE;
+  const bool pro = code == 6408 || (code >= 6500 && code <= 6504);
+  const bool neuf = code == 8006 || code == 8009;
+  if ((pro && !rendus.rectoPro) || (neuf && !rendus.recto8006))
+    return Status::Fail(cp("Le recto de cette feuille ne peut pas être produit en PDF."));
+  DocumentPDF doc("TALVO");
+  doc.NouvellePage(!RectoPortrait(code));
+  Canevas& recto = doc.Page();
+  recto.DefinirNomPolice(e.PoliceFeuille);
+  if (pro)
+    rendus.rectoPro(d, recto, false);
+  else if (neuf)
+    rendus.recto8006(d, recto, false);
+  else
+    DessinerPDFFeuilleRecto(d, recto, false, e);
+  doc.NouvellePage(true);
+  Canevas& verso = doc.Page();
+  verso.DefinirNomPolice(e.PoliceFeuille);
+  if (rendus.verso) rendus.verso(d, verso);
+  return doc.Enregistrer(chemin);
+}
+
+}  // namespace talvo::dessin
