@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/fichiers.h"
 #include "core/tdata.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/instance_lock.h"
@@ -12,8 +13,6 @@
 #include "platform/ui/qt_messages.h"
 
 namespace {
-
-constexpr char kVersion[] = "0.1.0.0";
 
 constexpr char kSansAffichage[] =
     "TALVO a besoin d'un affichage graphique : aucun n'a pu être ouvert.\n"
@@ -52,11 +51,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   gApplicationCreee = true;
   QApplication::setApplicationName("TALVO");
-  QApplication::setApplicationVersion(kVersion);
+  const std::string version = VersionProgramme();
+  QApplication::setApplicationVersion(QString::fromStdString(version));
 
   talvo::QtMessageService messages(nullptr, "TALVO");
   TDATA d(talvo::ResoudreRacine(), messages);
-  TFprincipale principale(d, kVersion);
+  TFprincipale principale(d, version);
   principale.show();
   return app.exec();
 }
