@@ -31,6 +31,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def __init__(self, *a, **kw):
         super().__init__(*a, directory=args.dir, **kw)
 
+    def setup(self):
+        # the handshake runs here, in the connection's thread, so that a silent client blocks no one
+        self.request.settimeout(30)
+        self.request.do_handshake()
+        super().setup()
+
     def record(self, body):
         with lock:
             counter[0] += 1
@@ -109,5 +115,5 @@ context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 context.load_cert_chain(args.cert, args.key)
 server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
 server.daemon_threads = True
-server.socket = context.wrap_socket(server.socket, server_side=True)
+server.socket = context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
 server.serve_forever()
