@@ -163,32 +163,46 @@ TEST(ServeursLocaux, Ftp) {
 }
 
 TEST(ServeursLocaux, Smtp) {
-  for (bool authentification : {false, true}) {
-    SCOPED_TRACE(authentification);
-    ServeurSmtp s(authentification);
+  using S = ServeurSmtp::Securite;
+  struct Cas {
+    bool authentification;
+    S securite;
+  };
+  for (const Cas& cas :
+       {Cas{false, S::Aucune}, Cas{true, S::Aucune}, Cas{true, S::StartTls}, Cas{false, S::TlsImplicite}}) {
+    SCOPED_TRACE(testing::Message() << cas.authentification << " " << static_cast<int>(cas.securite));
+    ServeurSmtp s(cas.authentification, cas.securite);
     ASSERT_TRUE(s.Pret()) << s.Erreur();
     const std::string mail =
         "From: ja@club.test\r\nTo: ligue@club.test\r\nSubject: Feuille de match\r\n\r\nFeuille jointe.\r\n";
-    auto envoi = [&](const std::string& motDePasse) {
+    const std::string ca = s.CertificatCA().string();
+    auto envoi = [&](const std::string& motDePasse, bool tls) {
       curl_slist* rcpt = curl_slist_append(nullptr, "<ligue@club.test>");
       rcpt = curl_slist_append(rcpt, "<copie@club.test>");
       Client c(s.Url());
       c.Option(CURLOPT_MAIL_FROM, "<ja@club.test>").Option(CURLOPT_MAIL_RCPT, rcpt).Envoyer(mail);
       const std::string user = s.Utilisateur(), pass = motDePasse;
-      if (authentification) c.Option(CURLOPT_USERNAME, user.c_str()).Option(CURLOPT_PASSWORD, pass.c_str());
+      if (cas.authentification)
+        c.Option(CURLOPT_USERNAME, user.c_str()).Option(CURLOPT_PASSWORD, pass.c_str());
+      if (tls)
+        c.Option(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL)).Option(CURLOPT_CAINFO, ca.c_str());
       const auto code = c.Executer().code;
       curl_slist_free_all(rcpt);
       return code;
     };
-    ASSERT_EQ(envoi(s.MotDePasse()), CURLE_OK);
+    const bool tls = cas.securite != S::Aucune;
+    if (cas.securite == S::StartTls) {
+      EXPECT_NE(envoi(s.MotDePasse(), false), CURLE_OK);  // TLS is required
+    }
+    ASSERT_EQ(envoi(s.MotDePasse(), tls), CURLE_OK);
     const auto recus = s.Recus();
     ASSERT_EQ(recus.size(), 1u);
     EXPECT_EQ(recus[0].expediteur, "ja@club.test");
     EXPECT_EQ(recus[0].destinataires, (std::vector<std::string>{"ligue@club.test", "copie@club.test"}));
-    EXPECT_EQ(recus[0].login, authentification ? s.Utilisateur() : "");
+    EXPECT_EQ(recus[0].login, cas.authentification ? s.Utilisateur() : "");
     EXPECT_NE(recus[0].donnees.find("Subject: Feuille de match"), std::string::npos);
-    if (authentification) {
-      EXPECT_EQ(envoi("faux"), CURLE_LOGIN_DENIED);
+    if (cas.authentification) {
+      EXPECT_EQ(envoi("faux", tls), CURLE_LOGIN_DENIED);
       EXPECT_EQ(s.Recus().size(), 1u);
     }
     VerifierArret(s);

@@ -352,18 +352,29 @@ std::string ServeurFtp::Url(std::string_view chemin) const {
 
 // --- SMTP
 
-ServeurSmtp::ServeurSmtp(bool authentification) {
+ServeurSmtp::ServeurSmtp(bool authentification, Securite securite) : securite_(securite) {
   fs::create_directories(Courriers());
+  std::string e;
+  if (securite != Securite::Aucune && !CreerCertificat(Travail(), e)) {
+    Echec(e);
+    return;
+  }
   Demarrer("SMTP", [this, authentification](int port) {
     std::vector<std::string> argv{
         "/usr/bin/python3", ScriptSupport("smtp_server.py"), "--port", std::to_string(port), "--dir",
         Texte(Courriers())};
     if (authentification) argv.insert(argv.end(), {"--user", Utilisateur(), "--password", MotDePasse()});
+    if (securite_ != Securite::Aucune)
+      argv.insert(argv.end(), {"--tls", securite_ == Securite::StartTls ? "starttls" : "implicit", "--cert",
+                               Texte(Travail() / "cert.pem"), "--key", Texte(Travail() / "key.pem")});
     return argv;
   });
 }
 
-std::string ServeurSmtp::Url() const { return "smtp://127.0.0.1:" + std::to_string(Port()); }
+std::string ServeurSmtp::Url() const {
+  return (securite_ == Securite::TlsImplicite ? "smtps://127.0.0.1:" : "smtp://127.0.0.1:") +
+         std::to_string(Port());
+}
 
 std::vector<ServeurSmtp::Courrier> ServeurSmtp::Recus() const {
   std::vector<Courrier> out;

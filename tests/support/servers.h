@@ -125,11 +125,15 @@ class ServeurFtp : public Serveur {
   std::string Url(std::string_view chemin = "/") const;
 };
 
-// With authentification, AUTH PLAIN / LOGIN (no TLS) with Utilisateur() / MotDePasse() is required.
+// With authentification, AUTH PLAIN / LOGIN with Utilisateur() / MotDePasse() is required.
+// StartTls: STARTTLS is required first; TlsImplicite: TLS from the connection on (smtps).
+// Clients trust CertificatCA().
 class ServeurSmtp : public Serveur {
  public:
-  explicit ServeurSmtp(bool authentification = false);
+  enum class Securite { Aucune, StartTls, TlsImplicite };
+  explicit ServeurSmtp(bool authentification = false, Securite securite = Securite::Aucune);
   std::filesystem::path Courriers() const { return Travail() / "mails"; }
+  std::filesystem::path CertificatCA() const { return Travail() / "cert.pem"; }
   std::string Utilisateur() const { return "talvo"; }
   std::string MotDePasse() const { return "essai-smtp"; }
   std::string Url() const;
@@ -140,6 +144,9 @@ class ServeurSmtp : public Serveur {
     std::string donnees;  // message as received
   };
   std::vector<Courrier> Recus() const;
+
+ private:
+  Securite securite_;
 };
 
 }  // namespace talvo::test

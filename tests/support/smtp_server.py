@@ -3,11 +3,13 @@
 
 Mail n (from 1) leaves NNNN.eml (the data as received) and NNNN.env (lines "FROM <address>",
 "TO <address>" per recipient, "AUTH <login>" when the client logged in). With --user and
---password the server offers AUTH PLAIN and LOGIN (without TLS) and requires it.
+--password the server offers AUTH PLAIN and LOGIN and requires it. --tls starttls requires STARTTLS
+before anything else; --tls implicit speaks TLS from the start (both with --cert and --key).
 """
 import argparse
 import asyncio
 import os
+import ssl
 import threading
 
 from aiosmtpd.controller import Controller
@@ -18,6 +20,9 @@ parser.add_argument("--port", type=int, required=True)
 parser.add_argument("--dir", required=True)
 parser.add_argument("--user")
 parser.add_argument("--password")
+parser.add_argument("--tls", choices=("none", "starttls", "implicit"), default="none")
+parser.add_argument("--cert")
+parser.add_argument("--key")
 args = parser.parse_args()
 
 lock = threading.Lock()
@@ -51,7 +56,14 @@ def authenticator(server, session, envelope, mechanism, auth_data):
 
 kwargs = {}
 if args.user is not None:
-    kwargs = dict(authenticator=authenticator, auth_required=True, auth_require_tls=False)
+    kwargs.update(authenticator=authenticator, auth_required=True, auth_require_tls=args.tls == "starttls")
+if args.tls != "none":
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(args.cert, args.key)
+    if args.tls == "starttls":
+        kwargs.update(tls_context=context, require_starttls=True)
+    else:
+        kwargs.update(ssl_context=context)
 controller = Controller(Handler(), hostname="127.0.0.1", port=args.port, **kwargs)
 controller.start()
 try:
