@@ -181,6 +181,15 @@ TEST_F(ClasseurFichier, RefusedOrPointlessSavesAnswerFalse) {
   EXPECT_FALSE(EnregistrerClasseurBis(d, ""));
 }
 
+TEST_F(ClasseurFichier, DoubleBackupFolderReadFromTheSettings) {
+  LireDossierDoubleSauvegarde(d);
+  EXPECT_EQ(d.DossierDoubleSauvegarde, "");
+  fs::create_directories(root / "TALVOconfig");
+  Ecrire(root / "TALVOconfig" / "TALVO.kcfg", "[DOSSIER_DOUBLE_SAUVEGARDE]\r\ndossier=/media/cl\xE9/\r\n");
+  LireDossierDoubleSauvegarde(d);
+  EXPECT_EQ(d.DossierDoubleSauvegarde, "/media/cl\xE9/");
+}
+
 TEST_F(ClasseurFichier, SaveUnderAnotherPathKeepsTheOpenBinder) {
   talvo::test::RemplirClasseur(d, 2);
   ASSERT_TRUE(EnregistrerClasseurSous(d, root / "classeur_N.zvq"));

@@ -111,6 +111,27 @@ TEST_F(ClasseurRenumerotation, FiltersLeftByAWindowHideNothing) {
   EXPECT_EQ(d.CDSfeuilles.RecordCount(), 3);  // the set is emptied and refilled: no filter left
 }
 
+// a binder written with fewer sheet columns is carried column by column under their names
+TEST_F(ClasseurRenumerotation, OlderSheetLayoutIsCarriedByColumnName) {
+  talvo::Table ancien("CDSfeuilles");
+  ancien.AddField("ONGLET", talvo::FieldKind::Text, 30);
+  ancien.AddField("PLACEonglet", talvo::FieldKind::Integer);
+  ancien.AddField("IDFEUILLE", talvo::FieldKind::Integer);
+  ancien.CreateDataSet();
+  for (int k : {9, 4}) {
+    const int r = ancien.AppendRow();
+    ancien.Set(r, 0, Value("tab" + std::to_string(k)));
+    ancien.Set(r, 1, I(k == 9 ? 1 : 2));
+    ancien.Set(r, 2, I(k));
+  }
+  ASSERT_TRUE(d.CDSfeuilles.LoadFromImage(ancien.SaveToImage()).ok);
+  RenumeroterClasseur(d);
+  ASSERT_EQ(d.CDSfeuilles.FieldCount(), 3);
+  EXPECT_EQ(Cles(d.CDSfeuilles, "IDFEUILLE"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(d.CDSfeuilles.Get(0, "ONGLET"), Value(std::string("tab9")));
+  EXPECT_EQ(d.CDSfeuilles.Get(1, "PLACEonglet"), I(2));
+}
+
 TEST_F(ClasseurRenumerotation, OneSheetCopiedIntoTheSecondSet) {
   talvo::test::RemplirClasseur(d, 3);
   CopierFeuilleRenumerotee(d, 2, 1);
