@@ -1,5 +1,7 @@
 #include "drawing/feuille_pdf.h"
 
+#include <system_error>
+
 #include "core/tdata.h"
 #include "drawing/canevas_pdf.h"
 #include "drawing/recto.h"
@@ -16,6 +18,9 @@ Status CreerPDFFeuille(TDATA& d, const std::filesystem::path& chemin, const Etat
   const int code = d.FeuilleCourante.GENREFEUILLE;
   const bool pro = code == 6408 || (code >= 6500 && code <= 6504);
   const bool neuf = code == 8006 || code == 8009;
+  // an old file at the target must never be sent for this sheet, even when this one fails
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(chemin, ec)) std::filesystem::remove(chemin, ec);
   if ((pro && !rendus.rectoPro) || (neuf && !rendus.recto8006))
     return Status::Fail(cp("Le recto de cette feuille ne peut pas être produit en PDF."));
   DocumentPDF doc("TALVO");
