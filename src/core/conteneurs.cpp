@@ -27,7 +27,7 @@ bool EstEnLectureSeule(const fs::path& chemin) {
 }
 
 // Every row visible again, the given index current, the cursor on the first row.
-void Positionner(Table& t, std::string_view index) {
+void Positionner(Table& t, const std::string index) {
   t.SetFiltered(false);
   t.SetFilter({});
   t.SetFiltered(true);

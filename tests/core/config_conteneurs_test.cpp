@@ -340,8 +340,10 @@ TEST_F(ConfigConteneurs, DisplaySettingsOfAnotherLayoutAreSetAside) {
   ASSERT_TRUE(talvo::EcrireFichierAtomique(d.CheminMultiEcrans, octets));
   Remplir(d.CDScfgEcranSecondaire, 1, 3);
   Remplir(d.CDSdiapo, 1, 3);
+  d.CDSdiapo.SetIndexName("idxDiapo");
 
   EXPECT_FALSE(ChargerConfigEcrans(d));
+  EXPECT_EQ(d.CDSdiapo.IndexName(), "idxDiapo");
   EXPECT_TRUE(messages.shown.empty());
   for (Table* t : {&d.CDScfgEcranSecondaire, &d.CDScadreEcranSecondaire, &d.CDSdiapo})
     EXPECT_EQ(t->RowCount(), 0);
