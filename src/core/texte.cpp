@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp1252.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -392,4 +393,23 @@ std::string DebrouillerHexa(const std::string& hex, const std::string& key) {
     r += static_cast<char>(v ^ static_cast<unsigned char>(key[p % key.size()]));
   }
   return r;
+}
+
+std::string GradeArbitre(int n) {
+  static const char* const grades[] = {"", "AC", "AR", "AN", "AI", "AC st", "AR st"};
+  return n >= 0 && n <= 6 ? grades[n] : "";
+}
+
+bool MessageFeuilleBloquee(talvo::MessageService& messages) {
+  talvo::Message m;
+  m.kind = talvo::MsgKind::Warning;
+  m.caption = talvo::cp("Feuille bloquée");
+  m.text = talvo::cp("La feuille est bloquée, plus aucune modification n'est possible.\r\rAbandon");
+  m.buttons = {talvo::MsgButton::Ok};
+  m.style.background = 0xFF0000;
+  m.style.textColour = 0xFFFFFF;
+  m.style.bold = true;
+  m.style.handCursor = true;
+  messages.Show(m);
+  return true;
 }

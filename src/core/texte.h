@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace talvo {
+class MessageService;
+}
+
 // A text that does not read as the number (or date) asked for.
 class ErreurConversion : public std::runtime_error {
  public:
@@ -72,3 +76,8 @@ std::string Rogner(const std::string& s);
 // (std::invalid_argument); a pair that is not hexadecimal throws ErreurConversion.
 std::string BrouillerHexa(const std::string& s, const std::string& key);
 std::string DebrouillerHexa(const std::string& hex, const std::string& key);
+
+// Referee grade text of n (0 to 6): "", "AC", "AR", "AN", "AI", "AC st", "AR st"; empty otherwise.
+std::string GradeArbitre(int n);
+// Tells the user, modally, that the sheet is locked; always true.
+bool MessageFeuilleBloquee(talvo::MessageService& messages);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp1252.h"
+#include "platform/messages.h"
 
 using talvo::cp;
 
@@ -254,6 +255,23 @@ TEST(Texte, Brouillage) {
   EXPECT_THROW(DebrouillerHexa("6 ", "k"), ErreurConversion);
   EXPECT_THROW(BrouillerHexa("a", ""), std::invalid_argument);
   EXPECT_THROW(DebrouillerHexa("61", ""), std::invalid_argument);
+}
+
+TEST(Texte, GradesEtFeuilleBloquee) {
+  const char* grades[] = {"", "AC", "AR", "AN", "AI", "AC st", "AR st"};
+  for (int n = 0; n <= 6; ++n) EXPECT_EQ(GradeArbitre(n), grades[n]);
+  EXPECT_EQ(GradeArbitre(-1), "");
+  EXPECT_EQ(GradeArbitre(7), "");
+  talvo::RecordingMessageService m;
+  EXPECT_TRUE(MessageFeuilleBloquee(m));
+  ASSERT_EQ(m.shown.size(), 1u);
+  const talvo::Message& msg = m.shown[0];
+  EXPECT_EQ(msg.text, cp("La feuille est bloquée, plus aucune modification n'est possible.\r\rAbandon"));
+  EXPECT_EQ(msg.caption, cp("Feuille bloquée"));
+  EXPECT_EQ(msg.buttons, std::vector<talvo::MsgButton>{talvo::MsgButton::Ok});
+  EXPECT_EQ(msg.style.background, 0xFF0000u);
+  EXPECT_EQ(msg.style.textColour, 0xFFFFFFu);
+  EXPECT_TRUE(msg.style.bold && msg.style.handCursor);
 }
 
 }  // namespace
