@@ -41,8 +41,9 @@ std::string Lire(const fs::path& p) {
 TEST(Executable, SecondLancementSilencieux) {
   if (!fs::exists(Programme())) GTEST_SKIP() << "program not built: " << Programme();
   talvo::test::TempRoot root;
+  Variable locks("XDG_RUNTIME_DIR", root.path().c_str());  // a lock of this test's own
   const auto verrou = talvo::InstanceLock::Acquire("TALVO");
-  if (!verrou) GTEST_SKIP() << "TALVO already runs here";
+  ASSERT_NE(verrou, nullptr);
   Variable qpa("QT_QPA_PLATFORM", "offscreen");
   const auto journal = root / "sortie.log";
   EXPECT_EQ(talvo::test::Executer({Programme().string()}, journal), 0);
@@ -52,8 +53,8 @@ TEST(Executable, SecondLancementSilencieux) {
 
 TEST(Executable, SansAffichageMessageClair) {
   if (!fs::exists(Programme())) GTEST_SKIP() << "program not built: " << Programme();
-  if (!talvo::InstanceLock::Acquire("TALVO")) GTEST_SKIP() << "TALVO already runs here";
   talvo::test::TempRoot root;
+  Variable locks("XDG_RUNTIME_DIR", root.path().c_str());
   const auto journal = root / "sortie.log";
   for (const char* display : {static_cast<const char*>(nullptr), ":987"}) {
     SCOPED_TRACE(display ? display : "(none)");
