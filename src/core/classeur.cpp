@@ -63,13 +63,17 @@ void MessageIllisible(TDATA& d, const std::string& nom, const std::string& raiso
   d.Messages.Avertir(cp("Le fichier ") + nom + cp(" est illisible\r") + raison + cp("\rAbandon"));
 }
 
+// A read-only file is refused with the warning.
+bool Refuse(TDATA& d, const fs::path& p) {
+  if (!LectureSeule(p)) return false;
+  d.Messages.Avertir(cp(
+      "Le classeur a été mis en lecture seule\rimpossible d'enregistrer les modifications s'il y en a eu"));
+  return true;
+}
+
 // One binder file written at p; mode below 3 also writes the double-backup copy.
 bool Ecrire(TDATA& d, const fs::path& p, const std::string& octets, int mode) {
-  if (LectureSeule(p)) {
-    d.Messages.Avertir(cp(
-        "Le classeur a été mis en lecture seule\rimpossible d'enregistrer les modifications s'il y en a eu"));
-    return false;
-  }
+  if (Refuse(d, p)) return false;
   const talvo::Status s = talvo::EcrireFichierAtomique(p, octets);
   if (!s) {
     d.Messages.Avertir(cp("Modifications non enregistrées\r") + s.message);
@@ -295,7 +299,7 @@ bool EnregistrerClasseur(TDATA& d, int mode) {
 
 bool EnregistrerClasseurSous(TDATA& d, const fs::path& chemin, int mode) {
   if (chemin.empty() || !chemin.has_filename()) return false;
-  if (LectureSeule(chemin)) return Ecrire(d, chemin, {}, mode);  // refused with its message
+  if (Refuse(d, chemin)) return false;
   return Ecrire(d, chemin, talvo::OctetsClasseur(d), mode);
 }
 
