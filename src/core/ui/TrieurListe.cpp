@@ -1,0 +1,91 @@
+#include "core/ui/TrieurListe.h"
+
+#include <QHeaderView>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/texte.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+std::string Texte(const QTreeWidgetItem& item, int colonne) {
+  return talvo::Utf8VersCp1252(item.text(colonne).toUtf8().toStdString());
+}
+
+int Signe(double d) { return (d > 0) - (d < 0); }
+
+int ComparerTextes(const std::string& a, const std::string& b) {
+  const int c = a.compare(b);  // char_traits<char> compares as unsigned char
+  return (c > 0) - (c < 0);
+}
+
+double NombreAvecBonus(const std::string& t) {
+  double v = ExtraireEntierSur(t, 1, 0);
+  if (Contient("+", t)) v += 0.1 * ExtraireEntierSur(t, 2, 0);
+  return v;
+}
+
+int ComparerNombres(const std::string& a, const std::string& b) {
+  return Signe(static_cast<double>(ExtraireEntierSur(a, 1, 0)) - ExtraireEntierSur(b, 1, 0));
+}
+
+int Comparer(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int col, int mode) {
+  if (col == -1) return Signe(a.data(0, RoleIndexImage).toInt() - b.data(0, RoleIndexImage).toInt());
+  if (col < 0) return 0;
+  const std::string ta = Texte(a, col), tb = Texte(b, col);
+  if (col == 0) return ComparerTextes(ta, tb);
+  switch (mode) {
+    case 0:
+      if (col == 3 || col == 4) return ComparerTextes(ta, tb);
+      return Signe(NombreAvecBonus(ta) - NombreAvecBonus(tb));
+    case 1:
+      if (col == 2 || col == 7 || col == 8 || col == 9) return ComparerTextes(ta, tb);
+      return ComparerNombres(ta, tb);
+    case 3:
+      if (col == 1) return ComparerNombres(ta, tb);
+      return ComparerTextes(ta + Texte(a, 3) + Texte(a, 4), tb + Texte(b, 3) + Texte(b, 4));
+    default:
+      return ComparerTextes(ta, tb);
+  }
+}
+
+}  // namespace
+
+int ComparerElementsListe(const QTreeWidgetItem& item1, const QTreeWidgetItem& item2,
+                          const EtatTriListe& etat, int ModeTriListe) {
+  return Comparer(item1, item2, etat.colonne, ModeTriListe) * etat.direction;
+}
+
+TListViewSortOnClick::TListViewSortOnClick(QTreeWidget* liste, int colonneImage)
+    : liste_(liste), colonneImage_(colonneImage) {
+  if (!liste) return;
+  liste->setSortingEnabled(false);  // the sorter orders the items itself
+  liste->header()->setSectionsClickable(true);
+  connexion_ = QObject::connect(liste->header(), &QHeaderView::sectionClicked, liste,
+                                [this](int colonne) { newColumnClick(colonne); });
+}
+
+TListViewSortOnClick::~TListViewSortOnClick() { QObject::disconnect(connexion_); }
+
+void TListViewSortOnClick::newColumnClick(int colonne) {
+  const int c = colonne == colonneImage_ ? -1 : colonne;
+  if (c == etat_.colonne) {
+    etat_.direction = -etat_.direction;
+  } else {
+    etat_.colonne = c;
+    etat_.direction = 1;
+  }
+  if (liste_) {
+    QTreeWidgetItem* courant = liste_->currentItem();
+    std::vector<QTreeWidgetItem*> items;
+    while (liste_->topLevelItemCount() > 0) items.push_back(liste_->takeTopLevelItem(0));
+    std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+      return ComparerElementsListe(*a, *b, etat_, ModeTriListe) < 0;
+    });
+    for (QTreeWidgetItem* it : items) liste_->addTopLevelItem(it);
+    if (courant) liste_->setCurrentItem(courant);
+  }
+  if (AncienGestionnaire) AncienGestionnaire(colonne);
+}
