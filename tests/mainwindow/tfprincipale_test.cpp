@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <fstream>
 
 #include "core/tdata.h"
@@ -39,10 +40,12 @@ TEST(TFprincipale, SAfficheAvecSaLegendeEtCreeLesDossiers) {
   EXPECT_TRUE(w.DemarrageTermine());
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_TRUE(std::filesystem::is_directory(root / "TALVOconfig"));
-  ASSERT_NE(w.centralWidget(), nullptr);
-  EXPECT_EQ(w.centralWidget()->objectName(), "SB");
-  EXPECT_NE(w.findChild<QWidget*>("GMP"), nullptr);
+  ASSERT_NE(w.findChild<QWidget*>("GMP"), nullptr);
+  EXPECT_TRUE(w.findChild<QWidget*>("SB")->isVisible());
+  EXPECT_FALSE(w.findChild<QTextEdit*>("REinitialisation")->isVisible());
   EXPECT_TRUE(w.statusBar()->isVisible());
+  EXPECT_GT(d.CDSfeuilles.FieldCount(), 0);
+  EXPECT_GT(d.CDSsmtp.FieldCount(), 0);
 
   const QImage image = w.grab().toImage();
   ASSERT_FALSE(image.isNull());
@@ -61,7 +64,12 @@ TEST(TFprincipale, DossierImpossibleArreteLeDemarrage) {
   w.show();
   AttendreDemarrage(w);
   EXPECT_FALSE(w.DemarrageTermine());
-  EXPECT_TRUE(w.isVisible());  // only closing remains
+  EXPECT_TRUE(w.isVisible());  // only closing remains, the log stays
+  const auto* log = w.findChild<QTextEdit*>("REinitialisation");
+  EXPECT_TRUE(log->isVisible());
+  EXPECT_EQ(log->toPlainText(), QString::fromUtf8("Création des dossiers"));
+  EXPECT_FALSE(w.findChild<QWidget*>("SB")->isVisible());
+  EXPECT_EQ(d.CDSfeuilles.FieldCount(), 0);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, talvo::cp("impossible de créer le dossier TALVOpdf"));
   EXPECT_FALSE(std::filesystem::exists(root / "TALVOtemporaire"));

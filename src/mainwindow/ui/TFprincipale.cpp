@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
 
+#include "core/tables_classeur.h"
+#include "core/tables_configuration.h"
 #include "core/tdata.h"
 #include "mainwindow/demarrage.h"
 #include "platform/ui/qt_messages.h"
@@ -14,7 +18,22 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, QWidget* parent)
   setWindowTitle("TALVO");
   resize(1024, 720);
 
-  SB = new QScrollArea(this);
+  auto* centre = new QWidget(this);
+  centre->setObjectName("centre");
+  auto* pile = new QVBoxLayout(centre);
+  pile->setContentsMargins(0, 0, 0, 0);
+  pile->setSpacing(0);
+
+  REinitialisation = new QTextEdit(centre);
+  REinitialisation->setObjectName("REinitialisation");
+  REinitialisation->setReadOnly(true);
+  REinitialisation->setStyleSheet(
+      "QTextEdit { background: silver; color: black; font-family: 'Microsoft Sans Serif', sans-serif;"
+      " font-size: 16px; }");
+  REinitialisation->hide();
+  pile->addWidget(REinitialisation);
+
+  SB = new QScrollArea(centre);
   SB->setObjectName("SB");
   SB->setWidgetResizable(true);
   GMP = new QWidget(SB);
@@ -24,7 +43,8 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, QWidget* parent)
   blanc.setColor(QPalette::Window, Qt::white);
   GMP->setPalette(blanc);
   SB->setWidget(GMP);
-  setCentralWidget(SB);
+  pile->addWidget(SB);
+  setCentralWidget(centre);
   statusBar()->setObjectName("StatusBar1");
 
   timer2.setObjectName("timer2");
@@ -40,18 +60,36 @@ void TFprincipale::showEvent(QShowEvent* e) {
   timer2.start();
 }
 
+void TFprincipale::Journal(const char* ligneUtf8) {
+  REinitialisation->append(QString::fromUtf8(ligneUtf8));
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void TFprincipale::timer2Timer() {
   timer2.stop();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  SB->hide();
+  REinitialisation->show();
   setWindowTitle(talvo::TexteEcran(talvo::LegendeFenetre(version_)));
 
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Journal("Création des dossiers");
   const auto echec = talvo::CreerDossiers(d_.Racine);
-  QApplication::restoreOverrideCursor();
-  const auto issue = talvo::SignalerDossiers(d_, echec);
-  if (issue == talvo::IssueDossiers::FinApplication) {
-    QApplication::exit(1);
+  if (echec) {
+    // the log stays: only closing the window remains
+    QApplication::restoreOverrideCursor();
+    if (talvo::SignalerDossiers(d_, echec) == talvo::IssueDossiers::FinApplication) QApplication::exit(1);
     return;
   }
-  if (issue == talvo::IssueDossiers::Arret) return;
+  Journal("Création des bases");
+  CreerTablesClasseur(d_);
+  Journal("Création de la configuration");
+  CreerTablesConfiguration(d_);
+  FinDemarrage();
+}
+
+void TFprincipale::FinDemarrage() {
+  QApplication::restoreOverrideCursor();
+  REinitialisation->hide();
+  SB->show();
   demarrageTermine_ = true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class QScrollArea;
+class QTextEdit;
 class TDATA;
 
 class TFprincipale : public QMainWindow {
@@ -15,7 +16,7 @@ class TFprincipale : public QMainWindow {
   TFprincipale(TDATA& d, std::string version, QWidget* parent = nullptr);
 
   TDATA& Data() { return d_; }
-  // False once start-up has stopped on a folder that could not be created.
+  // True once the start-up sequence has run to its end (false while it runs or after it stopped).
   bool DemarrageTermine() const { return demarrageTermine_; }
 
  public slots:
@@ -26,11 +27,16 @@ class TFprincipale : public QMainWindow {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // One line of the start-up log, painted before the step it announces runs.
+  void Journal(const char* ligneUtf8);
+  void FinDemarrage();
+
   TDATA& d_;
   std::string version_;
   QTimer timer2;
   bool premierAffichage_ = true;
   bool demarrageTermine_ = false;
+  QTextEdit* REinitialisation = nullptr;
   QScrollArea* SB = nullptr;
   QWidget* GMP = nullptr;
 };
