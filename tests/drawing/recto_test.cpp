@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cstdlib>
 
 #include "drawing/canevas_pdf.h"
 #include "feuille_exemple.h"
@@ -155,7 +157,12 @@ TEST(FeuilleRecto, PdfTextsLandWhereTheRendererPutThem) {
     s.feuille.SCOREACQUIS = 1;
     s.feuille.PARTIESCOREACQUIS = s.format.nbParties - 2;
     const CanevasEnregistreur rec = ImprimerPDF(s);
-    const auto pages = LirePDF(DocumentRecto(s));
+    const QByteArray pdf = DocumentRecto(s);
+    if (const char* sortie = std::getenv("TALVO_DESSIN_SORTIE")) {
+      QFile f(QString::fromLocal8Bit(sortie) + "/recto-" + QString::number(code) + ".pdf");
+      if (f.open(QIODevice::WriteOnly)) f.write(pdf);
+    }
+    const auto pages = LirePDF(pdf);
     ASSERT_EQ(pages.size(), 1u);
     int verifies = 0;
     for (const Operation& o : rec.ops) {
@@ -222,7 +229,9 @@ TEST(FeuilleRecto, PrintModesOnEveryCode) {
       EXPECT_EQ(img.Encre(258.5, L3 + (np)*L10 + 1, 283.5, L3 + (np + 2) * L10 - 1, true) > 50,
                 mode == Remplie)
           << quoi;
-      if (code == 205 && mode == Remplie) img.image.save("/tmp/talvo-recto-205.png");
+      if (const char* sortie = std::getenv("TALVO_DESSIN_SORTIE"))  // pages kept to look at
+        img.image.save(QString::fromLocal8Bit(sortie) + "/recto-" + QString::number(code) + "-" +
+                       QString::number(mode) + ".png");
     }
   }
 }
