@@ -1,7 +1,8 @@
 # talvo_module(NAME DIR <dir> [QT] [DEPS ...])
 # One static library per folder; every .cpp of the folder (not below) is part of it,
 # so adding a source file needs no edit here.
-set(TALVO_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 reports false -Wrestrict hits in std::string code at -O3
+set(TALVO_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
 
 function(talvo_module name)
   cmake_parse_arguments(M "QT" "DIR" "DEPS" ${ARGN})
