@@ -1,5 +1,6 @@
 #include "core/fichiers_config.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -64,7 +65,8 @@ namespace talvo {
 std::string HorodatageFichier(double dateHeure) {
   int a = 0, m = 0, j = 0;
   DecoderDate(dateHeure, a, m, j);
-  const auto secondes = static_cast<int>(std::floor((dateHeure - std::floor(dateHeure)) * 86400.0 + 1e-6));
+  const int secondes =
+      std::min(86399, static_cast<int>(std::floor((dateHeure - std::floor(dateHeure)) * 86400.0 + 1e-6)));
   char buf[64];
   std::snprintf(buf, sizeof buf, "%02d_%02d_%04d_%02d_%02d_%02d", j, m, a, secondes / 3600,
                 secondes / 60 % 60, secondes % 60);
