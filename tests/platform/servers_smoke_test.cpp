@@ -239,6 +239,21 @@ TEST(ServeursLocaux, Sftp) {
   ASSERT_EQ(put.code, CURLE_OK) << curl_easy_strerror(put.code);
   EXPECT_EQ(Lire(s.Fichiers() / "envoi.zvq"), "classeur");
 
+  if (!s.MotDePasse().empty()) {
+    const std::string login = s.Utilisateur() + ":" + s.MotDePasse(), faux = s.Utilisateur() + ":faux";
+    auto motDePasse = [&](const std::string& l) {
+      return Client(s.Url("nouveautes.rtf"))
+          .Option(CURLOPT_USERPWD, l.c_str())
+          .Option(CURLOPT_SSH_AUTH_TYPES, static_cast<long>(CURLSSH_AUTH_PASSWORD))
+          .Option(CURLOPT_SSH_KNOWNHOSTS, connus.c_str())
+          .Executer();
+    };
+    const auto ok = motDePasse(login);
+    ASSERT_EQ(ok.code, CURLE_OK) << curl_easy_strerror(ok.code);
+    EXPECT_EQ(ok.corps, "{\\rtf1 nouveau}");
+    EXPECT_EQ(motDePasse(faux).code, CURLE_LOGIN_DENIED);
+  }
+
   // another host key is refused
   const std::string autre(s.EmpreinteHote().size(), 'A');
   EXPECT_NE(client(s.Url("nouveautes.rtf"))

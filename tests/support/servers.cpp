@@ -304,15 +304,51 @@ ServeurSftp::ServeurSftp() {
                     ec);
   }
 
+  // As root, a private mount namespace lends sshd a test account "talvo" with a password (its own
+  // copies of /etc/passwd and /etc/shadow, seen by nobody else); otherwise key login only.
+  if (::geteuid() == 0 && fs::exists("/usr/bin/unshare") && PreparerCompteTest()) {
+    DemarrerSshd();
+    if (Pret()) return;
+    motDePasse_.clear();
+    utilisateur_ = UtilisateurCourant();
+    erreur_.clear();
+  }
+  DemarrerSshd();
+}
+
+bool ServeurSftp::PreparerCompteTest() {
+  const auto hache = Travail() / "hache";
+  if (Executer({"/usr/bin/openssl", "passwd", "-6", "essai-sftp"}, hache) != 0) return false;
+  std::string h = Lire(hache);
+  while (!h.empty() && (h.back() == '\n' || h.back() == '\r')) h.pop_back();
+  if (h.rfind("$6$", 0) != 0) return false;
+  const std::string uid = std::to_string(::geteuid()), gid = std::to_string(::getegid());
+  std::string passwd = Lire("/etc/passwd");
+  if (!passwd.empty() && passwd.back() != '\n') passwd += '\n';
+  passwd += "talvo:x:" + uid + ":" + gid + ":test:" + Texte(Fichiers()) + ":/bin/sh\n";
+  if (!Ecrire(Travail() / "passwd", passwd) ||
+      !Ecrire(Travail() / "shadow", "talvo:" + h + ":19000:0:99999:7:::\n"))
+    return false;
+  std::error_code ec;
+  fs::permissions(Travail() / "shadow", fs::perms::owner_read | fs::perms::owner_write, ec);
+  utilisateur_ = "talvo";
+  motDePasse_ = "essai-sftp";
+  return true;
+}
+
+void ServeurSftp::DemarrerSshd() {
   Demarrer("SFTP", [this](int port) {
+    const bool compteTest = !motDePasse_.empty();
     std::ostringstream c;
     c << "Port " << port << "\n"
       << "ListenAddress 127.0.0.1\n"
       << "HostKey " << Texte(Travail() / "host_ed25519") << "\n"
       << "PidFile none\n"
       << "AuthorizedKeysFile " << Texte(Travail() / "authorized_keys") << "\n"
-      << "StrictModes no\nUsePAM no\nPubkeyAuthentication yes\nPasswordAuthentication no\n"
-      << "KbdInteractiveAuthentication no\nPermitRootLogin prohibit-password\n"
+      << "StrictModes no\nUsePAM no\nPubkeyAuthentication yes\n"
+      << "PasswordAuthentication " << (compteTest ? "yes" : "no") << "\n"
+      << "KbdInteractiveAuthentication no\n"
+      << "PermitRootLogin " << (compteTest ? "yes" : "prohibit-password") << "\n"
       << "AllowUsers " << utilisateur_ << "\n"
       << "Subsystem sftp internal-sftp\n"
       << "ForceCommand internal-sftp -d " << Texte(Fichiers()) << "\n"
@@ -323,7 +359,14 @@ ServeurSftp::ServeurSftp() {
     std::string type, cle;
     h >> type >> cle;
     Ecrire(HotesConnus(), "[127.0.0.1]:" + std::to_string(port) + " " + type + " " + cle + "\n");
-    return std::vector<std::string>{"/usr/sbin/sshd", "-D", "-e", "-f", Texte(Travail() / "sshd_config")};
+    if (!compteTest)
+      return std::vector<std::string>{"/usr/sbin/sshd", "-D", "-e", "-f", Texte(Travail() / "sshd_config")};
+    const std::string sshd = "exec /usr/sbin/sshd -D -e -f '" + Texte(Travail() / "sshd_config") + "'";
+    const std::string montages = "mount --bind '" + Texte(Travail() / "passwd") +
+                                 "' /etc/passwd && mount --bind '" + Texte(Travail() / "shadow") +
+                                 "' /etc/shadow && ";
+    return std::vector<std::string>{"/usr/bin/unshare", "-m", "--propagation", "private",
+                                    "/bin/sh",          "-c", montages + sshd};
   });
 }
 

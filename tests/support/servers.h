@@ -96,13 +96,15 @@ class ServeurHttps : public Serveur {
   std::vector<Requete> Requetes() const;
 };
 
-// sshd with a generated host key; the current user logs in with a generated ed25519 key and the
-// session starts in Fichiers() (SFTP only).
+// sshd with a generated host key; the session starts in Fichiers() (SFTP only). Utilisateur()
+// logs in with the generated ed25519 key, and with MotDePasse() when it is not empty (a test
+// account, available when the tests run as root; otherwise the current user, key only).
 class ServeurSftp : public Serveur {
  public:
   ServeurSftp();
   std::filesystem::path Fichiers() const { return Travail() / "sftp"; }
   const std::string& Utilisateur() const { return utilisateur_; }
+  const std::string& MotDePasse() const { return motDePasse_; }
   std::filesystem::path ClePrivee() const { return Travail() / "client_ed25519"; }
   std::filesystem::path ClePublique() const { return Travail() / "client_ed25519.pub"; }
   std::filesystem::path HotesConnus() const { return Travail() / "known_hosts"; }
@@ -112,7 +114,11 @@ class ServeurSftp : public Serveur {
   std::string Url(std::string_view chemin = "") const;
 
  private:
+  bool PreparerCompteTest();
+  void DemarrerSshd();
+
   std::string utilisateur_;
+  std::string motDePasse_;
   std::string empreinte_;
 };
 
