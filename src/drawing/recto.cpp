@@ -1,10 +1,11 @@
 #include "drawing/recto.h"
 
-#include <QDate>
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
+#include <optional>
 
+#include "core/dates.h"
+#include "core/texte.h"
 #include "drawing/routines.h"
 #include "drawing/signatures.h"
 #include "platform/cp1252.h"
@@ -17,98 +18,22 @@ namespace texte {
 
 std::string Majuscules(const std::string& s) {
   std::string r = s;
-  for (char& ch : r) {
-    const unsigned char u = static_cast<unsigned char>(ch);
-    if (u >= 'a' && u <= 'z') ch = static_cast<char>(u - 32);
-    if (u >= 0xE0 && u != 0xF7 && u != 0xFF) ch = static_cast<char>(u - 32);
-  }
+  for (char& ch : r) ch = MajusculeCar(ch);
   return r;
 }
 
 std::string Minuscules(const std::string& s) {
   std::string r = s;
-  for (char& ch : r) {
-    const unsigned char u = static_cast<unsigned char>(ch);
-    if (u >= 'A' && u <= 'Z') ch = static_cast<char>(u + 32);
-    if (u >= 0xC0 && u <= 0xDE && u != 0xD7) ch = static_cast<char>(u + 32);
-  }
+  for (char& ch : r) ch = MinusculeCar(ch);
   return r;
-}
-
-std::string Rogner(const std::string& s) {
-  size_t a = 0, b = s.size();
-  while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
-  while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
-  return s.substr(a, b - a);
-}
-
-std::string CapitaliserMots(const std::string& s) {
-  std::string r;
-  bool debut = true, espace = false;
-  for (char ch : s) {
-    if (ch == ' ') {
-      if (!r.empty()) espace = true;
-      debut = true;
-      continue;
-    }
-    if (espace) r += ' ', espace = false;
-    const unsigned char u = static_cast<unsigned char>(ch);
-    if (debut)
-      r += (u >= 'a' && u <= 'z') ? static_cast<char>(u - 32) : ch;
-    else
-      r += (u >= 'A' && u <= 'Z') ? static_cast<char>(u + 32) : ch;
-    debut = false;
-  }
-  if (espace) r += ' ';
-  return r;
-}
-
-bool EstNumerique(const std::string& s) {
-  const std::string t = Rogner(s);
-  return std::all_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-}
-
-std::string TexteApresDernier(const std::string& delim, const std::string& s) {
-  if (delim.empty()) return {};
-  const size_t p = s.rfind(delim);
-  return p == std::string::npos ? std::string() : s.substr(p + delim.size());
-}
-
-namespace {
-bool LireEntier(const std::string& t, int& v) {
-  const std::string r = Rogner(t);
-  if (r.empty() || r.size() > 9) return false;
-  auto res = std::from_chars(r.data(), r.data() + r.size(), v);
-  return res.ec == std::errc() && res.ptr == r.data() + r.size();
-}
-
-bool LireDate(std::string s, QDate& d) {
-  std::replace(s.begin(), s.end(), '-', '/');
-  s = s.substr(0, 10);
-  const size_t a = s.find('/');
-  if (a == std::string::npos) return false;
-  const size_t b = s.find('/', a + 1);
-  if (b == std::string::npos) return false;
-  int j, m, y;
-  if (!LireEntier(s.substr(0, a), j) || !LireEntier(s.substr(a + 1, b - a - 1), m) ||
-      !LireEntier(TexteApresDernier("/", s), y))
-    return false;
-  d = QDate(y, m, j);
-  return d.isValid();
-}
-}  // namespace
-
-int JoursEntreDates(const std::string& d1, const std::string& d2) {
-  QDate a, b;
-  if (!LireDate(d1, a) || !LireDate(d2, b)) return -1;
-  return static_cast<int>(std::abs(a.daysTo(b)));
 }
 
 std::string MarquesJoueur(const typeJoueur& j, const std::string& dateRencontre) {
   std::string m;
   if (!j.DATEMUTATION.empty()) {
-    const int jours = JoursEntreDates(j.DATEMUTATION, dateRencontre.substr(0, 10));
-    if (jours >= 0 && jours < 365) m += "M ";
+    // an unreadable date gives no mark
+    const std::optional<int> jours = JoursEntreDatesSur(j.DATEMUTATION, dateRencontre.substr(0, 10));
+    if (jours && *jours < 365) m += "M ";
   }
   // French: the nationality begins with "F", the same rule for both sides
   const std::string n = Majuscules(Rogner(j.NATIONALITE));
@@ -445,7 +370,7 @@ void Page::BlocEquipe(int cote) {
       Cadre(points, D - 49, ya, D - 26, yb, 2, false);
     else
       Cellule(points, D - 49, ya, D - 26, yb, 2);
-    const std::string dernier = Dans(code_, {406, 3012}) ? TexteApresDernier("/", P.NAISSANCE)
+    const std::string dernier = Dans(code_, {406, 3012}) ? ::TexteApresDernier("/", P.NAISSANCE)
                                                          : s_.carton[sc][static_cast<size_t>(n - 1)];
     Cellule(dernier, D - 12, ya, D - 1, yb, 2);
     const std::string marques = MarquesJoueur(P, s_.feuille.DATERENCONTRE);

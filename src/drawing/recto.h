@@ -16,17 +16,11 @@ void DessinerFeuilleRecto(TDATA& d, Canevas& c, const EtatDessin& e);
 void DessinerPDFFeuilleRecto(const DonneesRecto& s, Canevas& c, bool MentionRemontee, const EtatDessin& e);
 void DessinerPDFFeuilleRecto(TDATA& d, Canevas& c, bool MentionRemontee, const EtatDessin& e);
 
-// Small text rules of the page (code page 1252 bytes).
+// Text rules of the page (code page 1252 bytes).
 namespace texte {
-std::string Majuscules(const std::string& s);
+std::string Majuscules(const std::string& s);  // ASCII letters, as the stored names
 std::string Minuscules(const std::string& s);
-std::string Rogner(const std::string& s);
-std::string CapitaliserMots(const std::string& s);
-bool EstNumerique(const std::string& s);
-std::string TexteApresDernier(const std::string& delim, const std::string& s);
-// Whole days between two dates "dd/mm/yyyy" (or with "-"); -1 when either does not read as a date.
-int JoursEntreDates(const std::string& d1, const std::string& d2);
-// Transfer and nationality marks of a player ("M ", "C.E. ", "E").
+// Transfer and nationality marks of a player ("M ", "C.E. ", "E"); never throws.
 std::string MarquesJoueur(const typeJoueur& j, const std::string& dateRencontre);
 }  // namespace texte
 

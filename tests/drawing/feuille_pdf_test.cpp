@@ -8,8 +8,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/accesseurs.h"
+#include "core/lettres.h"
 #include "core/tables_classeur.h"
 #include "core/tdata.h"
+#include "drawing/recto.h"
 #include "drawing/signatures.h"
 #include "feuille_exemple.h"
 #include "lecture_pdf.h"
@@ -116,4 +119,54 @@ TEST(CreerPDFFeuille, FailuresAreReportedAndLeaveNoStaleFile) {
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_NEAR(pages[0].largeur, 210, 0.5);
   EXPECT_NEAR(pages[1].largeur, 297, 0.5);
+}
+
+TEST(LireDonneesRecto, GamesPlayersLettersAndMarksOfTheCurrentSheet) {
+  talvo::test::TempRoot racine;
+  talvo::RecordingMessageService messages;
+  TDATA d(racine.path(), messages);
+  CreerTablesClasseur(d);
+  RemplirFeuille(d, 205);
+  const int F = d.FeuilleCourante.IDFEUILLE;
+  typeJoueur j;
+  j.NOM = "garcia";
+  j.PRENOM = "ana maria";
+  EcrireJoueur(d, j, CleJoueur(F, 0, 0));
+  typeJoueur r;
+  r.NOM = "remplace";
+  r.PRENOM = "eric";
+  EcrireJoueur(d, r, CleJoueur(F, 1, 3));
+  typePartie p;
+  p.GENRE = "S";
+  p.IDJOUEURA = CleJoueur(F, 0, 0);
+  p.IDJOUEURX = CleJoueur(F, 1, 0);
+  p.IDREMPLACANTX = CleJoueur(F, 1, 3);
+  p.LETTREX = "W";
+  p.LETTREREMPLACANTX = "Z";
+  EcrirePartie(d, p, ClePartie(F, 0));
+  typeReserve res;
+  res.GENRERESERVE = 2;
+  res.NOTERESERVE = "note";
+  EcrireReserve(d, res, CleReserve(F, 1));
+  const DonneesRecto s = LireDonneesRecto(d);
+  ASSERT_EQ(s.parties.size(), 5u);
+  EXPECT_EQ(s.parties[0].joueurA.NOM, "GARCIA");
+  EXPECT_EQ(s.parties[0].joueurX.NOM, "REMPLACE");  // the replacement plays
+  EXPECT_TRUE(s.reclamations);
+  EXPECT_FALSE(s.reserves);
+  EXPECT_FALSE(s.cartons);
+  EXPECT_EQ(s.lettresEquipe[0], LettresEquipe(205, 0));
+  EXPECT_EQ(s.lettreJoueur[1][0], LettreJoueur(1, 1, 205));
+  EXPECT_EQ(s.libelle[1], "US Gravelines  1");
+  talvo::dessin::CanevasEnregistreur c;
+  DessinerFeuilleRecto(s, c, EtatDessinParDefaut());
+  EXPECT_EQ(c.Textes("GARCIA Ana Maria").size(), 1u);
+  EXPECT_EQ(c.Textes("Z").size(), 1u);
+  // an unknown code: a format of zeros, titles and footer still drawn, nothing thrown
+  d.FeuilleCourante.GENREFEUILLE = 1;
+  d.FeuilleCourante.MANCHESGAGNANTES = -7;
+  talvo::dessin::CanevasEnregistreur z;
+  DessinerFeuilleRecto(d, z, EtatDessinParDefaut());
+  EXPECT_EQ(z.Textes("FEDERATION VORK DE TENNIS DE TABLE").size(), 1u);
+  EXPECT_EQ(z.Textes("version 3.1").size(), 1u);
 }
