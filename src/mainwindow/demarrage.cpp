@@ -15,7 +15,7 @@ std::optional<std::string> CreerDossiers(const std::filesystem::path& racine) {
     if (fs::is_directory(dossier, ec)) continue;
     ec.clear();
     fs::create_directories(dossier, ec);
-    // create_directories reports no error for a name already taken by a file: check the result.
+    // anything but a folder under that name (a file, a dangling link) is a failure
     if (ec || !fs::is_directory(dossier, ec)) return std::string(nom);
   }
   return std::nullopt;
