@@ -19,7 +19,7 @@ bool LireCompte(const std::string& ligne, int& n) {
   size_t i = 0;
   for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
     v = v * 10 + (t[i] - '0');
-    if (v > 100000000) return false;
+    if (v > 1000000) return false;
   }
   n = static_cast<int>(v);
   return i > 0;
@@ -101,7 +101,7 @@ void GrilleMemoire::FixerCellule(int colonne, int ligne, const std::string& text
   cellules_[static_cast<size_t>(ligne) * colonnes_ + colonne] = texte;
 }
 
-void EnregistrerGrille(const Grille& grille, const std::string& fichier) {
+std::string TexteGrille(const Grille& grille) {
   const int colonnes = grille.NombreColonnes(), lignes = grille.NombreLignes();
   std::string texte = std::to_string(colonnes) + "\r\n" + std::to_string(lignes) + "\r\n";
   for (int c = 0; c < colonnes; ++c)
@@ -111,14 +111,15 @@ void EnregistrerGrille(const Grille& grille, const std::string& fichier) {
       std::replace(cellule.begin(), cellule.end(), '\n', ' ');
       texte += cellule + "\r\n";
     }
-  const talvo::Status s = talvo::EcrireFichierAtomique(CheminSysteme(fichier), texte);
+  return texte;
+}
+
+void EnregistrerGrille(const Grille& grille, const std::string& fichier) {
+  const talvo::Status s = talvo::EcrireFichierAtomique(CheminSysteme(fichier), TexteGrille(grille));
   if (!s) throw ErreurEntreeSortie(s.message);
 }
 
-void ChargerGrille(Grille& grille, const std::string& fichier) {
-  std::string octets;
-  const talvo::Status s = talvo::LireFichier(CheminSysteme(fichier), octets);
-  if (!s) throw ErreurEntreeSortie(s.message);
+void LireTexteGrille(Grille& grille, const std::string& octets, const std::string& fichier) {
   const std::vector<std::string> lignes = DecouperEnListe(octets, "");
   int colonnes = 0, rangs = 0;
   if (lignes.size() < 2 || !LireCompte(lignes[0], colonnes) || !LireCompte(lignes[1], rangs) ||
@@ -129,6 +130,13 @@ void ChargerGrille(Grille& grille, const std::string& fichier) {
   size_t i = 2;
   for (int c = 0; c < colonnes; ++c)
     for (int l = 0; l < rangs; ++l) grille.FixerCellule(c, l, lignes[i++]);
+}
+
+void ChargerGrille(Grille& grille, const std::string& fichier) {
+  std::string octets;
+  const talvo::Status s = talvo::LireFichier(CheminSysteme(fichier), octets);
+  if (!s) throw ErreurEntreeSortie(s.message);
+  LireTexteGrille(grille, octets, fichier);
 }
 
 void TrierLignesGrille(Grille& grille, int colA, int colB) {

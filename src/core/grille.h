@@ -35,6 +35,10 @@ class GrilleMemoire : public Grille {
 // CR LF; a line break inside a cell is written as a space. Replaces the file whole; throws
 // ErreurEntreeSortie when it cannot be written.
 void EnregistrerGrille(const Grille& grille, const std::string& fichier);
+// The text of that file, and its reading from bytes (damaged bytes: ErreurEntreeSortie naming
+// fichier, the grid as it was).
+std::string TexteGrille(const Grille& grille);
+void LireTexteGrille(Grille& grille, const std::string& octets, const std::string& fichier);
 // Reads that file back into the grid. A missing, unreadable or damaged file throws
 // ErreurEntreeSortie and leaves the grid as it was.
 void ChargerGrille(Grille& grille, const std::string& fichier);
