@@ -23,7 +23,7 @@ std::optional<std::string> CreerDossiers(const std::filesystem::path& racine);
 enum class IssueDossiers {
   Ok,              // start-up goes on
   Arret,           // start-up stops; the window stays open
-  FinApplication,  // TALVOconfig is missing: the application ends
+  FinApplication,  // TALVOconfig cannot be made: the application ends
 };
 
 // What start-up does after CreerDossiers: on a failure, warns "impossible de créer le dossier "

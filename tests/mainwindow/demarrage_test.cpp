@@ -37,6 +37,14 @@ TEST(Demarrage, RacineManquanteCreeeAvecSesParents) {
   EXPECT_TRUE(fs::is_directory(racine / "TALVOdiapos"));
 }
 
+TEST(Demarrage, OrdreDesDossiers) {
+  const std::vector<std::string> attendu{
+      "TALVOzuno",     "TALVOcsv",        "TALVOtableaux", "TALVOtalvo",      "TALVOclasseur", "TALVOhtml",
+      "TALVOxml",      "TALVObasesClubs", "TALVOpdf",      "TALVOtemporaire", "TALVOpapmr",    "TALVOexcel",
+      "TALVOarbitres", "TALVObluetooth",  "TALVOdiapos",   "TALVOconfig"};
+  EXPECT_EQ(std::vector<std::string>(kDossiersDonnees.begin(), kDossiersDonnees.end()), attendu);
+}
+
 // A name taken by a file stops creation there: the folders before it exist, none after it.
 TEST(Demarrage, ArretAuPremierEchecDansLOrdre) {
   for (size_t k : {size_t{0}, size_t{5}, size_t{7}, size_t{15}}) {
