@@ -1,5 +1,7 @@
 #include "drawing/etat_dessin.h"
 
+#include <QFont>
+#include <QFontInfo>
 #include <QString>
 
 #include "platform/cp1252.h"
@@ -13,8 +15,18 @@ QImage ImageApplication(const char* nom) {
   return QImage(QStringLiteral(":/talvo/") + QString::fromLatin1(nom) + QStringLiteral(".png"));
 }
 
+std::string TrouverPoliceFeuille() {
+  // Arial, or the face with its metrics that the system puts in its place
+  const QFontInfo info(QFont(QStringLiteral("Arial")));
+  const QString f = info.family();
+  if (f == QLatin1String("Arial") || f == QLatin1String("Liberation Sans") || f == QLatin1String("Arimo"))
+    return "Arial";
+  return f.toStdString();
+}
+
 EtatDessin EtatDessinParDefaut() {
   EtatDessin e;
+  e.PoliceFeuille = TrouverPoliceFeuille();
   e.logoVORK = ImageApplication("logoVORK");
   e.logoVORKzuno = ImageApplication("logoVORKzuno");
   e.Cadenas = ImageApplication("Cadenas");

@@ -18,6 +18,8 @@ struct EtatDessin {
   QDateTime Maintenant;  // date and time printed on the PDF footer; null: the clock's
 };
 
+// Drawing face found at start-up: "Arial" when it or a metric-compatible face is installed.
+std::string TrouverPoliceFeuille();
 // The state with the pictures of the application and its default settings.
 EtatDessin EtatDessinParDefaut();
 QImage ImageApplication(const char* nom);  // "logoVORK", "logoVORKzuno", "Cadenas"

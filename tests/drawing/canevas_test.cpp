@@ -6,11 +6,14 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
+#include <QPrinter>
 #include <cmath>
 #include <fstream>
 
 #include "core/tdata.h"
 #include "drawing/canevas_pdf.h"
+#include "drawing/etat_dessin.h"
+#include "drawing/imprimante.h"
 #include "drawing/routines.h"
 #include "drawing/signatures.h"
 #include "lecture_pdf.h"
@@ -315,4 +318,41 @@ TEST(Signatures, DrawnFromTheStoredRowOfTheCurrentSheet) {
   ASSERT_EQ(e.ops.size(), 1u);
   EXPECT_DOUBLE_EQ(e.ops[0].x2, 87);
   EXPECT_DOUBLE_EQ(e.ops[0].y2, 190);
+}
+
+TEST(CanevasImprimante, PrinterPageHasItsOriginAtThePaperCorner) {
+  talvo::test::TempRoot racine;
+  const auto chemin = racine / "imprime.pdf";
+  for (bool paysage : {true, false}) {
+    {
+      QPrinter imp(QPrinter::HighResolution);
+      imp.setOutputFormat(QPrinter::PdfFormat);
+      imp.setOutputFileName(QString::fromStdString(chemin.string()));
+      PreparerImprimante(imp, paysage);
+      QPainter p(&imp);
+      CanevasPeintre c(p);
+      c.DefinirTaille(10);
+      c.Texte("Coin", 20, 30);
+      c.TexteCadre("Bord", 100, 50, 190, 60, TX_DROITE | TX_HAUT);
+    }
+    QFile f(QString::fromStdString(chemin.string()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto pages = LirePDF(f.readAll());
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NEAR(pages[0].largeur, paysage ? 297 : 210, 0.5);
+    const auto m = pages[0].Mot("Coin");
+    ASSERT_TRUE(m);
+    EXPECT_NEAR(m->x1, 20, 0.6);
+    EXPECT_NEAR(m->y1, 30, 0.6);
+    const auto b = pages[0].Mot("Bord");
+    ASSERT_TRUE(b);
+    EXPECT_NEAR(b->x2, 190, 0.6);
+  }
+}
+
+TEST(EtatDessin, ArialResolvesToAMetricCompatibleFaceAndThePicturesLoad) {
+  const EtatDessin e = EtatDessinParDefaut();
+  EXPECT_EQ(e.PoliceFeuille, "Arial");
+  for (const QImage* img : {&e.logoVORK, &e.logoVORKzuno, &e.Cadenas}) EXPECT_FALSE(img->isNull());
+  EXPECT_EQ(e.logoVORK.size(), QSize(220, 130));
 }
