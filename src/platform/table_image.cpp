@@ -129,6 +129,18 @@ void AppName(std::string& s, std::string_view n) {
 
 // ---------------------------------------------------------------- reading
 
+inline uint32_t Ld16(const unsigned char* p) { return p[0] | (static_cast<uint32_t>(p[1]) << 8); }
+inline uint32_t Ld32(const unsigned char* p) {
+  return p[0] | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+         (static_cast<uint32_t>(p[3]) << 24);
+}
+inline double LdDouble(const unsigned char* p) {
+  const uint64_t u = Ld32(p) | (static_cast<uint64_t>(Ld32(p + 4)) << 32);
+  double d;
+  std::memcpy(&d, &u, 8);
+  return d;
+}
+
 class Reader {
  public:
   explicit Reader(std::string_view b) : b_(reinterpret_cast<const unsigned char*>(b.data())), n_(b.size()) {}
@@ -166,11 +178,6 @@ class Reader {
     pos_ += k;
     return s;
   }
-  uint32_t At32(size_t p) const {
-    return b_[p] | (static_cast<uint32_t>(b_[p + 1]) << 8) | (static_cast<uint32_t>(b_[p + 2]) << 16) |
-           (static_cast<uint32_t>(b_[p + 3]) << 24);
-  }
-  uint32_t At16(size_t p) const { return b_[p] | (static_cast<uint32_t>(b_[p + 1]) << 8); }
 
  private:
   const unsigned char* b_;
@@ -546,10 +553,49 @@ Status Table::LoadFromImage(std::string_view image) {
   rows_.reserve(rowCount);
   size_t kept = 0;
   const std::string truncated = cp("ligne tronquée");
+  enum : uint8_t { kText1, kText2, kI32, kBool, kF64, kDT, kLong };
+  struct Dec {
+    uint8_t cls;
+    size_t width;
+  };
+  std::vector<Dec> dec(C);
+  for (size_t j = 0; j < C; ++j) {
+    const FieldDef& d = cols[j].def;
+    switch (d.kind) {
+      case FieldKind::Text:
+        dec[j] = {cols[j].prefix == 1 ? kText1 : kText2, static_cast<size_t>(d.width)};
+        break;
+      case FieldKind::Integer:
+      case FieldKind::AutoInc:
+        dec[j] = {kI32, 0};
+        break;
+      case FieldKind::Boolean:
+        dec[j] = {kBool, 0};
+        break;
+      case FieldKind::Float:
+        dec[j] = {kF64, 0};
+        break;
+      case FieldKind::DateTime:
+        dec[j] = {kDT, 0};
+        break;
+      default:
+        dec[j] = {kLong, 0};
+        break;
+    }
+  }
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(image.data()) + r.Pos();
+  const unsigned char* const end = reinterpret_cast<const unsigned char*>(image.data()) + image.size();
+  auto left = [&]() { return static_cast<size_t>(end - p); };
+  auto text = [&](size_t n) {
+    std::string_view t(reinterpret_cast<const char*>(p), n);
+    p += n;
+    return t;
+  };
   for (uint32_t i = 0; i < rowCount; ++i) {
-    if (!r.Has(1 + stateBytes)) return fail(Bad(truncated));
-    const uint32_t status = r.U8();
-    const unsigned char* state = reinterpret_cast<const unsigned char*>(r.Bytes(stateBytes).data());
+    if (left() < 1 + stateBytes) return fail(Bad(truncated));
+    const uint32_t status = *p++;
+    const unsigned char* state = p;
+    p += stateBytes;
     Value* out = nullptr;
     if ((status & 0x23) == 0) {
       if (kept == rows_.size()) rows_.emplace_back();
@@ -563,52 +609,56 @@ Status Table::LoadFromImage(std::string_view image) {
         if (out) out[j] = std::monostate();
         continue;
       }
-      const FieldDef& d = cols[j].def;
-      switch (d.kind) {
-        case FieldKind::Text: {
-          const int pre = cols[j].prefix;
-          if (!r.Has(pre)) return fail(Bad(truncated));
-          uint32_t n = pre == 1 ? r.U8() : r.U16();
-          if (!r.Has(n)) return fail(Bad(truncated));
-          std::string_view s = r.Bytes(n);
+      switch (dec[j].cls) {
+        case kText1:
+        case kText2: {
+          const size_t pre = dec[j].cls == kText1 ? 1 : 2;
+          if (left() < pre) return fail(Bad(truncated));
+          const size_t n = pre == 1 ? p[0] : Ld16(p);
+          p += pre;
+          if (left() < n) return fail(Bad(truncated));
+          std::string_view t = text(n);
           if (!out) break;
-          if (n == 1 && s[0] == '\0') s = {};
-          if (s.size() > static_cast<size_t>(d.width)) s = s.substr(0, static_cast<size_t>(d.width));
-          AssignText(out[j], s);
+          if (n == 1 && t[0] == '\0') t = {};
+          if (t.size() > dec[j].width) t = t.substr(0, dec[j].width);
+          AssignText(out[j], t);
           break;
         }
-        case FieldKind::Integer:
-        case FieldKind::AutoInc: {
-          if (!r.Has(4)) return fail(Bad(truncated));
-          const int32_t v = static_cast<int32_t>(r.U32());
+        case kI32: {
+          if (left() < 4) return fail(Bad(truncated));
+          const int32_t v = static_cast<int32_t>(Ld32(p));
+          p += 4;
           if (out) out[j] = v;
           break;
         }
-        case FieldKind::Boolean: {
-          if (!r.Has(2)) return fail(Bad(truncated));
-          const bool v = r.U16() != 0;
+        case kBool: {
+          if (left() < 2) return fail(Bad(truncated));
+          const bool v = Ld16(p) != 0;
+          p += 2;
           if (out) out[j] = v;
           break;
         }
-        case FieldKind::Float:
-        case FieldKind::DateTime: {
-          if (!r.Has(8)) return fail(Bad(truncated));
-          double v = r.F64();
-          if (d.kind == FieldKind::DateTime) {
+        case kF64:
+        case kDT: {
+          if (left() < 8) return fail(Bad(truncated));
+          double v = LdDouble(p);
+          p += 8;
+          if (dec[j].cls == kDT) {
             // whole milliseconds from 1 January of year 1 to the end of 9999
             if (!(v >= kMsPerDay && v <= kMaxMs) || v != std::floor(v))
-              return fail(Bad(cp("date invalide dans la colonne « ") + d.name + cp(" »")));
+              return fail(Bad(cp("date invalide dans la colonne « ") + cols[j].def.name + cp(" »")));
             v = MsToDateTime(v);
           }
           if (out) out[j] = v;
           break;
         }
         default: {
-          if (!r.Has(4)) return fail(Bad(truncated));
-          const uint32_t n = r.U32();
-          if (!r.Has(n)) return fail(Bad(truncated));
-          std::string_view s = r.Bytes(n);
-          if (out) AssignText(out[j], s);
+          if (left() < 4) return fail(Bad(truncated));
+          const size_t n = Ld32(p);
+          p += 4;
+          if (left() < n) return fail(Bad(truncated));
+          std::string_view t = text(n);
+          if (out) AssignText(out[j], t);
           break;
         }
       }
