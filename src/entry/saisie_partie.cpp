@@ -82,9 +82,12 @@ SuiteFenetre SaisiePartie::Afficher(int n) {
   return PreparerSaisiePartie(n);
 }
 
+bool SaisiePartie::NumeroValide() const { return numero >= 1 && numero <= NombreParties(); }
+
 SuiteFenetre SaisiePartie::PreparerSaisiePartie(int n) {
   typeFeuille& f = d_.FeuilleCourante;
   numero = n;
+  if (!NumeroValide()) return SuiteFenetre::Fermer;
   ViderChamps();
   forfait = abandon = CHOIX_NEANT;
   nbChampsSets = NombreChampsSets(ManchesGagnantes());
@@ -272,6 +275,7 @@ bool SaisiePartie::EnregistrerClasseurPartie() {
 }
 
 bool SaisiePartie::EnregistrerScorePartie() {
+  if (!NumeroValide()) return false;
   typeScore s;
   s.IDSCORE = Cle();
   SetsPartie codes;
@@ -289,6 +293,7 @@ bool SaisiePartie::EnregistrerScorePartie() {
 }
 
 bool SaisiePartie::SupprimerScorePartie() {
+  if (!NumeroValide()) return false;
   talvo::Table& t = d_.CDSscores;
   const int colonne = t.FieldIndex("IDSCORE");
   if (colonne >= 0) {
@@ -328,6 +333,7 @@ SuiteFenetre SaisiePartie::EntreeDansPointsX() {
 
 bool SaisiePartie::EnregistrerForfait(int choix) {
   if (choix == CHOIX_NEANT) return true;
+  if (!NumeroValide()) return false;
   if (abandon != CHOIX_NEANT) {
     d_.Messages.Avertir(cp("Incompatibilité entre Forfait et abandon"));
     forfait = CHOIX_NEANT;
@@ -368,6 +374,7 @@ SuiteFenetre SaisiePartie::SaisieParSet() {
         {MsgKind::Error, {}, "Erreur dans la saisie\rVeuillez corriger", {MsgButton::Ok}, {}, {}});
     return SuiteFenetre::Rester;
   }
+  if (!NumeroValide()) return SuiteFenetre::Fermer;
   typeScore s;
   SetsPartie codes = sets;
   for (std::string& c : codes)

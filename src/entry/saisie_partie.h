@@ -86,6 +86,7 @@ class SaisiePartie {
 
  private:
   int Cle() const;
+  bool NumeroValide() const;  // a game of the sheet: nothing is stored under another key
   int NombreParties() const;
   int ManchesGagnantes() const;
   // Writes the forfeit score of the choice; false when refused or not written.

@@ -390,6 +390,20 @@ TEST_F(Saisie, ModeParPartieEtDeverrouillage) {
   EXPECT_EQ(Stocke(10).POINTSA, 3);
 }
 
+TEST_F(Saisie, NumeroHorsDeLaFeuille) {
+  Feuille(kQuatreParties, 1);
+  FeuilleBuilder(c.d).Feuille(F + 1, kQuatreParties);  // the next sheet is current
+  for (int n : {0, 5, -3}) {
+    EXPECT_EQ(s.Afficher(n), SuiteFenetre::Fermer) << n;
+    Taper({"5", "5", "5"});
+    EXPECT_FALSE(s.EnregistrerScorePartie());
+    EXPECT_EQ(s.ChoisirForfait(CHOIX_JOUEUR_A), SuiteFenetre::Rester);
+    EXPECT_FALSE(s.SupprimerScorePartie());
+  }
+  EXPECT_EQ(Stocke(100).IDSCORE, -99);  // game 0 of the next sheet would be key F x 100 + 99
+  EXPECT_EQ(Stocke(4).IDSCORE, -99);
+}
+
 TEST_F(Saisie, SuppressionDuScore) {
   Feuille(kSimple, 1);
   s.Afficher(1);
