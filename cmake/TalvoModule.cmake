@@ -1,8 +1,11 @@
 # talvo_module(NAME DIR <dir> [QT] [DEPS ...])
 # One static library per folder; every .cpp of the folder (not below) is part of it,
 # so adding a source file needs no edit here.
-# GCC 12 reports false -Wrestrict hits in std::string code at -O3
-set(TALVO_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
+# GCC 12 reports false -Wrestrict hits in std::string code at -O3 (clang has no such option)
+set(TALVO_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND TALVO_WARNINGS -Wno-restrict)
+endif()
 
 function(talvo_module name)
   cmake_parse_arguments(M "QT" "DIR" "DEPS" ${ARGN})
