@@ -17,6 +17,35 @@ std::string Rogne(const std::string& s) {
   return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
+// Label of a team: its stored label when that ends with its number, else the short club names
+// and the number; empty for a team with no club and number 0.
+std::string Libelle(const typeEquipe& e) {
+  const std::string n = std::to_string(e.NUMEROEQUIPE);
+  const std::string l = Rogne(e.LIBELLE), fin = " " + n;
+  std::string r;
+  if (l.size() >= fin.size() && l.compare(l.size() - fin.size(), fin.size(), fin) == 0)
+    r = e.LIBELLE;
+  else if (!e.NUMEROENTENTE.empty())
+    r = e.CLUBCOURT + " - " + e.ENTENTECOURT + "  " + n;
+  else
+    r = e.CLUBCOURT + "  " + n;
+  return Rogne(r) == "0" ? std::string() : r;
+}
+
+// Card text of player p (0-based) of the side: the last card the sheet's card rows give.
+std::string Carton(TDATA& d, int F, int cote, int p) {
+  std::string t;
+  for (int k = 0; k < 10; ++k) {
+    const typeCarton c = LireCarton(d, CleCarton(F, k));
+    if (c.NROEQUIPE != cote || c.NROJOUEUR != p) continue;
+    if (c.JAUNE == 1) t = "J";
+    if (c.JAUNEROUGE1 == 1) t = "J+R1";
+    if (c.JAUNEROUGE2 == 1) t = "J+R2";
+    if (c.ROUGE == 1) t = "R";
+  }
+  return t;
+}
+
 }  // namespace
 
 std::string TextePointsJoueur(const std::string& points, const std::string& echelon,
@@ -37,11 +66,7 @@ DonneesRecto LireDonneesRecto(TDATA& d) {
     const bool entente = !Rogne(e.NUMEROENTENTE).empty();
     s.numerosEntente[c] = e.NUMEROCLUB + (entente ? " / " + e.NUMEROENTENTE : std::string());
     s.numeros[c] = cp("N° ") + s.numerosEntente[c];
-    if (!e.LIBELLE.empty())
-      s.libelle[c] = e.LIBELLE;
-    else if (!e.CLUBCOURT.empty() || e.NUMEROEQUIPE != 0)
-      s.libelle[c] = e.CLUBCOURT + (entente ? " - " + e.ENTENTECOURT : std::string()) + "  " +
-                     std::to_string(e.NUMEROEQUIPE);
+    s.libelle[c] = Libelle(e);
   }
   const int code = s.feuille.GENREFEUILLE;
   for (int c = 0; c < 2; ++c) {
@@ -67,6 +92,9 @@ DonneesRecto LireDonneesRecto(TDATA& d) {
       s.reclamations = s.reclamations || g == 2;
     }
     for (int k = 0; k < 10; ++k) s.cartons = s.cartons || !LireCarton(d, CleCarton(id, k)).NOMPRENOM.empty();
+    for (int c = 0; c < 2; ++c)
+      for (int p = 0; p < 10; ++p)
+        s.carton[static_cast<size_t>(c)][static_cast<size_t>(p)] = Carton(d, id, c, p);
     s.rapportJA = !LireVerso(d, id).RAPPORTJA.empty();
   }
   s.nom5Recevant = d.NomJoueur5Recevant;

@@ -40,6 +40,7 @@ void RemplirFeuille(TDATA& d, int code) {
   d.ScoresCourants = s.scores;
   d.EquipesCourantes[0].LIBELLE = "ASC Lumbres  1";
   d.EquipesCourantes[1].LIBELLE = "US Gravelines  1";
+  d.EquipesCourantes[0].NUMEROEQUIPE = d.EquipesCourantes[1].NUMEROEQUIPE = 1;
 }
 
 }  // namespace
@@ -148,13 +149,27 @@ TEST(LireDonneesRecto, GamesPlayersLettersAndMarksOfTheCurrentSheet) {
   res.GENRERESERVE = 2;
   res.NOTERESERVE = "note";
   EcrireReserve(d, res, CleReserve(F, 1));
+  typeCarton carte;
+  carte.NOMPRENOM = "LEROY Marc";
+  carte.NROEQUIPE = 1;
+  carte.NROJOUEUR = 1;
+  carte.JAUNE = 1;
+  carte.JAUNEROUGE1 = 1;
+  EcrireCarton(d, carte, CleCarton(F, 2));
+  d.EquipesCourantes[0].LIBELLE = "";
+  d.EquipesCourantes[0].CLUBCOURT = "ASC";
+  d.EquipesCourantes[0].NUMEROEQUIPE = 2;
+  d.EquipesCourantes[0].NUMEROENTENTE = "07620099";
+  d.EquipesCourantes[0].ENTENTECOURT = "ESL";
   const DonneesRecto s = LireDonneesRecto(d);
   ASSERT_EQ(s.parties.size(), 5u);
+  EXPECT_EQ(s.libelle[0], "ASC - ESL  2");
+  EXPECT_EQ(s.carton[1][1], "J+R1");
+  EXPECT_TRUE(s.cartons);
   EXPECT_EQ(s.parties[0].joueurA.NOM, "GARCIA");
   EXPECT_EQ(s.parties[0].joueurX.NOM, "REMPLACE");  // the replacement plays
   EXPECT_TRUE(s.reclamations);
   EXPECT_FALSE(s.reserves);
-  EXPECT_FALSE(s.cartons);
   EXPECT_EQ(s.lettresEquipe[0], LettresEquipe(205, 0));
   EXPECT_EQ(s.lettreJoueur[1][0], LettreJoueur(1, 1, 205));
   EXPECT_EQ(s.libelle[1], "US Gravelines  1");
