@@ -44,7 +44,9 @@ enum class TableState { Inactive, Browse, Edit, Insert };
 
 class Table;
 
-// A read/write view of one column of a table's current row (or its edit buffer).
+// A read/write view of one column of a table's current row (or its edit buffer). Setting a value
+// outside Edit or Insert is a logic error (std::logic_error); an auto-increment column ignores it.
+// A value the column cannot hold (text that is no number, a date outside years 1-9999) is null.
 class Field {
  public:
   Field(Table* t, int index) : t_(t), i_(index) {}
@@ -76,7 +78,7 @@ class Table {
   const std::string& Name() const { return name_; }
 
   // ---- structure
-  void AddField(std::string name, FieldKind kind, int width = 0);
+  void AddField(std::string name, FieldKind kind, int width = 0);  // name cut to 31; text needs a width
   void AddIndex(std::string name, std::string fields, bool descending = false);
   void CreateDataSet();  // empty, open, with the definitions above
   bool Active() const { return state_ != TableState::Inactive; }
@@ -84,7 +86,7 @@ class Table {
   const std::vector<FieldDef>& Fields() const { return fields_; }
   const std::vector<IndexDef>& IndexDefs() const { return indexDefs_; }
   int FieldIndex(std::string_view name) const;  // -1 when absent (case-insensitive)
-  void SetIndexName(std::string_view name);     // "" : insertion order
+  void SetIndexName(std::string_view name);     // "" : insertion order; unknown: std::out_of_range
   const std::string& IndexName() const { return indexName_; }
   void EmptyDataSet();  // no row; structure, indexes, filter kept
   int32_t AutoIncValue() const { return autoInc_; }
@@ -113,11 +115,11 @@ class Table {
   int CurrentRow() const;
   bool GotoRow(int row);
 
-  // ---- edit protocol
+  // ---- edit protocol (moving, locating, filtering or choosing an index posts a pending edit)
   void Append();  // new row at the end (in an index, where it sorts)
   void Insert();  // new row before the current one
-  void Edit();
-  void Post();  // keeps the cursor on the posted row
+  void Edit();    // on an empty table: Insert
+  void Post();    // keeps the cursor on the posted row
   void Cancel();
   void Delete();  // the current row; cursor on the next one
 
