@@ -28,6 +28,7 @@ int NombrePartiesFeuille(TDATA& d) {
 
 void CalculerScoreRencontre(TDATA& d) {
   typeFeuille& f = d.FeuilleCourante;
+  if (f.IDFEUILLE <= 0) return;  // no current sheet: no row to write
   const int n = NombrePartiesFeuille(d);
   f.PARTIESCOREACQUIS = n + 1;
   const int pointVictoire = f.COMPTAGE == 0 ? 1 : f.COMPTAGE == 1 ? 2 : 0;
@@ -50,6 +51,7 @@ void CalculerScoreRencontre(TDATA& d) {
 
 void CalculerTotauxRencontre(TDATA& d) {
   typeFeuille& f = d.FeuilleCourante;
+  if (f.IDFEUILLE <= 0) return;
   const int n = NombrePartiesFeuille(d);
   if (f.PARTIESCOREACQUIS == -1) f.PARTIESCOREACQUIS = n + 1;
   for (int cote = 0; cote < 2; ++cote) {

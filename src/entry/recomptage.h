@@ -10,7 +10,7 @@ constexpr int SeuilScoreAcquis(int nbParties) { return nbParties / 2 + 1; }
 int NombrePartiesFeuille(TDATA& d);
 
 // Sets PARTIESCOREACQUIS (the decisive game, or the number of games + 1 when every game counts),
-// writes the sheet record, then the totals.
+// writes the sheet record, then the totals. Nothing without a current sheet.
 void CalculerScoreRencontre(TDATA& d);
 // TOTALPOINTS, SETS and DETAILPOINTS of both current teams, written into their records.
 void CalculerTotauxRencontre(TDATA& d);

@@ -85,6 +85,12 @@ TEST_F(Recomptage, PartieDecisiveEtTotaux) {
   }
 }
 
+TEST_F(Recomptage, SansFeuilleCouranteRienNEstEcrit) {
+  CalculerScoreRencontre(c.d);
+  EXPECT_EQ(c.d.CDSfeuilles.RowCount(), 0);
+  EXPECT_EQ(c.d.CDSequipes.RowCount(), 0);
+}
+
 TEST(SeuilDuScoreAcquis, MoitiePlusUn) {
   const std::pair<int, int> cas[] = {{4, 3}, {7, 4}, {9, 5}, {10, 6}, {18, 10}};
   for (auto [n, seuil] : cas) EXPECT_EQ(SeuilScoreAcquis(n), seuil) << n;
