@@ -356,3 +356,34 @@ TEST(EtatDessin, ArialResolvesToAMetricCompatibleFaceAndThePicturesLoad) {
   for (const QImage* img : {&e.logoVORK, &e.logoVORKzuno, &e.Cadenas}) EXPECT_FALSE(img->isNull());
   EXPECT_EQ(e.logoVORK.size(), QSize(220, 130));
 }
+
+TEST(CanevasPdf, TextFlowMovesDownAndOntoNewPages) {
+  DocumentPDF doc("TALVO");
+  doc.NouvellePage(false);
+  doc.Marges(15, 20, 15, 20);
+  doc.PoliceRapport("Arial", 12);
+  doc.EnTete("Rapport du Juge-Arbitre");
+  EXPECT_EQ(doc.PositionCourante(), 20);
+  doc.Titre("Premier titre");
+  const int y1 = doc.PositionCourante();
+  EXPECT_GT(y1, 20);
+  doc.NouvelleLigne();
+  EXPECT_EQ(doc.PositionCourante() - y1, y1 - 20);
+  doc.DefinirPosition(276);
+  EXPECT_EQ(doc.NombrePages(), 1);
+  doc.DefinirPosition(277);  // at the bottom margin: a new page
+  EXPECT_EQ(doc.NombrePages(), 2);
+  EXPECT_EQ(doc.PositionCourante(), 20);
+  doc.Titre("Second titre");
+  QByteArray b;
+  ASSERT_TRUE(doc.Terminer(b));
+  const auto pages = LirePDF(b);
+  ASSERT_EQ(pages.size(), 2u);
+  for (const auto& p : pages) EXPECT_TRUE(p.Contient("Rapport du Juge-Arbitre"));
+  const auto t = pages[0].Mot("Premier");
+  ASSERT_TRUE(t);
+  EXPECT_NEAR(t->x1, 15, 0.6);
+  EXPECT_NEAR(t->y1, 20, 1);
+  EXPECT_TRUE(pages[1].Contient("Second titre"));
+  EXPECT_NEAR(pages[1].largeur, 210, 0.5);
+}
