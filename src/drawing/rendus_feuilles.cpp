@@ -1,0 +1,31 @@
+#include "drawing/rendus_feuilles.h"
+
+#include "core/tdata.h"
+#include "drawing/recto_pro.h"
+#include "drawing/recto_regional.h"
+#include "drawing/verso.h"
+
+namespace talvo::dessin {
+
+RendusPDF RendusPDFFeuilles(const EtatDessin& e) {
+  RendusPDF r;
+  r.rectoPro = [e](TDATA& d, Canevas& c, bool mention) { DessinerPDFFeuilleProABRecto(d, c, mention, e); };
+  r.recto8006 = [e](TDATA& d, Canevas& c, bool) { DessinerPDFFeuille8006Recto(d, c, e); };
+  r.verso = [e](TDATA& d, Canevas& c) { DessinerPDFFeuilleVerso(d, c, e); };
+  return r;
+}
+
+bool DessinerRectoPortrait(TDATA& d, Canevas& c, const EtatDessin& e) {
+  const int code = d.FeuilleCourante.GENREFEUILLE;
+  if (code == 6408)
+    DessinerFeuille6408Recto(d, c, e);
+  else if (code >= 6500 && code <= 6504)
+    DessinerFeuilleProABRecto(d, c, e);
+  else if (code == 8006 || code == 8009)
+    DessinerFeuille8006(d, c, e);
+  else
+    return false;
+  return true;
+}
+
+}  // namespace talvo::dessin
