@@ -59,6 +59,14 @@ bool SignaturesCompletes(TDATA& d, int premierCode, const char* ja, const char* 
   return complet;
 }
 
+// Both captains' signatures from codeA (A, then X) destroyed once the user confirms.
+bool DebloquerCapitaines(TDATA& d, const Message& m, int codeA) {
+  if (d.Messages.Show(m) != MsgButton::Yes) return false;
+  SupprimerSignature(d, Courante(d), codeA);
+  SupprimerSignature(d, Courante(d), codeA + 1);
+  return true;
+}
+
 }  // namespace
 
 bool SignatureExiste(TDATA& d, int idFeuille, int code) {
@@ -140,17 +148,11 @@ Message MessageDeblocageVerso() {
 }
 
 bool DebloquerRecto(TDATA& d) {
-  if (d.Messages.Show(MessageDeblocageRecto()) != MsgButton::Yes) return false;
-  SupprimerSignature(d, Courante(d), SIGNATURE_CAPITAINE_A_RECTO);
-  SupprimerSignature(d, Courante(d), SIGNATURE_CAPITAINE_X_RECTO);
-  return true;
+  return DebloquerCapitaines(d, MessageDeblocageRecto(), SIGNATURE_CAPITAINE_A_RECTO);
 }
 
 bool DebloquerVerso(TDATA& d) {
-  if (d.Messages.Show(MessageDeblocageVerso()) != MsgButton::Yes) return false;
-  SupprimerSignature(d, Courante(d), SIGNATURE_CAPITAINE_A_VERSO);
-  SupprimerSignature(d, Courante(d), SIGNATURE_CAPITAINE_X_VERSO);
-  return true;
+  return DebloquerCapitaines(d, MessageDeblocageVerso(), SIGNATURE_CAPITAINE_A_VERSO);
 }
 
 bool SignaturesRectoCompletes(TDATA& d) {
