@@ -7,7 +7,9 @@
 
 #include "core/conteneur.h"
 #include "core/dates.h"
+#include "core/requetes.h"
 #include "core/tdata.h"
+#include "core/texte.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 
@@ -213,6 +215,108 @@ bool EnregistrerFichierConfig(TDATA& d, const Table& t, const char* fichier) {
 
 bool EnregistrerContacts(TDATA& d) {
   return talvo::EnregistrerFichierConfig(d, d.CDScontacts, "contacts.kcfg");
+}
+
+// ------------------------------------------------ default export name
+
+namespace {
+
+std::string RemplacerTout(std::string s, std::string_view de, std::string_view par) {
+  std::string r;
+  size_t i = 0;
+  for (size_t p; (p = s.find(de, i)) != std::string::npos; i = p + de.size())
+    r.append(s, i, p - i).append(par);
+  return r.append(s, i, std::string::npos);
+}
+
+std::string DeuxCaracteres(std::string s) { return s.size() < 2 ? "0" + s : s; }
+
+}  // namespace
+
+void NomClasseurParDefaut(TDATA& d, std::string& nom, const talvo::Horloge& horloge) {
+  const typeFeuille& f = d.FeuilleCourante;
+  const int recevant = f.LETTRECLUBRECEVANT == "A" ? 0 : 1;
+  const int visiteur = 1 - recevant;
+  auto libelle = [&](int cote) { return RemplacerTout(LibelleEquipe(d, cote), ".", "_"); };
+  const std::string annee = DeuxCaracteres(TexteApresDernier("/", f.DATERENCONTRE));
+  const std::string mois = DeuxCaracteres(TexteEntre("/", "/", f.DATERENCONTRE));
+  const std::string jour = TexteAvant("/", f.DATERENCONTRE);
+
+  nom.clear();
+  Table& t = d.CDScfgFichiers;
+  if (Existe(Chemin(d, "nomsFichiers.kcfg"))) {
+    const std::string horodatage = talvo::HorodatageFichier(horloge.Maintenant());
+    t.SetFiltered(false);
+    t.SetFilter({});
+    t.SetFiltered(true);
+    t.EmptyDataSet();
+    if (talvo::ChargerFichierConfig(d, t, "nomsFichiers.kcfg") && t.RowCount() > 0) {
+      // a pattern never has more than ten items; a larger count names no column
+      const int n = std::clamp(EntierCellule(t, 0, "NBITEMS"), 0, 10);
+      for (int k = 1; k <= n; ++k) {
+        const std::string colonne = std::to_string(k);
+        if (t.FieldIndex(colonne) < 0) continue;
+        switch (EntierCellule(t, 0, colonne.c_str())) {
+          case -1:
+            nom += "_";
+            break;
+          case 0:
+            nom += "PH" + f.PHASE + "_";
+            break;
+          case 1:
+            nom += "J" + f.NUMEROJOURNEE + "_";
+            break;
+          case 2:
+            nom += "T" + std::to_string(f.tour) + "_";
+            break;
+          case 3:
+            nom += f.GENREFEUILLE == 6500   ? "PROA_"
+                   : f.GENREFEUILLE == 6501 ? "PROB_"
+                                            : f.DIVISIONRENCONTRE + "_";
+            break;
+          case 4:
+            nom += f.POULERENCONTRE + "_";
+            break;
+          case 5:
+            nom += d.EquipesCourantes[static_cast<size_t>(recevant)].NUMEROCLUB + "_";
+            break;
+          case 6:
+            nom += libelle(recevant) + "_";
+            break;
+          case 7:
+            nom += d.EquipesCourantes[static_cast<size_t>(visiteur)].NUMEROCLUB + "_";
+            break;
+          case 8:
+            nom += libelle(visiteur) + "_";
+            break;
+          case 9:
+            nom += jour + "_";
+            break;
+          case 10:
+            nom += mois + "_";
+            break;
+          case 11:
+            nom += annee + "_";
+            break;
+          case 12:
+            nom += "vs_";
+            break;
+          case 13:
+            nom += horodatage + "_";
+            break;
+          default:
+            break;
+        }
+      }
+      while (!nom.empty() && nom.back() == '_') nom.pop_back();
+      nom = NomFichierValide(nom);
+    }
+  }
+  // no pattern, or one that gives no name at all: the fixed pattern
+  if (nom.empty())
+    nom = NomFichierValide("classeur_" + annee + "_" + mois + "_" + jour + "_PH" + f.PHASE + "_J" +
+                           f.NUMEROJOURNEE);
+  nom = RemplacerTout(RemplacerTout(nom, "__", "_"), "__", "_");
 }
 
 // Mail goes through the program's own SMTP client, which is always present.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/secrets.h"
+#include "platform/clock.h"
 #include "platform/status.h"
 #include "platform/table.h"
 
@@ -58,4 +59,5 @@ bool EnregistrerContacts(TDATA& d);
 // Whether mail can be sent.
 bool ComposantMailInstalle();
 // Default export name of the current sheet, without folder and extension.
-void NomClasseurParDefaut(TDATA& d, std::string& nom);
+void NomClasseurParDefaut(TDATA& d, std::string& nom,
+                          const talvo::Horloge& horloge = talvo::Horloge::Systeme());
