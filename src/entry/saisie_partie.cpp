@@ -5,6 +5,7 @@
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
 #include "core/classeur.h"
+#include "core/etat_rencontre.h"
 #include "core/feuille_courante.h"
 #include "core/lettres.h"
 #include "core/tdata.h"
@@ -97,6 +98,10 @@ SuiteFenetre SaisiePartie::PreparerSaisiePartie(int n) {
     saisieEnContinu = false;
     return SuiteFenetre::Fermer;
   };
+  if (EtatCompositionEquipes(d_, f.IDFEUILLE) == 0) {
+    d_.Messages.Avertir(cp("vous ne pouvez pas saisir les scores alors que les équipes ne le sont pas"));
+    return SuiteFenetre::Fermer;
+  }
 
   const typePartie p = LirePartie(d_, Cle());
   scoreStocke = LireScore(d_, Cle());

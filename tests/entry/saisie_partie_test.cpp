@@ -390,6 +390,15 @@ TEST_F(Saisie, ModeParPartieEtDeverrouillage) {
   EXPECT_EQ(Stocke(10).POINTSA, 3);
 }
 
+TEST_F(Saisie, EquipesNonSaisies) {
+  FeuilleBuilder(c.d).Feuille(F, kSimple);
+  EXPECT_EQ(s.Afficher(1), SuiteFenetre::Fermer);
+  EXPECT_EQ(Dernier(), "vous ne pouvez pas saisir les scores alors que les équipes ne le sont pas");
+  FeuilleBuilder(c.d).Sur(F).Joueurs(1).Affecter();  // team X only: side A of game 1 is absent
+  EXPECT_EQ(s.Afficher(1), SuiteFenetre::Fermer);
+  EXPECT_EQ(Dernier(), "Attention, au moins un des joueurs est absent\rsaisie en continue impossible");
+}
+
 TEST_F(Saisie, NumeroHorsDeLaFeuille) {
   Feuille(kQuatreParties, 1);
   FeuilleBuilder(c.d).Feuille(F + 1, kQuatreParties);  // the next sheet is current
