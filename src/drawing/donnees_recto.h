@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/catalogue.h"
+#include "core/requetes.h"  // the sheet queries the pages read (points texts, labels)
 #include "core/types.h"
 
 class TDATA;
@@ -36,10 +37,6 @@ struct DonneesRecto {
   std::string nom5Recevant, nom6Recevant, nom5Visiteur, nom6Visiteur;  // code 41, third double
   std::array<QImage, 4> signatures;  // by signer code 1 referee, 2 captain A, 3 captain X
 };
-
-// Points text of a player: points, and " / " with echelon and place when there is an echelon.
-std::string TextePointsJoueur(const std::string& points, const std::string& echelon,
-                              const std::string& place);
 
 // Reads the current sheet of the data store.
 DonneesRecto LireDonneesRecto(TDATA& d);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/dates.h"
+#include "core/requetes.h"
 #include "core/texte.h"
 #include "drawing/routines.h"
 #include "drawing/signatures.h"
