@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QString>
 
+#include "core/fichiers.h"
 #include "platform/cp1252.h"
 
 static void ChargerRessourcesDessin() { Q_INIT_RESOURCE(images); }
@@ -30,7 +31,7 @@ EtatDessin EtatDessinParDefaut() {
   e.logoVORK = ImageApplication("logoVORK");
   e.logoVORKzuno = ImageApplication("logoVORKzuno");
   e.Cadenas = ImageApplication("Cadenas");
-  e.VersionProgramme = "1.0.0";
+  e.VersionProgramme = ::VersionProgramme();
   e.AdresseFederation = cp("3 rue des Sports");
   e.CodePostalVille = cp("75013 Paris");
   return e;

@@ -27,6 +27,7 @@ EtatDessin Etat(bool vierge = false, bool sansScores = false) {
   e.ImpressionVierge = vierge;
   e.ImpressionSansScores = sansScores;
   e.Maintenant = QDateTime(QDate(2026, 3, 14), QTime(18, 5, 0));
+  e.VersionProgramme = "1.0.0";
   return e;
 }
 
