@@ -5,6 +5,7 @@
 
 #include "core/texte.h"
 #include "drawing/canevas.h"
+#include "drawing/donnees_recto.h"
 #include "drawing/routines.h"
 #include "platform/table.h"
 
@@ -38,6 +39,9 @@ inline std::string Texte(const talvo::Value& v) {
   if (const int32_t* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
   return {};
 }
+
+// What the general front reads, with game n read from its own key (sheet x 100 + n - 1).
+DonneesRecto LireDonneesPortrait(TDATA& d);
 
 // Pen, font and frame helpers of a page drawn on either canvas.
 class PageMm {

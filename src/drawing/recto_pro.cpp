@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/accesseurs.h"
+#include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "drawing/donnees_recto.h"
@@ -67,7 +68,7 @@ class PagePro : outils::PageMm {
       : PageMm(c, pdf),
         d_(d),
         e_(e),
-        s_(LireDonneesRecto(d)),
+        s_(outils::LireDonneesPortrait(d)),
         vierge_(!pdf && e.ImpressionVierge),
         sansScores_(!pdf && e.ImpressionSansScores),
         mention_(mention),

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/accesseurs.h"
+#include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "drawing/outils_feuilles.h"
@@ -223,9 +224,7 @@ void PageVerso::TextesFixes() {
 
 void PageVerso::Cartons() {
   Police(8);
-  bool un = false;
-  for (int k = 1; k <= 10; ++k) un = un || !LireCarton(d_, CleCarton(F_, k - 1)).NOMPRENOM.empty();
-  if (!un) {
+  if (!FeuilleACartons(d_, F_)) {
     Barre(275, 26, 20, 56);
     return;
   }
@@ -259,12 +258,7 @@ void PageVerso::Cartons() {
 
 void PageVerso::Reserves() {
   Police(8);
-  bool une = false;
-  for (int k = 0; k < 4; ++k) {
-    const int g = LireReserve(d_, CleReserve(F_, k)).GENRERESERVE;
-    une = une || g == 1 || g == 2;
-  }
-  if (!une) {
+  if (!FeuilleAReserveGenre1(d_, F_) && !FeuilleAReserveGenre2(d_, F_)) {
     Barre(275, 76, 153, 183);
     return;
   }
@@ -320,11 +314,11 @@ void PageVerso::Arbitres() {
 
 void PageVerso::Rapport() {
   Police(8);
-  const std::string rapport = LireVerso(d_, F_).RAPPORTJA;
-  if (rapport.empty()) {
+  if (!FeuilleARapportJA(d_, F_)) {
     Barre(142, 110, 20, 164);
     return;
   }
+  const std::string rapport = LireVerso(d_, F_).RAPPORTJA;
   const unsigned f = TX_GAUCHE | TX_HAUT | TX_COUPURE_MOTS | TX_DECOUPE;
   if (pdf_)
     EcrireDansCadrePDF(c_, rapport, f | TX_ELLIPSE, 21, 111, 141, 163);
