@@ -168,7 +168,8 @@ void CanevasPeintre::Appliquer(bool texte) {
   } else {
     // width 1 is the thin line (0.2 mm); heavier frames scale from it
     QPen pen(pl.couleur);
-    pen.setWidthF(std::max(1, pl.largeur) * 0.2 * dpiX_ / 25.4);
+    const double mm = pl.largeurMm > 0 ? pl.largeurMm : std::max(1, pl.largeur) * 0.2;
+    pen.setWidthF(mm * dpiX_ / 25.4);
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     p_.setPen(pen);

@@ -20,7 +20,8 @@ enum class StyleBrosse { Vide, Plein };
 struct Plume {
   StylePlume style = StylePlume::Plein;
   QColor couleur = Qt::black;
-  int largeur = 1;  // 1: thin line; 3 or 4: heavy frame
+  int largeur = 1;       // 1: thin line (0.2 mm); 3 or 4: heavy frame
+  double largeurMm = 0;  // above 0: the width in millimetres instead
 };
 
 struct Police {

@@ -67,9 +67,15 @@ void DessinerRectanglePDF(Canevas& c, double x1, double y1, double x2, double y2
 void DessinerRectanglePleinPDF(Canevas& c, QColor couleur, double x1, double y1, double x2, double y2) {
   const StyleBrosse b = c.Brosse();
   const QColor cb = c.CouleurBrosse();
+  const Plume avant = c.PlumeCourante();
+  // the outline follows the font: 0.25 mm per 8 points, one pixel more in bold
+  Plume p = avant;
+  p.largeurMm = 0.25 * c.PoliceCourante().taille / 8 + (c.PoliceCourante().gras ? c.Pixel() : 0);
+  c.DefinirPlume(p);
   c.DefinirBrosse(StyleBrosse::Plein, couleur);
   c.Rectangle(x1, y1, x2, y2);
   c.DefinirBrosse(b, cb);
+  c.DefinirPlume(avant);
 }
 
 void EcrireDansCadrePDF(Canevas& c, const std::string& texte, unsigned format, double x1, double y1,

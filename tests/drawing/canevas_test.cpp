@@ -387,3 +387,21 @@ TEST(CanevasPdf, TextFlowMovesDownAndOntoNewPages) {
   EXPECT_TRUE(pages[1].Contient("Second titre"));
   EXPECT_NEAR(pages[1].largeur, 210, 0.5);
 }
+
+TEST(RoutinesDessin, FilledBoxOutlineFollowsTheFont) {
+  CanevasEnregistreur c(true);
+  c.DefinirTaille(16);
+  DessinerRectanglePleinPDF(c, Qt::yellow, 10.5, 20, 30, 40.5);
+  c.DefinirGras(true);
+  c.DefinirTaille(8);
+  DessinerRectanglePleinPDF(c, Qt::yellow, 0, 0, 1, 1);
+  ASSERT_EQ(c.ops.size(), 2u);
+  const Operation& o = c.ops[0];
+  EXPECT_EQ((std::array<double, 4>{o.x1, o.y1, o.x2, o.y2}), (std::array<double, 4>{10, 20, 30, 40}));
+  EXPECT_EQ(o.brosse, StyleBrosse::Plein);
+  EXPECT_EQ(o.couleurBrosse, QColor(Qt::yellow));
+  EXPECT_DOUBLE_EQ(o.plume.largeurMm, 0.5);
+  EXPECT_DOUBLE_EQ(c.ops[1].plume.largeurMm, 0.25 + c.Pixel());
+  EXPECT_EQ(c.Brosse(), StyleBrosse::Vide);
+  EXPECT_EQ(c.PlumeCourante().largeurMm, 0);
+}
