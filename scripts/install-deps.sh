@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsecret-1-dev
   clang libclang-rt-14-dev
-  xvfb xauth fonts-liberation fontconfig poppler-utils qpdf libxml2-utils
+  xvfb xauth fonts-liberation fontconfig poppler-utils qpdf libxml2-utils w3c-sgml-lib
   openssh-server openssl python3 python3-pyftpdlib python3-aiosmtpd curl
 )
 

@@ -1,0 +1,38 @@
+#pragma once
+// Shared helpers of the export tests: a command's output, and a sheet of any code filled through
+// the binder tables (back rows included).
+#include <cstdio>
+#include <string>
+
+#include "core/accesseurs.h"
+#include "core/tdata.h"
+#include "support/feuille_builder.h"
+
+namespace talvo::test {
+
+inline std::string SortieCommande(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+  if (!p) return out;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  pclose(p);
+  return out;
+}
+
+inline void AjouterArbitre(TDATA& d, int F, int k, const std::string& nom, int verso) {
+  const int r = d.CDSarbitres.AppendRow();
+  d.CDSarbitres.Set(r, "IDARBITRE", Value{int32_t{CleArbitre(F, k)}});
+  d.CDSarbitres.Set(r, "NOM", Value{nom});
+  d.CDSarbitres.Set(r, "PRENOM", Value{std::string(" Prenom ")});
+  d.CDSarbitres.Set(r, "NUMLICENCE", Value{std::string("75" + std::to_string(k))});
+  d.CDSarbitres.Set(r, "VERSO", Value{int32_t{verso}});
+}
+
+inline void EcrireRapport(TDATA& d, int F, const std::string& texte) {
+  const int r = d.CDSverso.AppendRow();
+  d.CDSverso.Set(r, "IDVERSO", Value{int32_t{F}});
+  d.CDSverso.Set(r, "RAPPORTJA", Value{texte});
+}
+
+}  // namespace talvo::test
