@@ -303,8 +303,9 @@ void PageVerso::Arbitres() {
       if (r < 0 || outils::Entier(t.Get(r, fV)) != 1) continue;
       const double y1 = 75 + 4.0 * i, y2 = y1 + 6;
       Valeur(outils::Texte(t.Get(r, fL)), 21, y1, 49, y2, 2);
-      Valeur(CapitaliserMots(outils::Texte(t.Get(r, fN)) + "   " + outils::Texte(t.Get(r, fP))), 51, y1, 121,
-             y2);
+      Valeur(
+          CapitaliserMots(outils::Texte(t.Get(r, fN))) + "   " + CapitaliserMots(outils::Texte(t.Get(r, fP))),
+          51, y1, 121, y2);
       Valeur(outils::Texte(t.Get(r, fG)), 123, y1, 141, y2, 2);
       ++i;
     }
