@@ -67,6 +67,11 @@ class Ecrivain {
   pugi::xml_node n_;
 };
 
+std::string Majuscules(std::string s) {
+  for (char& c : s) c = MajusculeCar(c);
+  return s;
+}
+
 std::string Un(int v) { return v == 1 ? "1" : ""; }
 
 std::string PartieAbsente(const std::string& s) {
@@ -82,9 +87,7 @@ void Equipe(TDATA& d, Ecrivain e, int cote, int p) {
   e.Texte("NUMEROENTENTE", q.NUMEROENTENTE);
   e.Texte("NOMENTENTE", q.NOMENTENTE);
   e.Entier("NUMEROEQUIPE", q.NUMEROEQUIPE);
-  std::string nom = q.NOMCAPITAINE;
-  for (char& c : nom) c = MajusculeCar(c);
-  e.Texte("NOMCAPITAINE", nom);
+  e.Texte("NOMCAPITAINE", Majuscules(q.NOMCAPITAINE));
   e.Texte("PRENOMCAPITAINE", CapitaliserMots(q.PRENOMCAPITAINE));
   e.Texte("NUMEROLICENCECAPITAINE", q.NUMEROLICENCECAPITAINE);
   e.Texte("DOUBLE1", q.DOUBLE1);
@@ -103,9 +106,7 @@ void Equipe(TDATA& d, Ecrivain e, int cote, int p) {
     const typeJoueur& jo = d.JoueursCourants[static_cast<size_t>(10 * cote + j - 1)];
     Ecrivain x = e.Noeud("JOUEUR" + std::to_string(j));
     x.Texte("NUMEROLICENCEJOUEUR", jo.NUMEROLICENCE);
-    std::string n = jo.NOM;
-    for (char& c : n) c = MajusculeCar(c);
-    x.Texte("NOMJOUEUR", n);
+    x.Texte("NOMJOUEUR", Majuscules(jo.NOM));
     x.Texte("PRENOMJOUEUR", CapitaliserMots(jo.PRENOM));
     x.Texte("POINTSCLASSEMENTSJOUEUR", jo.POINTSCLASSEMENTS);
     x.Texte("DATEMUTATIONJOUEUR", jo.DATEMUTATION);
