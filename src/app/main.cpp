@@ -55,8 +55,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QString::fromStdString(version));
 
   talvo::QtMessageService messages(nullptr, "TALVO");
+  // TALVO_ATTENTE_MS: the wait at the end of start-up, in milliseconds (3000 when unset)
+  const char* attente = std::getenv("TALVO_ATTENTE_MS");
   TDATA d(talvo::ResoudreRacine(), messages);
-  TFprincipale principale(d, version);
+  const QStringList arguments = QCoreApplication::arguments();
+  TFprincipale principale(d, version, nullptr, arguments.size() > 1 ? arguments.at(1) : QString());
+  if (attente != nullptr && *attente != '\0') principale.DefinirAttenteDemarrage(std::atoi(attente));
   principale.show();
   return app.exec();
 }

@@ -1,8 +1,16 @@
 #include "mainwindow/demarrage.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <system_error>
 
+#include "core/conteneurs.h"
+#include "core/fichiers.h"
+#include "core/fichiers_config.h"
 #include "core/tdata.h"
+#include "mainwindow/onglets.h"
+#include "mainwindow/reglages.h"
 #include "platform/cp1252.h"
 
 namespace talvo {
@@ -31,6 +39,173 @@ IssueDossiers CreationDossiers(TDATA& d) { return SignalerDossiers(d, CreerDossi
 
 std::string LegendeFenetre(const std::string& version) {
   return "      T.A.L.V.O.   logiciel version  " + version;
+}
+
+Placement PlacerFenetre(int nroEcranLu, const std::vector<Ecran>& ecrans) {
+  Placement p;
+  p.NombreEcrans = std::min<int>(static_cast<int>(ecrans.size()), 5);
+  int n = std::min(nroEcranLu, 5);
+  n = std::min(n, std::max(p.NombreEcrans, 1));
+  p.NumeroEcranDepart = n;
+  p.indexEcran = n > 1 ? n - 1 : 0;
+  if (!ecrans.empty()) {
+    p.zone = ecrans[static_cast<size_t>(p.indexEcran)];
+    if (n > 1) {
+      p.zone.haut = 0;
+      p.zone.gauche += 1;
+    }
+  }
+  return p;
+}
+
+std::vector<std::filesystem::path> FichiersBasesClubs(const std::filesystem::path& racine) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> v;
+  std::error_code ec;
+  for (fs::directory_iterator it(racine / "TALVObasesClubs", ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string nom = it->path().filename().string();
+    if (it->is_regular_file(ec) && CorrespondMasque(nom, "baseClub_*.cds")) v.push_back(it->path());
+  }
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+std::string QuestionBasesClubs(size_t nombre) {
+  return "Il y a " + std::to_string(nombre) + cp(" bases de licenciés dans le dossier TALVObasesClubs") +
+         "\r" + "\r" + cp("Les bases de licenciés ne sont utiles que dans les cas suivants :") + "\r" +
+         cp("1 - la compétition n'a pas été préparée sur ZUNO") + "\r" + "  ET" + "\r" +
+         cp("2 - il n'y a pas de connexion internet dans la salle,") + "\r" +
+         cp("  ce qui peut être le cas pour des compétitions spécifiques (regroupements d'équipes, PAPMR, "
+            "tableaux, inter-comités, etc)") +
+         "\r" + "\r" +
+         cp("Dans tous les autres cas, il est recommandé de supprimer toutes ces bases qui sont dans le "
+            "dossier "
+            "TALVObasesClubs,") +
+         "\r" +
+         cp("notamment pour le championnat par équipes où les bases sont incluses dans le classeur lors de "
+            "sa "
+            "construction.") +
+         "\r" + "\r" + "voulez-vous les supprimer ?";
+}
+
+IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& version, const ActionsDemarrage& a,
+                                 const std::string& argument) {
+  namespace fs = std::filesystem;
+  const auto journal = [&](const char* ligne) {
+    if (a.journal) a.journal(ligne);
+  };
+  const fs::path config = d.Racine / "TALVOconfig";
+  FichierReglages reglages(d.Racine);
+  r.EcranDepartLu = reglages.LireEntier(kEcranDepart);
+  const Placement p = PlacerFenetre(r.EcranDepartLu, a.ecrans);
+  r.NumeroEcranDepart = p.NumeroEcranDepart;
+  r.NombreEcrans = p.NombreEcrans;
+  if (a.placer) a.placer(p);
+  if (a.legende) a.legende(LegendeFenetre(version));
+  LireReglagesDemarrage(reglages, r);
+
+  journal("Initialisation des variables");
+  d.CheminClasseur.clear();
+  d.DossierDoubleSauvegarde = r.DossierDoubleSauvegarde;
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+  journal("Création des dossiers");
+  switch (CreationDossiers(d)) {
+    case IssueDossiers::Ok:
+      break;
+    case IssueDossiers::Arret:
+      return IssueDemarrage::Arret;
+    case IssueDossiers::FinApplication:
+      return IssueDemarrage::Fin;
+  }
+  journal("Création des bases");
+  CreerTablesClasseur(d);
+  journal("Création de la configuration");
+  CreerTablesConfiguration(d);
+
+  journal("Chargement du tableau des bases");
+  d.ListeBases.clear();
+  d.ArbitresFeuille.clear();
+  if (a.maximiser) a.maximiser();
+
+  // no network here: the update check is not run
+  journal("Recherche des versions");
+  journal("le fichier des versions n'a pas pu être téléchargé");
+
+  journal("Création de la base des contacts");
+  std::error_code ec;
+  if (fs::exists(config / "contacts.kcfg", ec))
+    ChargerContacts(d);
+  else
+    EnregistrerContacts(d);
+
+  journal("Présence de la DLL eaSendMail");
+
+  journal("Initialisation du multifenêtrage");
+  fs::remove(config / "multiEcrans.kcfg", ec);
+  d.CheminMultiEcrans = config / "multiEcransHC.kcfg";
+  if (!fs::exists(d.CheminMultiEcrans, ec)) {
+    for (Table* t : {&d.CDScfgEcranSecondaire, &d.CDScadreEcranSecondaire, &d.CDSdiapo}) t->EmptyDataSet();
+  } else {
+    ChargerConfigEcrans(d);
+  }
+
+  journal("Police : calcul de l'échelle");
+  if (a.policeArialPresente && !a.policeArialPresente())
+    d.Messages.Avertir(
+        cp("Attention :\rTALVO utilise la police Arial\rVous devez l'installer sur votre ordinateur"));
+  else
+    r.PoliceFeuille = "Arial";
+  r.EchelleImprimante = reglages.LireEntier(kEchelleImprimante);
+
+  journal("Initialisation des chronomètres");
+  journal("Vérification imprimante");
+  journal("Création des menus");
+  if (a.creerMenus) a.creerMenus();
+
+  // no network here: the connection test and the organisms are not run
+  journal("Détection web");
+  journal("Chargement des organismes");
+
+  journal("Création des onglets");
+  if (fs::exists(config / "onglets.kcfg", ec) && ChargerFichierConfig(d, d.CDSonglets, "onglets.kcfg") &&
+      a.appliquerLookOnglets)
+    a.appliquerLookOnglets();
+
+  journal("chargement d'un classeur si double clic sur le nom d'un classeur");
+  if (!argument.empty() && fs::is_regular_file(fs::u8path(argument), ec) && a.ouvrirFichier)
+    a.ouvrirFichier(argument, static_cast<int>(GenreFichierClasseur(argument)));
+
+  journal("configuration des feuilles par défaut");
+  if (fs::exists(config / "feuillesDefaut.kcfg", ec)) {
+    d.CDSconfig.EmptyDataSet();
+    ChargerFichierConfig(d, d.CDSconfig, "feuillesDefaut.kcfg");
+  }
+
+  journal("vérification du nombre de bases dans TALVObasesClubs");
+  const std::vector<fs::path> bases = FichiersBasesClubs(d.Racine);
+  if (bases.size() > 2) {
+    Message m;
+    m.kind = MsgKind::Confirmation;
+    m.caption = cp("Bases de licenciés");
+    m.text = QuestionBasesClubs(bases.size());
+    m.buttons = {MsgButton::Yes, MsgButton::No};
+    m.style.background = 0xFF4040;
+    m.style.textColour = 0xFFFFFF;
+    m.style.bold = true;
+    m.style.handCursor = true;
+    if (d.Messages.Show(m) == MsgButton::Yes)
+      for (const fs::path& b : bases) fs::remove(b, ec);
+  }
+  d.FichiersBases.clear();
+
+  for (Table* t : {&d.CDScfgEcranSecondaire, &d.CDScadreEcranSecondaire, &d.CDScadreEcranSecondaireBis}) {
+    t->SetFiltered(false);
+    t->EmptyDataSet();
+  }
+  if (a.attendre) a.attendre();
+  if (a.pret) a.pret();
+  return IssueDemarrage::Pret;
 }
 
 }  // namespace talvo

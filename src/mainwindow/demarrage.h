@@ -2,8 +2,10 @@
 // Start-up of the data folders beside the program.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TDATA;
 
@@ -34,5 +36,60 @@ IssueDossiers CreationDossiers(TDATA& d);
 
 // The caption of the main window once started (code page 1252).
 std::string LegendeFenetre(const std::string& version);
+
+struct Reglages;
+
+// A monitor, in screen pixels.
+struct Ecran {
+  int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+};
+
+// The monitors of the machine (the real screens, or a test's).
+class Ecrans {
+ public:
+  virtual ~Ecrans() = default;
+  virtual std::vector<Ecran> Liste() const = 0;
+};
+
+struct Placement {
+  int NumeroEcranDepart = 1;  // capped at 5 then at the monitors; below 1 kept as read
+  int NombreEcrans = 1;       // monitors, at most 5
+  int indexEcran = 0;         // 0-based monitor the window opens on
+  Ecran zone;                 // where the window goes before it is maximised
+};
+
+// The start monitor read from the settings, capped; the window on monitor 1, or at the top of
+// monitor n (left + 1) with its size.
+Placement PlacerFenetre(int nroEcranLu, const std::vector<Ecran>& ecrans);
+
+// What the window does at the steps of the start-up sequence that touch its controls.
+struct ActionsDemarrage {
+  std::function<void(const std::string& ligneUtf8)> journal;  // appended, then painted
+  std::function<void(const Placement&)> placer;
+  std::function<void(const std::string& legende)> legende;  // code page 1252
+  std::function<void()> maximiser;
+  std::function<bool()> policeArialPresente;
+  std::function<void()> creerMenus;
+  std::function<void()> appliquerLookOnglets;                               // CDSonglets loaded
+  std::function<void(const std::string& chemin, int genre)> ouvrirFichier;  // GenreFichier value
+  std::function<void()> attendre;  // the 3-second wait, the window kept painted
+  std::function<void()> pret;
+  std::vector<Ecran> ecrans;
+};
+
+enum class IssueDemarrage {
+  Pret,   // toolbar shown, Timer1 started
+  Arret,  // a data folder could not be made: the log stays
+  Fin,    // the application ends
+};
+
+// The start-up sequence, its log lines written before each step. argument: the first
+// command-line argument (UTF-8 path), empty when none.
+IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& version, const ActionsDemarrage& a,
+                                 const std::string& argument);
+
+// "baseClub_*.cds" files of TALVObasesClubs; more than 2 are offered for deletion.
+std::vector<std::filesystem::path> FichiersBasesClubs(const std::filesystem::path& racine);
+std::string QuestionBasesClubs(size_t nombre);  // code page 1252
 
 }  // namespace talvo

@@ -1,28 +1,121 @@
 #include "mainwindow/ui/TFprincipale.h"
 
 #include <QApplication>
-#include <QScrollArea>
-#include <QStatusBar>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/tables_classeur.h"
-#include "core/tables_configuration.h"
+#include "core/classeur.h"
+#include "core/fichiers.h"
 #include "core/tdata.h"
-#include "mainwindow/demarrage.h"
+#include "mainwindow/menus.h"
+#include "mainwindow/onglets.h"
+#include "mainwindow/ui/Apercu.h"
+#include "mainwindow/ui/BandeOnglets.h"
+#include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
 
-TFprincipale::TFprincipale(TDATA& d, std::string version, QWidget* parent)
-    : QMainWindow(parent), d_(d), version_(std::move(version)) {
+namespace {
+
+// The monitors of QGuiApplication, in their order.
+class EcransQt : public talvo::Ecrans {
+ public:
+  std::vector<talvo::Ecran> Liste() const override {
+    std::vector<talvo::Ecran> v;
+    for (const QScreen* s : QGuiApplication::screens()) {
+      const QRect g = s->geometry();
+      v.push_back({g.left(), g.top(), g.width(), g.height()});
+    }
+    return v;
+  }
+};
+
+// A button picture: the first letters of its hint on a tile (no picture files are shipped).
+QIcon IconeBouton(const talvo::BoutonBarre& b, int taille) {
+  QPixmap pm(taille, taille);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(230, 240, 250));
+  p.setPen(QPen(QColor(255, 255, 255), 1));
+  p.drawRoundedRect(QRectF(1, 1, taille - 2, taille - 2), 5, 5);
+  QString s = QString::fromUtf8(b.nom).mid(3);
+  const std::map<std::string, QString> symboles{{"BTNzoomPlus", "+"},
+                                                {"BTNzoomMoins", "-"},
+                                                {"BTNfermer", "X"},
+                                                {"BTNaide", "?"},
+                                                {"BTNrectoVerso", "RV"}};
+  const auto it = symboles.find(b.nom);
+  s = it != symboles.end() ? it->second : s.left(2);
+  QFont f = p.font();
+  f.setBold(true);
+  f.setPixelSize(taille / 2 - 2);
+  p.setFont(f);
+  p.setPen(QColor(0, 70, 110));
+  p.drawText(QRect(0, 0, taille, taille), Qt::AlignCenter, s);
+  return QIcon(pm);
+}
+
+}  // namespace
+
+TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* ecrans, QString argument,
+                           QWidget* parent)
+    : QMainWindow(parent),
+      d_(d),
+      version_(std::move(version)),
+      ecrans_(ecrans),
+      argument_(std::move(argument)) {
   setObjectName("TFprincipale");
   setWindowTitle("TALVO");
   resize(1024, 720);
+  if (!ecrans_) {
+    ecransSysteme_ = std::make_unique<EcransQt>();
+    ecrans_ = ecransSysteme_.get();
+  }
+  QPalette fond = palette();
+  fond.setColor(QPalette::Window, QColor(204, 221, 238));
+  setPalette(fond);
+  etatDessin_ = talvo::dessin::EtatDessinParDefaut();
+  etatDessin_.VersionProgramme = version_;
+
+  ConstruireBarre();
+  ConstruireMenus();
 
   auto* centre = new QWidget(this);
   centre->setObjectName("centre");
   auto* pile = new QVBoxLayout(centre);
   pile->setContentsMargins(0, 0, 0, 0);
   pile->setSpacing(0);
+
+  PNfonctions = new QWidget(centre);
+  PNfonctions->setObjectName("PNfonctions");
+  PNfonctions->setAutoFillBackground(true);
+  QPalette bleu = PNfonctions->palette();
+  bleu.setColor(QPalette::Window, QColor(0, 105, 155));
+  PNfonctions->setPalette(bleu);
+  auto* touches = new QHBoxLayout(PNfonctions);
+  for (const auto& [nom, legende] :
+       std::vector<std::pair<const char*, const char*>>{{"BTNf3", "F3  réglages Ecran sec"},
+                                                        {"BTNf4", "F4  Saisie doubles"},
+                                                        {"BTNf5", "F5 tableau au 1er plan"},
+                                                        {"BTNf6", "F6 aff sec sur écran départ"},
+                                                        {"BTNf7", "F7 écran principal au 1er plan"}}) {
+    auto* b = new QPushButton(QString::fromUtf8(legende), PNfonctions);
+    b->setObjectName(nom);
+    b->setEnabled(false);  // the function keys are handled elsewhere
+    touches->addWidget(b);
+  }
+  PNfonctions->hide();
+  pile->addWidget(PNfonctions);
 
   REinitialisation = new QTextEdit(centre);
   REinitialisation->setObjectName("REinitialisation");
@@ -33,24 +126,195 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, QWidget* parent)
   REinitialisation->hide();
   pile->addWidget(REinitialisation);
 
-  SB = new QScrollArea(centre);
+  SB = new QWidget(centre);
   SB->setObjectName("SB");
-  SB->setWidgetResizable(true);
-  GMP = new QWidget(SB);
-  GMP->setObjectName("GMP");
-  GMP->setAutoFillBackground(true);
-  QPalette blanc = GMP->palette();
-  blanc.setColor(QPalette::Window, Qt::white);
-  GMP->setPalette(blanc);
-  SB->setWidget(GMP);
-  pile->addWidget(SB);
+  auto* sbPile = new QBoxLayout(QBoxLayout::TopToBottom, SB);
+  sbPile->setContentsMargins(0, 0, 0, 0);
+  sbPile->setSpacing(0);
+  Tonglets = new BandeOnglets(SB);
+  GMP = new Apercu(SB);
+  sbPile->addWidget(Tonglets);
+  sbPile->addWidget(GMP, 1);
+  pile->addWidget(SB, 1);
   setCentralWidget(centre);
-  statusBar()->setObjectName("StatusBar1");
+
+  connect(Tonglets, &BandeOnglets::ongletClique, this, &TFprincipale::TongletsTabClick);
+  connect(Tonglets, &BandeOnglets::menuContextuel, this, [this](const QPoint& p) {
+    if (QMenu* m = Menu("PopupMenuOnglets")) m->popup(p);
+  });
 
   timer2.setObjectName("timer2");
   timer2.setSingleShot(true);
   timer2.setInterval(50);
   connect(&timer2, &QTimer::timeout, this, &TFprincipale::timer2Timer);
+  Timer1.setObjectName("Timer1");
+  Timer1.setInterval(50);
+}
+
+TFprincipale::~TFprincipale() = default;
+
+void TFprincipale::ConstruireBarre() {
+  ToolBar1 = new QToolBar(this);
+  ToolBar1->setObjectName("ToolBar1");
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+  ToolBar1->setStyleSheet("QToolBar { background: rgb(0, 105, 155); border: none; }");
+  addToolBar(Qt::TopToolBarArea, ToolBar1);
+  EnregistrerCommandes();
+  for (const talvo::BoutonBarre& b : talvo::BoutonsBarre()) {
+    if (b.genre == talvo::BoutonBarre::Separateur) {
+      ToolBar1->addSeparator();
+      continue;
+    }
+    auto* bouton = new QToolButton(ToolBar1);
+    bouton->setObjectName(b.nom);
+    bouton->setToolTip(QString::fromUtf8(b.bulle));
+    bouton->setCursor(Qt::PointingHandCursor);
+    bouton->setAutoRaise(true);
+    bouton->setIcon(IconeBouton(b, 32));
+    if (b.genre == talvo::BoutonBarre::Commande) {
+      const std::string cmd = b.cible;
+      if (CommandeExiste(cmd))
+        connect(bouton, &QToolButton::clicked, this, [this, cmd] { Executer(cmd); });
+      else
+        bouton->setEnabled(false);
+    } else {
+      QMenu* m = new QMenu(this);
+      m->setObjectName(b.cible);
+      menus_[b.cible] = m;
+      bouton->setMenu(m);
+      bouton->setPopupMode(QToolButton::InstantPopup);
+      const std::string nom = b.nom;
+      if (nom == "BTNparametrage" || nom == "BTNconfigurer") {
+        bouton->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(bouton, &QToolButton::customContextMenuRequested, this,
+                [bouton, m](const QPoint& p) { m->popup(bouton->mapToGlobal(p)); });
+      }
+    }
+    boutons_[b.nom] = bouton;
+    actionsBarre_[b.nom] = ToolBar1->addWidget(bouton);
+  }
+}
+
+void TFprincipale::ConstruireMenus() {
+  std::map<std::string, std::vector<QMenu*>> piles;
+  for (const talvo::ElementMenu& e : talvo::ElementsMenus()) {
+    QMenu*& racine = menus_[e.menu];
+    if (!racine) {
+      racine = new QMenu(this);
+      racine->setObjectName(e.menu);
+    }
+    std::vector<QMenu*>& pile = piles[e.menu];
+    pile.resize(static_cast<size_t>(e.niveau) + 1);
+    if (e.niveau == 0) pile[0] = racine;
+    QMenu* dans = pile[static_cast<size_t>(e.niveau)];
+    if (!dans) continue;
+    QAction* a = nullptr;
+    switch (e.genre) {
+      case talvo::ElementMenu::Separateur:
+        a = dans->addSeparator();
+        break;
+      case talvo::ElementMenu::SousMenu: {
+        QMenu* sous = dans->addMenu(QString::fromUtf8(e.legende));
+        sous->setObjectName(QString(e.nom) + "_menu");
+        pile.push_back(sous);
+        pile.resize(static_cast<size_t>(e.niveau) + 2);
+        pile[static_cast<size_t>(e.niveau) + 1] = sous;
+        a = sous->menuAction();
+        break;
+      }
+      case talvo::ElementMenu::Libelle:
+        a = dans->addAction(QString::fromUtf8(e.legende));
+        break;
+      case talvo::ElementMenu::Commande: {
+        QString texte = QString::fromUtf8(e.legende);
+        if (*e.raccourci) texte += "\t" + QString::fromUtf8(e.raccourci);
+        a = dans->addAction(texte);
+        a->setData(talvo::TagSignature(e.nom));
+        const std::string cmd = e.commande;
+        a->setProperty("commande", QString::fromStdString(cmd));
+        if (CommandeExiste(cmd))
+          connect(a, &QAction::triggered, this, [this, cmd] { Executer(cmd); });
+        else
+          a->setEnabled(false);
+        break;
+      }
+    }
+    a->setObjectName(e.nom);
+    actions_[e.nom] = a;
+  }
+}
+
+void TFprincipale::CreerMenuNouvelleFeuille() {
+  QMenu* m = Menu("PopupMenuNouvelleFeuille");
+  if (!m || !m->isEmpty()) return;
+  QMenu* zuno = m->addMenu(QString::fromUtf8("Rencontre préparée dans ZUNO"));
+  for (const auto& [nom, legende] : std::vector<std::pair<const char*, const char*>>{
+           {"ZUNOclub", "recherche par club"}, {"ZUNOpoule", "recherche par poule"}}) {
+    QAction* a = zuno->addAction(QString::fromUtf8(legende));
+    a->setObjectName(nom);
+    a->setEnabled(false);  // the server binders are built elsewhere
+    actions_[nom] = a;
+  }
+  QMenu* local = m->addMenu(QString::fromUtf8("Rencontre non préparée dans ZUNO"));
+  local->menuAction()->setObjectName("RencontreNonZuno");
+  actions_["RencontreNonZuno"] = local->menuAction();
+  for (const char* legende : {"Feuilles nationales (diffusées par la Fédération)",
+                              "Feuilles locales (spécifiques à un organisme Ligue, Comité)"}) {
+    QAction* a = local->addAction(QString::fromUtf8(legende));
+    a->setEnabled(false);  // the sheet-type pickers come later
+  }
+}
+
+void TFprincipale::EnregistrerCommandes() {
+  const std::map<std::string, void (TFprincipale::*)()> table{
+      {"BTNaideClick", &TFprincipale::BTNaideClick},
+      {"BTNfermerClick", &TFprincipale::BTNfermerClick},
+      {"BTNrectoVersoClick", &TFprincipale::BTNrectoVersoClick},
+      {"BTNzoomPlusClick", &TFprincipale::BTNzoomPlusClick},
+      {"BTNzoomMoinsClick", &TFprincipale::BTNzoomMoinsClick},
+      {"BTNmontrerCacherFNClick", &TFprincipale::BTNmontrerCacherFNClick},
+      {"Afficherlerecto1Click", &TFprincipale::Afficherlerecto1Click},
+      {"Afficherleverso1Click", &TFprincipale::Afficherleverso1Click},
+      {"Ouvrirunclasseur1Click", &TFprincipale::Ouvrirunclasseur1Click},
+      {"Enregistrerleclasseursous1Click", &TFprincipale::Enregistrerleclasseursous1Click},
+      {"viderClasseurClick", &TFprincipale::viderClasseurClick},
+      {"Renommerlesonglets1Click", &TFprincipale::Renommerlesonglets1Click},
+      {"Ordonnerlesonglets1Click", &TFprincipale::Ordonnerlesonglets1Click},
+      {"Changerlacouleurdelafeuille1Click", &TFprincipale::Changerlacouleurdelafeuille1Click},
+      {"Dtruirelafeuille1Click", &TFprincipale::Dtruirelafeuille1Click},
+      {"Dupliquerlafeuillecourante1Click", &TFprincipale::Dupliquerlafeuillecourante1Click},
+      {"PermuterEntreModesClick", &TFprincipale::PermuterEntreModesClick},
+      {"saisieSansValidationDateClick", &TFprincipale::saisieSansValidationDateClick},
+      {"configTourJourClick", &TFprincipale::configTourJourClick},
+      {"configBarreMenuClick", &TFprincipale::configBarreMenuClick},
+      {"Configurerlchelleimprimante1Click", &TFprincipale::Configurerlchelleimprimante1Click},
+  };
+  for (const auto& [nom, f] : table) commandes_[nom] = [this, f = f] { (this->*f)(); };
+}
+
+bool TFprincipale::Executer(const std::string& commande) {
+  const auto it = commandes_.find(commande);
+  if (it == commandes_.end()) return false;
+  it->second();
+  return true;
+}
+
+QAction* TFprincipale::Action(const std::string& nom) const {
+  const auto it = actions_.find(nom);
+  return it == actions_.end() ? nullptr : it->second;
+}
+QAction* TFprincipale::ActionBarre(const std::string& nom) const {
+  const auto it = actionsBarre_.find(nom);
+  return it == actionsBarre_.end() ? nullptr : it->second;
+}
+QToolButton* TFprincipale::Bouton(const std::string& nom) const {
+  const auto it = boutons_.find(nom);
+  return it == boutons_.end() ? nullptr : it->second;
+}
+QMenu* TFprincipale::Menu(const std::string& nom) const {
+  const auto it = menus_.find(nom);
+  return it == menus_.end() ? nullptr : it->second;
 }
 
 void TFprincipale::showEvent(QShowEvent* e) {
@@ -60,36 +324,114 @@ void TFprincipale::showEvent(QShowEvent* e) {
   timer2.start();
 }
 
-void TFprincipale::Journal(const char* ligneUtf8) {
-  REinitialisation->append(QString::fromUtf8(ligneUtf8));
+void TFprincipale::Journal(const std::string& ligneUtf8) {
+  REinitialisation->append(QString::fromStdString(ligneUtf8));
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QStringList TFprincipale::LignesJournal() const {
+  return REinitialisation->toPlainText().split('\n', Qt::SkipEmptyParts);
+}
+
+void TFprincipale::Attendre(int ms) {
+  if (ms <= 0) return;
+  // the window keeps painting while it waits
+  QEventLoop boucle;
+  QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+  boucle.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFprincipale::SansTimer(const std::function<void()>& f) {
+  const bool actif = Timer1.isActive();
+  Timer1.stop();
+  f();
+  if (actif) Timer1.start();
 }
 
 void TFprincipale::timer2Timer() {
   timer2.stop();
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  ToolBar1->hide();
+  PNfonctions->hide();
   SB->hide();
   REinitialisation->show();
-  setWindowTitle(talvo::TexteEcran(talvo::LegendeFenetre(version_)));
 
-  Journal("Création des dossiers");
-  const auto echec = talvo::CreerDossiers(d_.Racine);
-  if (echec) {
-    // the log stays: only closing the window remains
+  talvo::ActionsDemarrage a;
+  a.ecrans = ecrans_->Liste();
+  a.journal = [this](const std::string& l) { Journal(l); };
+  a.placer = [this](const talvo::Placement& p) {
+    if (p.NumeroEcranDepart > 1)
+      setGeometry(p.zone.gauche, p.zone.haut, p.zone.largeur, p.zone.hauteur);
+    else
+      move(p.zone.gauche, p.zone.haut);
+  };
+  a.legende = [this](const std::string& l) { setWindowTitle(talvo::TexteEcran(l)); };
+  a.maximiser = [this] { showMaximized(); };
+  a.policeArialPresente = [] { return talvo::dessin::TrouverPoliceFeuille() == "Arial"; };
+  a.creerMenus = [this] { CreerMenuNouvelleFeuille(); };
+  a.appliquerLookOnglets = [this] { AppliquerLookOnglets(); };
+  a.ouvrirFichier = [this](const std::string& chemin, int genre) {
+    if (genre == static_cast<int>(talvo::GenreFichier::Classeur)) {
+      d_.CheminClasseur = talvo::cp(chemin);
+      OuvrirClasseur();
+    }
+    // hyper-binders are opened elsewhere; the page goes to its width in every case
+    if (GMP->APage()) GMP->DefinirZoom(GMP->AjustementLargeur());
+  };
+  a.attendre = [this] { Attendre(attenteMs_); };
+  a.pret = [this] { FinDemarrage(); };
+  const auto issue = talvo::SequenceDemarrage(d_, reglages_, version_, a, argument_.toStdString());
+  etatDessin_.PoliceFeuille = reglages_.PoliceFeuille;
+  if (issue != talvo::IssueDemarrage::Pret) {
     QApplication::restoreOverrideCursor();
-    if (talvo::SignalerDossiers(d_, echec) == talvo::IssueDossiers::FinApplication) QApplication::exit(1);
-    return;
+    if (issue == talvo::IssueDemarrage::Fin) {
+      fermeture_ = true;
+      QApplication::exit(1);
+    }
   }
-  Journal("Création des bases");
-  CreerTablesClasseur(d_);
-  Journal("Création de la configuration");
-  CreerTablesConfiguration(d_);
-  FinDemarrage();
+}
+
+void TFprincipale::AppliquerLookOnglets() {
+  talvo::Table& t = d_.CDSonglets;
+  t.SetFiltered(false);
+  t.First();
+  if (t.Eof()) return;
+  const bool gauche = t.FieldByName("RG_POSITION").AsInteger() != 0;
+  Tonglets->DefinirGauche(gauche, 300);
+  Tonglets->DefinirMultiLignes(t.FieldByName("CB_MULTILIGNES").AsBoolean());
+  if (auto* l = qobject_cast<QBoxLayout*>(SB->layout()))
+    l->setDirection(gauche ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void TFprincipale::FinDemarrage() {
   QApplication::restoreOverrideCursor();
   REinitialisation->hide();
   SB->show();
+  ToolBar1->show();
+  for (int n = 0; n < 4; ++n) {
+    const std::string& motif = reglages_.MotifsChronos[static_cast<size_t>(n)];
+    if (QAction* a = Action("Chrono" + std::to_string(n + 1)); a && !motif.empty())
+      a->setText(talvo::TexteEcran(motif));
+  }
+  MettreAJourBarreOutils();
+  Timer1.start();
   demarrageTermine_ = true;
+}
+
+void TFprincipale::closeEvent(QCloseEvent* e) {
+  Timer1.stop();
+  if (ClasseurOuvert()) {
+    EnregistrerClasseur(d_, 0);
+    viderClasseurClick();
+  }
+  Timer1.stop();
+  d_.CatalogueFeuilles.clear();
+  d_.ListeBases.clear();
+  d_.ArbitresFeuille.clear();
+  if (d_.CDSfeuilles.Active()) {
+    ViderTablesClasseurBis(d_);
+    ViderTablesClasseur(d_);
+    ViderTablesConfiguration(d_);
+  }
+  e->accept();
 }

@@ -1,0 +1,43 @@
+// Writes an example binder: make_example_binder <file.zvq> [sheets]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "classeur_exemple.h"
+#include "core/classeur.h"
+#include "core/tables_classeur.h"
+#include "core/tables_configuration.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+
+namespace {
+
+// Messages go to the terminal.
+class MessagesConsole : public talvo::MessageService {
+ public:
+  talvo::MsgButton Show(const talvo::Message& m) override {
+    std::fprintf(stderr, "%s\n", talvo::Cp1252VersUtf8(m.text).c_str());
+    return m.buttons.empty() ? talvo::MsgButton::Ok : m.buttons.front();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <file.zvq> [sheets]\n", argv[0]);
+    return 2;
+  }
+  const int n = argc > 2 ? std::atoi(argv[2]) : 6;
+  if (n < 1 || n > 50) {
+    std::fprintf(stderr, "sheets: 1 to 50\n");
+    return 2;
+  }
+  MessagesConsole messages;
+  TDATA d(std::filesystem::path(argv[1]).parent_path(), messages);
+  CreerTablesClasseur(d);
+  CreerTablesConfiguration(d);
+  talvo::exemple::ConstruireClasseurExemple(d, n);
+  d.CheminClasseur = talvo::cp(argv[1]);
+  return EnregistrerClasseur(d, 3) ? 0 : 1;
+}

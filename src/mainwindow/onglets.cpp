@@ -1,0 +1,238 @@
+#include "mainwindow/onglets.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "core/accesseurs.h"
+#include "core/catalogue.h"
+#include "core/classeur.h"
+#include "core/extraction.h"
+#include "core/feuille_courante.h"
+#include "core/parties.h"
+#include "core/tdata.h"
+#include "core/texte.h"
+#include "platform/atomic_file.h"
+#include "platform/cp1252.h"
+
+namespace talvo {
+
+namespace {
+
+constexpr int kPalette[8][3] = {{248, 196, 209}, {252, 138, 111}, {253, 217, 74},  {209, 223, 123},
+                                {184, 191, 175}, {204, 183, 200}, {237, 219, 207}, {208, 235, 234}};
+
+Value Int(int v) { return Value(static_cast<int32_t>(v)); }
+
+int Entier(const Value& v) {
+  if (const auto* i = std::get_if<int32_t>(&v)) return *i;
+  if (const auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+  if (const auto* f = std::get_if<double>(&v)) return static_cast<int>(*f);
+  return 0;
+}
+
+std::string Texte(const Value& v) {
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  return {};
+}
+
+// Rows of CDSfeuilles in tab order.
+std::vector<int> LignesOrdonnees(TDATA& d) {
+  Table& t = d.CDSfeuilles;
+  t.SetFiltered(false);
+  t.SetIndexName("idxPlaceFeuille");
+  std::vector<int> lignes;
+  for (t.First(); !t.Eof(); t.Next()) lignes.push_back(t.CurrentRow());
+  return lignes;
+}
+
+void Renumeroter(TDATA& d, const std::vector<int>& lignes) {
+  int place = 1;
+  for (int r : lignes) d.CDSfeuilles.Set(r, "PLACEonglet", Int(place++));
+}
+
+}  // namespace
+
+int CouleurPalette(int entree) {
+  const auto& c = kPalette[((entree % 8) + 8) % 8];
+  return c[0] + 256 * c[1] + 65536 * c[2];
+}
+
+int ImageEtat(int etat) { return etat == 1 ? 0 : etat == 2 ? 1 : -1; }
+
+std::vector<Onglet> ListeOnglets(TDATA& d) {
+  std::vector<Onglet> v;
+  const Table& t = d.CDSfeuilles;
+  for (int r : LignesOrdonnees(d)) {
+    Onglet o;
+    o.IDFEUILLE = Entier(t.Get(r, "IDFEUILLE"));
+    o.ONGLET = Texte(t.Get(r, "ONGLET"));
+    o.COULEURonglet = Entier(t.Get(r, "COULEURonglet"));
+    o.image = ImageEtat(Entier(t.Get(r, "IDepreuve")));
+    v.push_back(std::move(o));
+  }
+  return v;
+}
+
+std::vector<std::string> ClubsDuClasseur(TDATA& d) {
+  std::set<std::string> clubs;
+  const Table& t = d.CDSequipes;
+  for (int r = 0; r < t.RowCount(); ++r)
+    for (const char* col : {"NUMEROCLUB", "NUMEROENTENTE"}) {
+      const std::string n = Rogner(Texte(t.Get(r, col)));
+      if (n.size() == 8) clubs.insert(n);
+    }
+  return {clubs.begin(), clubs.end()};
+}
+
+IssueOuverture OuvrirClasseurTables(TDATA& d) {
+  namespace fs = std::filesystem;
+  if (d.CheminClasseur.empty() || !CheminFichierClasseur(d).has_filename()) return IssueOuverture::Rien;
+  if (d.SuppressionOngletEnCours) return IssueOuverture::Rien;
+  const fs::path p = CheminFichierClasseur(d);
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) {
+    ChargerClasseur(d);  // says the file is gone
+    return IssueOuverture::Rien;
+  }
+  std::string octets;
+  Status s = LireFichier(p, octets);
+  if (s) s = LireOctetsClasseur(d, octets);
+  if (!s) {
+    d.Messages.Avertir(cp("Ceci n'est pas un  classeur de feuilles de rencontres.\rAbandon\r"));
+    d.CheminClasseur.clear();
+    ViderTablesClasseur(d);
+    return IssueOuverture::PasUnClasseur;
+  }
+  Renumeroter(d, LignesOrdonnees(d));
+
+  const std::vector<std::string> clubs = ClubsDuClasseur(d);
+  Table& inscrits = d.CDSinscrits;
+  inscrits.SetFiltered(false);
+  for (int r = inscrits.RowCount() - 1; r >= 0; --r) {
+    const std::string n = Rogner(Texte(inscrits.Get(r, "NUMEROCLUB")));
+    if (!std::binary_search(clubs.begin(), clubs.end(), n)) inscrits.DeleteRow(r);
+  }
+  return IssueOuverture::Ouvert;
+}
+
+int EtatFeuilleCourante(TDATA& d) {
+  const typeFeuille& f = d.FeuilleCourante;
+  const int g = NombreParties(f.GENREFEUILLE);
+  if (f.SCOREACQUIS == 1) {
+    const int seuil = g / 2 + 1;
+    return (d.EquipesCourantes[0].TOTALPOINTS >= seuil || d.EquipesCourantes[1].TOTALPOINTS >= seuil) ? 2 : 0;
+  }
+  for (int n = 1; n <= g; ++n) {
+    const int e = LireScore(d, ClePartie(f.IDFEUILLE, n)).PARTIEJOUEE;
+    if (e == 0 || e == 2 || e == -1) return 0;
+  }
+  return 1;
+}
+
+int ActiverOnglet(TDATA& d, int index) {
+  const int F = IdFeuilleOnglet(d, index + 1);
+  if (F > 0) ChargerFeuille(d, F);
+  return F;
+}
+
+std::string RenommerOnglet(TDATA& d, const std::string& saisie) {
+  const std::string n = Rogner(saisie);
+  if (!n.empty()) d.FeuilleCourante.ONGLET = n.substr(0, 30);
+  EnregistrerFeuille(d, d.FeuilleCourante.IDFEUILLE);
+  return d.FeuilleCourante.ONGLET;
+}
+
+void OrdonnerOnglets(TDATA& d, const std::vector<int>& ids) {
+  std::vector<int> lignes;
+  const Table& t = d.CDSfeuilles;
+  for (int id : ids) {
+    const int r = t.FindRow("IDFEUILLE", Int(id));
+    if (r >= 0 && std::find(lignes.begin(), lignes.end(), r) == lignes.end()) lignes.push_back(r);
+  }
+  for (int r : LignesOrdonnees(d))
+    if (std::find(lignes.begin(), lignes.end(), r) == lignes.end()) lignes.push_back(r);
+  Renumeroter(d, lignes);
+  if (d.FeuilleCourante.IDFEUILLE > 0) {
+    const int r = t.FindRow("IDFEUILLE", Int(d.FeuilleCourante.IDFEUILLE));
+    if (r >= 0) d.FeuilleCourante.PLACEonglet = Entier(t.Get(r, "PLACEonglet"));
+  }
+}
+
+void ChangerCouleurOnglet(TDATA& d, int F, int couleur) {
+  const int r = d.CDSfeuilles.FindRow("IDFEUILLE", Int(F));
+  if (r >= 0) d.CDSfeuilles.Set(r, "COULEURonglet", Int(couleur));
+  if (d.FeuilleCourante.IDFEUILLE == F) d.FeuilleCourante.COULEURonglet = couleur;
+}
+
+int DupliquerFeuille(TDATA& d, int choix, const std::string& legende) {
+  const int src = d.FeuilleCourante.IDFEUILLE;
+  if (src <= 0) return 0;
+  const int code = d.FeuilleCourante.GENREFEUILLE;
+  const int g = NombreParties(code), p = JoueursParEquipe(code);
+  const typeEquipe A = LireEquipe(d, CleEquipe(src, 0)), X = LireEquipe(d, CleEquipe(src, 1));
+
+  typeFeuille f = d.FeuilleCourante;
+  const int n = IdFeuilleMax(d) + 1;
+  f.ONGLET = legende.substr(0, 30);
+  f.VERROU = 0;
+  f.IDFEUILLE = n;
+  f.PLACEonglet = NombreFeuilles(d) + 1;
+  f.ECRANSECONDAIREG = 1;
+  f.ECRANSECONDAIRED = 0;
+  f.IDrencontre = 0;
+  f.IDequipe1 = 0;
+  f.IDequipe2 = 0;
+  f.IDorganisme = 0;
+  f.IDepreuve = -1;  // the state of a sheet just duplicated
+  f.IDdivision = 0;
+  f.IDpoule.clear();
+  EcrireFeuille(d, f, n);
+
+  if (choix >= 2) {
+    EcrireEquipe(d, A, CleEquipe(n, 0));
+    EcrireEquipe(d, X, CleEquipe(n, 1));
+  }
+  if (choix == 3)
+    for (int j = 0; j < p; ++j)
+      for (int s = 0; s < 2; ++s) EcrireJoueur(d, LireJoueur(d, CleJoueur(src, s, j)), CleJoueur(n, s, j));
+  for (int k = 1; k <= g; ++k) {
+    typePartie pa = LirePartie(d, ClePartie(src, k));
+    for (int* ref : {&pa.IDJOUEURA, &pa.IDREMPLACANTA, &pa.IDJOUEURX, &pa.IDREMPLACANTX, &pa.IDJOUEURDBLA,
+                     &pa.IDJOUEURDBLX})
+      *ref = (choix == 3 && *ref != 0) ? *ref % 100 + n * 100 : 0;
+    EcrirePartie(d, pa, ClePartie(n, k));
+  }
+  ChargerFeuille(d, n);
+  AffecterJoueursParties(d);
+  ChargerFeuille(d, src);
+  return n;
+}
+
+bool DetruireFeuilleCourante(TDATA& d) {
+  if (NombreFeuilles(d) < 2 || d.FeuilleCourante.IDFEUILLE <= 0) return false;
+  SupprimerFeuille(d, d.FeuilleCourante.IDFEUILLE);
+  Renumeroter(d, LignesOrdonnees(d));
+  RenumeroterClasseur(d);
+  InitialiserFeuilleCourante(d);
+  return true;
+}
+
+void DetruireClasseur(TDATA& d) {
+  const std::filesystem::path p = CheminFichierClasseur(d);
+  d.CheminClasseur.clear();
+  ViderTablesClasseur(d);
+  InitialiserFeuilleCourante(d);
+  std::error_code ec;
+  if (!p.empty()) std::filesystem::remove(p, ec);
+}
+
+GenreFichier GenreFichierClasseur(const std::string& chemin) {
+  std::string ext = std::filesystem::path(chemin).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (ext == ".zvq") return GenreFichier::Classeur;
+  if (ext == ".zvqh") return GenreFichier::HyperClasseur;
+  return GenreFichier::Autre;
+}
+
+}  // namespace talvo

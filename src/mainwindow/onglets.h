@@ -1,0 +1,73 @@
+#pragma once
+// The open binder seen as sheet tabs: opening into the tables with the places renumbered 1..n,
+// the tab list, the sheet state shown by a tab's picture, and the tab commands (rename, order,
+// colour, duplicate, destroy) on the tables.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TDATA;
+
+namespace talvo {
+
+// One sheet tab: tab i shows the sheet whose PLACEonglet is i + 1.
+struct Onglet {
+  int IDFEUILLE = 0;
+  std::string ONGLET;     // code page 1252
+  int COULEURonglet = 0;  // stored colour: red + 256 x green + 65536 x blue
+  int image = -1;         // 0 every game played, 1 score acquired, -1 none
+};
+
+// Palette of new tabs, entry n mod 8, as stored colour values.
+int CouleurPalette(int entree);
+// Picture of a tab for a sheet state IDepreuve.
+int ImageEtat(int etat);
+
+// The sheets in tab order (index idxPlaceFeuille, no filter).
+std::vector<Onglet> ListeOnglets(TDATA& d);
+
+enum class IssueOuverture {
+  Rien,           // nothing to open, or the file is gone (reported)
+  PasUnClasseur,  // "Ceci n'est pas un  classeur ..." shown; CheminClasseur emptied, tables emptied
+  Ouvert,
+};
+
+// Loads CheminClasseur into the tables, writes PLACEonglet 1..n in tab order and drops the
+// registered licensees of clubs that no team of the binder has (8-character club numbers).
+IssueOuverture OuvrirClasseurTables(TDATA& d);
+// Club numbers (trimmed, 8 characters) of every team and its grouping, sorted, no duplicates.
+std::vector<std::string> ClubsDuClasseur(TDATA& d);
+
+// State of the current sheet: 2 or 0 in stop-at-acquired-score mode, else 1 when every game has
+// a result, 0 otherwise.
+int EtatFeuilleCourante(TDATA& d);
+
+// The active sheet of tab index i made current (ChargerFeuille); its id, or 0 when none.
+int ActiverOnglet(TDATA& d, int index);
+
+// Renames the current sheet's tab: a trimmed non-empty caption replaces ONGLET (cut to its 30
+// characters). Returns the caption the tab shows.
+std::string RenommerOnglet(TDATA& d, const std::string& saisie);
+
+// Writes PLACEonglet 1..n in the order of the given sheet ids; ids not given follow in their order.
+void OrdonnerOnglets(TDATA& d, const std::vector<int>& ids);
+
+// Tab colour of a sheet (stored value).
+void ChangerCouleurOnglet(TDATA& d, int F, int couleur);
+
+// Duplicates the current sheet d as a new last sheet (choice 1 headers only, 2 with the team
+// labels, 3 with the players); returns the new id, 0 when there is no current sheet. The copied
+// sheet stays current.
+int DupliquerFeuille(TDATA& d, int choix, const std::string& legende);
+
+// Removes the current sheet of a binder of several sheets and renumbers the others 1..n in tab
+// order; false (nothing done) when the binder has one sheet or none.
+bool DetruireFeuilleCourante(TDATA& d);
+// The last sheet: empties the tables, deletes the binder file, closes the binder.
+void DetruireClasseur(TDATA& d);
+
+// The ".zvq" / ".zvqH" choice of a file named on the command line or in the open dialog.
+enum class GenreFichier { Autre, Classeur, HyperClasseur };
+GenreFichier GenreFichierClasseur(const std::string& chemin);
+
+}  // namespace talvo

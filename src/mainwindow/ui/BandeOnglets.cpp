@@ -1,0 +1,197 @@
+#include "mainwindow/ui/BandeOnglets.h"
+
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+constexpr int kHauteur = 24;
+constexpr int kMarge = 10;
+constexpr int kBoutons = 44;  // room of the two scroll buttons on a single row
+}  // namespace
+
+BandeOnglets::BandeOnglets(QWidget* parent) : QWidget(parent) {
+  setObjectName("Tonglets");
+  setMouseTracking(false);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  precedent_ = new QToolButton(this);
+  precedent_->setObjectName("Tonglets_precedent");
+  precedent_->setArrowType(Qt::LeftArrow);
+  suivant_ = new QToolButton(this);
+  suivant_->setObjectName("Tonglets_suivant");
+  suivant_->setArrowType(Qt::RightArrow);
+  precedent_->hide();
+  suivant_->hide();
+  connect(precedent_, &QToolButton::clicked, this, [this] {
+    decalage_ = std::max(0, decalage_ - 1);
+    update();
+  });
+  connect(suivant_, &QToolButton::clicked, this, [this] {
+    decalage_ = std::min(Nombre() - 1, decalage_ + 1);
+    update();
+  });
+}
+
+QColor BandeOnglets::CouleurStockee(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+
+void BandeOnglets::Vider() {
+  onglets_.clear();
+  actif_ = -1;
+  decalage_ = 0;
+  updateGeometry();
+  update();
+}
+
+void BandeOnglets::Ajouter(const Onglet& o) {
+  onglets_.push_back(o);
+  updateGeometry();
+  update();
+}
+
+void BandeOnglets::DefinirLegende(int i, const QString& legende) {
+  if (i < 0 || i >= Nombre()) return;
+  onglets_[static_cast<size_t>(i)].legende = legende;
+  updateGeometry();
+  update();
+}
+
+void BandeOnglets::DefinirActif(int i) {
+  actif_ = (i >= 0 && i < Nombre()) ? i : -1;
+  update();
+}
+
+void BandeOnglets::DefinirCouleurActive(const QColor& c) {
+  couleurActive_ = c;
+  update();
+}
+
+void BandeOnglets::DefinirGauche(bool gauche, int largeur) {
+  gauche_ = gauche;
+  largeurGauche_ = largeur;
+  setSizePolicy(gauche ? QSizePolicy::Fixed : QSizePolicy::Preferred,
+                gauche ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+  updateGeometry();
+  update();
+}
+
+void BandeOnglets::DefinirMultiLignes(bool multi) {
+  multi_ = multi;
+  updateGeometry();
+  update();
+}
+
+int BandeOnglets::LargeurOnglet(int i) const {
+  const QFontMetrics fm(font());
+  int w = fm.horizontalAdvance(onglets_[static_cast<size_t>(i)].legende) + 2 * kMarge;
+  if (onglets_[static_cast<size_t>(i)].image >= 0) w += 16;
+  return std::max(w, 60);
+}
+
+std::vector<QRect> BandeOnglets::Disposition(int largeur) const {
+  std::vector<QRect> r(onglets_.size());
+  if (gauche_) {
+    for (int i = 0; i < Nombre(); ++i)
+      r[static_cast<size_t>(i)] = QRect(0, i * kHauteur, largeurGauche_, kHauteur);
+    return r;
+  }
+  if (!multi_) {
+    int x = 0;
+    for (int i = 0; i < Nombre(); ++i) {
+      const int w = LargeurOnglet(i);
+      r[static_cast<size_t>(i)] = i < decalage_ ? QRect() : QRect(x, 0, w, kHauteur);
+      if (i >= decalage_) x += w + 2;
+    }
+    return r;
+  }
+  int x = 0, y = 0;
+  for (int i = 0; i < Nombre(); ++i) {
+    const int w = std::min(LargeurOnglet(i), std::max(largeur, 60));
+    if (x > 0 && x + w > largeur) {
+      x = 0;
+      y += kHauteur;
+    }
+    r[static_cast<size_t>(i)] = QRect(x, y, w, kHauteur);
+    x += w + 2;
+  }
+  return r;
+}
+
+QRect BandeOnglets::RectOnglet(int i) const {
+  const auto r = Disposition(width());
+  return (i >= 0 && i < Nombre()) ? r[static_cast<size_t>(i)] : QRect();
+}
+
+int BandeOnglets::heightForWidth(int w) const {
+  if (onglets_.empty()) return kHauteur;
+  if (!multi_) return kHauteur;
+  int h = 0;
+  for (const QRect& q : Disposition(w)) h = std::max(h, q.bottom() + 1);
+  return std::max(h, kHauteur);
+}
+
+QSize BandeOnglets::sizeHint() const {
+  if (gauche_) return {largeurGauche_, std::max(kHauteur, Nombre() * kHauteur)};
+  const int w = parentWidget() ? parentWidget()->width() : 800;
+  return {w, heightForWidth(w)};
+}
+
+void BandeOnglets::resizeEvent(QResizeEvent*) {
+  const bool boutons = !gauche_ && !multi_;
+  precedent_->setVisible(boutons);
+  suivant_->setVisible(boutons);
+  precedent_->setGeometry(width() - kBoutons, 0, kBoutons / 2, kHauteur);
+  suivant_->setGeometry(width() - kBoutons / 2, 0, kBoutons / 2, kHauteur);
+  if (!gauche_ && multi_ && height() != heightForWidth(width())) updateGeometry();
+}
+
+void BandeOnglets::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const auto r = Disposition(width());
+  for (int i = 0; i < Nombre(); ++i) {
+    const QRect q = r[static_cast<size_t>(i)];
+    if (q.isNull()) continue;
+    const Onglet& o = onglets_[static_cast<size_t>(i)];
+    const bool actif = i == actif_;
+    QColor fond = actif && couleurActive_.isValid() ? couleurActive_ : o.couleur;
+    if (!actif) fond = fond.darker(112);
+    p.setPen(QPen(actif ? Qt::black : Qt::darkGray, actif ? 2 : 1));
+    p.setBrush(fond);
+    p.drawRoundedRect(q.adjusted(1, 1, -1, actif ? 0 : -1), 4, 4);
+    QRect texte = q.adjusted(kMarge, 0, -kMarge / 2, 0);
+    if (o.image >= 0) {
+      // the two state pictures: a tick for a finished sheet, a star for an acquired score
+      const QRect pic(q.left() + 4, q.top() + 5, 14, 14);
+      p.setPen(QPen(o.image == 0 ? QColor(0, 128, 0) : QColor(200, 120, 0), 2));
+      if (o.image == 0)
+        p.drawPolyline(QPolygon(
+            {pic.topLeft() + QPoint(2, 7), pic.topLeft() + QPoint(6, 12), pic.topLeft() + QPoint(13, 2)}));
+      else
+        p.drawEllipse(pic.adjusted(2, 2, -2, -2));
+      texte.setLeft(texte.left() + 14);
+    }
+    QFont f = font();
+    f.setBold(actif);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(texte, Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetrics(f).elidedText(o.legende, Qt::ElideRight, texte.width()));
+  }
+}
+
+void BandeOnglets::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  const auto r = Disposition(width());
+  for (int i = 0; i < Nombre(); ++i)
+    if (r[static_cast<size_t>(i)].contains(e->position().toPoint())) {
+      actif_ = i;
+      update();
+      emit ongletClique(i);
+      return;
+    }
+}
+
+void BandeOnglets::contextMenuEvent(QContextMenuEvent* e) { emit menuContextuel(e->globalPos()); }

@@ -1,0 +1,90 @@
+// Settings commands of the main window: mode, date validation, round or day, toolbar size and
+// printer scale, each written to the settings file at once.
+#include <QInputDialog>
+
+#include "core/tdata.h"
+#include "mainwindow/ui/TFprincipale.h"
+#include "platform/cp1252.h"
+
+using talvo::cp;
+
+void TFprincipale::PermuterEntreModesClick() {
+  talvo::FichierReglages f(d_.Racine);
+  reglages_.ModeLight = f.LireEntier(talvo::kMode);
+  const int vers = reglages_.ModeLight == 1 ? 0 : reglages_.ModeLight == 0 ? 1 : -1;
+  if (vers < 0) return;
+  bool oui = false;
+  SansTimer(
+      [&] { oui = d_.Messages.Confirmer(vers == 0 ? "Passer en mode COMPLET" : "Passer en mode LIGHT"); });
+  if (!oui) return;
+  f.Ecrire(talvo::kMode, vers);
+  reglages_.ModeLight = vers;
+  MettreAJourBarreOutils();
+}
+
+void TFprincipale::saisieSansValidationDateClick() {
+  bool oui = false;
+  SansTimer([&] {
+    oui = d_.Messages.Confirmer(cp(
+        "Sur quelques ordinateurs, il y a un gros problème de validation de date\rIl est possible de "
+        "programmer "
+        "les saisies sans cette vérification\r... mais attention ceci est de votre responsabilité !\r\rsans "
+        "validation date"));
+  });
+  talvo::FichierReglages(d_.Racine).Ecrire(talvo::kValidationDate, oui ? 1 : 0);
+  reglages_.SansValidationDate = oui ? 1 : 0;
+  d_.Messages.Informer(cp("Ce choix sera chargé automatiquement au démarrage de TALVO."));
+}
+
+namespace {
+
+// A question whose Yes and No read as given; 1 for the first, 0 for the second, 1 when closed.
+int Choix(talvo::MessageService& messages, const std::string& legende, const std::string& texte,
+          const char* oui, const char* non) {
+  talvo::Message m;
+  m.kind = talvo::MsgKind::Confirmation;
+  m.caption = legende;
+  m.text = texte;
+  m.buttons = {talvo::MsgButton::Yes, talvo::MsgButton::No};
+  m.style.buttonCaptions = {cp(oui), cp(non)};
+  m.style.handCursor = true;
+  return messages.Show(m) == talvo::MsgButton::No ? 0 : 1;
+}
+
+}  // namespace
+
+void TFprincipale::configTourJourClick() {
+  int v = 1;
+  SansTimer(
+      [&] { v = Choix(d_.Messages, cp("Tour ou journée"), cp("Choix par défaut\r"), "Tour", "Journée"); });
+  talvo::FichierReglages(d_.Racine).Ecrire(talvo::kJourTour, v);
+  d_.Messages.Informer(cp("Enregistrement effectué."));
+}
+
+void TFprincipale::configBarreMenuClick() {
+  int v = 1;
+  SansTimer([&] {
+    v = Choix(d_.Messages, cp("Boutons de la bare de menu"), std::string(), "Petite taille", "Grande taille");
+  });
+  reglages_.TailleBoutons = v;
+  talvo::FichierReglages(d_.Racine).Ecrire(talvo::kTailleBoutons, v);
+  MettreAJourBarreOutils();
+  d_.Messages.Informer(cp("Enregistrement effectué."));
+}
+
+void TFprincipale::Configurerlchelleimprimante1Click() {
+  int echelle = 0;
+  while (echelle == 0) {
+    bool ok = false;
+    QString s;
+    SansTimer([&] {
+      s = QInputDialog::getText(this, QString(), QString::fromUtf8("échelle imprimante (100 = échelle 1): ?"),
+                                QLineEdit::Normal, "100", &ok);
+    });
+    if (!ok) return;
+    echelle = s.trimmed().toInt();
+  }
+  reglages_.EchelleImprimante = echelle;
+  talvo::FichierReglages(d_.Racine).Ecrire(talvo::kEchelleImprimante, echelle);
+  d_.Messages.Informer(cp("Ce choix sera chargé automatiquement au démarrage de TALVO."));
+}
