@@ -111,27 +111,37 @@ struct FeuillePortrait {
   }
 };
 
-// Texts of the boxes whose centre lies in the rectangle, in drawing order, joined by "|".
+// Where a text box places its text: the side or middle it is aligned on (a clipped print box is
+// wider than its cell on the sides the text does not start from).
+inline QPointF Ancre(const dessin::Operation& o) {
+  using namespace dessin;
+  if (o.genre != Operation::TexteCadre) return {o.x1, o.y1};
+  const double x = (o.format & TX_DROITE) ? o.x2 : (o.format & TX_CENTRE) ? (o.x1 + o.x2) / 2 : o.x1;
+  const double y = (o.format & TX_MILIEU) ? (o.y1 + o.y2) / 2 : (o.format & TX_BAS) ? o.y2 : o.y1;
+  return {x, y};
+}
+
+// Texts of the boxes anchored in the rectangle, in drawing order, joined by "|".
 inline std::string TextesDans(const dessin::CanevasEnregistreur& r, double x1, double y1, double x2,
                               double y2) {
   std::string t;
   for (const dessin::Operation& o : r.ops) {
     if (o.genre != dessin::Operation::TexteCadre && o.genre != dessin::Operation::Texte) continue;
-    const double cx = (o.x1 + o.x2) / 2, cy = (o.y1 + o.y2) / 2;
-    if (cx < x1 || cx > x2 || cy < y1 || cy > y2) continue;
+    const QPointF a = Ancre(o);
+    if (a.x() < x1 || a.x() > x2 || a.y() < y1 || a.y() > y2) continue;
     if (!t.empty()) t += "|";
     t += o.texte;
   }
   return t;
 }
 
-// The first text box whose centre lies in the rectangle.
+// The first text box anchored in the rectangle.
 inline const dessin::Operation* BoiteDans(const dessin::CanevasEnregistreur& r, double x1, double y1,
                                           double x2, double y2) {
   for (const dessin::Operation& o : r.ops) {
     if (o.genre != dessin::Operation::TexteCadre) continue;
-    const double cx = (o.x1 + o.x2) / 2, cy = (o.y1 + o.y2) / 2;
-    if (cx >= x1 && cx <= x2 && cy >= y1 && cy <= y2) return &o;
+    const QPointF a = Ancre(o);
+    if (a.x() >= x1 && a.x() <= x2 && a.y() >= y1 && a.y() <= y2) return &o;
   }
   return nullptr;
 }
