@@ -125,7 +125,7 @@ inline void AjouterFeuilleExemple(TDATA& d, int F, int code, int joues) {
   }
   ChargerFeuille(d, F);
   CalculerScoreRencontre(d);
-  d.FeuilleCourante.IDepreuve = EtatFeuilleCourante(d);
+  d.FeuilleCourante.IDepreuve = EtatDeLaFeuille(d);
   EnregistrerFeuille(d, F);
 }
 

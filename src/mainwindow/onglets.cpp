@@ -116,7 +116,7 @@ IssueOuverture OuvrirClasseurTables(TDATA& d) {
   return IssueOuverture::Ouvert;
 }
 
-int EtatFeuilleCourante(TDATA& d) {
+int EtatDeLaFeuille(TDATA& d) {
   const typeFeuille& f = d.FeuilleCourante;
   const int g = NombreParties(f.GENREFEUILLE);
   if (f.SCOREACQUIS == 1) {

@@ -40,7 +40,7 @@ std::vector<std::string> ClubsDuClasseur(TDATA& d);
 
 // State of the current sheet: 2 or 0 in stop-at-acquired-score mode, else 1 when every game has
 // a result, 0 otherwise.
-int EtatFeuilleCourante(TDATA& d);
+int EtatDeLaFeuille(TDATA& d);
 
 // The active sheet of tab index i made current (ChargerFeuille); its id, or 0 when none.
 int ActiverOnglet(TDATA& d, int index);

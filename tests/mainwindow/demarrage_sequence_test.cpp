@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/tdata.h"
+#include "mainwindow/demarrage.h"
+#include "mainwindow/onglets.h"
+#include "mainwindow/reglages.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "support/temp_root.h"
+
+namespace fs = std::filesystem;
+using namespace talvo;
+
+namespace {
+
+struct Essai {
+  test::TempRoot root;
+  RecordingMessageService messages;
+  TDATA d{root.path(), messages};
+  Reglages r;
+  std::vector<std::string> lignes;
+  std::vector<std::pair<std::string, int>> ouverts;
+  bool pret = false;
+  ActionsDemarrage a;
+
+  Essai() {
+    a.journal = [this](const std::string& l) { lignes.push_back(l); };
+    a.ouvrirFichier = [this](const std::string& c, int g) { ouverts.emplace_back(c, g); };
+    a.pret = [this] { pret = true; };
+    a.ecrans = {{0, 0, 1920, 1080}};
+  }
+  IssueDemarrage Lancer(const std::string& argument = {}) {
+    return SequenceDemarrage(d, r, "1.0", a, argument);
+  }
+};
+
+void Fichier(const fs::path& p) { std::ofstream(p) << "x"; }
+
+}  // namespace
+
+TEST(SequenceDemarrage, LignesDuJournalDansLOrdre) {
+  Essai e;
+  EXPECT_EQ(e.Lancer(), IssueDemarrage::Pret);
+  const std::vector<std::string> attendu{"Initialisation des variables",
+                                         "Création des dossiers",
+                                         "Création des bases",
+                                         "Création de la configuration",
+                                         "Chargement du tableau des bases",
+                                         "Recherche des versions",
+                                         "le fichier des versions n'a pas pu être téléchargé",
+                                         "Création de la base des contacts",
+                                         "Présence de la DLL eaSendMail",
+                                         "Initialisation du multifenêtrage",
+                                         "Police : calcul de l'échelle",
+                                         "Initialisation des chronomètres",
+                                         "Vérification imprimante",
+                                         "Création des menus",
+                                         "Détection web",
+                                         "Chargement des organismes",
+                                         "Création des onglets",
+                                         "chargement d'un classeur si double clic sur le nom d'un classeur",
+                                         "configuration des feuilles par défaut",
+                                         "vérification du nombre de bases dans TALVObasesClubs"};
+  EXPECT_EQ(e.lignes, attendu);
+  EXPECT_TRUE(e.pret);
+  EXPECT_TRUE(e.messages.shown.empty());
+  EXPECT_TRUE(fs::exists(e.root / "TALVOconfig" / "contacts.kcfg"));  // the empty contact book
+  EXPECT_FALSE(fs::exists(e.root / "TALVOconfig" / "TALVO.kcfg"));    // nothing written
+}
+
+TEST(SequenceDemarrage, DossierImpossible) {
+  struct Cas {
+    const char* bloque;
+    IssueDemarrage issue;
+  };
+  for (const Cas& c : {Cas{"TALVOpdf", IssueDemarrage::Arret}, Cas{"TALVOconfig", IssueDemarrage::Fin}}) {
+    Essai e;
+    Fichier(e.root / c.bloque);
+    EXPECT_EQ(e.Lancer(), c.issue) << c.bloque;
+    EXPECT_EQ(e.lignes.back(), "Création des dossiers");
+    EXPECT_FALSE(e.pret);
+    ASSERT_EQ(e.messages.shown.size(), 1u);
+    EXPECT_EQ(e.messages.shown[0].kind, MsgKind::Warning);
+    EXPECT_EQ(e.messages.shown[0].text, cp("impossible de créer le dossier ") + c.bloque);
+  }
+}
+
+TEST(SequenceDemarrage, EcranDeDepartPlafonne) {
+  struct Cas {
+    int lu, ecrans;
+    int numero, nombre, index;
+  };
+  for (const Cas& c : {Cas{4, 2, 2, 2, 1}, Cas{9, 6, 5, 5, 4}, Cas{1, 3, 1, 3, 0}, Cas{7, 7, 5, 5, 4},
+                       Cas{0, 2, 0, 2, 0}, Cas{-3, 1, -3, 1, 0}, Cas{3, 1, 1, 1, 0}}) {
+    std::vector<Ecran> ecrans;
+    for (int i = 0; i < c.ecrans; ++i) ecrans.push_back({1920 * i, 10, 1920 - i, 1080 - i});
+    const Placement p = PlacerFenetre(c.lu, ecrans);
+    SCOPED_TRACE(std::to_string(c.lu) + " on " + std::to_string(c.ecrans));
+    EXPECT_EQ(p.NumeroEcranDepart, c.numero);
+    EXPECT_EQ(p.NombreEcrans, c.nombre);
+    EXPECT_EQ(p.indexEcran, c.index);
+    if (c.index > 0) {
+      EXPECT_EQ(p.zone.gauche, 1920 * c.index + 1);
+      EXPECT_EQ(p.zone.haut, 0);
+      EXPECT_EQ(p.zone.largeur, 1920 - c.index);
+    } else {
+      EXPECT_EQ(p.zone.gauche, 0);
+    }
+  }
+}
+
+TEST(SequenceDemarrage, EcranLuDansLesReglages) {
+  Essai e;
+  fs::create_directories(e.root / "TALVOconfig");
+  FichierReglages(e.root.path()).Ecrire(kEcranDepart, 4);
+  e.a.ecrans = {{0, 0, 800, 600}, {800, 0, 1024, 768}};
+  Placement vu;
+  e.a.placer = [&](const Placement& p) { vu = p; };
+  e.Lancer();
+  EXPECT_EQ(e.r.EcranDepartLu, 4);
+  EXPECT_EQ(e.r.NumeroEcranDepart, 2);
+  EXPECT_EQ(vu.zone.gauche, 801);
+  EXPECT_EQ(vu.zone.largeur, 1024);
+}
+
+TEST(SequenceDemarrage, FichierDeLaLigneDeCommande) {
+  struct Cas {
+    const char* nom;
+    bool cree;
+    int genre;  // -1: not opened
+  };
+  for (const Cas& c : {Cas{"a.ZVQ", true, static_cast<int>(GenreFichier::Classeur)},
+                       Cas{"b.zvqh", true, static_cast<int>(GenreFichier::HyperClasseur)},
+                       Cas{"c.ZvqH", true, static_cast<int>(GenreFichier::HyperClasseur)},
+                       Cas{"d.txt", true, static_cast<int>(GenreFichier::Autre)}, Cas{"e.zvq", false, -1}}) {
+    Essai e;
+    const fs::path p = e.root / c.nom;
+    if (c.cree) Fichier(p);
+    e.Lancer(p.string());
+    if (c.genre < 0) {
+      EXPECT_TRUE(e.ouverts.empty()) << c.nom;
+      continue;
+    }
+    ASSERT_EQ(e.ouverts.size(), 1u) << c.nom;
+    EXPECT_EQ(e.ouverts[0].first, p.string());
+    EXPECT_EQ(e.ouverts[0].second, c.genre) << c.nom;
+  }
+}
+
+TEST(SequenceDemarrage, BasesDeClubsEnTrop) {
+  for (int n : {2, 3}) {
+    Essai e;
+    fs::create_directories(e.root / "TALVObasesClubs");
+    for (int i = 0; i < n; ++i)
+      Fichier(e.root / "TALVObasesClubs" / ("baseClub_0762001" + std::to_string(i) + ".cds"));
+    Fichier(e.root / "TALVObasesClubs" / "autre.cds");
+    e.messages.Repondre(MsgButton::Yes);
+    e.Lancer();
+    if (n == 2) {
+      EXPECT_TRUE(e.messages.shown.empty());
+      EXPECT_EQ(FichiersBasesClubs(e.root.path()).size(), 2u);
+      continue;
+    }
+    ASSERT_EQ(e.messages.shown.size(), 1u);
+    const Message& m = e.messages.shown[0];
+    EXPECT_EQ(m.caption, cp("Bases de licenciés"));
+    EXPECT_EQ(m.text.rfind(cp("Il y a 3 bases de licenciés dans le dossier TALVObasesClubs\r\r"), 0), 0u);
+    EXPECT_EQ(std::count(m.text.begin(), m.text.end(), '\r'), 11);
+    EXPECT_EQ(m.style.background, 0xFF4040u);
+    EXPECT_TRUE(m.style.bold && m.style.handCursor);
+    EXPECT_TRUE(FichiersBasesClubs(e.root.path()).empty());
+    EXPECT_TRUE(fs::exists(e.root / "TALVObasesClubs" / "autre.cds"));
+  }
+}
+
+TEST(SequenceDemarrage, PoliceArialAbsente) {
+  Essai e;
+  e.a.policeArialPresente = [] { return false; };
+  e.Lancer();
+  ASSERT_EQ(e.messages.shown.size(), 1u);
+  EXPECT_EQ(e.messages.shown[0].text,
+            cp("Attention :\rTALVO utilise la police Arial\rVous devez l'installer sur votre ordinateur"));
+  EXPECT_TRUE(e.pret);
+}

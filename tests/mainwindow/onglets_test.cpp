@@ -1,0 +1,214 @@
+#include "mainwindow/onglets.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../../examples/classeur_exemple.h"
+#include "core/accesseurs.h"
+#include "core/classeur.h"
+#include "core/feuille_courante.h"
+#include "core/tables_classeur.h"
+#include "core/tables_configuration.h"
+#include "platform/cp1252.h"
+#include "support/temp_root.h"
+
+namespace fs = std::filesystem;
+using namespace talvo;
+
+namespace {
+
+struct Classeur {
+  test::TempRoot root;
+  RecordingMessageService messages;
+  TDATA d{root.path(), messages};
+  Classeur() {
+    CreerTablesClasseur(d);
+    CreerTablesConfiguration(d);
+  }
+  // Example binder of n sheets written to a file, then the tables emptied.
+  void Ecrire(int n, const std::function<void(TDATA&)>& retouche = {}) {
+    exemple::ConstruireClasseurExemple(d, n);
+    if (retouche) retouche(d);
+    d.CheminClasseur = (root / "c.zvq").string();
+    ASSERT_TRUE(EnregistrerClasseur(d, 3));
+    ViderTablesClasseur(d);
+  }
+  std::vector<int> Ids() {
+    std::vector<int> v;
+    for (const Onglet& o : ListeOnglets(d)) v.push_back(o.IDFEUILLE);
+    return v;
+  }
+  std::vector<int> Places() {
+    std::vector<int> v;
+    for (const Onglet& o : ListeOnglets(d)) {
+      typeFeuille f;
+      LireFeuille(d, o.IDFEUILLE, f);
+      v.push_back(f.PLACEonglet);
+    }
+    return v;
+  }
+};
+
+void Place(TDATA& d, int F, int place) {
+  typeFeuille f;
+  ASSERT_TRUE(LireFeuille(d, F, f));
+  f.PLACEonglet = place;
+  EcrireFeuille(d, f, F);
+}
+
+}  // namespace
+
+TEST(Onglets, OuvertureRenumeroteLesPlaces) {
+  Classeur c;
+  c.Ecrire(3, [](TDATA& d) {
+    Place(d, 1, 3);
+    Place(d, 2, 1);
+    Place(d, 3, 4);
+  });
+  c.d.CheminClasseur = (c.root / "c.zvq").string();
+  ASSERT_EQ(OuvrirClasseurTables(c.d), IssueOuverture::Ouvert);
+  EXPECT_EQ(c.Ids(), (std::vector<int>{2, 1, 3}));
+  EXPECT_EQ(c.Places(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ActiverOnglet(c.d, 0), 2);
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 2);
+  const auto onglets = ListeOnglets(c.d);
+  EXPECT_EQ(onglets[1].ONGLET, cp("Équipe 1 / R2"));
+  EXPECT_EQ(onglets[1].COULEURonglet, CouleurPalette(1));
+  EXPECT_TRUE(c.messages.shown.empty());
+}
+
+TEST(Onglets, FichierQuiNestPasUnClasseur) {
+  for (const char* contenu : {"", "pas un classeur", "\x01\x02\x03\x04 garbage"}) {
+    Classeur c;
+    std::ofstream(c.root / "faux.zvq", std::ios::binary) << contenu;
+    c.d.CheminClasseur = (c.root / "faux.zvq").string();
+    EXPECT_EQ(OuvrirClasseurTables(c.d), IssueOuverture::PasUnClasseur);
+    EXPECT_TRUE(c.d.CheminClasseur.empty());
+    EXPECT_TRUE(ListeOnglets(c.d).empty());
+    ASSERT_EQ(c.messages.shown.size(), 1u);
+    EXPECT_EQ(c.messages.shown[0].text, "Ceci n'est pas un  classeur de feuilles de rencontres.\rAbandon\r");
+  }
+}
+
+TEST(Onglets, FichierAbsentOuCheminVide) {
+  Classeur c;
+  EXPECT_EQ(OuvrirClasseurTables(c.d), IssueOuverture::Rien);
+  EXPECT_TRUE(c.messages.shown.empty());
+  c.d.CheminClasseur = (c.root / "absent.zvq").string();
+  EXPECT_EQ(OuvrirClasseurTables(c.d), IssueOuverture::Rien);
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_NE(c.messages.shown[0].text.find("n'existe plus"), std::string::npos);
+}
+
+TEST(Onglets, LicenciesDesClubsAbsentsRetires) {
+  Classeur c;
+  c.Ecrire(1, [](TDATA& d) {
+    typeEquipe a = LireEquipe(d, CleEquipe(1, 0));
+    a.NUMEROENTENTE = "0762001";  // 7 characters: not counted
+    EcrireEquipe(d, a, CleEquipe(1, 0));
+    for (const char* club : {"07620011", "07590022", "0762001", "11111111"}) {
+      const int r = d.CDSinscrits.AppendRow();
+      d.CDSinscrits.Set(r, "NUMEROCLUB", Value(std::string(club) + " "));
+    }
+  });
+  c.d.CheminClasseur = (c.root / "c.zvq").string();
+  ASSERT_EQ(OuvrirClasseurTables(c.d), IssueOuverture::Ouvert);
+  EXPECT_EQ(ClubsDuClasseur(c.d), (std::vector<std::string>{"07590022", "07620011"}));
+  ASSERT_EQ(c.d.CDSinscrits.RowCount(), 2);
+}
+
+TEST(Onglets, EtatDeLaFeuille) {
+  Classeur c;
+  exemple::ConstruireClasseurExemple(c.d, 3);  // 1 and 2 finished, 3 half played
+  const int attendu[] = {1, 1, 0};
+  for (int F = 1; F <= 3; ++F) {
+    ChargerFeuille(c.d, F);
+    EXPECT_EQ(EtatDeLaFeuille(c.d), attendu[F - 1]) << F;
+  }
+  EXPECT_EQ(ImageEtat(1), 0);
+  EXPECT_EQ(ImageEtat(2), 1);
+  EXPECT_EQ(ImageEtat(-1), -1);
+  EXPECT_EQ(ListeOnglets(c.d)[0].image, 0);
+}
+
+TEST(Onglets, Palette) {
+  EXPECT_EQ(CouleurPalette(1), 252 + 256 * 138 + 65536 * 111);
+  EXPECT_EQ(CouleurPalette(9), CouleurPalette(1));
+  EXPECT_EQ(CouleurPalette(0), 248 + 256 * 196 + 65536 * 209);
+}
+
+TEST(Onglets, RenommerCouleurOrdre) {
+  Classeur c;
+  exemple::ConstruireClasseurExemple(c.d, 4);
+  ChargerFeuille(c.d, 2);
+  EXPECT_EQ(RenommerOnglet(c.d, "   "), cp("Équipe 2 / R3"));
+  EXPECT_EQ(RenommerOnglet(c.d, "  Pomarez 2 / SM 4  "), "Pomarez 2 / SM 4");
+  EXPECT_EQ(RenommerOnglet(c.d, std::string(40, 'x')), std::string(30, 'x'));
+  EXPECT_EQ(ListeOnglets(c.d)[1].ONGLET, std::string(30, 'x'));
+
+  ChangerCouleurOnglet(c.d, 3, 0x123456);
+  EXPECT_EQ(ListeOnglets(c.d)[2].COULEURonglet, 0x123456);
+
+  OrdonnerOnglets(c.d, {4, 2});
+  EXPECT_EQ(c.Ids(), (std::vector<int>{4, 2, 1, 3}));
+  EXPECT_EQ(c.Places(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(c.d.FeuilleCourante.PLACEonglet, 2);
+}
+
+TEST(Onglets, Duplication) {
+  struct Cas {
+    int choix;
+    bool equipes, joueurs;
+  };
+  for (const Cas& k : {Cas{1, false, false}, Cas{2, true, false}, Cas{3, true, true}}) {
+    SCOPED_TRACE(k.choix);
+    Classeur c;
+    exemple::ConstruireClasseurExemple(c.d, 2);
+    ChargerFeuille(c.d, 1);
+    const typeFeuille avant = c.d.FeuilleCourante;
+    ASSERT_EQ(DupliquerFeuille(c.d, k.choix, "Copie"), 3);
+    EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);  // the copied sheet stays current
+    typeFeuille f;
+    ASSERT_TRUE(LireFeuille(c.d, 3, f));
+    EXPECT_EQ(f.ONGLET, "Copie");
+    EXPECT_EQ(f.PLACEonglet, 3);
+    EXPECT_EQ(f.IDepreuve, -1);
+    EXPECT_EQ(f.IDrencontre, 0);
+    EXPECT_EQ(f.COULEURonglet, avant.COULEURonglet);
+    EXPECT_EQ(f.LIEURENCONTRE, avant.LIEURENCONTRE);
+    EXPECT_EQ(f.GENREFEUILLE, avant.GENREFEUILLE);
+    EXPECT_EQ(EquipeExiste(c.d, CleEquipe(3, 0)), k.equipes);
+    EXPECT_EQ(LireJoueur(c.d, CleJoueur(3, 1, 2)).IDLICENCIE > 0, k.joueurs);
+    const typePartie p = LirePartie(c.d, ClePartie(3, 1));
+    EXPECT_EQ(p.LETTREA, LirePartie(c.d, ClePartie(1, 1)).LETTREA);
+    if (k.joueurs) {
+      EXPECT_EQ(p.IDJOUEURA / 100, 3);
+    } else {
+      EXPECT_EQ(p.IDJOUEURX, 0);
+    }
+    EXPECT_EQ(c.Ids(), (std::vector<int>{1, 2, 3}));
+  }
+}
+
+TEST(Onglets, Destruction) {
+  Classeur c;
+  c.Ecrire(3);
+  c.d.CheminClasseur = (c.root / "c.zvq").string();
+  ASSERT_EQ(OuvrirClasseurTables(c.d), IssueOuverture::Ouvert);
+  ActiverOnglet(c.d, 1);  // sheet 2
+  const std::string troisieme = ListeOnglets(c.d)[2].ONGLET;
+  ASSERT_TRUE(DetruireFeuilleCourante(c.d));
+  EXPECT_EQ(c.Ids(), (std::vector<int>{1, 2}));  // ids follow the tab order again
+  EXPECT_EQ(ListeOnglets(c.d)[1].ONGLET, troisieme);
+  EXPECT_EQ(c.Places(), (std::vector<int>{1, 2}));
+
+  ActiverOnglet(c.d, 0);
+  ASSERT_TRUE(DetruireFeuilleCourante(c.d));
+  ActiverOnglet(c.d, 0);
+  EXPECT_FALSE(DetruireFeuilleCourante(c.d));  // the last one takes the binder with it
+  DetruireClasseur(c.d);
+  EXPECT_TRUE(c.d.CheminClasseur.empty());
+  EXPECT_FALSE(fs::exists(c.root / "c.zvq"));
+  EXPECT_TRUE(ListeOnglets(c.d).empty());
+}
