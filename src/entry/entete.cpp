@@ -1,0 +1,578 @@
+#include "entry/entete.h"
+
+#include <climits>
+#include <cstdio>
+#include <system_error>
+
+#include "core/catalogue.h"
+#include "core/classeur.h"
+#include "core/conteneurs.h"
+#include "core/dates.h"
+#include "core/feuille_courante.h"
+#include "core/fichiers_config.h"
+#include "core/tdata.h"
+#include "core/texte.h"
+#include "platform/cp1252.h"
+#include "platform/ini.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/table.h"
+
+namespace fs = std::filesystem;
+using talvo::cp;
+using talvo::Table;
+using talvo::Value;
+
+namespace {
+
+int Entier(const Value& v) {
+  if (const auto* i = std::get_if<int32_t>(&v)) return *i;
+  if (const auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+  if (const auto* f = std::get_if<double>(&v)) return static_cast<int>(*f);
+  if (const auto* s = std::get_if<std::string>(&v)) return ExtraireEntierSur(*s, 1, 0);
+  return 0;
+}
+
+std::string Texte(const Value& v) {
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  if (const auto* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
+  return {};
+}
+
+std::string Majuscules(std::string s) {
+  for (char& ch : s) ch = MajusculeCar(ch);
+  return s;
+}
+
+std::string DeuxChiffres(int n) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%02d", n);
+  return b;
+}
+
+// A whole text that reads as a 32-bit integer (blanks around allowed).
+std::optional<int> EntierStrict(const std::string& s) {
+  const std::string t = Rogner(s);
+  if (t.empty()) return std::nullopt;
+  size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (i == t.size()) return std::nullopt;
+  long long v = 0;
+  for (size_t k = i; k < t.size(); ++k) {
+    if (t[k] < '0' || t[k] > '9') return std::nullopt;
+    v = v * 10 + (t[k] - '0');
+    if (v > INT_MAX) return std::nullopt;
+  }
+  return static_cast<int>(t[0] == '-' ? -v : v);
+}
+
+// The first integer of a text; a run beyond 32 bits reads as the largest value.
+std::optional<long long> PremierEntier(const std::string& s) {
+  try {
+    const int32_t absent = INT32_MIN;
+    const int32_t v = ExtraireEntier(s, 1, absent);
+    if (v == absent) return std::nullopt;
+    return v;
+  } catch (const ErreurConversion&) {
+    const size_t chiffre = s.find_first_of("0123456789");
+    return chiffre > 0 && chiffre != std::string::npos && s[chiffre - 1] == '-' ? LLONG_MIN : LLONG_MAX;
+  }
+}
+
+// Row of CDSregleCompo for the division, -1 when none.
+int LigneRegle(TDATA& d, int idDivision) {
+  Table& t = d.CDSregleCompo;
+  if (t.FieldIndex("IDDIVISION") < 0) return -1;
+  return t.FindRow("IDDIVISION", Value(int32_t{idDivision}));
+}
+
+int NombrePartiesCode(int code) { return LireFormatFeuille(code).nbParties; }
+
+// Counting mode 2 of the Paris codes: title, mode, total and gender of the sheet.
+bool ComptageParis(TDATA& d) {
+  typeFeuille& f = d.FeuilleCourante;
+  int total = 0;
+  switch (f.GENREFEUILLE) {
+    case 8003:
+      total = 63;
+      break;
+    case 8006:
+      total = 117;
+      break;
+    case 8009:
+      total = 162;
+      break;
+    default:
+      return false;
+  }
+  f.TITREGENERAL = "CHAMPIONNAT DE PARIS ILE DE FRANCE";
+  f.COMPTAGE = 2;
+  f.POINTSRENCONTRE = total;
+  f.GENRERENCONTRE = "Masculin";
+  return true;
+}
+
+int IndexDe(const std::vector<std::string>& items, const std::string& s) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i] == s) return static_cast<int>(i);
+  return -1;
+}
+
+bool Refuser(talvo::MessageService& m, const char* texte) {
+  m.Avertir(cp(texte));
+  return false;
+}
+
+}  // namespace
+
+const std::vector<std::string>& NiveauxRencontre() {
+  static const std::vector<std::string> v{cp("National"), cp("Zone"), cp("Régional"), cp("Départemental")};
+  return v;
+}
+
+const std::vector<std::string>& GenresRencontre() {
+  static const std::vector<std::string> v{cp("Masculin"), cp("Féminin"), cp("Mixte")};
+  return v;
+}
+
+uint32_t CouleurSaisie(const std::string& texte) {
+  return texte.size() < 21 ? COULEUR_BLANC : COULEUR_ORANGE_CLAIR;
+}
+
+std::string NormaliserPoule(const std::string& poule) {
+  std::string s = Majuscules(poule), r;
+  for (size_t i = 0; i < s.size();) {
+    if (s.compare(i, 5, "POULE") == 0) {
+      i += 5;
+    } else {
+      r += s[i++];
+    }
+  }
+  return Rogner(r);
+}
+
+int NiveauOrganisme(const std::string& code) {
+  switch (code.empty() ? '\0' : MajusculeCar(code[0])) {
+    case 'F':
+      return 0;
+    case 'Z':
+      return 1;
+    case 'L':
+      return 2;
+    case 'D':
+      return 3;
+    default:
+      return -1;
+  }
+}
+
+std::string InfoOrganisme(TDATA& d, const std::string& code, int genre) {
+  Table& t = d.CDSorganismes;
+  if ((genre != 1 && genre != 2) || t.FieldIndex("CODE") < 0) return {};
+  std::string c = Majuscules(Rogner(code));
+  if (c == "FED") c = "FEDE";
+  const int r = t.FindRow("CODE", Value(c));
+  if (r < 0) return {};
+  return Texte(t.Get(r, genre == 1 ? "ORGANISME" : "LIBELLE"));
+}
+
+int IdOrganisme(TDATA& d, const std::string& code) {
+  Table& t = d.CDSorganismes;
+  if (t.FieldIndex("CODE") < 0) return 0;
+  std::string c = Majuscules(Rogner(code));
+  if (c == "FED") c = "FEDE";
+  const int r = t.FindRow("CODE", Value(c));
+  return r < 0 ? 0 : Entier(t.Get(r, "ID"));
+}
+
+void ChoisirVork(TDATA& d, ChampsEntete& c, int item) {
+  c.vork = item;
+  if (item != 0) ChargerBaseNonLicencies(d);
+}
+
+void ChoisirComptage(TDATA& d, ChampsEntete& c, int item) {
+  const typeFeuille& f = d.FeuilleCourante;
+  const int n = NombrePartiesCode(f.GENREFEUILLE);
+  c.comptage = item;
+  if (item == 2) {
+    c.points = std::to_string(f.POINTSRENCONTRE);
+    if (f.GENREFEUILLE > 7999) {
+      if (ComptageParis(d)) {
+        c.points = std::to_string(f.POINTSRENCONTRE);
+        c.titre = f.TITREGENERAL;
+        c.genre = IndexDe(GenresRencontre(), f.GENRERENCONTRE);
+      }
+    } else {
+      d.Messages.Avertir(cp("ATTENTION\rautre comptage\raucune vérification possible\rsoyez vigilant."));
+    }
+    c.pointsActif = !c.regleChargee;
+  } else if (item == 0 || item == 1) {
+    c.points = std::to_string(item == 0 ? n : 3 * n);
+    c.pointsActif = false;
+  }
+}
+
+void QuitterPointsRencontre(ChampsEntete& c) {
+  const auto v = EntierStrict(c.points);
+  c.points = std::to_string(v ? *v : 0);
+}
+
+void RemplirCartoucheRencontre(TDATA& d, ChampsEntete& c, const DernieresRencontres& dernieres,
+                               const talvo::Horloge& horloge) {
+  typeFeuille& f = d.FeuilleCourante;
+  const int code = f.GENREFEUILLE;
+
+  // 1. the division's composition rule
+  c.raccourcis.clear();
+  const int regle = LigneRegle(d, f.IDdivision);
+  c.regleChargee = regle >= 0;
+  c.regle = c.regleChargee
+                ? cp("Règle compo. équipe éditée par ") + Texte(d.CDSregleCompo.Get(regle, "EMETTEUR"))
+                : "Pas de règle de vérification de composition des équipes";
+
+  // 2. organism shortcuts; 9. the day / tour choice
+  const talvo::IniFile ini(talvo::DossierConfig(d) / "TALVO.kcfg");
+  std::error_code ec;
+  const bool config = fs::exists(ini.Path(), ec);
+  if (config && !Rogner(ini.ReadString("ORGA1", "D", "")).empty())
+    c.raccourcis = {Rogner(ini.ReadString("ORGA1", "D", "")), Rogner(ini.ReadString("ORGA1", "L", "")),
+                    Rogner(ini.ReadString("ORGA1", "Z", "")), "FED"};
+
+  // 3.
+  c.idRencontre = std::to_string(f.IDrencontre);
+  c.lieu = f.LIEURENCONTRE.empty() ? dernieres.lieu : f.LIEURENCONTRE;
+  c.libelleOrganisme = f.LIGUERENCONTRE;
+  c.codeOrganisme = f.ORGANISME;
+  c.division = f.DIVISIONRENCONTRE;
+  if (f.VORK != c.vork) ChoisirVork(d, c, f.VORK);
+
+  // 4. date
+  std::string date = Rogner(f.DATERENCONTRE);
+  if (date.empty()) date = Rogner(dernieres.date);
+  c.date = 0;
+  if (!date.empty()) {
+    try {
+      c.date = EncoderDate(ExtraireEntier(date.substr(6, 4), 1, 0), ExtraireEntier(date.substr(3, 2), 1, 0),
+                           ExtraireEntier(date.substr(0, 2), 1, 0));
+    } catch (const std::exception&) {
+      c.date = 0;
+    }
+  }
+  if (c.date == 0) c.date = static_cast<double>(static_cast<long long>(horloge.Maintenant()));
+
+  // 5. time
+  const std::string heure = Rogner(f.HEURERENCONTRE);
+  if (!heure.empty() && heure != "H") {
+    c.heures = CaracteresGauche(heure, 2);
+    c.minutes = heure.size() > 3 ? heure.substr(3, 2) : "";
+  } else {
+    c.heures.clear();
+    c.minutes = "00";
+  }
+
+  // 6. 7. 8.
+  c.couleurDivision = f.DIVISIONRENCONTRE.size() <= 10 ? COULEUR_BLANC : COULEUR_ORANGE;
+  if (code == 41) f.TITREGENERAL = "COUPE DU LOIR ET CHER";
+  c.poule = f.POULERENCONTRE;
+  c.couleurPoule = f.POULERENCONTRE.size() < 8 ? COULEUR_BLANC : COULEUR_ORANGE_CLAIR;
+
+  // 9. 10.
+  c.jourTour = config ? ini.ReadInteger("JOUR_TOUR", "jourTour", 0) : 0;
+  f.RGjourTour = c.jourTour;
+  c.journee = f.NUMEROJOURNEE;
+  c.tour = f.tour == 0 ? "/" : std::to_string(f.tour);
+  c.phase = f.PHASE;
+
+  // 11. counting and total
+  const int n = NombrePartiesCode(code);
+  const int mode = (f.COMPTAGE >= 0 && f.COMPTAGE <= 2) ? f.COMPTAGE : -1;
+  if (mode != c.comptage) ChoisirComptage(d, c, mode);
+  c.comptage = mode;
+  c.points = std::to_string(f.POINTSRENCONTRE);
+  if (mode == 2) {
+    ComptageParis(d);
+    c.points = std::to_string(f.POINTSRENCONTRE);
+    c.pointsActif = !c.regleChargee;
+  } else {
+    if (c.points == "0" && mode == 0) c.points = std::to_string(n);
+    if (c.points == "0" && mode == 1) c.points = std::to_string(3 * n);
+    c.pointsActif = false;
+  }
+  // 12.
+  if (code == 3014) c.points = "11";
+
+  // 13.
+  c.manches = (f.MANCHESGAGNANTES >= 1 && f.MANCHESGAGNANTES <= 4) ? f.MANCHESGAGNANTES - 1 : -1;
+  if (const int i = IndexDe(NiveauxRencontre(), f.NIVEAURENCONTRE); i >= 0) c.niveau = i;
+  if (const int i = IndexDe(GenresRencontre(), f.GENRERENCONTRE); i >= 0) c.genre = i;
+
+  // 14.
+  if (f.TITREGENERAL.empty())
+    c.titre =
+        (code == 6502 || code == 6503) ? cp("Championnat de France des Régions") : "Championnat par Equipes";
+  else
+    c.titre = f.TITREGENERAL;
+  c.motOrganisme = "Organisme";
+  c.scoreAcquis = (f.SCOREACQUIS == 0 || f.SCOREACQUIS == 1) ? f.SCOREACQUIS : -1;
+}
+
+FocusEntete CompleterOrga(TDATA& d, ChampsEntete& c) {
+  const std::string code = Rogner(c.codeOrganisme);
+  if (code.empty()) return FocusEntete::Rien;
+  const FocusEntete retour = c.RaccourcisVisibles() ? FocusEntete::Raccourcis : FocusEntete::CodeOrganisme;
+  if (code.size() != 3) {
+    d.Messages.Avertir(cp("Le code est composé de 3 caractères.\rRecommencez."));
+    return retour;
+  }
+  const int niveau = NiveauOrganisme(code);
+  if (niveau < 0) {
+    d.Messages.Avertir(cp("Le code ne peut commencer que par F, Z, L ou D\rRecommencez."));
+    return retour;
+  }
+  // the level word is only shown: ORGANISME keeps the organism code
+  c.motOrganisme = InfoOrganisme(d, code, 1);
+  c.libelleOrganisme = InfoOrganisme(d, code, 2);
+  d.FeuilleCourante.LIGUERENCONTRE = c.libelleOrganisme;
+  d.FeuilleCourante.IDorganisme = IdOrganisme(d, code);
+  c.niveau = niveau;
+  return FocusEntete::Date;
+}
+
+std::optional<std::string> VerifierHeure(talvo::MessageService& messages, const std::string& texte,
+                                         bool minutes) {
+  const auto v = PremierEntier(texte);
+  if (!v) {
+    messages.Avertir(minutes ? cp("Le champ Minutes doit être un nombre.\rRecommencez.")
+                             : cp("Le champ Heure doit être un nombre.\rRecommencez."));
+    return std::nullopt;
+  }
+  if (*v < 0) {
+    messages.Avertir(minutes ? cp("Le champ Minutes ne peut pas être négatif.\rRecommencez.")
+                             : cp("Le champ Heure ne peut pas être négatif.\rRecommencez."));
+    return std::nullopt;
+  }
+  if (*v > (minutes ? 59 : 24)) {
+    messages.Avertir(minutes ? cp("Le champ Minutes ne peut pas être supérieur à 59.\rRecommencez.")
+                             : cp("Le champ Heure ne peut pas être supérieur à 24.\rRecommencez."));
+    return std::nullopt;
+  }
+  return DeuxChiffres(static_cast<int>(*v));
+}
+
+bool ValiderEntete(talvo::MessageService& m, ChampsEntete& c) {
+  const bool fede = c.Federation();
+  if (c.jourTour < 0 || c.jourTour > 1)
+    return Refuser(m, "Le choix journée / tour n'a pas été effectué.\rRecommencez.");
+  if (c.lieu.empty()) return Refuser(m, "Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez.");
+  if (fede && c.libelleOrganisme.empty())
+    return Refuser(m, "Le champ Organisme ne peut pas être vide.\rRecommencez.");
+  if (c.division.empty()) return Refuser(m, "Le champ DIVISION ne peut pas être vide.\rRecommencez.");
+  if (c.poule.empty()) return Refuser(m, "Le champ POULE ne peut pas être vide.\rRecommencez.");
+  if (c.phase.empty() && !m.Confirmer(cp("Le champ phase est vide.\rEst-ce normal?"))) return false;
+  if (fede) {
+    if (c.comptage < 0 || c.comptage > 2)
+      return Refuser(m, "Le Décompte des points partie n'a pas été sélectionné.\rRecommencez.");
+    const auto total = EntierStrict(c.points);
+    if (!total) return Refuser(m, "Le nombre de points rencontre est erroné.\rRecommencez.");
+    if (*total < 1) return Refuser(m, "La partie ne peut pas se jouer sur moins de 0 point.\rRecommencez.");
+  }
+  if (c.manches < 0 || c.manches > 3)
+    return Refuser(m, "Le nombre de manches n'a pas été sélectionné.\rRecommencez.");
+  if (Rogner(c.titre).empty() && !m.Confirmer(cp("Le titre est vide.\rConfirmez-vous."))) return false;
+  if (fede && (c.niveau < 0 || c.niveau > 3))
+    return Refuser(m, "Le NIVEAU n'a pas été sélectionné.\rRecommencez.");
+  if (c.genre < 0 || c.genre > 2)
+    return Refuser(m, "Le TYPE DE RENCONTRE n'a pas été sélectionné.\rRecommencez.");
+  if (c.date == 0) return Refuser(m, "Le champ DATE ne peut pas être vide.\rRecommencez.");
+  const auto heures = VerifierHeure(m, c.heures, false);
+  if (!heures) return false;
+  const auto minutes = VerifierHeure(m, c.minutes, true);
+  if (!minutes) return false;
+  c.heures = *heures;
+  c.minutes = *minutes;
+  const auto jour = PremierEntier(c.journee);
+  if (!jour || *jour <= 0) return Refuser(m, "Erreur sur le numéro de journée.\rRecommencez.");
+  const auto tour = PremierEntier(c.tour);
+  if ((!tour || *tour < 1) && c.tour != "/") return Refuser(m, "Erreur sur le numéro du tour.\rRecommencez.");
+  c.poule = NormaliserPoule(c.poule);
+  return true;
+}
+
+void StockerEntete(TDATA& d, const ChampsEntete& c) {
+  typeFeuille& f = d.FeuilleCourante;
+  const bool fede = c.Federation();
+  f.LIEURENCONTRE = Rogner(c.lieu);
+  f.ORGANISME = Rogner(c.codeOrganisme);
+  f.IDorganisme = IdOrganisme(d, c.codeOrganisme);
+  f.LIGUERENCONTRE = Rogner(c.libelleOrganisme);
+  f.VORK = c.vork;
+  f.DATERENCONTRE = c.date != 0 ? DateEnTexte(c.date) : std::string();
+  f.HEURERENCONTRE = c.heures + "H" + c.minutes;
+  f.DIVISIONRENCONTRE = Rogner(c.division);
+  f.POULERENCONTRE = c.poule;
+  f.NUMEROJOURNEE = Rogner(c.journee);
+  const auto tour = PremierEntier(c.tour);
+  f.tour = (tour && *tour > 0 && *tour <= INT32_MAX) ? static_cast<int>(*tour) : 0;
+  f.RGjourTour = c.jourTour;
+  f.PHASE = Rogner(c.phase);
+  f.NIVEAURENCONTRE = (fede && c.niveau >= 0 && c.niveau <= 3) ? NiveauxRencontre()[c.niveau] : std::string();
+  f.GENRERENCONTRE = (c.genre >= 0 && c.genre <= 2) ? GenresRencontre()[c.genre] : std::string();
+  f.TITREGENERAL = Rogner(c.titre);
+  f.MANCHESGAGNANTES = c.manches + 1;
+  f.COMPTAGE = c.comptage;
+  const auto total = EntierStrict(c.points);
+  f.POINTSRENCONTRE = total ? *total : 0;
+  f.SCOREACQUIS = c.scoreAcquis;
+  f.IDREGLECOMPO = f.IDdivision;
+}
+
+namespace {
+
+// The binder file of a new binder; false when the user cancels the dialog.
+bool NommerClasseur(TDATA& d, ContexteEntete& contexte, const talvo::Horloge& horloge) {
+  const fs::path dossier = d.Racine / "TALVOclasseur";
+  std::error_code ec;
+  fs::create_directories(dossier, ec);
+  while (d.CheminClasseur.empty()) {
+    std::string nom;
+    NomClasseurParDefaut(d, nom, horloge);
+    const std::string propose = talvo::NomFichierSur(nom + ".zvq");
+    const auto choix = contexte.ChoisirFichierClasseur("Sauvegarde du classeur", dossier, propose,
+                                                       "Fichier classeur |*.zvq");
+    if (!choix) return false;
+    fs::path chemin = *choix;
+    if (chemin.filename().empty()) continue;
+    chemin.replace_extension(".zvq");
+    if (fs::exists(chemin, ec)) {
+      if (contexte.NombreClasseursHyper() > 1) {
+        d.Messages.Avertir(
+            cp("Dans un hyper classeur, tous les classeurs doivent porter des noms différents\rRecommencez"));
+        continue;
+      }
+      talvo::Message m;
+      m.kind = talvo::MsgKind::Information;
+      m.text = cp("Ce fichier existe déjà, voulez-vous l'écraser?");
+      m.buttons = {talvo::MsgButton::Yes, talvo::MsgButton::No};
+      if (d.Messages.Show(m) != talvo::MsgButton::Yes) continue;
+    }
+    d.CheminClasseur = talvo::Utf8VersCp1252(chemin.string());
+  }
+  return true;
+}
+
+}  // namespace
+
+IssueEntete EnregistrerEntete(TDATA& d, ChampsEntete& c, int tag, ContexteEntete& contexte,
+                              const talvo::Horloge& horloge) {
+  if (!ValiderEntete(d.Messages, c)) return IssueEntete::Rester;
+  if (tag == 2) return IssueEntete::Enregistre;
+  const bool nouveau = d.CheminClasseur.empty();
+  // the default name is made from the header being saved
+  const typeFeuille avant = d.FeuilleCourante;
+  StockerEntete(d, c);
+  if (nouveau && !NommerClasseur(d, contexte, horloge)) {
+    d.FeuilleCourante = avant;
+    return IssueEntete::Rester;
+  }
+  const int F = d.FeuilleCourante.IDFEUILLE;
+  EnregistrerFeuille(d, F);
+  if (!EnregistrerClasseur(d, 0)) {
+    // the failure was reported; a binder that was never written stays unnamed
+    if (nouveau) d.CheminClasseur.clear();
+    return IssueEntete::Rester;
+  }
+  ChargerFeuille(d, F);
+  contexte.NommerOngletClasseurVide(
+      talvo::Utf8VersCp1252(talvo::CheminFichierClasseur(d).filename().string()));
+  return IssueEntete::Enregistre;
+}
+
+std::optional<std::string> TexteRegleEntete(TDATA& d) {
+  const int r = LigneRegle(d, d.FeuilleCourante.IDdivision);
+  if (r < 0) return std::nullopt;
+  Table& t = d.CDSregleCompo;
+  auto txt = [&](const char* champ) {
+    return t.FieldIndex(champ) < 0 ? std::string() : Texte(t.Get(r, champ));
+  };
+  auto num = [&](const char* champ) { return t.FieldIndex(champ) < 0 ? 0 : Entier(t.Get(r, champ)); };
+  auto val = [&](const char* champ) { return std::to_string(num(champ)); };
+  auto oui = [&](const char* champ) { return num(champ) == 1; };
+
+  std::vector<std::string> l;
+  l.push_back(txt("DESCRIPTIONREGLE"));
+  l.push_back(cp("règle écrite par ") + txt("EMETTEUR"));
+  const int genre = num("GENREFEUILLE");
+  const std::string ordre = genre == -1 ? std::string() : OrdrePartiesCode(genre);
+  l.push_back(ordre.empty() ? std::string("feuille inconnue") : ordre);
+  l.push_back("Titre :   " + txt("TITREGENERAL"));
+  l.push_back("La rencontre se joue sur  " + val("POINTSRENCONTRE") + " points");
+  l.push_back(oui("RGSCOREACQUIS") ? "rencontre au score acquis : oui" : "rencontre au score acquis : non");
+  l.push_back(cp("libellé court de la division : ") + txt("DIVISIONRENCONTRE"));
+  l.push_back(cp("heure théorique de la rencontre : ") + DeuxChiffres(num("HEURERENCONTRE")) + "H" +
+              DeuxChiffres(num("MINUTESRENCONTRE")));
+  static const char* kComptages[] = {"Vict = 1, Déf = 0", "Vict = 2, Déf = 1, Forfait = 0", "autre cas"};
+  const int comptage = num("COMPTAGE");
+  l.push_back(cp("type de décompte des points : ") +
+              (comptage >= 0 && comptage <= 2 ? cp(kComptages[comptage]) : std::string()));
+  static const char* kSexes[] = {"masculin", "féminin", "mixte"};
+  const int sexe = num("SEXE");
+  l.push_back("genre : " + (sexe >= 0 && sexe <= 2 ? cp(kSexes[sexe]) : std::string()));
+  l.push_back("manches gagnantes : " + val("SETS"));
+
+  if (oui("RGPHASE1")) l.push_back("utiliser les points de la phase 1");
+  if (oui("RGNOMBREFEMININES")) l.push_back(cp("nombre maximum de féminines : ") + val("NOMBREFEMININES"));
+  if (oui("RGNOMBREMUTES")) l.push_back(cp("nombre maximum de mutés : ") + val("NOMBREMUTES"));
+  if (oui("RGNOMBREETRANGERS")) l.push_back(cp("nombre maximum d'étrangers : ") + val("NOMBREETRANGERS"));
+  if (oui("RGNOMBREMINIMUMJOUEURS"))
+    l.push_back("nombre minimum de joueurs : " + val("NOMBREMINIMUMJOUEURS"));
+  if (oui("RGCATEGORIES")) {
+    static const char* kCat[] = {"POU", "BEN", "MIN", "CAD", "JUN", "SEN", "VET"};
+    for (const char sexeCat : {'M', 'F'}) {
+      std::string s = cp("catégories autorisées ") + sexeCat + " : ";
+      for (const char* cat : kCat)
+        if (num((std::string(cat) + sexeCat).c_str()) != 0) s += std::string(cat) + "; ";
+      l.push_back(s);
+    }
+  }
+  if (oui("RGCLASSEMENTMINIMUM"))
+    l.push_back("au moins " + val("NBJOUEURSCLASSEMENTMINIMUM") +
+                " joueur(s) ayant un nombre de points minimum de " + val("CLASSEMENTMINIMUM"));
+  if (oui("RGCLASSEMENTMAXIMUM"))
+    l.push_back("au moins " + val("NBJOUEURSCLASSEMENTMAXIMUM") + " joueur(s) ayant un nombre maximum de " +
+                val("CLASSEMENTMAXIMUM") + cp(" points si le n° d'équipe est supérieur à ") +
+                val("LIMEQUIPEMAX"));
+  const std::string finNationale = cp(" points lors d'un des 2 classements officiels");
+  if (oui("RGNATIONALE"))
+    l.push_back("au moins " + val("NBJOUEURSNATIONALE") +
+                cp(" joueur(s) ayant un nombre de points = ou > à ") + val("NBJOUEURSNATIONALEPHASE") +
+                finNationale);
+  if (oui("RGOPPOSENATIONALE"))
+    l.push_back("au plus " + val("OPPOSENBJOUEURSNATIONALE") +
+                cp(" joueur(s) ayant un nombre de points < à ") + val("OPPOSENBJOUEURSNATIONALEPHASE") +
+                finNationale);
+  if (oui("RGPHASE1")) l.push_back(cp("Utiliser les points de la phase 1 pour les vérifications."));
+  if (oui("RGDOUBLE1COMPLET")) l.push_back("Double 1 complet.");
+  if (oui("DEUXMEILLEURSJOUEURSENA")) l.push_back(cp("Les 2 joueurs les mieux classés dans le groupe A."));
+  if (oui("MOINSBONENB")) l.push_back(cp("Le joueurs le moins bien classé dans le groupe B."));
+  auto positions = [&](const char* prefixe) {
+    std::string s;
+    for (int k = 1; k <= 6; ++k)
+      if (num((prefixe + std::to_string(k)).c_str()) != 0) s += std::to_string(k) + "; ";
+    return s;
+  };
+  if (oui("RGPOSITIONMEILLEURCLASSESIMPLE"))
+    l.push_back(cp("Le meilleur classé en simple en position n° ") + positions("PMCS"));
+  if (oui("RGPOSITIONMEILLEURCLASSEDOUBLE"))
+    l.push_back(cp("Le meilleur classé en double n° ") + val("POSITIONMEILLEURCLASSEDOUBLE"));
+  if (oui("RGPOSITIONMOINSBONCLASSESIMPLE"))
+    l.push_back(cp("Le moins bien classé en simple en position n° ") + positions("PMBCS"));
+  if (oui("RGPOSITIONMOINSBONCLASSEDOUBLE"))
+    l.push_back(cp("Le moins bien classé en double n° ") + val("POSITIONMOINSBONCLASSEDOUBLE"));
+
+  std::string texte;
+  for (const std::string& s : l) texte += s + "\r";
+  return texte;
+}
+
+void LireRegleEntete(TDATA& d) {
+  if (const auto t = TexteRegleEntete(d)) d.Messages.Informer(*t);
+}
