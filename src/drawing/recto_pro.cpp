@@ -34,7 +34,7 @@ const QColor kJaune(255, 255, 128);
 const QColor kRouge(255, 0, 0);
 
 void Marquer(TDATA& d, Canevas& c, int idJoueur, int partie, int cote, double T, bool pdf) {
-  if (cote != 0 && cote != 1) return;
+  if ((cote != 0 && cote != 1) || idJoueur <= 0) return;  // an empty slot has no cards
   const talvo::Table& t = d.CDScartons;
   const int fJ = t.FieldIndex("IDJOUEUR"), fP = t.FieldIndex("NROPARTIE"), fM = t.FieldIndex("NROMANCHE");
   const int fJa = t.FieldIndex("JAUNE"), fR1 = t.FieldIndex("JAUNEROUGE1"), fR2 = t.FieldIndex("JAUNEROUGE2");

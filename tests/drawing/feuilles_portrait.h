@@ -182,6 +182,24 @@ inline void ImageDe(PageImage& page, const std::function<void(dessin::Canevas&)>
     page.image.save(QDir(QString::fromLocal8Bit(sortie)).filePath(QString::fromLatin1(nom) + ".png"));
 }
 
+// A text expected on a PDF page: its left edge (align 0), right edge (1) or middle (2) at x, its
+// middle at y, in millimetres.
+struct Place {
+  std::string texte;  // UTF-8
+  int align;
+  double x, y;
+};
+inline void VerifierPlaces(const PagePDF& p, const std::vector<Place>& places, double tol,
+                           const std::string& quoi) {
+  for (const Place& k : places) {
+    const auto m = p.Phrase(k.texte, k.align == 0 ? k.x - 5 : -1);
+    ASSERT_TRUE(m) << quoi << " " << k.texte;
+    const double x = k.align == 0 ? m->x1 : k.align == 1 ? m->x2 : (m->x1 + m->x2) / 2;
+    EXPECT_NEAR(x, k.x, tol) << quoi << " " << k.texte;
+    EXPECT_NEAR((m->y1 + m->y2) / 2, k.y, tol) << quoi << " " << k.texte;
+  }
+}
+
 inline bool Jaune(QRgb p) { return qRed(p) > 240 && qGreen(p) > 240 && qBlue(p) > 100 && qBlue(p) < 160; }
 inline bool Blanc(QRgb p) { return qRed(p) > 245 && qGreen(p) > 245 && qBlue(p) > 245; }
 

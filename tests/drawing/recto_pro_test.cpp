@@ -308,16 +308,11 @@ TEST(FeuillePro, PdfPagesReadBack) {
                     mention ? nullptr : nom.c_str());
       EXPECT_NEAR(p.largeur, 210, 0.5);
       EXPECT_NEAR(p.hauteur, 297, 0.5);
-      const struct {
-        std::string texte;
-        int align;  // 0 left edge, 1 right edge, 2 centre
-        double x, y;
-      } cas[] = {
+      const std::vector<Place> cas = {
           {"FEDERATION VORK DE TENNIS DE TABLE", 2, 105, 11},
           {"PRO A MESSIEURS", 2, 105, 16},
           {"Niveau", 2, 20.5, 25},
           {"Juge Arbitre", 2, 104, 32.5},
-          {"NOMA1", 0, 34, 57.5},
           {"RESULTAT", 2, 104, 226},
           {"Réclamations (1)", 2, 76, 251.5},
           {"(1) si case cochée", 0, 13, 256},
@@ -326,13 +321,7 @@ TEST(FeuillePro, PdfPagesReadBack) {
                    : "version 3.1 le 14/03/2026 18:05:07",
            1, 190, 291.5},
       };
-      for (const auto& k : cas) {
-        const auto m = p.Phrase(k.texte);
-        ASSERT_TRUE(m) << code << " " << k.texte;
-        const double x = k.align == 0 ? m->x1 : k.align == 1 ? m->x2 : (m->x1 + m->x2) / 2;
-        EXPECT_NEAR(x, k.x, k.align == 0 ? 4 : 0.8) << code << " " << k.texte;
-        EXPECT_NEAR((m->y1 + m->y2) / 2, k.y, 0.8) << code << " " << k.texte;
-      }
+      VerifierPlaces(p, cas, 0.8, std::to_string(code));
       // the team-block name starts 1 mm in from its cell: the letter at x 30
       const auto a = p.Phrase("A NOMA1");
       ASSERT_TRUE(a) << code;

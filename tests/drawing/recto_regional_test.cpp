@@ -178,11 +178,7 @@ TEST(FeuilleRegionale, TwoPagePdfReadBack) {
     EXPECT_TRUE(pages[1].Contient("RESERVES ET / OU RECLAMATIONS"));
     const PagePDF& p = pages[0];
     EXPECT_EQ(p.Compte("contre"), code == 8006 ? 18 : 27);
-    const struct {
-      std::string texte;
-      int align;  // 0 left, 1 right, 2 centre
-      double x, y;
-    } cas[] = {
+    const std::vector<Place> cas = {
         {"FEDERATION VORK DE TENNIS DE TABLE", 2, 105, 12.5},
         {"JA :", 0, 11, 27.5},
         {"Lieu : Salle Coubertin", 0, 11, 37.5},
@@ -192,13 +188,7 @@ TEST(FeuilleRegionale, TwoPagePdfReadBack) {
         {"TOTAL DES POINTS DE CHAQUE EQUIPE", 1, 179, 122.5},
         {"ASC Lumbres 1", 0, 111, 27.5},
     };
-    for (const auto& k : cas) {
-      const auto m = p.Phrase(k.texte, k.align == 0 ? k.x - 5 : -1);
-      ASSERT_TRUE(m) << code << " " << k.texte;
-      const double x = k.align == 0 ? m->x1 : k.align == 1 ? m->x2 : (m->x1 + m->x2) / 2;
-      EXPECT_NEAR(x, k.x, 0.8) << code << " " << k.texte;
-      EXPECT_NEAR((m->y1 + m->y2) / 2, k.y, 0.8) << code << " " << k.texte;
-    }
+    VerifierPlaces(p, cas, 0.8, std::to_string(code));
     EXPECT_EQ(p.Contient("v3.1"), false);
   }
 }

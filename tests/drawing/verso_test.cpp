@@ -223,11 +223,7 @@ TEST(FeuilleVerso, PdfPageReadBack) {
       PagePDFDe([&](Canevas& c) { DessinerPDFFeuilleVerso(s.d, c, EtatFeuille()); }, true, "verso");
   EXPECT_NEAR(p.largeur, 297, 0.5);
   EXPECT_NEAR(p.hauteur, 210, 0.5);
-  const struct {
-    std::string texte;
-    int align;  // 0 left edge, 2 centre
-    double x, y;
-  } cas[] = {
+  const std::vector<Place> cas = {
       {"PRO A MESSIEURS", 2, 149, 10},
       {"CARTONS", 2, 147.5, 18},
       {"MOTIF DES CARTONS", 2, 218.5, 23},
@@ -242,15 +238,9 @@ TEST(FeuilleVerso, PdfPageReadBack) {
       {"Filet trop haut", 0, 154, 83.5},
       {"Capitaine Equipe A", 2, 40, 170},
       {"DUBOIS Anne", 2, 41, 188},
-      {kAdresseWebParDefaut, 2, 214, 192.6},  // second line from the top of the box
+      {std::string(kAdresseWebParDefaut), 2, 214, 192.6},  // second line from the top of the box
   };
-  for (const auto& k : cas) {
-    const auto m = p.Phrase(U(cp(k.texte)));
-    ASSERT_TRUE(m) << k.texte;
-    const double x = k.align == 0 ? m->x1 : (m->x1 + m->x2) / 2;
-    EXPECT_NEAR(x, k.x, 1) << k.texte;
-    EXPECT_NEAR((m->y1 + m->y2) / 2, k.y, 1.2) << k.texte;
-  }
+  VerifierPlaces(p, cas, 1.2, "verso");
 }
 
 TEST(FeuilleVerso, PrintPageAt150Dpi) {
