@@ -5,6 +5,7 @@
 
 #include "core/lettres.h"
 #include "drawing/rendus_feuilles.h"
+#include "drawing/verso.h"
 #include "feuilles_portrait.h"
 
 using namespace talvo::dessin;
@@ -221,5 +222,58 @@ TEST(FeuilleRegionale, PrintPageAt150Dpi) {
     EXPECT_GT(page.Encre(115, 38, 135, 50), 200);          // captain A's signature
     EXPECT_EQ(Blanc(page.Pixel(100, 250)), code == 8006);  // third section only on 8009
     EXPECT_GT(page.Encre(69, 76, 100, 79), 10);            // names of game 1
+  }
+}
+
+// Damaged values draw what they can and never stop the page.
+TEST(FeuillesPortrait, DamagedValuesNeverStopThePage) {
+  for (int code : {6500, 6501, 6502, 6503, 6504, 6408, 8006, 8009}) {
+    for (bool idAbime : {false, true}) {
+      FeuillePortrait s(code);
+      for (size_t n = 0; n < 27; ++n) {
+        typeScore& sc = s.d.ScoresCourants[n];
+        sc.SCORE0 = "99999999999";
+        sc.SCORE1 = "-2147483648";
+        sc.SCORE2 = "--";
+        sc.SCORE3 = "2147483647";
+        sc.POINTSA = INT32_MIN;
+        sc.POINTSX = INT32_MAX;
+        sc.PARTIEJOUEE = static_cast<int>(n) - 5;
+      }
+      for (typeJoueur& j : s.d.JoueursCourants) {
+        j.DATEMUTATION = "31/02/20xx";
+        j.NATIONALITE = " ";
+      }
+      s.d.FeuilleCourante.DATERENCONTRE = "";
+      s.d.EquipesCourantes[0].FORFAIT = INT32_MIN;
+      typeCarton k;
+      k.NOMPRENOM = "x";
+      k.IDJOUEUR = CleJoueur(FeuillePortrait::F, 0, 0);
+      k.NROPARTIE = 1;
+      k.NROMANCHE = INT32_MAX;
+      k.JAUNE = 1;
+      EcrireCarton(s.d, k, CleCarton(FeuillePortrait::F, 0));
+      typeReserve r;
+      r.GENRERESERVE = 1;
+      r.HEURE = INT32_MIN;
+      r.MINUTE = INT32_MAX;
+      EcrireReserve(s.d, r, CleReserve(FeuillePortrait::F, 0));
+      if (idAbime) s.d.FeuilleCourante.IDFEUILLE = INT32_MAX;
+      const EtatDessin e = EtatFeuille();
+      for (bool pdf : {false, true}) {
+        CanevasEnregistreur c(pdf), v(pdf);
+        EXPECT_NO_THROW({
+          if (code >= 8006) {
+            pdf ? DessinerPDFFeuille8006Recto(s.d, c, e) : DessinerFeuille8006(s.d, c, e);
+          } else {
+            EXPECT_TRUE(pdf ? (RendusPDFFeuilles(e).rectoPro(s.d, c, false), true)
+                            : DessinerRectoPortrait(s.d, c, e));
+          }
+          pdf ? DessinerPDFFeuilleVerso(s.d, v, e) : DessinerFeuilleVerso(s.d, v, e);
+        }) << code;
+        EXPECT_FALSE(c.Textes("FEDERATION VORK DE TENNIS DE TABLE").empty()) << code;
+        EXPECT_FALSE(v.Textes("CARTONS").empty()) << code;
+      }
+    }
   }
 }
