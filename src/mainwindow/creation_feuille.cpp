@@ -1,0 +1,139 @@
+#include "mainwindow/creation_feuille.h"
+
+#include "core/catalogue.h"
+#include "core/conteneurs.h"
+#include "core/extraction.h"
+#include "core/feuille_courante.h"
+#include "core/fichiers.h"
+#include "core/parties.h"
+#include "core/requetes.h"
+#include "core/tdata.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+
+namespace talvo {
+
+namespace {
+
+constexpr int kIdFeuilleMax = 50;
+
+void ReprendreCaracteristiques(typeFeuille& f, const typeCaracteristiquesConservees& c) {
+  f.LIEURENCONTRE = c.LIEURENCONTRE;
+  f.LIGUERENCONTRE = c.LIGUERENCONTRE;
+  f.DATERENCONTRE = c.DATERENCONTRE;
+  f.HEURERENCONTRE = c.HEURERENCONTRE;
+  f.PHASE = c.PHASE;
+  f.NUMEROJOURNEE = c.NUMEROJOURNEE;
+  f.SCOREACQUIS = c.SCOREACQUIS;
+  f.DIVISIONRENCONTRE = c.DIVISIONRENCONTRE;
+  f.POULERENCONTRE = c.POULERENCONTRE;
+  f.MANCHESGAGNANTES = c.MANCHESGAGNANTES;
+}
+
+typeCaracteristiquesConservees Caracteristiques(const typeFeuille& f) {
+  typeCaracteristiquesConservees c;
+  c.LIEURENCONTRE = f.LIEURENCONTRE;
+  c.LIGUERENCONTRE = f.LIGUERENCONTRE;
+  c.DATERENCONTRE = f.DATERENCONTRE;
+  c.HEURERENCONTRE = f.HEURERENCONTRE;
+  c.PHASE = f.PHASE;
+  c.NUMEROJOURNEE = f.NUMEROJOURNEE;
+  c.SCOREACQUIS = f.SCOREACQUIS;
+  c.DIVISIONRENCONTRE = f.DIVISIONRENCONTRE;
+  c.POULERENCONTRE = f.POULERENCONTRE;
+  c.MANCHESGAGNANTES = f.MANCHESGAGNANTES;
+  return c;
+}
+
+}  // namespace
+
+bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui, const Horloge& horloge) {
+  ui.PreparerApercu();
+  InitialiserFeuilleCourante(d);
+  typeFeuille& f = d.FeuilleCourante;
+  if (!d.CaracteristiquesConservees.LIEURENCONTRE.empty() &&
+      d.Messages.Confirmer(
+          cp("Reprendre les caractéristiques principales de la dernière feuille construite?")))
+    ReprendreCaracteristiques(f, d.CaracteristiquesConservees);
+
+  const int idMax = IdFeuilleMax(d);
+  if (idMax >= kIdFeuilleMax) {
+    Message m;
+    m.kind = MsgKind::Error;
+    m.text = "Impossible, vous avez atteint les limites du logiciel";
+    d.Messages.Show(m);
+    return false;
+  }
+
+  const std::string defaut = cp("Nom de l'onglet");
+  const auto legende = ui.DemanderLegende(
+      cp("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / SM 4\r20 caractères maximum."),
+      defaut);
+  if (!legende || *legende == defaut) return false;
+
+  const int F = idMax + 1;
+  f.ONGLET = legende->substr(0, 30);
+  f.GENREFEUILLE = code;
+  f.VERROU = 0;
+  f.IDFEUILLE = F;
+  f.PLACEonglet = NombreFeuilles(d) + 1;
+  f.ECRANSECONDAIREG = 1;
+  f.ECRANSECONDAIRED = 0;
+  f.COULEURonglet = CouleurPalette(f.PLACEonglet % 8);
+  f.VERSION = VersionProgramme();
+  f.VORK = 0;
+  f.IDrencontre = LireCompteurPAPMR(d, horloge) - 1;
+  EcrireCompteurPAPMR(d, f.IDrencontre, horloge);
+  EnregistrerFeuille(d, F);
+  CreerParties(d, code);
+
+  const std::string libelle = LibelleRencontre(d);
+  if (ui.SaisirEntete(libelle.empty() ? std::string("Saisie de la rencontre") : libelle) == 0) {
+    d.Messages.Avertir(cp("La feuille n'a pas pu être sauvegardée\rAbandon"));
+    SupprimerFeuilleEtAnnexes(d, F);
+    InitialiserFeuilleCourante(d);
+    ui.AfficherFeuilleActive();
+    return false;
+  }
+
+  typeFeuille& g = d.FeuilleCourante;  // reloaded by the header dialog
+  const int parties = NombreParties(code);
+  g.PARTIESCOREACQUIS = g.SCOREACQUIS == 1 ? parties / 2 + 1 : parties + 1;
+  g.IDepreuve = -1;  // the state of a sheet just created
+  EnregistrerFeuille(d, F);
+
+  ui.AjouterOnglet(Onglet{F, g.ONGLET, g.COULEURonglet, -1});
+  ui.VerifierCartoucheRencontre();
+  d.CaracteristiquesConservees = Caracteristiques(d.FeuilleCourante);
+  ui.AfficherFeuilleActive();
+  ui.MettreAJourBarreOutils();
+  return true;
+}
+
+bool ChoisirNouvelleFeuille(TDATA& d, int tag, InterfaceNouvelleFeuille& ui, const Horloge& horloge) {
+  switch (tag) {
+    case TAG_ZUNO_CLUB:
+      ui.ConstruireClasseurZuno(1);
+      return false;
+    case TAG_ZUNO_POULE:
+      ui.ConstruireClasseurZuno(2);
+      return false;
+    case TAG_FEUILLES_LOCALES:
+    case TAG_FEUILLES_NATIONALES: {
+      if (!d.Messages.Confirmer(
+              cp("Vous avez choisi de construire la feuille sans passer par l'option rencontre préparée dans "
+                 "ZUNO, la "
+                 "remontée des résultats par TALVO ne sera pas possible.\r\rCependant une option permet de "
+                 "transformer une feuille non ZUNO en feuille ZUNO après la compétition, ce qui permet de "
+                 "remonter "
+                 "les résultats dans ce cas particulier.\r\rConfirmez-vous votre choix?")))
+        return false;
+      const int code = ui.ChoisirTypeFeuille(tag == TAG_FEUILLES_NATIONALES);
+      return code != 0 && CreerFeuille(d, code, ui, horloge);
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace talvo

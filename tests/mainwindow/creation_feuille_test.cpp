@@ -1,0 +1,233 @@
+#include "mainwindow/creation_feuille.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "core/catalogue.h"
+#include "core/classeur.h"
+#include "core/conteneurs.h"
+#include "core/dates.h"
+#include "core/fichiers.h"
+#include "entry/entete.h"
+#include "platform/cp1252.h"
+#include "support/feuille_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using talvo::cp;
+using talvo::MsgButton;
+using talvo::MsgKind;
+using talvo::Onglet;
+using talvo::test::Classeur;
+
+// The main window's side of a new sheet, scripted; the header is saved through the dialog's logic.
+struct FenetreFausse : talvo::InterfaceNouvelleFeuille, ContexteEntete {
+  TDATA& d;
+  explicit FenetreFausse(TDATA& data) : d(data) {}
+
+  std::optional<std::string> legende = std::string("Pomarez 2 / SM 4");
+  bool abandonEntete = false;
+  int scoreAcquis = 0;
+  int typeChoisi = 0;
+  int appelsLegende = 0, appelsEntete = 0, verifications = 0, zuno = 0;
+  std::optional<bool> pickerNational;
+  std::string invite, legendeEntete;
+  std::string lieuAvantEntete;
+  std::vector<Onglet> onglets;
+
+  std::optional<std::string> DemanderLegende(const std::string& i, const std::string& defaut) override {
+    ++appelsLegende;
+    invite = i;
+    EXPECT_EQ(defaut, cp("Nom de l'onglet"));
+    return legende;
+  }
+  int SaisirEntete(const std::string& l) override {
+    ++appelsEntete;
+    legendeEntete = l;
+    lieuAvantEntete = d.FeuilleCourante.LIEURENCONTRE;
+    if (abandonEntete) return 0;
+    ChampsEntete e;
+    RemplirCartoucheRencontre(d, e);
+    e.lieu = "SALLE";
+    e.libelleOrganisme = "LIGUE";
+    e.division = "R1";
+    e.poule = "A";
+    e.journee = "1";
+    e.phase = "1";
+    e.niveau = 2;
+    e.genre = 0;
+    e.heures = "14";
+    e.scoreAcquis = scoreAcquis;
+    EXPECT_EQ(EnregistrerEntete(d, e, 0, *this), IssueEntete::Enregistre);
+    return 1;
+  }
+  int ChoisirTypeFeuille(bool nationales) override {
+    pickerNational = nationales;
+    return typeChoisi;
+  }
+  void ConstruireClasseurZuno(int mode) override { zuno = mode; }
+  void AjouterOnglet(const Onglet& o) override { onglets.push_back(o); }
+  void VerifierCartoucheRencontre() override {
+    ++verifications;
+    EnregistrerClasseur(d, 0);
+  }
+  std::optional<fs::path> ChoisirFichierClasseur(const std::string&, const fs::path& dossier,
+                                                 const std::string&, const std::string&) override {
+    return dossier / "nouveau.zvq";
+  }
+};
+
+int LignesSousFeuille(const talvo::Table& t, const char* cle, int F) {
+  int n = 0;
+  for (int r = 0; r < t.RowCount(); ++r) {
+    const auto v = t.Get(r, cle);
+    if (const auto* i = std::get_if<int32_t>(&v); i && *i / 100 == F) ++n;
+  }
+  return n;
+}
+
+struct NouvelleFeuille : ::testing::Test {
+  Classeur c;
+  FenetreFausse ui{c.d};
+  talvo::HorlogeTest horloge;
+  NouvelleFeuille() { fs::create_directories(c.racine / "TALVOconfig"); }
+};
+
+TEST_F(NouvelleFeuille, SheetsOfEachKindGetIdTabColourMatchIdAndGames) {
+  struct Cas {
+    int code;
+    int scoreAcquis;
+    int partiesScoreAcquis;
+  } cas[] = {{4014, 0, 15}, {6501, 1, 3}, {8009, 1, 14}};
+  int F = 0;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.code);
+    ++F;
+    ui.scoreAcquis = k.scoreAcquis;
+    ASSERT_TRUE(talvo::CreerFeuille(c.d, k.code, ui, horloge));
+    const typeFeuille& f = c.d.FeuilleCourante;
+    EXPECT_EQ(f.IDFEUILLE, F);
+    EXPECT_EQ(f.GENREFEUILLE, k.code);
+    EXPECT_EQ(f.ONGLET, "Pomarez 2 / SM 4");
+    EXPECT_EQ(f.PLACEonglet, F);
+    EXPECT_EQ(f.COULEURonglet, talvo::CouleurPalette(F));
+    EXPECT_EQ(f.IDrencontre, -F);
+    EXPECT_EQ(f.PARTIESCOREACQUIS, k.partiesScoreAcquis);
+    EXPECT_EQ(f.IDepreuve, -1);
+    EXPECT_EQ(f.ECRANSECONDAIREG, 1);
+    EXPECT_EQ(f.VERSION, VersionProgramme());
+    EXPECT_EQ(LignesSousFeuille(c.d.CDSpartie, "IDPARTIE", F), NombreParties(k.code));
+    ASSERT_EQ(ui.onglets.size(), static_cast<size_t>(F));
+    EXPECT_EQ(ui.onglets.back().IDFEUILLE, F);
+    EXPECT_EQ(ui.onglets.back().COULEURonglet, f.COULEURonglet);
+    EXPECT_EQ(ui.onglets.back().image, -1);
+    EXPECT_EQ(ui.legendeEntete, "Saisie de la rencontre");
+    EXPECT_EQ(LireCompteurPAPMR(c.d, horloge), -F);
+  }
+  EXPECT_EQ(ui.invite,
+            cp("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / SM 4\r20 caractères "
+               "maximum."));
+  EXPECT_EQ(ui.verifications, 3);
+
+  // what the binder file holds
+  ASSERT_TRUE(fs::exists(talvo::CheminFichierClasseur(c.d)));
+  c.d.CDSfeuilles.EmptyDataSet();
+  ASSERT_TRUE(ChargerClasseur(c.d));
+  EXPECT_EQ(NombreFeuilles(c.d), 3);
+  ChargerFeuille(c.d, 2);
+  EXPECT_EQ(c.d.FeuilleCourante.PARTIESCOREACQUIS, 3);
+  EXPECT_EQ(c.d.FeuilleCourante.IDepreuve, -1);
+}
+
+TEST_F(NouvelleFeuille, LocalMatchCounterStartsAgainAfterAYear) {
+  talvo::HorlogeTest autrefois;
+  autrefois.now = horloge.now - 400;
+  ASSERT_TRUE(EcrireCompteurPAPMR(c.d, -7, autrefois));
+  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui, horloge));
+  EXPECT_EQ(c.d.FeuilleCourante.IDrencontre, -1);
+
+  talvo::HorlogeTest recemment;
+  recemment.now = horloge.now - 10;
+  ASSERT_TRUE(EcrireCompteurPAPMR(c.d, -7, recemment));
+  c.messages.Repondre(MsgButton::No);  // not the last sheet's characteristics
+  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui, horloge));
+  EXPECT_EQ(c.d.FeuilleCourante.IDrencontre, -8);
+}
+
+TEST_F(NouvelleFeuille, AbandonedHeaderRemovesTheSheetAndItsRows) {
+  talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0);
+  ui.abandonEntete = true;
+  EXPECT_FALSE(talvo::CreerFeuille(c.d, 8009, ui, horloge));
+  EXPECT_EQ(c.messages.shown.back().text, cp("La feuille n'a pas pu être sauvegardée\rAbandon"));
+  EXPECT_EQ(c.messages.shown.back().kind, MsgKind::Warning);
+  EXPECT_EQ(NombreFeuilles(c.d), 1);
+  EXPECT_EQ(LignesSousFeuille(c.d.CDSpartie, "IDPARTIE", 2), 0);
+  EXPECT_EQ(LignesSousFeuille(c.d.CDSpartie, "IDPARTIE", 1), NombreParties(4014));
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 0);
+  EXPECT_TRUE(ui.onglets.empty());
+}
+
+TEST_F(NouvelleFeuille, RefusedAtSheetIdFiftyOrWithTheDefaultCaption) {
+  talvo::test::FeuilleBuilder(c.d).Feuille(50, 4014);
+  EXPECT_FALSE(talvo::CreerFeuille(c.d, 4014, ui, horloge));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text, "Impossible, vous avez atteint les limites du logiciel");
+  EXPECT_EQ(c.messages.shown[0].kind, MsgKind::Error);
+  EXPECT_EQ(ui.appelsLegende, 0);
+
+  Classeur vide;
+  fs::create_directories(vide.racine / "TALVOconfig");
+  FenetreFausse autre{vide.d};
+  for (const auto& legende :
+       {std::optional<std::string>(cp("Nom de l'onglet")), std::optional<std::string>()}) {
+    autre.legende = legende;
+    EXPECT_FALSE(talvo::CreerFeuille(vide.d, 4014, autre, horloge));
+  }
+  EXPECT_EQ(autre.appelsEntete, 0);
+  EXPECT_EQ(NombreFeuilles(vide.d), 0);
+  EXPECT_EQ(LireCompteurPAPMR(vide.d, horloge), 0);
+}
+
+TEST_F(NouvelleFeuille, OffersTheLastSheetsCharacteristics) {
+  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui, horloge));
+  EXPECT_EQ(c.d.CaracteristiquesConservees.LIEURENCONTRE, "SALLE");
+  EXPECT_EQ(c.d.CaracteristiquesConservees.POULERENCONTRE, "A");
+  c.messages.shown.clear();
+  c.messages.Repondre(MsgButton::Yes);
+  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui, horloge));
+  EXPECT_EQ(c.messages.shown.at(0).text,
+            cp("Reprendre les caractéristiques principales de la dernière feuille construite?"));
+  EXPECT_EQ(ui.lieuAvantEntete, "SALLE");
+  c.messages.Repondre(MsgButton::No);
+  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui, horloge));
+  EXPECT_EQ(ui.lieuAvantEntete, "");
+}
+
+TEST_F(NouvelleFeuille, MenuItemsRunTheirCommand) {
+  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_ZUNO_POULE, ui, horloge));
+  EXPECT_EQ(ui.zuno, 2);
+  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_ZUNO_CLUB, ui, horloge));
+  EXPECT_EQ(ui.zuno, 1);
+
+  c.messages.Repondre(MsgButton::No);
+  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_FEUILLES_NATIONALES, ui, horloge));
+  EXPECT_FALSE(ui.pickerNational);
+  EXPECT_TRUE(c.messages.shown.back().text.find(cp("Confirmez-vous votre choix?")) != std::string::npos);
+
+  c.messages.Repondre(MsgButton::Yes);
+  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_FEUILLES_LOCALES, ui, horloge));
+  EXPECT_EQ(ui.pickerNational, false);
+  EXPECT_EQ(ui.appelsLegende, 0);  // no type chosen
+
+  ui.typeChoisi = 8009;
+  c.messages.Repondre(MsgButton::Yes);
+  EXPECT_TRUE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_FEUILLES_NATIONALES, ui, horloge));
+  EXPECT_EQ(ui.pickerNational, true);
+  EXPECT_EQ(c.d.FeuilleCourante.GENREFEUILLE, 8009);
+  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, 0, ui, horloge));
+}
+
+}  // namespace
