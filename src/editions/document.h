@@ -1,0 +1,107 @@
+#pragma once
+// Pages of a document to preview and print: each page keeps its paper, its orientation and the
+// drawing made on it through the millimetre canvas, so that the preview and the printer replay
+// the same operations.
+#include <QImage>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "drawing/canevas.h"
+
+class QPrinter;
+
+namespace talvo::editions {
+
+enum class Papier { A4, A5, A6, A3 };
+
+// Width and height in millimetres of the paper in that orientation.
+double LargeurPapier(Papier p, bool paysage);
+double HauteurPapier(Papier p, bool paysage);
+
+// Recorder that keeps the pictures too, so that a page can be drawn again.
+class CanevasPage : public dessin::CanevasEnregistreur {
+ public:
+  std::vector<QImage> images;
+
+ protected:
+  void FaireImage(const QImage& image, const QRectF& r, const std::string& nom) override;
+};
+
+struct ResultatImpression {
+  int pages = 0;   // pages sent
+  int copies = 0;  // copies asked of the printer
+  bool duplex = false;
+};
+
+class DocumentApercu {
+ public:
+  DocumentApercu();
+
+  void Effacer();  // every page removed; paper, orientation and copies kept
+  void DebutMiseAJour() { ++miseAJour_; }
+  void FinMiseAJour();
+  bool EnMiseAJour() const { return miseAJour_ > 0; }
+  // Called at each end of update (the preview repaints then).
+  std::function<void()> SurMiseAJour;
+
+  // Paper and orientation of the page being drawn and of the pages added after it.
+  void DefinirPapier(Papier p);
+  void DefinirOrientation(bool paysage);
+  Papier PapierCourant() const { return papier_; }
+  bool Paysage() const { return paysage_; }
+  void NouvellePage();
+  // Canvas of the last page (a first page is added when there is none).
+  dessin::Canevas& Canevas();
+
+  int NombrePages() const { return static_cast<int>(pages_.size()); }
+  double HauteurPageMm() const { return HauteurPapier(papier_, paysage_); }
+  double LargeurPageMm() const { return LargeurPapier(papier_, paysage_); }
+  Papier PapierPage(int page) const;  // page from 1
+  bool PaysagePage(int page) const;
+  // Operations recorded on a page (page from 1).
+  const std::vector<dessin::Operation>& OperationsPage(int page) const;
+  // Draws the page (from 1) again on the canvas.
+  void Dessiner(int page, dessin::Canevas& cible) const;
+
+  // Page shown (from 1; 0 when there is none).
+  int PageCourante() const { return courante_; }
+  void AllerPage(int page);
+  void PremierePage() { AllerPage(1); }
+  void PagePrecedente() { AllerPage(courante_ - 1); }
+  void PageSuivante() { AllerPage(courante_ + 1); }
+  void DernierePage() { AllerPage(NombrePages()); }
+
+  // Zoom in percent: 80 at first, by steps of 20, never below 10.
+  int Zoom() const { return zoom_; }
+  void ZoomPlus() { zoom_ += kPasZoom; }
+  void ZoomMoins();
+  static constexpr int kPasZoom = 20, kZoomMin = 10, kZoomInitial = 80;
+
+  // Printer settings handed over by the documents.
+  int copies = 1;
+  bool duplex = false;  // two-sided along the short edge
+
+  // Sends pages de to a (from 1, clamped) to the printer with the copies and duplex set here, at the
+  // printer scale in percent (100: actual size). Progress reports pages sent and the total.
+  ResultatImpression Imprimer(QPrinter& imprimante, int de, int a, int echelle = 100,
+                              const std::function<void(int, int)>& progression = {}) const;
+
+ private:
+  struct Page {
+    Papier papier;
+    bool paysage;
+    std::unique_ptr<CanevasPage> canevas;
+  };
+  std::vector<Page> pages_;
+  Papier papier_ = Papier::A4;
+  bool paysage_ = false;
+  int courante_ = 0;
+  int zoom_ = kZoomInitial;
+  int miseAJour_ = 0;
+};
+
+// The next text line of a list document: y + 6 mm, or a new page and 30 when y + 6 passes the page.
+double LigneSuivante(DocumentApercu& doc, double y);
+
+}  // namespace talvo::editions

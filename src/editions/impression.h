@@ -1,0 +1,71 @@
+#pragma once
+// Sheet prints of the main window: the front, the back, both on one two-sided job, the sheet without
+// scores and the blank forms. Checks before printing, the copies query, the drawing modes, the
+// orientation by sheet code, the copies and two-sided setting of the printer, and the progress.
+#include <optional>
+#include <string>
+
+#include "drawing/etat_dessin.h"
+#include "editions/document.h"
+
+class TDATA;
+class QPrinter;
+
+namespace talvo::editions {
+
+enum class GenreImpression {
+  Recto = 1,
+  Verso,
+  RectoVerso,
+  SansScores,
+  ViergeRecto,
+  ViergeVerso,
+  ViergeRectoVerso,
+};
+
+// What a sheet print needs of the main window.
+class HoteImpression {
+ public:
+  virtual ~HoteImpression() = default;
+  // The input query; nothing when cancelled (texts in code page 1252).
+  virtual std::optional<std::string> Demander(const std::string& titre, const std::string& invite,
+                                              const std::string& defaut) = 0;
+  // The printer set-up dialog (its answer does not change the print).
+  virtual void ReglerImprimante(QPrinter&) {}
+  virtual void AvantImpression() {}  // hourglass, progress bar shown
+  virtual void Progression(int /*imprimees*/, int /*total*/) {}
+  virtual void ApresImpression() {}  // progress bar hidden, cursor back
+  // The binder read again from its file after a blank or score-less print; false when refused.
+  virtual bool RouvrirClasseur(TDATA& d);
+  virtual void AfficherFeuilleActive() {}  // the front drawn again on screen
+};
+
+struct Impression {
+  TDATA& d;
+  dessin::EtatDessin& etat;  // its blank and score-less modes are switched on for the job only
+  QPrinter& imprimante;
+  HoteImpression& hote;
+  int echelle = 100;  // printer scale setting, in percent
+};
+
+// Copies edition and query of a print (document 13 to 19, caption, prompt, maximum).
+struct RequeteExemplaires {
+  int edition;
+  std::string titre, invite;
+  int maximum;
+  bool premierNombre;  // the first run of digits of the answer; else the whole answer
+};
+RequeteExemplaires RequeteDe(GenreImpression g, const std::string& onglet);
+// Asks until the count is between 0 and the maximum; a cancelled query counts as 0.
+int DemanderExemplaires(HoteImpression& hote, const RequeteExemplaires& r, int defaut);
+
+// Sheet codes whose front is a portrait page.
+bool RectoPortraitCode(int code);
+
+// The pages of the print drawn into the document (cleared first): front, back or both.
+void DessinerPages(Impression& job, GenreImpression g, DocumentApercu& doc);
+
+// Runs the print command; the result says what was sent (no page: nothing printed).
+ResultatImpression ImprimerFeuille(Impression& job, GenreImpression g);
+
+}  // namespace talvo::editions

@@ -1,0 +1,299 @@
+#include "editions/ui/TFeditions.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/conteneurs.h"
+#include "core/feuille_courante.h"
+#include "core/tdata.h"
+#include "editions/ui/ApercuPages.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+QToolButton* Bouton(QWidget* parent, QLayout* l, const char* nom, const QString& texte,
+                    const QString& bulle) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(nom);
+  b->setText(texte);
+  b->setToolTip(bulle);
+  b->setAutoRaise(true);
+  l->addWidget(b);
+  return b;
+}
+
+// Tags of documents drawn by routines that this window does not hold yet.
+bool DocumentPrevu(int tag) {
+  switch (tag) {
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 20:
+    case 22:
+    case 23:
+    case 30:
+    case 35:
+    case 37:
+    case 38:
+      return true;
+    default:
+      return tag >= 10000 && tag <= 1000000;
+  }
+}
+
+}  // namespace
+
+TFeditions::TFeditions(TDATA& d, QWidget* parent)
+    : QDialog(parent), d_(d), compo_(d), imprimante_(QPrinter::HighResolution) {
+  setObjectName("TFeditions");
+  setWindowTitle("Editions");
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setWindowState(Qt::WindowMaximized);
+
+  auto* barre = new QWidget(this);
+  barre->setObjectName("myToolBar");
+  barre->setAutoFillBackground(true);
+  QPalette pal = barre->palette();
+  pal.setColor(QPalette::Window, QColor(0, 0, 128));
+  pal.setColor(QPalette::WindowText, Qt::white);
+  pal.setColor(QPalette::ButtonText, Qt::white);
+  barre->setPalette(pal);
+  auto* hl = new QHBoxLayout(barre);
+  BTNcreerDiapo = Bouton(barre, hl, "BTNcreerDiapo", "Diapo", QString());
+  BTNfirst = Bouton(barre, hl, "BTNfirst", "|<", QString::fromUtf8("première feuille"));
+  BTNprecedent = Bouton(barre, hl, "BTNprecedent", "<", QString::fromUtf8("feuille précédente"));
+  BTNsuivant = Bouton(barre, hl, "BTNsuivant", ">", "feuille suivante");
+  BTNlast = Bouton(barre, hl, "BTNlast", ">|", QString::fromUtf8("Dernière feuille"));
+  BTNzoomMoins = Bouton(barre, hl, "BTNzoomMoins", "-", "zoom -");
+  BTNzoomPlus = Bouton(barre, hl, "BTNzoomPlus", "+", "zoom +");
+  proprietesImprimante =
+      Bouton(barre, hl, "proprietesImprimante", "...", QString::fromUtf8("Propriétés de l'imprimante"));
+  Label1 = new QLabel("   nombre d'exemplaires   ", barre);
+  hl->addWidget(Label1);
+  LBnbExemplaires = new QLabel("1", barre);
+  LBnbExemplaires->setObjectName("LBnbExemplaires");
+  QFont f = LBnbExemplaires->font();
+  f.setBold(true);
+  LBnbExemplaires->setFont(f);
+  LBnbExemplaires->setAlignment(Qt::AlignCenter);
+  hl->addWidget(LBnbExemplaires);
+  UpDown1 = new QSpinBox(barre);
+  UpDown1->setObjectName("UpDown1");
+  UpDown1->setRange(1, 9);
+  UpDown1->setValue(1);
+  hl->addWidget(UpDown1);
+  BTNimprimer = Bouton(barre, hl, "BTNimprimer", "Imprimer", "imprimer");
+  auto* menu = new QMenu(BTNimprimer);
+  menu->addAction("Toutes les pages", this, &TFeditions::outeslespages1Click)
+      ->setObjectName("outeslespages1");
+  menu->addAction("La page courante", this, &TFeditions::Lapagecourante1Click)
+      ->setObjectName("Lapagecourante1");
+  BTNimprimer->setMenu(menu);
+  BTNimprimer->setPopupMode(QToolButton::InstantPopup);
+  BTNimprimerPageUnique = Bouton(barre, hl, "BTNimprimerPageUnique", "Imprimer", "imprimer");
+  BTNfermer = Bouton(barre, hl, "BTNfermer", "Fermer", "Fermeture du module");
+  hl->addStretch();
+
+  PB = new QProgressBar(this);
+  PB->setObjectName("PB");
+  PB->hide();
+  GmPreview1 = new ApercuPages(doc_, this);
+  GmPreview1->setObjectName("GmPreview1");
+  auto* vl = new QVBoxLayout(this);
+  vl->setContentsMargins(0, 0, 0, 0);
+  vl->addWidget(barre);
+  vl->addWidget(PB);
+  vl->addWidget(GmPreview1, 1);
+
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(500);
+  connect(Timer1, &QTimer::timeout, this, &TFeditions::Timer1Timer);
+  connect(BTNfirst, &QToolButton::clicked, this, &TFeditions::BTNfirstClick);
+  connect(BTNprecedent, &QToolButton::clicked, this, &TFeditions::BTNprecedentClick);
+  connect(BTNsuivant, &QToolButton::clicked, this, &TFeditions::BTNsuivantClick);
+  connect(BTNlast, &QToolButton::clicked, this, &TFeditions::BTNlastClick);
+  connect(BTNzoomMoins, &QToolButton::clicked, this, &TFeditions::BTNzoomMoinsClick);
+  connect(BTNzoomPlus, &QToolButton::clicked, this, &TFeditions::BTNzoomPlusClick);
+  connect(UpDown1, &QSpinBox::valueChanged, this, &TFeditions::UpDown1Click);
+  connect(BTNimprimerPageUnique, &QToolButton::clicked, this, &TFeditions::BTNimprimerPageUniqueClick);
+  connect(proprietesImprimante, &QToolButton::clicked, this, &TFeditions::proprietesImprimanteClick);
+  connect(BTNcreerDiapo, &QToolButton::clicked, this, &TFeditions::BTNcreerDiapoClick);
+  connect(BTNfermer, &QToolButton::clicked, this, &TFeditions::BTNfermerClick);
+  doc_.SurMiseAJour = [this] { GmPreview1->Rafraichir(); };
+  MettreAJourBoutonsApercu();
+}
+
+void TFeditions::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  captureArmee = false;
+  Timer1->start();
+}
+
+void TFeditions::done(int r) {
+  Timer1->stop();
+  doc_.DefinirPapier(talvo::editions::Papier::A4);
+  QDialog::done(r);
+}
+
+void TFeditions::AppliquerNombreExemplaires(int edition) {
+  nbExemplaires = NombreExemplaires(d_, edition);
+  const QSignalBlocker bloque(UpDown1);
+  UpDown1->setValue(std::clamp(nbExemplaires, 1, 9));
+  LBnbExemplaires->setText(QString::number(nbExemplaires));
+}
+
+void TFeditions::MettreAJourBoutonsApercu() {
+  const int n = doc_.NombrePages();
+  for (QToolButton* b : {BTNfirst, BTNprecedent, BTNsuivant, BTNlast, BTNimprimer}) b->setVisible(n > 1);
+  BTNimprimerPageUnique->setVisible(n < 2);
+}
+
+void TFeditions::MontrerPage() { GmPreview1->Rafraichir(); }
+
+void TFeditions::DocumentAbsent() {
+  d_.Messages.Informer(talvo::cp("Ce document n'est pas encore disponible dans cette version."), "Editions");
+}
+
+void TFeditions::Timer1Timer() {
+  Timer1->stop();
+  editionToutesFeuilles = false;
+  if (Tag != 1) doc_.Effacer();
+  if (Tag == 40)
+    EditionToutesFeuilles();
+  else if (Tag != 1)
+    ChoisirEdition();
+  MettreAJourBoutonsApercu();
+  MontrerPage();
+}
+
+void TFeditions::ChoisirEdition() {
+  using namespace talvo::editions;
+  if (const auto c = CodeFicheComposition(Tag)) {
+    compo_.classeurHyper = onglets.classeurHyper ? onglets.classeurHyper() : 0;
+    if (!editionToutesFeuilles) {
+      if (const int e = EditionMode(modeCompo)) AppliquerNombreExemplaires(e);
+      doc_.copies = nbExemplaires;
+    }
+    if (c->sousEquipes)
+      EditerFichesCompositionSousEquipes(d_, compo_, doc_, modeCompo, editionToutesFeuilles);
+    else
+      EditerFicheComposition(d_, compo_, doc_, c->code, c->joueurs, modeCompo, editionToutesFeuilles);
+    if (!editionToutesFeuilles) {
+      if (c->sousEquipes) doc_.copies = 1;
+      MettreAJourBoutonsApercu();
+    }
+    return;
+  }
+  if (DocumentPrevu(Tag)) DocumentAbsent();
+}
+
+void TFeditions::EditionToutesFeuilles() {
+  editionToutesFeuilles = true;
+  const int n = onglets.nombre ? onglets.nombre() : 0;
+  const int actif = onglets.actif ? onglets.actif() : 0;
+  const int feuille = d_.FeuilleCourante.IDFEUILLE;
+  // the tab and the sheet active before the job come back whatever happens in it
+  struct Retour {
+    TFeditions& w;
+    int actif, feuille;
+    ~Retour() {
+      w.editionToutesFeuilles = false;
+      if (w.onglets.selectionner) w.onglets.selectionner(actif);
+      ChargerFeuille(w.d_, feuille);
+      if (w.onglets.afficherFeuille) w.onglets.afficherFeuille();
+    }
+  } retour{*this, actif, feuille};
+  AppliquerNombreExemplaires(5);
+  modeCompo = talvo::editions::COMPO_SANS_NOMS;
+  doc_.Effacer();
+  doc_.DebutMiseAJour();
+  doc_.DefinirPapier(talvo::editions::Papier::A4);
+  doc_.DefinirOrientation(false);
+  doc_.copies = nbExemplaires;
+  for (int k = 0; k < n; ++k) {
+    if (onglets.selectionner) onglets.selectionner(k);
+    Tag = d_.FeuilleCourante.GENREFEUILLE;
+    if (k > 0) doc_.NouvellePage();
+    ChoisirEdition();
+  }
+  doc_.FinMiseAJour();
+  doc_.PremierePage();
+  MettreAJourBoutonsApercu();
+}
+
+void TFeditions::BTNfirstClick() {
+  doc_.PremierePage();
+  MontrerPage();
+}
+void TFeditions::BTNprecedentClick() {
+  doc_.PagePrecedente();
+  MontrerPage();
+}
+void TFeditions::BTNsuivantClick() {
+  doc_.PageSuivante();
+  MontrerPage();
+}
+void TFeditions::BTNlastClick() {
+  doc_.DernierePage();
+  MontrerPage();
+}
+void TFeditions::BTNzoomMoinsClick() {
+  doc_.ZoomMoins();
+  MontrerPage();
+}
+void TFeditions::BTNzoomPlusClick() {
+  doc_.ZoomPlus();
+  MontrerPage();
+}
+
+void TFeditions::UpDown1Click() {
+  nbExemplaires = UpDown1->value();
+  LBnbExemplaires->setText(QString::number(nbExemplaires));
+}
+
+void TFeditions::Imprimer(int de, int a) {
+  doc_.copies = nbExemplaires;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  PB->show();
+  derniere_ = doc_.Imprimer(imprimante_, de, a, echelleImprimante, [this](int fait, int total) {
+    PB->setMaximum(total);
+    PB->setValue(fait);
+  });
+  PB->hide();
+  QApplication::restoreOverrideCursor();
+  imprimante_.setCopyCount(1);
+  accept();
+}
+
+void TFeditions::outeslespages1Click() { Imprimer(1, doc_.NombrePages()); }
+void TFeditions::Lapagecourante1Click() { Imprimer(doc_.PageCourante(), doc_.PageCourante()); }
+void TFeditions::BTNimprimerPageUniqueClick() { outeslespages1Click(); }
+
+void TFeditions::proprietesImprimanteClick() {
+  QPrintDialog dlg(&imprimante_, this);
+  dlg.exec();
+}
+
+void TFeditions::BTNcreerDiapoClick() {
+  d_.Messages.Informer(
+      talvo::cp("RAPPEL : \rPour effectuer une capture rectangulaire de l'écran affiché :\r - définissez la "
+                "zone à capturer en "
+                "partant du coin gauche supérieur\r - en faisant glisser la souris vers le coin inférieur "
+                "droit \r   tout en "
+                "maintenant le bouton de la souris enfoncé"));
+  captureArmee = true;
+}
+
+void TFeditions::BTNfermerClick() { reject(); }

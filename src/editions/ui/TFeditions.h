@@ -1,0 +1,96 @@
+#pragma once
+// The print-preview window of every document but the match sheet: the caller sets Tag (and the
+// mode fields), then shows it; half a second later the document of the tag is drawn. The user
+// pages through it, zooms, sets the copies and prints all pages or the page shown.
+#include <QDialog>
+#include <QPrinter>
+#include <functional>
+#include <string>
+
+#include "editions/compo_imprimee.h"
+#include "editions/document.h"
+
+class QLabel;
+class QProgressBar;
+class QSpinBox;
+class QTimer;
+class QToolButton;
+class ApercuPages;
+class TDATA;
+
+// The sheet tabs of the main window, as the job over every tab uses them.
+struct OngletsFeuillesEditions {
+  std::function<int()> nombre;            // number of sheet tabs
+  std::function<int()> actif;             // index of the active tab
+  std::function<void(int)> selectionner;  // selects tab k, which makes its sheet current
+  std::function<void()> afficherFeuille;  // redraws the active sheet in the main window
+  std::function<int()> classeurHyper;     // index + 1 of the active binder of a hyper-binder; 0 none
+};
+
+class TFeditions : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFeditions(TDATA& d, QWidget* parent = nullptr);
+
+  // Caller protocol
+  int Tag = 0;
+  int modeCompo = 0;
+  std::string codeOrga;
+  int formatDoubles = 0;
+  int nbExemplaires = 1;
+  bool editionToutesFeuilles = false;
+  int echelleImprimante = 100;  // printer scale setting of the main window
+  OngletsFeuillesEditions onglets;
+
+  talvo::editions::DocumentApercu& Document() { return doc_; }
+  talvo::editions::TcompoJoueurs& Compo() { return compo_; }
+  QPrinter& Imprimante() { return imprimante_; }
+  const talvo::editions::ResultatImpression& DerniereImpression() const { return derniere_; }
+
+  void AppliquerNombreExemplaires(int edition);
+  void MettreAJourBoutonsApercu();
+  void ChoisirEdition();
+
+  // Handlers
+  void Timer1Timer();
+  void BTNfirstClick();
+  void BTNprecedentClick();
+  void BTNsuivantClick();
+  void BTNlastClick();
+  void BTNzoomMoinsClick();
+  void BTNzoomPlusClick();
+  void UpDown1Click();
+  void outeslespages1Click();
+  void Lapagecourante1Click();
+  void BTNimprimerPageUniqueClick();
+  void proprietesImprimanteClick();
+  void BTNcreerDiapoClick();
+  void BTNfermerClick();
+
+  // Controls, for the tests and the tool bar look
+  QToolButton *BTNcreerDiapo, *BTNfirst, *BTNprecedent, *BTNsuivant, *BTNlast, *BTNzoomMoins, *BTNzoomPlus,
+      *proprietesImprimante, *BTNimprimer, *BTNimprimerPageUnique, *BTNfermer;
+  QLabel *Label1, *LBnbExemplaires;
+  QSpinBox* UpDown1;
+  QProgressBar* PB;
+  QTimer* Timer1;
+  ApercuPages* GmPreview1;
+  bool captureArmee = false;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void done(int r) override;
+
+ private:
+  void Imprimer(int de, int a);
+  void EditionToutesFeuilles();
+  void DocumentAbsent();
+  void MontrerPage();
+
+  TDATA& d_;
+  talvo::editions::DocumentApercu doc_;
+  talvo::editions::TcompoJoueurs compo_;
+  QPrinter imprimante_;
+  talvo::editions::ResultatImpression derniere_;
+};
