@@ -119,6 +119,18 @@ TEST_F(Scores, JoueurAbsentDepuisLaSaisieDeLaPartie) {
   EXPECT_EQ(c.d.EquipesCourantes[1].TOTALPOINTS, 1);
 }
 
+TEST_F(Scores, UnClasseurNonEcritNEstPasUnSucces) {
+  Feuille(4014, 0, 3);
+  fichier = c.racine / "dossier absent" / "essai.zvq";
+  c.d.CheminClasseur = fichier.string();
+  const int n = PartieSansJoueurA();
+  ASSERT_GT(n, 0);
+  c.messages.Repondre(MsgButton::Yes);
+  EXPECT_EQ(SaisirPartie(c.d, fen, n, false), IssueSaisie::NonEnregistre);
+  EXPECT_FALSE(std::filesystem::exists(fichier));
+  EXPECT_EQ(Stocke(n).PARTIEJOUEE, PARTIE_FORFAIT_A);  // the tables keep the new score
+}
+
 TEST_F(Scores, RoutinesDesAbsents) {
   struct Cas {
     const char* nom;
