@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -220,6 +221,18 @@ TEST_F(FenetrePartie, SaisieEnContinuPasseALaPartieSuivante) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(Relu(13).POINTSA, 1);
   EXPECT_EQ(Relu(14).POINTSX, 1);
+}
+
+TEST_F(FenetrePartie, PaveNumerique) {
+  Ouvrir(7);
+  w->activateWindow();
+  QApplication::processEvents();
+  w->EditScore[0]->setFocus();
+  QApplication::processEvents();
+  if (QApplication::focusWidget() != w->EditScore[0]) GTEST_SKIP() << "no focus on this platform";
+  for (const char* nom : {"Tmoins", "T7", "Tentree"}) w->findChild<QToolButton*>(nom)->click();
+  EXPECT_EQ(w->EditScore[0]->text(), "-07");
+  EXPECT_EQ(QApplication::focusWidget(), w->EditScore[1]);
 }
 
 TEST_F(FenetrePartie, BoutonsDEffacement) {
