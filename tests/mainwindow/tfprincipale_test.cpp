@@ -2,75 +2,250 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
-#include <QScrollArea>
-#include <QStatusBar>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTextEdit>
+#include <QToolButton>
 #include <fstream>
 
+#include "../../examples/classeur_exemple.h"
+#include "core/classeur.h"
+#include "core/tables_classeur.h"
+#include "core/tables_configuration.h"
 #include "core/tdata.h"
+#include "mainwindow/menus.h"
+#include "mainwindow/ui/Apercu.h"
+#include "mainwindow/ui/BandeOnglets.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "support/temp_root.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
-// Runs the event loop until the start-up timer has fired (bounded).
+class DeuxEcrans : public talvo::Ecrans {
+ public:
+  std::vector<talvo::Ecran> Liste() const override { return {{0, 0, 1280, 800}, {1280, 0, 1024, 768}}; }
+};
+
+// Runs the event loop until the start-up sequence has run (bounded).
 void AttendreDemarrage(TFprincipale& w) {
-  QDeadlineTimer limite(5000);
-  while (!limite.hasExpired() && w.windowTitle() == "TALVO")
+  QDeadlineTimer limite(20000);
+  while (!limite.hasExpired() && !w.DemarrageTermine() &&
+         !w.LignesJournal().contains(QString::fromUtf8("Création des dossiers")))
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QCoreApplication::processEvents();
 }
+
+void Cliquer(QWidget* w, const QPoint& p) {
+  QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &appui);
+  QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &relache);
+}
+
+std::string Octets(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// Share of pixels of the image that are neither white nor the background.
+double PartEncree(const QImage& im) {
+  if (im.isNull()) return 0;
+  int n = 0, total = 0;
+  for (int y = 0; y < im.height(); y += 3)
+    for (int x = 0; x < im.width(); x += 3, ++total)
+      if (qGray(im.pixel(x, y)) < 128) ++n;
+  return static_cast<double>(n) / total;
+}
+
+// An example binder written into TALVOclasseur of the root.
+fs::path ClasseurExemple(const fs::path& racine, int n) {
+  talvo::RecordingMessageService m;
+  TDATA d(racine, m);
+  CreerTablesClasseur(d);
+  CreerTablesConfiguration(d);
+  talvo::exemple::ConstruireClasseurExemple(d, n);
+  fs::create_directories(racine / "TALVOclasseur");
+  const fs::path p = racine / "TALVOclasseur" / "exemple.zvq";
+  d.CheminClasseur = p.string();
+  EXPECT_TRUE(EnregistrerClasseur(d, 3));
+  return p;
+}
+
+struct Fenetre {
+  talvo::test::TempRoot root;
+  talvo::RecordingMessageService messages;
+  TDATA d{root.path(), messages};
+  DeuxEcrans ecrans;
+  std::unique_ptr<TFprincipale> w;
+  void Lancer(const QString& argument = {}) {
+    w = std::make_unique<TFprincipale>(d, "1.2.3.4", &ecrans, argument);
+    w->DefinirAttenteDemarrage(0);
+    w->resize(1200, 800);
+    w->show();
+    AttendreDemarrage(*w);
+  }
+};
 
 }  // namespace
 
-TEST(TFprincipale, SAfficheAvecSaLegendeEtCreeLesDossiers) {
-  talvo::test::TempRoot root;
-  talvo::RecordingMessageService messages;
-  TDATA d(root.path(), messages);
-  TFprincipale w(d, "1.2.3.4");
-  EXPECT_EQ(w.objectName(), "TFprincipale");
-  w.show();
-  AttendreDemarrage(w);
-
-  EXPECT_TRUE(w.isVisible());
+TEST(TFprincipale, DemarreSansClasseur) {
+  Fenetre f;
+  f.Lancer();
+  TFprincipale& w = *f.w;
+  ASSERT_TRUE(w.DemarrageTermine());
   EXPECT_EQ(w.windowTitle(), "      T.A.L.V.O.   logiciel version  1.2.3.4");
-  EXPECT_TRUE(w.DemarrageTermine());
-  EXPECT_TRUE(messages.shown.empty());
-  EXPECT_TRUE(std::filesystem::is_directory(root / "TALVOconfig"));
-  ASSERT_NE(w.findChild<QWidget*>("GMP"), nullptr);
-  EXPECT_TRUE(w.findChild<QWidget*>("SB")->isVisible());
+  EXPECT_TRUE(f.messages.shown.empty());
   EXPECT_FALSE(w.findChild<QTextEdit*>("REinitialisation")->isVisible());
-  EXPECT_TRUE(w.statusBar()->isVisible());
-  EXPECT_GT(d.CDSfeuilles.FieldCount(), 0);
-  EXPECT_GT(d.CDSsmtp.FieldCount(), 0);
+  EXPECT_EQ(w.LignesJournal().size(), 20);
+  EXPECT_EQ(w.Onglets()->Nombre(), 0);
+  EXPECT_TRUE(w.ActionBarre("BTNclasseur")->isVisible());
+  EXPECT_FALSE(w.ActionBarre("BTNzoomPlus")->isVisible());
+  EXPECT_FALSE(w.Action("Enregistrerleclasseursous1")->isEnabled());
+  EXPECT_TRUE(w.Action("Ouvrirunclasseur1")->isEnabled());
+  EXPECT_EQ(w.ReglagesCourants().NombreEcrans, 2);
+}
 
-  const QImage image = w.grab().toImage();
-  ASSERT_FALSE(image.isNull());
-  EXPECT_EQ(image.size(), w.size() * w.devicePixelRatio());
-  const QWidget* page = w.findChild<QWidget*>("GMP");
-  const QPoint milieu = page->mapTo(&w, page->rect().center());
-  EXPECT_EQ(image.pixelColor(milieu), QColor(Qt::white));
+// Every toolbar button and menu item exists under its name; those whose command is not there
+// are disabled.
+TEST(TFprincipale, BarreEtMenusParNom) {
+  Fenetre f;
+  f.Lancer();
+  TFprincipale& w = *f.w;
+  for (const talvo::BoutonBarre& b : talvo::BoutonsBarre()) {
+    if (b.genre == talvo::BoutonBarre::Separateur) continue;
+    QToolButton* t = w.Bouton(b.nom);
+    ASSERT_NE(t, nullptr) << b.nom;
+    EXPECT_EQ(t->toolTip(), QString::fromUtf8(b.bulle));
+    if (b.genre == talvo::BoutonBarre::Menu) {
+      EXPECT_EQ(t->menu(), w.Menu(b.cible)) << b.nom;
+    } else if (!w.CommandeExiste(b.cible)) {
+      EXPECT_FALSE(t->isEnabled()) << b.nom;
+    } else if (w.ActionBarre(b.nom)->isVisible()) {
+      EXPECT_TRUE(t->isEnabled()) << b.nom;
+    }
+  }
+  for (const talvo::ElementMenu& e : talvo::ElementsMenus()) {
+    QAction* a = w.Action(e.nom);
+    ASSERT_NE(a, nullptr) << e.nom;
+    if (e.genre == talvo::ElementMenu::Commande && !w.CommandeExiste(e.commande)) {
+      EXPECT_FALSE(a->isEnabled()) << e.nom;
+    }
+    if (e.genre != talvo::ElementMenu::Separateur) {
+      EXPECT_TRUE(a->text().startsWith(QString::fromUtf8(e.legende))) << e.nom;
+    }
+  }
+  EXPECT_TRUE(w.Action("affichage1")->text().endsWith("\tF2"));
+  EXPECT_EQ(w.Action("SignatureRectoJA1")->data().toInt(), 1);
+  EXPECT_EQ(w.Action("SignatureversoducapitaineX6")->data().toInt(), 6);
+  ASSERT_NE(w.Menu("PopupMenuNouvelleFeuille"), nullptr);
+  EXPECT_FALSE(w.Menu("PopupMenuNouvelleFeuille")->isEmpty());
+}
+
+TEST(TFprincipale, ClasseurOuvertDessineOngletsZoomRectoVersoEtQuitter) {
+  Fenetre f;
+  const fs::path chemin = ClasseurExemple(f.root.path(), 6);
+  f.Lancer(QString::fromStdString(chemin.string()));
+  TFprincipale& w = *f.w;
+  ASSERT_TRUE(w.DemarrageTermine());
+  EXPECT_TRUE(f.messages.shown.empty()) << (f.messages.shown.empty() ? "" : f.messages.shown[0].text);
+  ASSERT_EQ(w.Onglets()->Nombre(), 6);
+  EXPECT_EQ(w.Onglets()->Actif(), 0);
+  EXPECT_EQ(w.Onglets()->At(0).legende, QString::fromUtf8("Équipe 1 / R2"));
+  EXPECT_EQ(f.d.FeuilleCourante.IDFEUILLE, 1);
+  EXPECT_EQ(w.windowTitle(),
+            QString::fromUtf8("   T.A.L.V.O.   logiciel Version 1.2.3.4  /  rencontre n° -1"));
+  EXPECT_TRUE(w.ActionBarre("BTNzoomPlus")->isVisible());
+  EXPECT_TRUE(w.Action("Enregistrerleclasseursous1")->isEnabled());
+  EXPECT_FALSE(w.Action("SaisiePartie")->isEnabled());  // its command is not there yet
+  const QImage recto1 = w.Preview()->Image();
+  EXPECT_GT(recto1.width(), recto1.height());  // landscape
+  EXPECT_GT(PartEncree(recto1), 0.01);
+
+  // another tab: that sheet drawn (sheet 3 is a portrait professional sheet)
+  Cliquer(w.Onglets(), w.Onglets()->RectOnglet(2).center());
+  EXPECT_EQ(f.d.FeuilleCourante.IDFEUILLE, 3);
+  const QImage recto3 = w.Preview()->Image();
+  EXPECT_LT(recto3.width(), recto3.height());
+  EXPECT_GT(PartEncree(recto3), 0.01);
+  EXPECT_EQ(w.Preview()->Zoom(), w.Preview()->AjustementLargeur());
+
+  const int z = w.Preview()->Zoom();
+  w.Bouton("BTNzoomPlus")->click();
+  EXPECT_EQ(w.Preview()->Zoom(), talvo::ZoomPlus(z));
+  EXPECT_EQ(w.Zooms().ZoomPaysage, talvo::ZoomPlus(z));
+  w.Bouton("BTNzoomMoins")->click();
+  w.Bouton("BTNzoomMoins")->click();
+  EXPECT_EQ(w.Preview()->Zoom(), talvo::ZoomMoins(talvo::ZoomPlus(z)) == z
+                                     ? talvo::ZoomMoins(z)
+                                     : talvo::ZoomMoins(talvo::ZoomMoins(talvo::ZoomPlus(z))));
+
+  w.Bouton("BTNrectoVerso")->click();
+  EXPECT_TRUE(w.VersoAffiche());
+  EXPECT_GT(w.Preview()->Image().width(), w.Preview()->Image().height());
+  EXPECT_GT(PartEncree(w.Preview()->Image()), 0.005);
+  w.Bouton("BTNrectoVerso")->click();
+  EXPECT_FALSE(w.VersoAffiche());
+
+  const QImage ecran = w.grab().toImage();
+  ASSERT_FALSE(ecran.isNull());
+  if (const char* dossier = std::getenv("TALVO_CAPTURES")) ecran.save(QString(dossier) + "/principale.png");
+
+  // quitting saves the binder as the binder writer does, and writes no settings
+  const std::string attendu = talvo::OctetsClasseur(f.d);
+  w.Bouton("BTNfermer")->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(Octets(chemin), attendu);
+  EXPECT_FALSE(fs::exists(f.root / "TALVOconfig" / "TALVO.kcfg"));
+  EXPECT_TRUE(f.d.CheminClasseur.empty());
+}
+
+TEST(TFprincipale, FichierQuiNestPasUnClasseurEnLigneDeCommande) {
+  Fenetre f;
+  std::ofstream(f.root / "faux.zvq") << "rien";
+  f.Lancer(QString::fromStdString((f.root / "faux.zvq").string()));
+  ASSERT_EQ(f.messages.shown.size(), 1u);
+  EXPECT_EQ(f.messages.shown[0].text, "Ceci n'est pas un  classeur de feuilles de rencontres.\rAbandon\r");
+  EXPECT_EQ(f.w->Onglets()->Nombre(), 0);
+  EXPECT_TRUE(f.d.CheminClasseur.empty());
+  EXPECT_FALSE(f.w->ActionBarre("BTNzoomPlus")->isVisible());
 }
 
 TEST(TFprincipale, DossierImpossibleArreteLeDemarrage) {
-  talvo::test::TempRoot root;
-  std::ofstream(root / "TALVOpdf") << "x";
-  talvo::RecordingMessageService messages;
-  TDATA d(root.path(), messages);
-  TFprincipale w(d, "1.0.0.0");
-  w.show();
-  AttendreDemarrage(w);
+  Fenetre f;
+  std::ofstream(f.root / "TALVOpdf") << "x";
+  f.Lancer();
+  TFprincipale& w = *f.w;
   EXPECT_FALSE(w.DemarrageTermine());
   EXPECT_TRUE(w.isVisible());  // only closing remains, the log stays
   const auto* log = w.findChild<QTextEdit*>("REinitialisation");
   EXPECT_TRUE(log->isVisible());
-  EXPECT_EQ(log->toPlainText(), QString::fromUtf8("Création des dossiers"));
+  EXPECT_EQ(w.LignesJournal().last(), QString::fromUtf8("Création des dossiers"));
   EXPECT_FALSE(w.findChild<QWidget*>("SB")->isVisible());
-  EXPECT_EQ(d.CDSfeuilles.FieldCount(), 0);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, talvo::cp("impossible de créer le dossier TALVOpdf"));
-  EXPECT_FALSE(std::filesystem::exists(root / "TALVOtemporaire"));
+  ASSERT_EQ(f.messages.shown.size(), 1u);
+  EXPECT_EQ(f.messages.shown[0].text, talvo::cp("impossible de créer le dossier TALVOpdf"));
+  EXPECT_FALSE(fs::exists(f.root / "TALVOtemporaire"));
+}
+
+TEST(TFprincipale, ModeLightEcritLeReglageEtCacheLesBoutons) {
+  Fenetre f;
+  f.Lancer();
+  TFprincipale& w = *f.w;
+  EXPECT_TRUE(w.ActionBarre("BTNbases")->isVisible());
+  f.messages.Repondre(talvo::MsgButton::Yes);
+  w.Action("PermuterEntreModes")->trigger();
+  EXPECT_EQ(f.messages.shown.back().text, "Passer en mode LIGHT");
+  EXPECT_EQ(w.ReglagesCourants().ModeLight, 1);
+  EXPECT_FALSE(w.ActionBarre("BTNbases")->isVisible());
+  EXPECT_FALSE(w.Action("AffichageHorloge")->isVisible());
+  EXPECT_EQ(talvo::FichierReglages(f.root.path()).LireEntier(talvo::kMode), 1);
 }

@@ -1,0 +1,71 @@
+// Start-up of the main window up to ready, with a 50-sheet binder on the command line, without
+// network and without the closing wait.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "../examples/classeur_exemple.h"
+#include "core/classeur.h"
+#include "core/tables_classeur.h"
+#include "core/tables_configuration.h"
+#include "mainwindow/ui/TFprincipale.h"
+#include "platform/messages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path RacineTemporaire() {
+  std::random_device rd;
+  const fs::path p = fs::temp_directory_path() / ("talvo-bench-demarrage-" + std::to_string(rd()));
+  fs::create_directories(p / "TALVOclasseur");
+  return p;
+}
+
+void BM_DemarrageClasseur50Feuilles(benchmark::State& state) {
+  // widgets need a QApplication; one made by another benchmark (QGuiApplication) cannot serve
+  if (QCoreApplication::instance() && !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    state.SkipWithError("a non-widget application object exists already");
+    return;
+  }
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char nom[] = "talvo_bench";
+  static char* argv[] = {nom, nullptr};
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+
+  const fs::path racine = RacineTemporaire();
+  const fs::path chemin = racine / "TALVOclasseur" / "bench.zvq";
+  {
+    talvo::RecordingMessageService m;
+    TDATA d(racine, m);
+    CreerTablesClasseur(d);
+    CreerTablesConfiguration(d);
+    talvo::exemple::ConstruireClasseurExemple(d, 50);
+    d.CheminClasseur = chemin.string();
+    if (!EnregistrerClasseur(d, 3)) state.SkipWithError("binder not written");
+  }
+  for (auto _ : state) {
+    talvo::RecordingMessageService m;
+    TDATA d(racine, m);
+    TFprincipale w(d, "1.0.0", nullptr, QString::fromStdString(chemin.string()));
+    w.DefinirAttenteDemarrage(0);
+    w.show();
+    w.timer2Timer();  // the start-up timer's work, without its 50 ms delay
+    if (!w.DemarrageTermine()) state.SkipWithError("start-up did not end");
+    state.PauseTiming();
+    w.close();
+    state.ResumeTiming();
+  }
+  std::error_code ec;
+  fs::remove_all(racine, ec);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DemarrageClasseur50Feuilles)->Unit(benchmark::kMillisecond)->Iterations(5);
