@@ -6,6 +6,7 @@
 #include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "drawing/export_xml.h"
 #include "platform/cp1252.h"
 
 namespace talvo::dessin {
@@ -160,22 +161,6 @@ void EnteteParties(TDATA& d, Page& p, int c) {
     << "</tr>";
 }
 
-std::string Marque(int cote, int s) {
-  if (cote == 0) {
-    if (s == 2 || s == 3) return "(F)  ";
-    if (s == 5 || s == 7) return "(A)  ";
-  } else {
-    if (s == 2 || s == 4) return "(F)  ";
-    if (s == 6 || s == 7) return "(A)  ";
-  }
-  return {};
-}
-
-std::string SansAbsentMinuscules(const std::string& s) {
-  std::string t = Rogner(s);
-  for (char& c : t) c = MinusculeCar(c);
-  return t == "absent" ? std::string() : s;
-}
 std::string SansAbsentExact(const std::string& s) { return Rogner(s) == "ABSENT" ? std::string() : s; }
 
 // Class of a side's cell: a win against a better-ranked single player, another win, or none.
@@ -214,16 +199,16 @@ void LignePartie(TDATA& d, Page& p, int c, int idx, int numero, bool section) {
     const int premier = !section && remplacant > 0 ? remplacant : titulaire;
     j[cote] = LireJoueur(d, premier);
     const typeJoueur j2 = LireJoueur(d, cote == 0 ? pa.IDJOUEURDBLA : pa.IDJOUEURDBLX);
-    const std::string marque = Marque(cote, s);
+    const std::string marque = MarqueEtatPartie(cote, s);
     if (section) {
       texte[cote] = marque + (simple ? SansAbsentExact(j[cote].NOM + " " + j[cote].PRENOM)
                                      : SansAbsentExact(j[cote].NOM + " " + Initiales(j[cote].PRENOM)) +
                                            " / " + SansAbsentExact(j2.NOM + " " + Initiales(j2.PRENOM)));
     } else if (simple) {
-      texte[cote] = marque + SansAbsentMinuscules(j[cote].NOM) + " " + j[cote].PRENOM;
+      texte[cote] = marque + SansAbsent(j[cote].NOM) + " " + j[cote].PRENOM;
     } else {
-      texte[cote] = marque + SansAbsentMinuscules(j[cote].NOM + " " + j[cote].PRENOM) + " / " +
-                    SansAbsentMinuscules(j2.NOM + " " + j2.PRENOM);
+      texte[cote] = marque + SansAbsent(j[cote].NOM + " " + j[cote].PRENOM) + " / " +
+                    SansAbsent(j2.NOM + " " + j2.PRENOM);
     }
   }
   p << DebutCellule(sc.POINTSA > sc.POINTSX, simple, j[0], j[1]) + V(texte[0]) + "</td>"

@@ -74,12 +74,6 @@ std::string Majuscules(std::string s) {
 
 std::string Un(int v) { return v == 1 ? "1" : ""; }
 
-std::string PartieAbsente(const std::string& s) {
-  std::string t = Rogner(s);
-  for (char& c : t) c = MinusculeCar(c);
-  return t == "absent" ? std::string() : s;
-}
-
 void Equipe(TDATA& d, Ecrivain e, int cote, int p) {
   const typeEquipe& q = d.EquipesCourantes[static_cast<size_t>(cote)];
   e.Texte("NUMEROCLUB", q.NUMEROCLUB);
@@ -133,24 +127,34 @@ std::string Manche(const std::string& s) { return s == "-1" ? std::string() : s;
 
 }  // namespace
 
-std::string TexteJoueurPartieXML(TDATA& d, const typePartie& p, int cote, int s) {
-  std::string marque;
+std::string MarqueEtatPartie(int cote, int s) {
   if (cote == 0) {
-    if (s == 2 || s == 3) marque = "(F)  ";
-    if (s == 5 || s == 7) marque = "(A)  ";
+    if (s == 2 || s == 3) return "(F)  ";
+    if (s == 5 || s == 7) return "(A)  ";
   } else {
-    if (s == 2 || s == 4) marque = "(F)  ";
-    if (s == 6 || s == 7) marque = "(A)  ";
+    if (s == 2 || s == 4) return "(F)  ";
+    if (s == 6 || s == 7) return "(A)  ";
   }
+  return {};
+}
+
+std::string SansAbsent(const std::string& nom) {
+  std::string t = Rogner(nom);
+  for (char& c : t) c = MinusculeCar(c);
+  return t == "absent" ? std::string() : nom;
+}
+
+std::string TexteJoueurPartieXML(TDATA& d, const typePartie& p, int cote, int s) {
+  const std::string marque = MarqueEtatPartie(cote, s);
   const int remplacant = cote == 0 ? p.IDREMPLACANTA : p.IDREMPLACANTX;
   const int premier = remplacant > 0 ? remplacant : (cote == 0 ? p.IDJOUEURA : p.IDJOUEURX);
   const typeJoueur j = LireJoueur(d, premier);
   std::string texte;
   if (p.GENRE == "S") {
-    texte = marque + PartieAbsente(j.NOM) + " " + j.PRENOM;
+    texte = marque + SansAbsent(j.NOM) + " " + j.PRENOM;
   } else {
     const typeJoueur j2 = LireJoueur(d, cote == 0 ? p.IDJOUEURDBLA : p.IDJOUEURDBLX);
-    texte = PartieAbsente(j.NOM + " " + j.PRENOM) + " / " + PartieAbsente(j2.NOM + " " + j2.PRENOM);
+    texte = SansAbsent(j.NOM + " " + j.PRENOM) + " / " + SansAbsent(j2.NOM + " " + j2.PRENOM);
   }
   return Rogner(texte);
 }
