@@ -261,6 +261,7 @@ TEST_F(FenetrePartie, BoutonsDEffacement) {
   EXPECT_EQ(w->EditScore[0]->text(), "05");
   w->BTNdetruirePartie->click();
   EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(redessins, 1);  // the sheet is redrawn without the deleted score
   EXPECT_EQ(Relu(6).IDSCORE, -99);
 }
 

@@ -373,6 +373,8 @@ void TFsaisiePartie::BTNeffacerMancheClick() {
 
 void TFsaisiePartie::BTNdetruirePartieClick() {
   saisie_.SupprimerScorePartie();
+  if (AfficherFeuilleActive) AfficherFeuilleActive();
+  if (RafraichirEcransSecondaires) RafraichirEcransSecondaires();
   saisie_.PreparerSaisiePartie(Tag);
   DepuisSaisie();
   Fermer();

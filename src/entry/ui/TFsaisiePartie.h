@@ -26,6 +26,8 @@ class TFsaisiePartie : public QDialog {
   int Tag = 0;  // the game number
   // Redraws the sheet between two games of the continuous entry (AfficherFeuilleActive).
   std::function<void()> AfficherFeuilleActive;
+  // Refreshes every public display showing the sheet (after "partie" deleted the game's score).
+  std::function<void()> RafraichirEcransSecondaires;
 
   SaisiePartie& Saisie() { return saisie_; }
 
