@@ -1,6 +1,7 @@
 #include "platform/table.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -318,8 +319,7 @@ void Table::AddField(std::string name, FieldKind kind, int width) {
     width = 0;
   }
   fields_.push_back({std::move(name), kind, width, 0});
-  for (auto& r : rows_) r.values.emplace_back();
-  if (state_ == TableState::Edit || state_ == TableState::Insert) buffer_.values.emplace_back();
+  if (state_ == TableState::Edit || state_ == TableState::Insert) buffer_.emplace_back();
 }
 
 void Table::AddIndex(std::string name, std::string fields, bool descending) {
@@ -331,7 +331,7 @@ void Table::CreateDataSet() {
   rows_.clear();
   autoInc_ = 1;
   state_ = TableState::Browse;
-  buffer_.values.clear();
+  buffer_.clear();
   editRow_ = insertBefore_ = -1;
   Invalidate();
   ResetCursor();
@@ -410,8 +410,7 @@ void Table::BuildView() const {
     for (size_t r = 0; r < rows_.size(); ++r) {
       bool ok = true;
       for (const auto& t : terms) {
-        if (!MatchTerm(fields_[static_cast<size_t>(t.fi)], rows_[r].values[static_cast<size_t>(t.fi)],
-                       *t.t)) {
+        if (!MatchTerm(fields_[static_cast<size_t>(t.fi)], rows_[r].At(static_cast<size_t>(t.fi)), *t.t)) {
           ok = false;
           break;
         }
@@ -435,11 +434,11 @@ void Table::BuildView() const {
       const bool desc = it->descending;
       if (!cols.empty()) {
         std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
-          const auto& va = rows_[static_cast<size_t>(a)].values;
-          const auto& vb = rows_[static_cast<size_t>(b)].values;
+          const Row& va = rows_[static_cast<size_t>(a)];
+          const Row& vb = rows_[static_cast<size_t>(b)];
           for (int c : cols) {
-            int r = CompareCells(fields_[static_cast<size_t>(c)].kind, va[static_cast<size_t>(c)],
-                                 vb[static_cast<size_t>(c)]);
+            int r = CompareCells(fields_[static_cast<size_t>(c)].kind, va.At(static_cast<size_t>(c)),
+                                 vb.At(static_cast<size_t>(c)));
             if (r != 0) return desc ? r > 0 : r < 0;
           }
           return false;
@@ -559,7 +558,7 @@ void Table::Browse() {
 void Table::Append() {
   if (!Active()) throw std::logic_error("table " + name_ + " is not open");
   Browse();
-  buffer_.values.assign(fields_.size(), Value());
+  buffer_.assign(fields_.size(), Value());
   insertBefore_ = -1;
   state_ = TableState::Insert;
 }
@@ -568,7 +567,7 @@ void Table::Insert() {
   if (!Active()) throw std::logic_error("table " + name_ + " is not open");
   Browse();
   BuildView();
-  buffer_.values.assign(fields_.size(), Value());
+  buffer_.assign(fields_.size(), Value());
   insertBefore_ = curRow_;
   state_ = TableState::Insert;
 }
@@ -581,7 +580,7 @@ void Table::Edit() {
     Insert();
     return;
   }
-  buffer_ = rows_[static_cast<size_t>(curRow_)];
+  buffer_ = rows_[static_cast<size_t>(curRow_)].Dense(fields_.size());
   editRow_ = curRow_;
   state_ = TableState::Edit;
 }
@@ -589,21 +588,21 @@ void Table::Edit() {
 void Table::Post() {
   if (state_ == TableState::Insert) {
     for (size_t j = 0; j < fields_.size(); ++j)
-      if (fields_[j].kind == FieldKind::AutoInc) buffer_.values[j] = NextAutoInc();
+      if (fields_[j].kind == FieldKind::AutoInc) buffer_[j] = NextAutoInc();
     size_t at = insertBefore_ >= 0 && static_cast<size_t>(insertBefore_) <= rows_.size()
                     ? static_cast<size_t>(insertBefore_)
                     : rows_.size();
-    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), std::move(buffer_));
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), Row::FromDense(std::move(buffer_)));
     curRow_ = static_cast<int>(at);
   } else if (state_ == TableState::Edit) {
     if (editRow_ >= 0 && static_cast<size_t>(editRow_) < rows_.size()) {
-      rows_[static_cast<size_t>(editRow_)] = std::move(buffer_);
+      rows_[static_cast<size_t>(editRow_)] = Row::FromDense(std::move(buffer_));
       curRow_ = editRow_;
     }
   } else {
     return;
   }
-  buffer_.values.clear();
+  buffer_.clear();
   editRow_ = insertBefore_ = -1;
   state_ = TableState::Browse;
   bof_ = eof_ = false;
@@ -612,7 +611,7 @@ void Table::Post() {
 
 void Table::Cancel() {
   if (state_ != TableState::Edit && state_ != TableState::Insert) return;
-  buffer_.values.clear();
+  buffer_.clear();
   editRow_ = insertBefore_ = -1;
   state_ = TableState::Browse;
 }
@@ -647,21 +646,89 @@ void Table::Delete() {
   eof_ = view_.empty() || wasLast;
 }
 
+// ---------------------------------------------------------------- row cells
+
+size_t Table::Row::Rank(size_t j) const {
+  auto below = [](uint64_t w, size_t k) {
+    return static_cast<size_t>(std::popcount(w & ((uint64_t{1} << k) - 1)));
+  };
+  if (j < 64) return below(bits, j);
+  size_t n = static_cast<size_t>(std::popcount(bits));
+  const size_t w = (j - 64) / 64;
+  for (size_t i = 0; i < w && i < more.size(); ++i) n += static_cast<size_t>(std::popcount(more[i]));
+  if (w < more.size()) n += below(more[w], j % 64);
+  return n;
+}
+
+const Value& Table::Row::At(size_t j) const { return Has(j) ? cells[Rank(j)] : kNull; }
+
+void Table::Row::Mark(size_t j) {
+  if (j < 64) {
+    bits |= uint64_t{1} << j;
+    return;
+  }
+  const size_t w = (j - 64) / 64;
+  if (w >= more.size()) more.resize(w + 1);
+  more[w] |= uint64_t{1} << (j % 64);
+}
+
+void Table::Row::Put(size_t j, Value v) {
+  const size_t k = Rank(j);
+  const auto at = cells.begin() + static_cast<std::ptrdiff_t>(k);
+  if (Has(j)) {
+    if (v.index() != 0) {
+      cells[k] = std::move(v);
+      return;
+    }
+    cells.erase(at);
+    if (j < 64)
+      bits &= ~(uint64_t{1} << j);
+    else
+      more[(j - 64) / 64] &= ~(uint64_t{1} << (j % 64));
+    return;
+  }
+  if (v.index() == 0) return;
+  cells.insert(at, std::move(v));
+  Mark(j);
+}
+
+std::vector<Value> Table::Row::Dense(size_t cols) const {
+  std::vector<Value> out(cols);
+  size_t k = 0;
+  for (size_t j = 0; j < cols && k < cells.size(); ++j)
+    if (Has(j)) out[j] = cells[k++];
+  return out;
+}
+
+Table::Row Table::Row::FromDense(std::vector<Value>&& dense) {
+  Row r;
+  size_t n = 0;
+  for (const Value& v : dense) n += v.index() != 0;
+  r.cells.reserve(n);
+  for (size_t j = 0; j < dense.size(); ++j) {
+    if (dense[j].index() == 0) continue;
+    r.cells.push_back(std::move(dense[j]));
+    r.Mark(j);
+  }
+  return r;
+}
+
 Value& Table::Slot(int field) {
   if (state_ != TableState::Edit && state_ != TableState::Insert)
     throw std::logic_error("table " + name_ + ": a column is set outside edit or insert");
-  return buffer_.values.at(static_cast<size_t>(field));
+  return buffer_.at(static_cast<size_t>(field));
 }
 
 const Value& Table::Slot(int field) const {
   if (state_ == TableState::Edit || state_ == TableState::Insert)
-    return buffer_.values.at(static_cast<size_t>(field));
+    return buffer_.at(static_cast<size_t>(field));
   BuildView();
   if (curRow_ < 0) {
     if (field < 0 || static_cast<size_t>(field) >= fields_.size()) throw std::out_of_range("column number");
     return kNull;
   }
-  return rows_[static_cast<size_t>(curRow_)].values.at(static_cast<size_t>(field));
+  if (field < 0 || static_cast<size_t>(field) >= fields_.size()) throw std::out_of_range("column number");
+  return rows_[static_cast<size_t>(curRow_)].At(static_cast<size_t>(field));
 }
 
 // ---------------------------------------------------------------- locate and fields
@@ -681,7 +748,7 @@ std::vector<Table::Key> Table::Keys(const std::vector<std::string>& fields,
 
 bool Table::Matches(const Row& r, const std::vector<Key>& keys) const {
   for (const auto& k : keys)
-    if (!MatchTerm(fields_[static_cast<size_t>(k.field)], r.values[static_cast<size_t>(k.field)], k.term))
+    if (!MatchTerm(fields_[static_cast<size_t>(k.field)], r.At(static_cast<size_t>(k.field)), k.term))
       return false;
   return true;
 }
@@ -732,7 +799,8 @@ int Table::FindRow(std::string_view field, const Value& value) const {
 const Value& Table::Get(int row, int field) const {
   if (row < 0 || static_cast<size_t>(row) >= rows_.size())
     throw std::out_of_range("table " + name_ + ": row number");
-  return rows_[static_cast<size_t>(row)].values.at(static_cast<size_t>(field));
+  if (field < 0 || static_cast<size_t>(field) >= fields_.size()) throw std::out_of_range("column number");
+  return rows_[static_cast<size_t>(row)].At(static_cast<size_t>(field));
 }
 
 Value Table::Get(int row, std::string_view field) const {
@@ -746,7 +814,7 @@ void Table::Set(int row, int field, const Value& v) {
     throw std::out_of_range("table " + name_ + ": row number");
   const FieldDef& d = fields_.at(static_cast<size_t>(field));
   if (d.kind == FieldKind::AutoInc) return;
-  rows_[static_cast<size_t>(row)].values[static_cast<size_t>(field)] = Convert(d, v);
+  rows_[static_cast<size_t>(row)].Put(static_cast<size_t>(field), Convert(d, v));
   Invalidate();
 }
 
@@ -758,9 +826,8 @@ void Table::Set(int row, std::string_view field, const Value& v) {
 
 int Table::AppendRow() {
   Row r;
-  r.values.resize(fields_.size());
   for (size_t j = 0; j < fields_.size(); ++j)
-    if (fields_[j].kind == FieldKind::AutoInc) r.values[j] = NextAutoInc();
+    if (fields_[j].kind == FieldKind::AutoInc) r.Put(j, NextAutoInc());
   rows_.push_back(std::move(r));
   Invalidate();
   return static_cast<int>(rows_.size()) - 1;

@@ -155,8 +155,22 @@ class Table {
 
  private:
   friend class Field;
+  // A row keeps only its non-null cells, in column order; the bits say which columns hold one.
   struct Row {
-    std::vector<Value> values;
+    std::vector<Value> cells;
+    uint64_t bits = 0;           // columns 0 to 63
+    std::vector<uint64_t> more;  // columns from 64 on, 64 a word
+    bool Has(size_t j) const {
+      if (j < 64) return (bits >> j) & 1u;
+      const size_t w = (j - 64) / 64;
+      return w < more.size() && ((more[w] >> (j % 64)) & 1u);
+    }
+    size_t Rank(size_t j) const;      // cells before column j
+    const Value& At(size_t j) const;  // null when the column holds nothing
+    void Put(size_t j, Value v);
+    void Mark(size_t j);  // bit only
+    std::vector<Value> Dense(size_t cols) const;
+    static Row FromDense(std::vector<Value>&& dense);
   };
   Value& Slot(int field);  // current row or edit buffer
   const Value& Slot(int field) const;
@@ -190,7 +204,7 @@ class Table {
   mutable int pos_ = 0;      // position in view_
   mutable int curRow_ = -1;  // row number under the cursor, -1 none
   bool bof_ = true, eof_ = true;
-  Row buffer_;  // edit/insert buffer
+  std::vector<Value> buffer_;  // edit/insert buffer, one cell a column
   int editRow_ = -1;
   int insertBefore_ = -1;  // row number the insertion goes before, -1 at the end
 };

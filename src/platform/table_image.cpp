@@ -364,18 +364,19 @@ std::string Table::SaveToImage() const {
   std::memcpy(p, meta.data(), meta.size());
   size_t pos = firstRow;
   Value tmp;
+  const Value none;
   for (const auto& r : rows_) {
-    const Value* v = r.values.data();
     size_t need = fixedMax;
     for (size_t j : longCols)
-      if (const auto* s = std::get_if<std::string>(&v[j])) need += s->size();
+      if (const auto* s = std::get_if<std::string>(&r.At(j))) need += s->size();
     if (out.size() - pos < need) out.resize(std::max(out.size() * 2, pos + need));  // new bytes are zero
     p = out.data() + pos;
     *p++ = 0;  // status: unchanged
     char* state = p;
     p += stateBytes;
+    size_t k = 0;
     for (size_t j = 0; j < cols; ++j) {
-      const Value* c = &v[j];
+      const Value* c = r.Has(j) ? &r.cells[k++] : &none;
       if (c->index() != cc[j].want && c->index() != 0) {
         tmp = Table::Convert(fields_[j], *c);
         c = &tmp;
@@ -596,18 +597,27 @@ Status Table::LoadFromImage(std::string_view image) {
     const uint32_t status = *p++;
     const unsigned char* state = p;
     p += stateBytes;
-    Value* out = nullptr;
+    // Only the cells that hold a value are kept, in place of the row's old ones.
+    Row* row = nullptr;
     if ((status & 0x23) == 0) {
       if (kept == rows_.size()) rows_.emplace_back();
-      auto& vals = rows_[kept++].values;
-      vals.resize(C);
-      out = vals.data();
+      row = &rows_[kept++];
+      row->bits = 0;
+      row->more.clear();
+      size_t filled = 0;
+      for (size_t j = 0; j < C; ++j) filled += ((state[j / 4] >> (2 * (j % 4))) & 3u) == 0;
+      if (row->cells.size() > filled) row->cells.resize(filled);
+      row->cells.reserve(filled);
     }
+    size_t k = 0;
     for (size_t j = 0; j < C; ++j) {
       const unsigned bits = (state[j / 4] >> (2 * (j % 4))) & 3u;
-      if (bits != 0) {  // empty, or unchanged (no value follows)
-        if (out) out[j] = std::monostate();
-        continue;
+      if (bits != 0) continue;  // empty, or unchanged (no value follows)
+      Value* out = nullptr;
+      if (row) {
+        row->Mark(j);
+        if (k == row->cells.size()) row->cells.emplace_back();
+        out = &row->cells[k++];
       }
       switch (dec[j].cls) {
         case kText1:
@@ -621,21 +631,21 @@ Status Table::LoadFromImage(std::string_view image) {
           if (!out) break;
           if (n == 1 && t[0] == '\0') t = {};
           if (t.size() > dec[j].width) t = t.substr(0, dec[j].width);
-          AssignText(out[j], t);
+          AssignText(*out, t);
           break;
         }
         case kI32: {
           if (left() < 4) return fail(Bad(truncated));
           const int32_t v = static_cast<int32_t>(Ld32(p));
           p += 4;
-          if (out) out[j] = v;
+          if (out) *out = v;
           break;
         }
         case kBool: {
           if (left() < 2) return fail(Bad(truncated));
           const bool v = Ld16(p) != 0;
           p += 2;
-          if (out) out[j] = v;
+          if (out) *out = v;
           break;
         }
         case kF64:
@@ -649,7 +659,7 @@ Status Table::LoadFromImage(std::string_view image) {
               return fail(Bad(cp("date invalide dans la colonne « ") + cols[j].def.name + cp(" »")));
             v = MsToDateTime(v);
           }
-          if (out) out[j] = v;
+          if (out) *out = v;
           break;
         }
         default: {
@@ -658,7 +668,7 @@ Status Table::LoadFromImage(std::string_view image) {
           p += 4;
           if (left() < n) return fail(Bad(truncated));
           std::string_view t = text(n);
-          if (out) AssignText(out[j], t);
+          if (out) AssignText(*out, t);
           break;
         }
       }
@@ -674,7 +684,7 @@ Status Table::LoadFromImage(std::string_view image) {
     if (cols[j].def.kind == FieldKind::AutoInc) {
       hasAutoInc = true;
       for (const auto& row : rows_)
-        if (row.values[j].index() == 1) maxAuto = std::max(maxAuto, std::get<int32_t>(row.values[j]));
+        if (const auto* v = std::get_if<int32_t>(&row.At(j))) maxAuto = std::max(maxAuto, *v);
     }
     fields_.push_back(std::move(cols[j].def));
   }
