@@ -1,9 +1,12 @@
 #include "mainwindow/saisie_scores.h"
 
+#include <variant>
+
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
 #include "core/etat_rencontre.h"
 #include "core/feuille_courante.h"
+#include "core/fichiers_config.h"
 #include "core/lettres.h"
 #include "core/requetes.h"
 #include "core/signatures.h"
@@ -55,6 +58,26 @@ IssueSaisie IssueDe(IssueAuto i) {
 bool PaireIncomplete(TDATA& d, int n) {
   const typePartie p = LirePartie(d, ClePartie(d.FeuilleCourante.IDFEUILLE, n));
   return p.IDJOUEURDBLA == 0 || p.IDJOUEURDBLX == 0;
+}
+
+int32_t Entier(const talvo::Value& v) {
+  const int32_t* i = std::get_if<int32_t>(&v);
+  return i ? *i : 0;
+}
+
+// The returned game sheet of game n becomes pending again, so it can be written into the binder anew.
+void RemettreFicheEnAttente(TDATA& d, int n) {
+  talvo::Table& t = d.CDSfichesDeParties;
+  if (t.FieldIndex("RENCONTRE") < 0 || t.FieldIndex("PARTIE") < 0 || t.FieldIndex("PARTIEENREGISTREE") < 0)
+    return;
+  for (int ligne = 0; ligne < t.RowCount(); ++ligne) {
+    if (Entier(t.Get(ligne, "RENCONTRE")) != d.FeuilleCourante.IDrencontre ||
+        Entier(t.Get(ligne, "PARTIE")) != n)
+      continue;
+    t.Set(ligne, "PARTIEENREGISTREE", talvo::Value(int32_t{0}));
+    talvo::EnregistrerFichier(d, d.Racine / "TALVObluetooth" / "fichesDeParties.Kfdp", t.SaveToImage());
+    return;
+  }
 }
 
 IssueSaisie Dialogue(TDATA& d, FenetreScores& fen, int n) {
@@ -202,6 +225,7 @@ bool EffacerDernierScore(TDATA& d, FenetreScores& fen) {
   }
   const int n = cle - ClePartie(d.FeuilleCourante.IDFEUILLE, 1) + 1;
   if (n >= 1 && n <= TDATA::NB_PARTIES) d.ScoresCourants[static_cast<size_t>(n - 1)] = typeScore{};
+  RemettreFicheEnAttente(d, n);
   CalculerTotauxRencontre(d);
   if (d.FeuilleCourante.SCOREACQUIS > 0) CalculerScoreRencontre(d);
   fen.AfficherFeuilleActive();

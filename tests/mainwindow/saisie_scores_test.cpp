@@ -7,6 +7,7 @@
 
 #include "core/accesseurs.h"
 #include "core/classeur.h"
+#include "core/tables_configuration.h"
 #include "core/texte.h"
 #include "mainwindow/scores_automatiques.h"
 #include "platform/cp1252.h"
@@ -264,8 +265,25 @@ TEST_F(Scores, EffacerLeDernierScore) {
   Feuille(4014);
   FeuilleBuilder(c.d).Sur(F).Score(1, {"05", "05", "05"}, 1, 0).Score(2, {"-05", "-05", "-05"}, 0, 1);
   c.d.CheminClasseur = fichier.string();
+  // game 2 came from a returned game sheet, already written into the binder
+  CreerTablesConfiguration(c.d);
+  std::filesystem::create_directories(c.racine / "TALVObluetooth");
+  c.d.FeuilleCourante.IDrencontre = 4321;
+  talvo::Table& fiches = c.d.CDSfichesDeParties;
+  for (const int partie : {1, 2}) {
+    const int ligne = fiches.AppendRow();
+    fiches.Set(ligne, "RENCONTRE", talvo::Value(int32_t{4321}));
+    fiches.Set(ligne, "PARTIE", talvo::Value(int32_t{partie}));
+    fiches.Set(ligne, "PARTIEENREGISTREE", talvo::Value(int32_t{1}));
+  }
   c.messages.Repondre(MsgButton::Yes);
   EXPECT_TRUE(BTNeffacerPartieClick(c.d, fen));
+  EXPECT_EQ(fiches.Get(1, "PARTIEENREGISTREE"), talvo::Value(int32_t{0}));
+  EXPECT_EQ(fiches.Get(0, "PARTIEENREGISTREE"), talvo::Value(int32_t{1}));
+  talvo::Table relue = fiches;
+  relue.EmptyDataSet();
+  ASSERT_TRUE(relue.LoadFromFile(c.racine / "TALVObluetooth" / "fichesDeParties.Kfdp"));
+  EXPECT_EQ(relue.Get(1, "PARTIEENREGISTREE"), talvo::Value(int32_t{0}));
   EXPECT_EQ(Stocke(2).IDSCORE, -99);
   EXPECT_EQ(Stocke(1).PARTIEJOUEE, PARTIE_JOUEE);
   EXPECT_EQ(c.d.EquipesCourantes[1].TOTALPOINTS, 0);
