@@ -227,7 +227,7 @@ void RemplirCartoucheRencontre(TDATA& d, ChampsEntete& c, const DernieresRencont
   c.regleChargee = regle >= 0;
   c.regle = c.regleChargee
                 ? cp("Règle compo. équipe éditée par ") + Texte(d.CDSregleCompo.Get(regle, "EMETTEUR"))
-                : "Pas de règle de vérification de composition des équipes";
+                : cp("Pas de règle de vérification de composition des équipes");
 
   // 2. organism shortcuts; 9. the day / tour choice
   const talvo::IniFile ini(talvo::DossierConfig(d) / "TALVO.kcfg");

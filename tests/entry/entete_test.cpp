@@ -327,7 +327,7 @@ TEST_F(Entete, RuleOfTheDivisionLocksTheControlsAndShowsItsText) {
   ChampsEntete e;
   RemplirCartoucheRencontre(c.d, e, {}, horloge);
   EXPECT_FALSE(e.regleChargee);
-  EXPECT_EQ(e.regle, "Pas de règle de vérification de composition des équipes");
+  EXPECT_EQ(e.regle, cp("Pas de règle de vérification de composition des équipes"));
   EXPECT_FALSE(TexteRegleEntete(c.d));
   LireRegleEntete(c.d);
   EXPECT_TRUE(c.messages.shown.empty());

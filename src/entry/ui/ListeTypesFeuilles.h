@@ -1,0 +1,34 @@
+#pragma once
+// The list window shared by the national and the local sheet-type pickers: the catalogue entries
+// of one kind in a sortable list; a double click on a row closes the window with that row's sheet
+// code as its result (exec() returns Tag), a close without a choice returns 0.
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TDATA;
+class TListViewSortOnClick;
+
+class ListeTypesFeuilles : public QDialog {
+  Q_OBJECT
+ public:
+  // nationales: the entries whose organism codes are exactly "N"; otherwise every other entry.
+  ListeTypesFeuilles(TDATA& d, bool nationales, QWidget* parent = nullptr);
+  ~ListeTypesFeuilles() override;
+
+  int Tag = 0;
+  QTreeWidget* lvMessages = nullptr;
+  QLabel* LBtitre = nullptr;
+  TListViewSortOnClick* Trieur() const { return trieur_.get(); }
+
+  void lvMessagesDblClick(QTreeWidgetItem* item);
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+ private:
+  void RemplirListeFeuilles(TDATA& d, bool nationales);
+  std::unique_ptr<TListViewSortOnClick> trieur_;
+};

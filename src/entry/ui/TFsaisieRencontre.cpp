@@ -1,0 +1,447 @@
+#include "entry/ui/TFsaisieRencontre.h"
+
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/tdata.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+QString Ecran(const std::string& cp1252) { return QString::fromStdString(talvo::Cp1252VersUtf8(cp1252)); }
+std::string Stocke(const QString& s) { return talvo::Utf8VersCp1252(s.toStdString()); }
+
+QStringList Items(const std::vector<std::string>& v) {
+  QStringList l;
+  for (const std::string& s : v) l << Ecran(s);
+  return l;
+}
+
+const QDate kOrigine(1899, 12, 30);
+
+void Colorer(QLineEdit* e, uint32_t rgb) {
+  QPalette p = e->palette();
+  p.setColor(QPalette::Base, QColor::fromRgb(rgb));
+  e->setPalette(p);
+}
+
+QLineEdit* Champ(QWidget* parent, const char* nom, int longueur, bool majuscules) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(nom);
+  if (longueur > 0) e->setMaxLength(longueur);
+  if (majuscules)
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+      const int curseur = e->cursorPosition();
+      e->setText(t.toUpper());
+      e->setCursorPosition(curseur);
+    });
+  return e;
+}
+
+QLineEdit* ChampLecture(QWidget* parent, const char* nom) {
+  QLineEdit* e = Champ(parent, nom, 0, false);
+  e->setReadOnly(true);
+  Colorer(e, 0xC0C0C0);
+  return e;
+}
+
+}  // namespace
+
+// ------------------------------------------------ GroupeRadio
+
+GroupeRadio::GroupeRadio(const QString& titre, const QStringList& items, int colonnes, QWidget* parent)
+    : QGroupBox(titre, parent), boutons_(new QButtonGroup(this)), colonnes_(colonnes) {
+  new QGridLayout(this);
+  SetItems(items);
+  connect(boutons_, &QButtonGroup::idClicked, this, &GroupeRadio::Clicked);
+}
+
+void GroupeRadio::SetItems(const QStringList& items) {
+  for (QAbstractButton* b : boutons_->buttons()) {
+    boutons_->removeButton(b);
+    delete b;
+  }
+  auto* grille = static_cast<QGridLayout*>(layout());
+  for (int i = 0; i < items.size(); ++i) {
+    auto* b = new QRadioButton(items[i], this);
+    boutons_->addButton(b, i);
+    grille->addWidget(b, colonnes_ > 0 ? i / colonnes_ : i, colonnes_ > 0 ? i % colonnes_ : 0);
+  }
+}
+
+int GroupeRadio::ItemIndex() const { return boutons_->checkedId(); }
+
+void GroupeRadio::SetItemIndex(int i) {
+  if (QAbstractButton* b = boutons_->button(i)) {
+    b->setChecked(true);
+  } else if (QAbstractButton* coche = boutons_->checkedButton()) {
+    boutons_->setExclusive(false);
+    coche->setChecked(false);
+    boutons_->setExclusive(true);
+  }
+}
+
+QString GroupeRadio::ItemText(int i) const {
+  const QAbstractButton* b = boutons_->button(i);
+  return b ? b->text() : QString();
+}
+
+int GroupeRadio::Count() const { return static_cast<int>(boutons_->buttons().size()); }
+
+// ------------------------------------------------ TFsaisieRencontre
+
+TFsaisieRencontre::TFsaisieRencontre(TDATA& d, ContexteEntete& contexte, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      d_(d),
+      contexte_(contexte) {
+  setObjectName("TFsaisieRencontre");
+  setWindowTitle(QString::fromUtf8(" Saisie du bloc \"rencontre\""));
+
+  champLieuRencontre = Champ(this, "champLieuRencontre", 0, true);
+  EsaisieOrganisme = Champ(this, "EsaisieOrganisme", 3, true);
+  EsaisieOrganisme->setToolTip("Code organisme :\nFED\nZxx\nLxx\nDxx\nexemple : L07 LIGUE DU CENTRE");
+  champLigueRencontre = ChampLecture(this, "champLigueRencontre");
+  LBorganisme = new QLabel("Organisme", this);
+  LBorganisme->setObjectName("LBorganisme");
+  RGorga = new GroupeRadio({}, {}, 4, this);
+  RGorga->setObjectName("RGorga");
+  RGrencontreVORK =
+      new GroupeRadio({}, Items({"rencontre VORK", talvo::cp("rencontre non gérée par la VORK")}), 1, this);
+  RGrencontreVORK->setObjectName("RGrencontreVORK");
+  champDateRencontre = new QDateEdit(this);
+  champDateRencontre->setObjectName("champDateRencontre");
+  champDateRencontre->setDisplayFormat("dd/MM/yyyy");
+  champDateRencontre->setCalendarPopup(true);
+  champHeure = Champ(this, "champHeure", 0, true);
+  champMinutes = Champ(this, "champMinutes", 0, true);
+  champDivisionRencontre = Champ(this, "champDivisionRencontre", 20, false);
+  champPouleRencontre = Champ(this, "champPouleRencontre", 20, true);
+  champNumeroJournee = Champ(this, "champNumeroJournee", 20, true);
+  champTour = Champ(this, "champTour", 20, true);
+  RGjourTour = new GroupeRadio("  affichage  ", Items({talvo::cp("journée"), "tour"}), 2, this);
+  RGjourTour->setObjectName("RGjourTour");
+  champPhase = Champ(this, "champPhase", 20, false);
+  RadioGroupNiveau = new GroupeRadio("Niveau", Items(NiveauxRencontre()), 4, this);
+  RadioGroupNiveau->setObjectName("RadioGroupNiveau");
+  RadioGroupNiveau->setEnabled(false);
+  RadioGroupTypeRencontre = new GroupeRadio("Type de rencontre", Items(GenresRencontre()), 3, this);
+  RadioGroupTypeRencontre->setObjectName("RadioGroupTypeRencontre");
+  champtitreGeneral = Champ(this, "champtitreGeneral", 50, false);
+  champtitreGeneral->setText("Championnat par Equipes");
+  RGmanches =
+      new GroupeRadio("Manches gagnantes", {"1 manche", "2 manches", "3 manches", "4 manches"}, 4, this);
+  RGmanches->setObjectName("RGmanches");
+  RGmanches->SetItemIndex(2);
+  RGcomptage = new GroupeRadio(
+      QString::fromUtf8("Décompte des points partie"),
+      Items({talvo::cp("une victoire : 1 point / une défaite : 0 point"),
+             talvo::cp("une victoire : 2 points / une défaite : 1 point / un forfait : 0 point"),
+             "autre cas"}),
+      1, this);
+  RGcomptage->setObjectName("RGcomptage");
+  champPointsRencontre = Champ(this, "champPointsRencontre", 0, true);
+  RGscoreAcquis = new GroupeRadio("Score acquis", {"non", "oui"}, 2, this);
+  RGscoreAcquis->setObjectName("RGscoreAcquis");
+  EidentifiantRencontre = ChampLecture(this, "EidentifiantRencontre");
+  Eregle = ChampLecture(this, "Eregle");
+  BTNlireRegle = new QPushButton(QString::fromUtf8("Lire la règle"), this);
+  BTNlireRegle->setObjectName("BTNlireRegle");
+  BTNsauvegarderRencontre = new QPushButton("Enregistrer", this);
+  BTNsauvegarderRencontre->setObjectName("BTNsauvegarderRencontre");
+  BTNabandonRencontre = new QPushButton("   abandonner", this);
+  BTNabandonRencontre->setObjectName("BTNabandonRencontre");
+
+  // layout
+  GBidentifiant = new QGroupBox("Rencontre", this);
+  GBidentifiant->setObjectName("GBidentifiant");
+  auto* gi = new QHBoxLayout(GBidentifiant);
+  gi->addWidget(EidentifiantRencontre);
+  gi->addWidget(Eregle, 1);
+  gi->addWidget(BTNlireRegle);
+  GBcomptage = new QGroupBox(this);
+  GBcomptage->setObjectName("GBcomptage");
+  auto* gc = new QGridLayout(GBcomptage);
+  gc->addWidget(RGcomptage, 0, 0, 1, 2);
+  gc->addWidget(new QLabel("Points rencontre", GBcomptage), 1, 0);
+  gc->addWidget(champPointsRencontre, 1, 1);
+  gc->addWidget(RGscoreAcquis, 2, 0, 1, 2);
+
+  auto* g = new QGridLayout;
+  int ligne = 0;
+  auto rangee = [&](const char* libelle, QWidget* w, QWidget* w2 = nullptr) {
+    g->addWidget(new QLabel(QString::fromUtf8(libelle), this), ligne, 0);
+    g->addWidget(w, ligne, 1, 1, w2 ? 1 : 2);
+    if (w2) g->addWidget(w2, ligne, 2);
+    ++ligne;
+  };
+  g->addWidget(RGrencontreVORK, ligne++, 0, 1, 3);
+  g->addWidget(GBidentifiant, ligne++, 0, 1, 3);
+  rangee("Lieu de la rencontre", champLieuRencontre);
+  g->addWidget(LBorganisme, ligne, 0);
+  g->addWidget(EsaisieOrganisme, ligne, 1);
+  g->addWidget(champLigueRencontre, ligne++, 2);
+  g->addWidget(RGorga, ligne++, 0, 1, 3);
+  rangee("Date", champDateRencontre);
+  rangee("Heure / minutes", champHeure, champMinutes);
+  rangee("Division", champDivisionRencontre);
+  rangee("Poule", champPouleRencontre);
+  rangee("Journée / tour", champNumeroJournee, champTour);
+  g->addWidget(RGjourTour, ligne++, 0, 1, 3);
+  rangee("Phase", champPhase);
+  g->addWidget(RadioGroupNiveau, ligne++, 0, 1, 3);
+  g->addWidget(RadioGroupTypeRencontre, ligne++, 0, 1, 3);
+  rangee("Titre", champtitreGeneral);
+  g->addWidget(RGmanches, ligne++, 0, 1, 3);
+  g->addWidget(GBcomptage, ligne++, 0, 1, 3);
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch();
+  boutons->addWidget(BTNabandonRencontre);
+  boutons->addWidget(BTNsauvegarderRencontre);
+  auto* v = new QVBoxLayout(this);
+  v->addLayout(g);
+  v->addLayout(boutons);
+
+  // reactions
+  connect(BTNsauvegarderRencontre, &QPushButton::clicked, this,
+          &TFsaisieRencontre::BTNsauvegarderRencontreClick);
+  connect(BTNabandonRencontre, &QPushButton::clicked, this, &TFsaisieRencontre::BTNabandonRencontreClick);
+  connect(BTNlireRegle, &QPushButton::clicked, this, &TFsaisieRencontre::BTNlireRegleClick);
+  connect(RGcomptage, &GroupeRadio::Clicked, this, &TFsaisieRencontre::RGcomptageClick);
+  connect(RGrencontreVORK, &GroupeRadio::Clicked, this, &TFsaisieRencontre::RGrencontreVORKClick);
+  connect(RGorga, &GroupeRadio::Clicked, this, &TFsaisieRencontre::RGorgaClick);
+  connect(champPointsRencontre, &QLineEdit::editingFinished, this,
+          &TFsaisieRencontre::champPointsRencontreExit);
+  connect(champHeure, &QLineEdit::editingFinished, this, &TFsaisieRencontre::champHeureExit);
+  connect(champMinutes, &QLineEdit::editingFinished, this, &TFsaisieRencontre::champMinutesExit);
+  connect(champDateRencontre, &QDateEdit::dateChanged, this, &TFsaisieRencontre::champDateRencontreChange);
+  connect(champDivisionRencontre, &QLineEdit::textChanged, this,
+          &TFsaisieRencontre::champDivisionRencontreChange);
+  for (QLineEdit* e : {champPouleRencontre, champNumeroJournee, champTour})
+    connect(e, &QLineEdit::textChanged, this, &TFsaisieRencontre::champPouleRencontreChange);
+  connect(EsaisieOrganisme, &QLineEdit::editingFinished, this, &TFsaisieRencontre::EsaisieOrganismeExit);
+  EsaisieOrganisme->installEventFilter(this);
+  Afficher(champs_);
+}
+
+ChampsEntete TFsaisieRencontre::Lire() const {
+  ChampsEntete c = champs_;
+  c.lieu = Stocke(champLieuRencontre->text());
+  c.codeOrganisme = Stocke(EsaisieOrganisme->text());
+  c.libelleOrganisme = Stocke(champLigueRencontre->text());
+  c.motOrganisme = Stocke(LBorganisme->text());
+  c.vork = RGrencontreVORK->ItemIndex();
+  c.date = static_cast<double>(kOrigine.daysTo(champDateRencontre->date()));
+  c.heures = Stocke(champHeure->text());
+  c.minutes = Stocke(champMinutes->text());
+  c.division = Stocke(champDivisionRencontre->text());
+  c.poule = Stocke(champPouleRencontre->text());
+  c.journee = Stocke(champNumeroJournee->text());
+  c.tour = Stocke(champTour->text());
+  c.phase = Stocke(champPhase->text());
+  c.jourTour = RGjourTour->ItemIndex();
+  c.niveau = RadioGroupNiveau->ItemIndex();
+  c.genre = RadioGroupTypeRencontre->ItemIndex();
+  c.titre = Stocke(champtitreGeneral->text());
+  c.manches = RGmanches->ItemIndex();
+  c.comptage = RGcomptage->ItemIndex();
+  c.points = Stocke(champPointsRencontre->text());
+  c.scoreAcquis = RGscoreAcquis->ItemIndex();
+  return c;
+}
+
+void TFsaisieRencontre::Ecrire(const ChampsEntete& c) {
+  champs_ = c;
+  const QSignalBlocker b1(champDateRencontre);
+  champLieuRencontre->setText(Ecran(c.lieu));
+  EsaisieOrganisme->setText(Ecran(c.codeOrganisme));
+  champLigueRencontre->setText(Ecran(c.libelleOrganisme));
+  LBorganisme->setText(Ecran(c.motOrganisme));
+  QStringList raccourcis = Items(c.raccourcis);
+  if (raccourcis.size() != RGorga->Count() || [&] {
+        for (int i = 0; i < raccourcis.size(); ++i)
+          if (RGorga->ItemText(i) != raccourcis[i]) return true;
+        return false;
+      }())
+    RGorga->SetItems(raccourcis);
+  RGrencontreVORK->SetItemIndex(c.vork);
+  champDateRencontre->setDate(kOrigine.addDays(static_cast<qint64>(c.date)));
+  champHeure->setText(Ecran(c.heures));
+  champMinutes->setText(Ecran(c.minutes));
+  champDivisionRencontre->setText(Ecran(c.division));
+  champPouleRencontre->setText(Ecran(c.poule));
+  champNumeroJournee->setText(Ecran(c.journee));
+  champTour->setText(Ecran(c.tour));
+  champPhase->setText(Ecran(c.phase));
+  RGjourTour->SetItemIndex(c.jourTour);
+  RadioGroupNiveau->SetItemIndex(c.niveau);
+  RadioGroupTypeRencontre->SetItemIndex(c.genre);
+  champtitreGeneral->setText(Ecran(c.titre));
+  RGmanches->SetItemIndex(c.manches);
+  RGcomptage->SetItemIndex(c.comptage);
+  champPointsRencontre->setText(Ecran(c.points));
+  RGscoreAcquis->SetItemIndex(c.scoreAcquis);
+  EidentifiantRencontre->setText(Ecran(c.idRencontre));
+  Eregle->setText(Ecran(c.regle));
+  Afficher(c);
+}
+
+void TFsaisieRencontre::Afficher(const ChampsEntete& c) {
+  const bool fede = c.Federation();
+  for (QWidget* w : std::initializer_list<QWidget*>{GBidentifiant, LBorganisme, EsaisieOrganisme,
+                                                    champLigueRencontre, GBcomptage, RadioGroupNiveau})
+    w->setVisible(fede);
+  RGorga->setVisible(c.RaccourcisVisibles());
+  BTNlireRegle->setVisible(c.regleChargee);
+  const bool libre = !c.regleChargee;
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           champDivisionRencontre, RGmanches, champtitreGeneral, RadioGroupTypeRencontre, RGcomptage,
+           RGscoreAcquis, champLigueRencontre, EsaisieOrganisme, RGrencontreVORK, RadioGroupNiveau})
+    w->setEnabled(libre);
+  champPointsRencontre->setEnabled(libre && c.pointsActif);
+  Colorer(champDivisionRencontre, c.couleurDivision);
+  Colorer(champPouleRencontre, c.couleurPoule);
+}
+
+void TFsaisieRencontre::Focus(FocusEntete f) {
+  switch (f) {
+    case FocusEntete::Raccourcis:
+      RGorga->setFocus();
+      break;
+    case FocusEntete::CodeOrganisme:
+      EsaisieOrganisme->setFocus();
+      break;
+    case FocusEntete::Date:
+      champDateRencontre->setFocus();
+      break;
+    case FocusEntete::Rien:
+      break;
+  }
+}
+
+void TFsaisieRencontre::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  FormShow();
+}
+
+void TFsaisieRencontre::FormShow() {
+  RemplirCartoucheRencontre();
+  champLieuRencontre->setFocus();
+}
+
+void TFsaisieRencontre::RemplirCartoucheRencontre() {
+  ChampsEntete c = Lire();
+  ::RemplirCartoucheRencontre(d_, c, Dernieres);
+  Ecrire(c);
+}
+
+void TFsaisieRencontre::completerOrga() {
+  if (enCours_) return;
+  enCours_ = true;
+  ChampsEntete c = Lire();
+  const FocusEntete f = CompleterOrga(d_, c);
+  Ecrire(c);
+  enCours_ = false;
+  Focus(f);
+}
+
+void TFsaisieRencontre::EsaisieOrganismeExit() { completerOrga(); }
+
+bool TFsaisieRencontre::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == EsaisieOrganisme && evenement->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(evenement)->key();
+    if (touche == Qt::Key_Tab || touche == Qt::Key_Right || touche == Qt::Key_Return ||
+        touche == Qt::Key_Enter) {
+      champDateRencontre->setFocus();
+      if (!champDateRencontre->hasFocus()) completerOrga();  // no focus change without an active window
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objet, evenement);
+}
+
+void TFsaisieRencontre::RGorgaClick(int item) {
+  EsaisieOrganisme->setText(RGorga->ItemText(item));
+  completerOrga();
+}
+
+void TFsaisieRencontre::RGrencontreVORKClick(int item) {
+  ChampsEntete c = Lire();
+  ChoisirVork(d_, c, item);
+  Ecrire(c);
+}
+
+void TFsaisieRencontre::RGcomptageClick(int item) {
+  ChampsEntete c = Lire();
+  ChoisirComptage(d_, c, item);
+  Ecrire(c);
+}
+
+void TFsaisieRencontre::champPointsRencontreExit() {
+  ChampsEntete c = Lire();
+  QuitterPointsRencontre(c);
+  champPointsRencontre->setText(Ecran(c.points));
+}
+
+void TFsaisieRencontre::champHeureExit() {
+  if (enCours_) return;
+  enCours_ = true;
+  const auto h = VerifierHeure(d_.Messages, Stocke(champHeure->text()), false);
+  enCours_ = false;
+  if (h)
+    champHeure->setText(Ecran(*h));
+  else
+    champHeure->setFocus();
+}
+
+void TFsaisieRencontre::champMinutesExit() {
+  if (enCours_) return;
+  enCours_ = true;
+  const auto m = VerifierHeure(d_.Messages, Stocke(champMinutes->text()), true);
+  enCours_ = false;
+  if (m)
+    champMinutes->setText(Ecran(*m));
+  else
+    champMinutes->setFocus();
+}
+
+void TFsaisieRencontre::champDateRencontreChange() {
+  champs_.date = static_cast<double>(kOrigine.daysTo(champDateRencontre->date()));
+}
+
+void TFsaisieRencontre::champDivisionRencontreChange() {
+  champs_.couleurDivision = CouleurSaisie(Stocke(champDivisionRencontre->text()));
+  Colorer(champDivisionRencontre, champs_.couleurDivision);
+}
+
+void TFsaisieRencontre::champPouleRencontreChange() {
+  champs_.couleurPoule = CouleurSaisie(Stocke(champPouleRencontre->text()));
+  Colorer(champPouleRencontre, champs_.couleurPoule);
+}
+
+void TFsaisieRencontre::BTNsauvegarderRencontreClick() {
+  enCours_ = true;
+  ChampsEntete c = Lire();
+  const IssueEntete r = EnregistrerEntete(d_, c, Tag, contexte_);
+  Ecrire(c);
+  enCours_ = false;
+  if (r != IssueEntete::Enregistre) return;
+  Tag = 1;
+  done(Tag);
+}
+
+void TFsaisieRencontre::BTNabandonRencontreClick() {
+  Tag = 0;
+  done(Tag);
+}
+
+void TFsaisieRencontre::BTNlireRegleClick() { LireRegleEntete(d_); }
+
+void TFsaisieRencontre::reject() {}

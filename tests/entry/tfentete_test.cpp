@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "core/catalogue.h"
+#include "core/classeur.h"
+#include "core/tables_configuration.h"
+#include "entry/ui/TFchoixTypeFeuille.h"
+#include "entry/ui/TFfeuillesLocales.h"
+#include "entry/ui/TFfeuillesNationales.h"
+#include "entry/ui/TFsaisieRencontre.h"
+#include "platform/cp1252.h"
+#include "support/feuille_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using talvo::cp;
+using talvo::Value;
+using talvo::test::Classeur;
+using talvo::test::FeuilleBuilder;
+
+struct Fichier : ContexteEntete {
+  std::optional<fs::path> choix;
+  std::optional<fs::path> ChoisirFichierClasseur(const std::string&, const fs::path&, const std::string&,
+                                                 const std::string&) override {
+    return choix;
+  }
+};
+
+struct FenetreEntete : ::testing::Test {
+  Classeur c;
+  Fichier fichier;
+  std::unique_ptr<TFsaisieRencontre> f;
+
+  FenetreEntete() {
+    CreerTablesConfiguration(c.d);
+    auto& t = c.d.CDSorganismes;
+    const int r = t.AppendRow();
+    t.Set(r, "ORGANISME", Value(std::string("LIGUE")));
+    t.Set(r, "LIBELLE", Value(std::string("LIGUE SEPT")));
+    t.Set(r, "ID", Value(int32_t{15}));
+    t.Set(r, "CODE", Value(std::string("L07")));
+    FeuilleBuilder(c.d).Feuille(1, 4014);
+    c.d.FeuilleCourante.IDdivision = 31;
+    f = std::make_unique<TFsaisieRencontre>(c.d, fichier);
+  }
+
+  // Shows the window as the main window does and fills what the user types.
+  void Ouvrir(int tag) {
+    f->Tag = tag;
+    f->show();
+    QTest::keyClicks(f->champLieuRencontre, "salle");
+    QTest::keyClicks(f->EsaisieOrganisme, "l07");
+    f->EsaisieOrganismeExit();
+    QTest::keyClicks(f->champHeure, "9");
+    f->champHeureExit();
+    QTest::keyClicks(f->champDivisionRencontre, "R1");
+    QTest::keyClicks(f->champPouleRencontre, "Poule c");
+    QTest::keyClicks(f->champNumeroJournee, "2");
+    QTest::keyClicks(f->champPhase, "1");
+    f->RadioGroupTypeRencontre->findChildren<QAbstractButton*>().at(0)->click();
+  }
+};
+
+TEST_F(FenetreEntete, OrganismCodeFillsLabelAndLevelAndSaveStoresTheBinder) {
+  QSignalSpy fin(f.get(), &QDialog::finished);
+  Ouvrir(0);
+  EXPECT_EQ(f->champLieuRencontre->text(), "SALLE");  // upper case as typed
+  EXPECT_EQ(f->champLigueRencontre->text(), "LIGUE SEPT");
+  EXPECT_EQ(f->LBorganisme->text(), "LIGUE");
+  EXPECT_EQ(f->RadioGroupNiveau->ItemIndex(), 2);
+  EXPECT_EQ(f->champHeure->text(), "09");
+  EXPECT_EQ(f->champPointsRencontre->text(), "14");
+  EXPECT_FALSE(f->champPointsRencontre->isEnabled());
+  EXPECT_EQ(f->Eregle->text(), QString::fromUtf8("Pas de règle de vérification de composition des équipes"));
+  EXPECT_FALSE(f->BTNlireRegle->isVisibleTo(f.get()));
+
+  // the file dialog cancelled: the window stays open, nothing written
+  QTest::mouseClick(f->BTNsauvegarderRencontre, Qt::LeftButton);
+  EXPECT_EQ(fin.count(), 0);
+  EXPECT_TRUE(c.d.CheminClasseur.empty());
+
+  fichier.choix = c.racine / "TALVOclasseur" / "essai.zvq";
+  QTest::mouseClick(f->BTNsauvegarderRencontre, Qt::LeftButton);
+  ASSERT_EQ(fin.count(), 1);
+  EXPECT_EQ(fin.at(0).at(0).toInt(), 1);
+  EXPECT_EQ(f->Tag, 1);
+  EXPECT_TRUE(fs::exists(*fichier.choix));
+  EXPECT_EQ(f->champPouleRencontre->text(), "C");
+  EXPECT_EQ(c.d.FeuilleCourante.POULERENCONTRE, "C");
+  EXPECT_EQ(c.d.FeuilleCourante.HEURERENCONTRE, "09H00");
+  EXPECT_EQ(c.d.FeuilleCourante.NIVEAURENCONTRE, cp("Régional"));
+  EXPECT_EQ(c.d.FeuilleCourante.IDREGLECOMPO, 31);
+  EXPECT_TRUE(c.messages.shown.empty());
+}
+
+TEST_F(FenetreEntete, RefusalKeepsTheWindowOpenAndAbandonReturnsZero) {
+  QSignalSpy fin(f.get(), &QDialog::finished);
+  Ouvrir(2);
+  f->champLieuRencontre->clear();
+  QTest::mouseClick(f->BTNsauvegarderRencontre, Qt::LeftButton);
+  EXPECT_EQ(fin.count(), 0);
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text, cp("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez."));
+
+  QTest::keyClick(f.get(), Qt::Key_Escape);  // no way out but the two buttons
+  EXPECT_EQ(fin.count(), 0);
+  QTest::keyClicks(f->champLieuRencontre, "gymnase");
+  QTest::mouseClick(f->BTNsauvegarderRencontre, Qt::LeftButton);  // tag 2: validated, nothing written
+  ASSERT_EQ(fin.count(), 1);
+  EXPECT_EQ(fin.at(0).at(0).toInt(), 1);
+  EXPECT_TRUE(c.d.FeuilleCourante.LIEURENCONTRE.empty());
+
+  f->show();
+  QTest::mouseClick(f->BTNabandonRencontre, Qt::LeftButton);
+  ASSERT_EQ(fin.count(), 2);
+  EXPECT_EQ(fin.at(1).at(0).toInt(), 0);
+}
+
+TEST_F(FenetreEntete, HourFieldLeftWithTooLargeAValueIsRefused) {
+  Ouvrir(0);
+  f->champHeure->setText("25");
+  f->champHeureExit();
+  EXPECT_EQ(f->champHeure->text(), "25");
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text, cp("Le champ Heure ne peut pas être supérieur à 24.\rRecommencez."));
+}
+
+TEST_F(FenetreEntete, RuleOfTheDivisionDisablesElevenControls) {
+  auto& t = c.d.CDSregleCompo;
+  const int r = t.AppendRow();
+  t.Set(r, "IDREGLECOMPO", Value(int32_t{31}));
+  t.Set(r, "IDDIVISION", Value(int32_t{31}));
+  t.Set(r, "EMETTEUR", Value(std::string("MARTIN P")));
+  f->show();
+  EXPECT_TRUE(f->BTNlireRegle->isVisibleTo(f.get()));
+  EXPECT_EQ(f->Eregle->text(), QString::fromUtf8("Règle compo. équipe éditée par MARTIN P"));
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           f->champDivisionRencontre, f->RGmanches, f->champtitreGeneral, f->RadioGroupTypeRencontre,
+           f->RGcomptage, f->champPointsRencontre, f->RGscoreAcquis, f->champLigueRencontre,
+           f->EsaisieOrganisme, f->RGrencontreVORK, f->RadioGroupNiveau})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_TRUE(f->champLieuRencontre->isEnabled());
+  QTest::mouseClick(f->BTNlireRegle, Qt::LeftButton);
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_NE(c.messages.shown[0].text.find(cp("règle écrite par MARTIN P")), std::string::npos);
+
+  // outside the federation the federation-only controls are hidden
+  f->RGrencontreVORK->setEnabled(true);
+  f->RGrencontreVORK->findChildren<QAbstractButton*>().at(1)->click();
+  EXPECT_FALSE(f->RadioGroupNiveau->isVisibleTo(f.get()));
+  EXPECT_FALSE(f->GBcomptage->isVisibleTo(f.get()));
+  EXPECT_FALSE(f->EsaisieOrganisme->isVisibleTo(f.get()));
+}
+
+// ------------------------------------------------ sheet-type pickers
+
+struct Pickers : ::testing::Test {
+  Classeur c;
+};
+
+QTreeWidgetItem* Ligne(QTreeWidget* l, int code) {
+  for (int i = 0; i < l->topLevelItemCount(); ++i)
+    if (l->topLevelItem(i)->text(8).toInt() == code) return l->topLevelItem(i);
+  return nullptr;
+}
+
+TEST_F(Pickers, NationalListHoldsExactlyTheEntriesMarkedN) {
+  TFfeuillesNationales nationales(c.d);
+  TFfeuillesLocales locales(c.d);
+  int n = 0;
+  for (const typeFeuilleRencontre& e : CatalogueConstant()) {
+    const bool national = e.organisme == "N";
+    n += national;
+    EXPECT_EQ(Ligne(nationales.lvMessages, e.code) != nullptr, national) << e.code;
+    EXPECT_EQ(Ligne(locales.lvMessages, e.code) != nullptr, !national) << e.code;
+  }
+  EXPECT_EQ(nationales.lvMessages->topLevelItemCount(), n);
+  EXPECT_EQ(nationales.lvMessages->headerItem()->text(1), QString::fromUtf8("Ref règlement"));
+  EXPECT_EQ(locales.lvMessages->headerItem()->text(1), QString::fromUtf8("Ref Règlement"));
+  EXPECT_EQ(nationales.lvMessages->columnCount(), 9);
+  EXPECT_EQ(nationales.windowTitle(), "Feuilles nationales");
+}
+
+TEST_F(Pickers, DoubleClickOnARowChoosesItsCodeElsewhereNothing) {
+  TFfeuillesLocales locales(c.d);
+  QSignalSpy fin(&locales, &QDialog::finished);
+  locales.show();
+  QTreeWidget* l = locales.lvMessages;
+  ASSERT_GT(l->topLevelItemCount(), 0);
+  QTreeWidgetItem* item = Ligne(l, 8009);
+  ASSERT_NE(item, nullptr);
+  l->scrollToItem(item);
+  const QRect derniere = l->visualItemRect(l->topLevelItem(l->topLevelItemCount() - 1));
+  if (derniere.bottom() + 10 < l->viewport()->height()) {
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, QPoint(5, l->viewport()->height() - 3));
+    EXPECT_EQ(fin.count(), 0);
+  }
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
+  ASSERT_EQ(fin.count(), 1);
+  EXPECT_EQ(fin.at(0).at(0).toInt(), 8009);
+  EXPECT_EQ(locales.Tag, 8009);
+
+  locales.Tag = 0;
+  locales.show();
+  locales.close();  // the close box: no choice
+  ASSERT_EQ(fin.count(), 2);
+  EXPECT_EQ(fin.at(1).at(0).toInt(), 0);
+}
+
+TEST_F(Pickers, FrontWindowClosesOnlyOnceATypeIsChosen) {
+  TFfeuillesNationales nationales(c.d);
+  TFfeuillesLocales locales(c.d);
+  TFchoixTypeFeuille front(nationales, locales);
+  std::vector<int> reponses{0, 4014};
+  std::vector<ListeTypesFeuilles*> montrees;
+  front.Montrer = [&](ListeTypesFeuilles& l) {
+    montrees.push_back(&l);
+    const int r = reponses.front();
+    reponses.erase(reponses.begin());
+    return r;
+  };
+  QSignalSpy fin(&front, &QDialog::finished);
+  front.show();
+  front.PNrencontre->setText("Changement de type de feuille");
+  front.findChild<QAction*>("option2")->trigger();
+  EXPECT_EQ(fin.count(), 0);
+  QTest::keyClick(&front, Qt::Key_Escape);
+  EXPECT_EQ(fin.count(), 0);
+  front.findChild<QAction*>("option1")->trigger();
+  ASSERT_EQ(fin.count(), 1);
+  EXPECT_EQ(fin.at(0).at(0).toInt(), 4014);
+  EXPECT_EQ(front.Tag, 4014);
+  EXPECT_EQ(montrees, (std::vector<ListeTypesFeuilles*>{&locales, &nationales}));
+}
+
+}  // namespace
