@@ -36,7 +36,7 @@ DonneesRecto LireDonneesRecto(TDATA& d) {
     s.parties.resize(static_cast<size_t>(np));
     for (int n = 0; n < np; ++n) {
       PartieRecto& pr = s.parties[static_cast<size_t>(n)];
-      pr.partie = LirePartie(d, ClePartie(id, n));
+      pr.partie = LirePartie(d, ClePartie(id, n + 1));  // games count from 1
       const typePartie& p = pr.partie;
       pr.joueurA = LireJoueur(d, p.IDREMPLACANTA >= 1 ? p.IDREMPLACANTA : p.IDJOUEURA);
       pr.joueurX = LireJoueur(d, p.IDREMPLACANTX >= 1 ? p.IDREMPLACANTX : p.IDJOUEURX);

@@ -40,9 +40,6 @@ inline std::string Texte(const talvo::Value& v) {
   return {};
 }
 
-// What the general front reads, with game n read from its own key (sheet x 100 + n - 1).
-DonneesRecto LireDonneesPortrait(TDATA& d);
-
 // Pen, font and frame helpers of a page drawn on either canvas.
 class PageMm {
  protected:

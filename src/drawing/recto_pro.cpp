@@ -68,7 +68,7 @@ class PagePro : outils::PageMm {
       : PageMm(c, pdf),
         d_(d),
         e_(e),
-        s_(outils::LireDonneesPortrait(d)),
+        s_(LireDonneesRecto(d)),
         vierge_(!pdf && e.ImpressionVierge),
         sansScores_(!pdf && e.ImpressionSansScores),
         mention_(mention),

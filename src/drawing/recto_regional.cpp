@@ -34,7 +34,7 @@ class PageRegionale : outils::PageMm {
       : PageMm(c, pdf),
         d_(d),
         e_(e),
-        s_(outils::LireDonneesPortrait(d)),
+        s_(LireDonneesRecto(d)),
         vierge_(!pdf && e.ImpressionVierge),
         sansScores_(!pdf && e.ImpressionSansScores) {}
 
