@@ -182,18 +182,15 @@ void TFeditions::ChoisirEdition() {
   using namespace talvo::editions;
   if (const auto c = CodeFicheComposition(Tag)) {
     compo_.classeurHyper = onglets.classeurHyper ? onglets.classeurHyper() : 0;
-    if (!editionToutesFeuilles) {
+    // the sub-team pages keep the counter
+    if (!editionToutesFeuilles && !c->sousEquipes) {
       if (const int e = EditionMode(modeCompo)) AppliquerNombreExemplaires(e);
-      doc_.copies = nbExemplaires;
     }
     if (c->sousEquipes)
       EditerFichesCompositionSousEquipes(d_, compo_, doc_, modeCompo, editionToutesFeuilles);
     else
       EditerFicheComposition(d_, compo_, doc_, c->code, c->joueurs, modeCompo, editionToutesFeuilles);
-    if (!editionToutesFeuilles) {
-      if (c->sousEquipes) doc_.copies = 1;
-      MettreAJourBoutonsApercu();
-    }
+    if (!editionToutesFeuilles) MettreAJourBoutonsApercu();
     return;
   }
   if (DocumentPrevu(Tag)) DocumentAbsent();

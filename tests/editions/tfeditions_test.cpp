@@ -1,0 +1,177 @@
+#include "editions/ui/TFeditions.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <fstream>
+
+#include "core/feuille_courante.h"
+#include "editions/ui/ApercuPages.h"
+#include "pages_pdf.h"
+#include "support/feuille_builder.h"
+
+using namespace talvo;
+using namespace talvo::editions;
+
+namespace {
+
+struct Fenetre : ::testing::Test {
+  test::Classeur c;
+  TFeditions w{c.d};
+
+  void Feuilles(std::initializer_list<int> codes) {
+    int F = 0;
+    for (int code : codes) test::FeuilleBuilder(c.d).Feuille(++F, code).Joueurs(0).Joueurs(1);
+    ChargerFeuille(c.d, 1);
+    w.onglets.nombre = [this] { return NombreFeuilles(c.d); };
+    w.onglets.actif = [this] { return actif; };
+    w.onglets.selectionner = [this](int k) {
+      actif = k;
+      selections.push_back(k);
+      ChargerFeuille(c.d, IdFeuilleOnglet(c.d, k + 1));
+    };
+    w.onglets.afficherFeuille = [this] { ++affichages; };
+  }
+  bool Visible(QWidget* b) const { return !b->isHidden(); }
+  int actif = 0, affichages = 0;
+  std::vector<int> selections;
+};
+
+void Copies(TDATA& d, int edition, int n) {
+  std::filesystem::create_directories(d.Racine / "TALVOconfig");
+  std::ofstream(d.Racine / "TALVOconfig" / "TALVO.kcfg") << "[NB_EXEMPLAIRES]\n"
+                                                         << edition << "=" << n << "\n";
+}
+
+}  // namespace
+
+TEST_F(Fenetre, OnePageDocumentShowsTheSinglePrintButton) {
+  Feuilles({4014, 8009});
+  w.Tag = 4014;
+  w.modeCompo = COMPO_SEPARES;
+  w.Timer1Timer();
+  EXPECT_EQ(w.Document().NombrePages(), 1);
+  EXPECT_TRUE(Visible(w.BTNimprimerPageUnique));
+  for (QWidget* b : {w.BTNfirst, w.BTNprecedent, w.BTNsuivant, w.BTNlast, w.BTNimprimer})
+    EXPECT_FALSE(Visible(b));
+  EXPECT_FALSE(w.GmPreview1->Image().isNull());
+
+  ChargerFeuille(c.d, 2);
+  w.Tag = 8009;
+  w.Timer1Timer();
+  EXPECT_EQ(w.Document().NombrePages(), 3);
+  EXPECT_FALSE(Visible(w.BTNimprimerPageUnique));
+  for (QWidget* b : {w.BTNfirst, w.BTNprecedent, w.BTNsuivant, w.BTNlast, w.BTNimprimer})
+    EXPECT_TRUE(Visible(b));
+}
+
+TEST_F(Fenetre, PagesAndZoomSteps) {
+  Feuilles({8009});
+  w.Tag = 8009;
+  w.Timer1Timer();
+  DocumentApercu& doc = w.Document();
+  EXPECT_EQ(doc.PageCourante(), 1);
+  struct Pas {
+    QToolButton* bouton;
+    int page;
+  };
+  for (const Pas& p :
+       {Pas{w.BTNsuivant, 2}, Pas{w.BTNsuivant, 3}, Pas{w.BTNsuivant, 3}, Pas{w.BTNprecedent, 2},
+        Pas{w.BTNfirst, 1}, Pas{w.BTNprecedent, 1}, Pas{w.BTNlast, 3}}) {
+    p.bouton->click();
+    EXPECT_EQ(doc.PageCourante(), p.page);
+  }
+  EXPECT_EQ(doc.Zoom(), 80);
+  const int largeur80 = w.GmPreview1->Image().width();
+  w.BTNzoomPlus->click();
+  EXPECT_EQ(doc.Zoom(), 100);
+  EXPECT_GT(w.GmPreview1->Image().width(), largeur80);
+  for (int i = 0; i < 6; ++i) w.BTNzoomMoins->click();
+  EXPECT_EQ(doc.Zoom(), 10);
+}
+
+TEST_F(Fenetre, TagOneKeepsTheCallersPagesOtherTagsClear) {
+  Feuilles({4014});
+  w.Document().NouvellePage();
+  w.Document().Canevas().Texte("dessin", 10, 10);
+  w.Tag = 1;
+  w.Timer1Timer();
+  EXPECT_EQ(w.Document().NombrePages(), 1);
+  w.Tag = 4012;  // a sheet code without composition sheet
+  w.Timer1Timer();
+  EXPECT_EQ(w.Document().NombrePages(), 0);
+  EXPECT_TRUE(c.messages.shown.empty());
+}
+
+TEST_F(Fenetre, DocumentsNotAvailableSaySo) {
+  Feuilles({4014});
+  for (int tag : {5, 20, 30, 10000, 1000000}) {
+    c.messages.shown.clear();
+    w.Tag = tag;
+    w.Timer1Timer();
+    EXPECT_EQ(w.Document().NombrePages(), 0);
+    EXPECT_EQ(c.messages.shown.size(), 1u) << tag;
+  }
+  for (int tag : {9999, 1000001, 2}) {
+    c.messages.shown.clear();
+    w.Tag = tag;
+    w.Timer1Timer();
+    EXPECT_TRUE(c.messages.shown.empty()) << tag;
+  }
+}
+
+TEST_F(Fenetre, EveryTabJobPrintsEachSheetWithoutNamesAndRestoresTheActiveTab) {
+  Feuilles({4014, 8006, 300});
+  actif = 1;
+  ChargerFeuille(c.d, 2);
+  w.Tag = 40;
+  w.modeCompo = COMPO_TOUTES_FEUILLES;
+  w.Timer1Timer();
+  EXPECT_EQ(w.Document().NombrePages(), 4);  // 1 + 2 sub-team pages + 1
+  EXPECT_EQ(w.Document().PageCourante(), 1);
+  EXPECT_EQ(w.modeCompo, COMPO_SANS_NOMS);
+  EXPECT_EQ(selections, (std::vector<int>{0, 1, 2, 1}));
+  EXPECT_EQ(actif, 1);
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 2);
+  EXPECT_EQ(affichages, 1);
+  EXPECT_FALSE(w.editionToutesFeuilles);
+  const auto pages = test::PagesDocument(w.Document());
+  ASSERT_EQ(pages.size(), 4u);
+  for (const auto& p : pages) EXPECT_FALSE(p.Mot("NOMA1"));
+  EXPECT_TRUE(pages[1].Contient("FICHE DE COMPOSITION"));
+}
+
+TEST_F(Fenetre, CopiesCounterAndPrintingTheCurrentPage) {
+  Feuilles({8009, 4014});
+  Copies(c.d, 2, 12);
+  ChargerFeuille(c.d, 2);
+  w.Tag = 4014;
+  w.modeCompo = COMPO_SEPARES;
+  w.Timer1Timer();
+  EXPECT_EQ(w.nbExemplaires, 12);
+  EXPECT_EQ(w.LBnbExemplaires->text(), "12");
+  w.UpDown1->setValue(3);
+  EXPECT_EQ(w.nbExemplaires, 3);
+  EXPECT_EQ(w.LBnbExemplaires->text(), "3");
+
+  ChargerFeuille(c.d, 1);
+  w.Tag = 8009;
+  w.Timer1Timer();
+  w.BTNsuivant->click();
+  test::ImprimantePDF pdf;
+  w.Imprimante().setOutputFormat(QPrinter::PdfFormat);
+  w.Imprimante().setOutputFileName(pdf.dossier.filePath("sortie.pdf"));
+  w.show();
+  w.Timer1->stop();
+  w.Lapagecourante1Click();
+  EXPECT_EQ(w.DerniereImpression().pages, 1);
+  EXPECT_EQ(w.DerniereImpression().copies, 3);
+  EXPECT_EQ(w.Imprimante().copyCount(), 1);
+  EXPECT_FALSE(w.isVisible());
+  const auto pages = pdf.Pages();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(pages[0].Mot("NOMA4"));  // the page shown: second sub-team
+}
