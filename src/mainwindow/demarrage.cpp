@@ -64,7 +64,9 @@ std::vector<std::filesystem::path> FichiersBasesClubs(const std::filesystem::pat
   std::error_code ec;
   for (fs::directory_iterator it(racine / "TALVObasesClubs", ec), fin; !ec && it != fin; it.increment(ec)) {
     const std::string nom = it->path().filename().string();
-    if (it->is_regular_file(ec) && CorrespondMasque(nom, "baseClub_*.cds")) v.push_back(it->path());
+    // links are not followed: only plain files of the folder itself are offered for deletion
+    if (!it->is_symlink(ec) && it->is_regular_file(ec) && CorrespondMasque(nom, "baseClub_*.cds"))
+      v.push_back(it->path());
   }
   std::sort(v.begin(), v.end());
   return v;

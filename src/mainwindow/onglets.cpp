@@ -130,6 +130,8 @@ int EtatDeLaFeuille(TDATA& d) {
   return 1;
 }
 
+bool PlacepourUneFeuille(TDATA& d) { return IdFeuilleMax(d) < 50; }
+
 int ActiverOnglet(TDATA& d, int index) {
   const int F = IdFeuilleOnglet(d, index + 1);
   if (F > 0) ChargerFeuille(d, F);
@@ -167,7 +169,7 @@ void ChangerCouleurOnglet(TDATA& d, int F, int couleur) {
 
 int DupliquerFeuille(TDATA& d, int choix, const std::string& legende) {
   const int src = d.FeuilleCourante.IDFEUILLE;
-  if (src <= 0) return 0;
+  if (src <= 0 || !PlacepourUneFeuille(d)) return 0;
   const int code = d.FeuilleCourante.GENREFEUILLE;
   const int g = NombreParties(code), p = JoueursParEquipe(code);
   const typeEquipe A = LireEquipe(d, CleEquipe(src, 0)), X = LireEquipe(d, CleEquipe(src, 1));

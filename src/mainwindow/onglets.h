@@ -55,8 +55,11 @@ void OrdonnerOnglets(TDATA& d, const std::vector<int>& ids);
 // Tab colour of a sheet (stored value).
 void ChangerCouleurOnglet(TDATA& d, int F, int couleur);
 
+// A new sheet takes the largest id + 1: refused once that id is 50 (creation and duplication).
+bool PlacepourUneFeuille(TDATA& d);
+
 // Duplicates the current sheet d as a new last sheet (choice 1 headers only, 2 with the team
-// labels, 3 with the players); returns the new id, 0 when there is no current sheet. The copied
+// labels, 3 with the players); returns the new id, 0 when there is no current sheet or no room. The copied
 // sheet stays current.
 int DupliquerFeuille(TDATA& d, int choix, const std::string& legende);
 

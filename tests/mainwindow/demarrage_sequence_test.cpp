@@ -157,6 +157,8 @@ TEST(SequenceDemarrage, BasesDeClubsEnTrop) {
     for (int i = 0; i < n; ++i)
       Fichier(e.root / "TALVObasesClubs" / ("baseClub_0762001" + std::to_string(i) + ".cds"));
     Fichier(e.root / "TALVObasesClubs" / "autre.cds");
+    Fichier(e.root / "dehors.cds");  // a link to a file outside is not followed
+    fs::create_symlink(e.root / "dehors.cds", e.root / "TALVObasesClubs" / "baseClub_lien.cds");
     e.messages.Repondre(MsgButton::Yes);
     e.Lancer();
     if (n == 2) {
@@ -173,6 +175,7 @@ TEST(SequenceDemarrage, BasesDeClubsEnTrop) {
     EXPECT_TRUE(m.style.bold && m.style.handCursor);
     EXPECT_TRUE(FichiersBasesClubs(e.root.path()).empty());
     EXPECT_TRUE(fs::exists(e.root / "TALVObasesClubs" / "autre.cds"));
+    EXPECT_TRUE(fs::exists(e.root / "dehors.cds"));
   }
 }
 

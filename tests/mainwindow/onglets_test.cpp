@@ -191,6 +191,19 @@ TEST(Onglets, Duplication) {
   }
 }
 
+// A copy is refused like a creation once the largest id is 50, whatever the number of sheets.
+TEST(Onglets, DuplicationLimiteeAuxCinquanteIds) {
+  Classeur c;
+  exemple::ConstruireClasseurExemple(c.d, 2);
+  typeFeuille f;
+  ASSERT_TRUE(LireFeuille(c.d, 2, f));
+  EcrireFeuille(c.d, f, 50);
+  ChargerFeuille(c.d, 1);
+  EXPECT_FALSE(PlacepourUneFeuille(c.d));
+  EXPECT_EQ(DupliquerFeuille(c.d, 1, "Copie"), 0);
+  EXPECT_EQ(NombreFeuilles(c.d), 3);
+}
+
 TEST(Onglets, Destruction) {
   Classeur c;
   c.Ecrire(3);
