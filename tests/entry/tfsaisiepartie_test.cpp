@@ -187,6 +187,25 @@ TEST_F(FenetrePartie, ForfaitEtAbandon) {
   EXPECT_EQ(Relu(4).PARTIEJOUEE, PARTIE_JOUEE);
 }
 
+TEST_F(FenetrePartie, AutresCasLesPointsSontTapes) {
+  Ouvrir(8, 2);
+  EXPECT_FALSE(w->EditPoint1->isReadOnly());
+  Taper(1, "4");
+  Taper(2, "4");
+  Taper(3, "4");
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->Saisie().focus, NB_SETS + 1);  // the game points of A are typed next
+  Texte(w->EditPoint1, "3");
+  Touche(w->EditPoint1, Qt::Key_Return, QStringLiteral("\r"));
+  Texte(w->EditPoint2, "0");
+  Touche(w->EditPoint2, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_FALSE(w->isVisible());
+  const typeScore s = Relu(8);
+  EXPECT_EQ(s.POINTSA, 3);
+  EXPECT_EQ(s.POINTSX, 0);
+  EXPECT_EQ(s.PARTIEJOUEE, PARTIE_JOUEE);
+}
+
 TEST_F(FenetrePartie, AbandonSaisiALaMain) {
   Ouvrir(5, 1);
   w->RGabandon[CHOIX_JOUEUR_A]->click();
