@@ -7,7 +7,9 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "drawing/export_xml.h"
+#include "platform/atomic_file.h"
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 
 namespace talvo::dessin {
 
@@ -304,6 +306,16 @@ std::string TextePageXHTML(const std::vector<std::string>& lignes) {
   std::string r;
   for (const std::string& l : lignes) r += l + "\r\n";
   return r;
+}
+
+Status EnregistrerFeuilleXHTML(TDATA& d, int id, const std::filesystem::path& chemin) {
+  std::vector<std::string> lignes;
+  GenererFeuilleXHTML(d, id, lignes);
+  return EcrireFichierAtomique(chemin, TextePageXHTML(lignes));
+}
+
+std::optional<std::filesystem::path> CheminFeuilleXHTML(TDATA& d, const std::string& nom) {
+  return CheminDans(d.Racine / "TALVOhtml", nom + ".html");
 }
 
 }  // namespace talvo::dessin

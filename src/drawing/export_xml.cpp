@@ -11,6 +11,7 @@
 #include "core/texte.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 
 namespace talvo::dessin {
 
@@ -287,6 +288,10 @@ std::string TexteFeuilleXML(TDATA& d) {
   std::ostringstream flux;
   doc.save(flux, "", pugi::format_raw, pugi::encoding_utf8);
   return VersLatin1(flux.str());
+}
+
+std::optional<std::filesystem::path> CheminFeuilleXML(TDATA& d, const std::string& nom) {
+  return CheminDans(d.Racine / "TALVOxml", nom + ".xml");
 }
 
 Status ExporterFeuilleXML(TDATA& d, int /*id*/, const std::filesystem::path& chemin) {

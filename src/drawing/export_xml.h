@@ -1,6 +1,7 @@
 #pragma once
 // The current sheet, front and back, as one XML file (declared ISO-8859-1, no indentation).
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/types.h"
@@ -17,6 +18,10 @@ std::string TexteFeuilleXML(TDATA& d);
 // Writes that document to the file, replacing it; the sheet id is the current sheet's. Fails with
 // the reason when the file cannot be written.
 Status ExporterFeuilleXML(TDATA& d, int id, const std::filesystem::path& chemin);
+
+// File of the sheet named nom in the TALVOxml folder of the data root, with ".xml"; nothing when
+// the name would lead out of the folder.
+std::optional<std::filesystem::path> CheminFeuilleXML(TDATA& d, const std::string& nom);
 
 // Mark of a side (0 A, 1 X) in a game of that state: "(F)  " forfeit, "(A)  " retired, else empty.
 std::string MarqueEtatPartie(int cote, int etat);

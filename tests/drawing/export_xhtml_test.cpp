@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/feuille_courante.h"
+#include "drawing/export_xml.h"
 #include "export_commun.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
@@ -48,7 +49,8 @@ class ExportXHTML : public ::testing::Test {
   // xmllint's complaints about the page (empty: valid).
   std::string Valider() {
     const auto chemin = c.racine.path() / "feuille.html";
-    EXPECT_TRUE(EcrireFichierAtomique(chemin, Generer()));
+    EXPECT_TRUE(EnregistrerFeuilleXHTML(d, F, chemin));
+    Generer();
     return SortieCommande("xmllint --noout --nonet --valid '" + chemin.string() + "'");
   }
   int Compte(const std::string& ligne) const {
@@ -161,6 +163,24 @@ TEST_F(ExportXHTML, SectionPagesOfThreeByThree) {
   const std::string page = Generer();
   EXPECT_EQ(page.find("(F)  (F)"), std::string::npos);
   EXPECT_NE(page.find("(F)  NOMA"), std::string::npos);
+}
+
+TEST_F(ExportXHTML, FileNamesStayInTheirFolders) {
+  struct Cas {
+    const char* nom;
+    bool dedans;
+  } cas[] = {{"Feuille 3", true}, {"a/../../b", false}, {"..", true}, {"x:y*z", true}};
+  for (const Cas& k : cas) {
+    const auto html = CheminFeuilleXHTML(d, k.nom);
+    const auto xml = CheminFeuilleXML(d, k.nom);
+    EXPECT_EQ(html.has_value(), k.dedans) << k.nom;
+    EXPECT_EQ(xml.has_value(), k.dedans) << k.nom;
+    if (!html || !xml) continue;
+    EXPECT_EQ(html->parent_path(), c.racine.path() / "TALVOhtml");
+    EXPECT_EQ(xml->parent_path(), c.racine.path() / "TALVOxml");
+    EXPECT_EQ(html->extension(), ".html");
+    EXPECT_EQ(xml->extension(), ".xml");
+  }
 }
 
 }  // namespace
