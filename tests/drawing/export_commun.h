@@ -1,11 +1,14 @@
 #pragma once
 // Shared helpers of the export tests: a command's output, and a sheet of any code filled through
 // the binder tables (back rows included).
+#include <QImage>
+#include <QPainter>
 #include <cstdio>
 #include <string>
 
 #include "core/accesseurs.h"
 #include "core/tdata.h"
+#include "drawing/signatures.h"
 #include "support/feuille_builder.h"
 
 namespace talvo::test {
@@ -33,6 +36,29 @@ inline void EcrireRapport(TDATA& d, int F, const std::string& texte) {
   const int r = d.CDSverso.AppendRow();
   d.CDSverso.Set(r, "IDVERSO", Value{int32_t{F}});
   d.CDSverso.Set(r, "RAPPORTJA", Value{texte});
+}
+
+// A stored signature of the sheet: a stroke on a one-bit picture.
+inline void AjouterSignature(TDATA& d, int F, int code) {
+  QImage im(120, 40, QImage::Format_RGB32);
+  im.fill(Qt::white);
+  {
+    QPainter p(&im);
+    p.setPen(QPen(Qt::black, 3));
+    p.drawLine(5, 30, 115, 10);
+  }
+  const int r = d.CDSsignatures.AppendRow();
+  d.CDSsignatures.Set(r, "IDfeuille", Value{int32_t{F}});
+  d.CDSsignatures.Set(r, "CODE", Value{int32_t{code}});
+  d.CDSsignatures.Set(r, "SIGNATURE", Value{dessin::EncoderSignature(im)});
+}
+
+// Pictures of the PDF file as pdfimages lists them.
+inline int NombreImagesPDF(const std::string& chemin) {
+  const std::string l = SortieCommande("pdfimages -list '" + chemin + "'");
+  int n = 0;
+  for (size_t i = l.find('\n'); i != std::string::npos; i = l.find('\n', i + 1)) ++n;
+  return n - 2;  // two heading lines
 }
 
 }  // namespace talvo::test

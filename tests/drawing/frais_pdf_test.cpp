@@ -135,4 +135,17 @@ TEST_F(FraisPDF, StaleFileRemovedWhenTheNewOneCannotBeWritten) {
   EXPECT_FALSE(s.message.empty());
 }
 
+TEST_F(FraisPDF, SignaturesOfTheRefereeAndOfEachPayer) {
+  struct Cas {
+    std::vector<int> codes;
+    int images;  // the referee signs both copies
+  } cas[] = {{{}, 0}, {{15}, 2}, {{16}, 1}, {{15, 16, 17}, 4}};
+  for (const Cas& k : cas) {
+    d.CDSsignatures.EmptyDataSet();
+    for (int code : k.codes) AjouterSignature(d, F, code);
+    Creer("Zone");
+    EXPECT_EQ(NombreImagesPDF(chemin.string()), k.images) << k.codes.size();
+  }
+}
+
 }  // namespace

@@ -171,4 +171,16 @@ TEST_F(RapportPDF, UnwritablePathIsReported) {
   EXPECT_FALSE(s.message.empty());
 }
 
+TEST_F(RapportPDF, StoredSignatureIsDrawnWithoutAsking) {
+  Feuille();
+  Creer("", MsgButton::Yes, MsgButton::No);
+  const int sans = NombreImagesPDF(chemin.string());
+  EXPECT_GE(sans, 1);  // the logo
+  c.messages.shown.clear();
+  AjouterSignature(d, F, 1);
+  Creer("", MsgButton::Yes, MsgButton::No);
+  EXPECT_EQ(c.messages.shown.size(), 1u);  // only whether to add the sheet
+  EXPECT_EQ(NombreImagesPDF(chemin.string()), sans + 1);
+}
+
 }  // namespace
