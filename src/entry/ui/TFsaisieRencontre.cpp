@@ -390,27 +390,19 @@ void TFsaisieRencontre::champPointsRencontreExit() {
   champPointsRencontre->setText(Ecran(c.points));
 }
 
-void TFsaisieRencontre::champHeureExit() {
+void TFsaisieRencontre::QuitterTemps(QLineEdit* champ, bool minutes) {
   if (enCours_) return;
   enCours_ = true;
-  const auto h = VerifierHeure(d_.Messages, Stocke(champHeure->text()), false);
+  const auto t = VerifierHeure(d_.Messages, Stocke(champ->text()), minutes);
   enCours_ = false;
-  if (h)
-    champHeure->setText(Ecran(*h));
+  if (t)
+    champ->setText(Ecran(*t));
   else
-    champHeure->setFocus();
+    champ->setFocus();
 }
 
-void TFsaisieRencontre::champMinutesExit() {
-  if (enCours_) return;
-  enCours_ = true;
-  const auto m = VerifierHeure(d_.Messages, Stocke(champMinutes->text()), true);
-  enCours_ = false;
-  if (m)
-    champMinutes->setText(Ecran(*m));
-  else
-    champMinutes->setFocus();
-}
+void TFsaisieRencontre::champHeureExit() { QuitterTemps(champHeure, false); }
+void TFsaisieRencontre::champMinutesExit() { QuitterTemps(champMinutes, true); }
 
 void TFsaisieRencontre::champDateRencontreChange() {
   champs_.date = static_cast<double>(kOrigine.daysTo(champDateRencontre->date()));

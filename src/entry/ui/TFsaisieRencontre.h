@@ -84,6 +84,7 @@ class TFsaisieRencontre : public QDialog {
  private:
   void Afficher(const ChampsEntete& c);  // visibility, enabling, colours
   void Focus(FocusEntete f);
+  void QuitterTemps(QLineEdit* champ, bool minutes);  // hours or minutes field left
   TDATA& d_;
   ContexteEntete& contexte_;
   ChampsEntete champs_;
