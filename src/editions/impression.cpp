@@ -1,6 +1,7 @@
 #include "editions/impression.h"
 
 #include <QPrinter>
+#include <charconv>
 
 #include "core/classeur.h"
 #include "core/conteneurs.h"
@@ -113,9 +114,10 @@ int DemanderExemplaires(HoteImpression& hote, const RequeteExemplaires& r, int d
     if (r.premierNombre) {
       n = ExtraireEntierSur(s, 1, 0);
     } else {
+      // the whole answer as an integer, 0 when it is not one
       const std::string t = Rogner(s);
-      n = EstNumerique(t) ? ExtraireEntierSur(t, 1, 0) : 0;
-      if (!t.empty() && t[0] == '-' && EstNumerique(t.substr(1))) n = -ExtraireEntierSur(t, 1, 0);
+      const auto [fin, err] = std::from_chars(t.data(), t.data() + t.size(), n);
+      if (err != std::errc() || fin != t.data() + t.size()) n = 0;
     }
     if (n >= 0 && n <= r.maximum) return n;
   }
