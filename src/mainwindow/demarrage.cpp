@@ -58,6 +58,13 @@ Placement PlacerFenetre(int nroEcranLu, const std::vector<Ecran>& ecrans) {
   return p;
 }
 
+void IdentifierEcrans(int m, const std::function<bool(int)>& montrer) {
+  if (m <= 0) return;
+  bool identifie = false;
+  while (!identifie)
+    for (int i = 1; i <= m; ++i) identifie = montrer(i) || identifie;
+}
+
 std::vector<std::filesystem::path> FichiersBasesClubs(const std::filesystem::path& racine) {
   namespace fs = std::filesystem;
   std::vector<fs::path> v;

@@ -88,6 +88,10 @@ enum class IssueDemarrage {
 IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& version, const ActionsDemarrage& a,
                                  const std::string& argument);
 
+// Identification of the monitors: each pass shows monitors 1..m in turn (montrer(i) is true when
+// a key was pressed while monitor i was shown); passes repeat until one ends with a key pressed.
+void IdentifierEcrans(int m, const std::function<bool(int)>& montrer);
+
 // "baseClub_*.cds" files of TALVObasesClubs; more than 2 are offered for deletion.
 std::vector<std::filesystem::path> FichiersBasesClubs(const std::filesystem::path& racine);
 std::string QuestionBasesClubs(size_t nombre);  // code page 1252

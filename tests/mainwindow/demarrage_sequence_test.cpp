@@ -188,3 +188,20 @@ TEST(SequenceDemarrage, PoliceArialAbsente) {
             cp("Attention :\rTALVO utilise la police Arial\rVous devez l'installer sur votre ordinateur"));
   EXPECT_TRUE(e.pret);
 }
+
+// Passes visit every monitor and start again from monitor 1 until one had a key pressed.
+TEST(SequenceDemarrage, IdentificationDesEcrans) {
+  std::vector<int> vus;
+  int appels = 0;
+  IdentifierEcrans(3, [&](int i) {
+    vus.push_back(i);
+    return ++appels == 5;  // the key comes on the second monitor of the second pass
+  });
+  EXPECT_EQ(vus, (std::vector<int>{1, 2, 3, 1, 2, 3}));
+  vus.clear();
+  IdentifierEcrans(0, [&](int i) {
+    vus.push_back(i);
+    return true;
+  });
+  EXPECT_TRUE(vus.empty());
+}

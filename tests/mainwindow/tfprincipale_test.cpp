@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "mainwindow/menus.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/TFchoixEcran.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "support/temp_root.h"
@@ -248,4 +250,25 @@ TEST(TFprincipale, ModeLightEcritLeReglageEtCacheLesBoutons) {
   EXPECT_FALSE(w.ActionBarre("BTNbases")->isVisible());
   EXPECT_FALSE(w.Action("AffichageHorloge")->isVisible());
   EXPECT_EQ(talvo::FichierReglages(f.root.path()).LireEntier(talvo::kMode), 1);
+}
+
+TEST(TFsaisiePlace, BoutonsDesEcransEtTag) {
+  for (int m : {1, 3, 5}) {
+    TFsaisiePlace place(m);
+    for (int n = 1; n <= 5; ++n) {
+      auto* b = place.findChild<QPushButton*>(QString("Button%1").arg(n));
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(b->isVisibleTo(&place), n <= m) << m << " " << n;
+      EXPECT_EQ(b->text(), QString::number(n));
+    }
+    EXPECT_EQ(place.Tag(), 0);  // closed without a button
+    place.findChild<QPushButton*>(QString("Button%1").arg(m))->click();
+    EXPECT_EQ(place.Tag(), m);
+  }
+  TFchoixEcran choix;
+  choix.MontrerImage(6);
+  EXPECT_EQ(choix.ImageVisible(), 0);
+  choix.MontrerImage(2);
+  EXPECT_EQ(choix.ImageVisible(), 2);
+  EXPECT_EQ(choix.windowTitle(), QString::fromUtf8("choix écran"));
 }

@@ -289,6 +289,7 @@ void TFprincipale::EnregistrerCommandes() {
       {"configTourJourClick", &TFprincipale::configTourJourClick},
       {"configBarreMenuClick", &TFprincipale::configBarreMenuClick},
       {"Configurerlchelleimprimante1Click", &TFprincipale::Configurerlchelleimprimante1Click},
+      {"ecranDepartClick", &TFprincipale::ecranDepartClick},
   };
   for (const auto& [nom, f] : table) commandes_[nom] = [this, f = f] { (this->*f)(); };
 }

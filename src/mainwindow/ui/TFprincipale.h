@@ -111,6 +111,7 @@ class TFprincipale : public QMainWindow {
   void configTourJourClick();
   void configBarreMenuClick();
   void Configurerlchelleimprimante1Click();
+  void ecranDepartClick();
   void ZoomPas(bool plus);
 
   TDATA& d_;

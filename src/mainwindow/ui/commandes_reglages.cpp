@@ -3,6 +3,7 @@
 #include <QInputDialog>
 
 #include "core/tdata.h"
+#include "mainwindow/ui/TFchoixEcran.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
 
@@ -87,4 +88,33 @@ void TFprincipale::Configurerlchelleimprimante1Click() {
   reglages_.EchelleImprimante = echelle;
   talvo::FichierReglages(d_.Racine).Ecrire(talvo::kEchelleImprimante, echelle);
   d_.Messages.Informer(cp("Ce choix sera chargé automatiquement au démarrage de TALVO."));
+}
+
+void TFprincipale::ecranDepartClick() {
+  const std::vector<talvo::Ecran> ecrans = ecrans_->Liste();
+  const int m = static_cast<int>(ecrans.size());
+  SansTimer([&] {
+    TFchoixEcran choix(this);
+    talvo::IdentifierEcrans(m, [&](int i) {
+      choix.EffacerTouche();
+      choix.MontrerImage(i);
+      const talvo::Ecran& e = ecrans[static_cast<size_t>(i - 1)];
+      choix.move(e.gauche, e.haut);
+      choix.exec();
+      return choix.ToucheAppuyee();
+    });
+  });
+  int tag = 0;
+  SansTimer([&] {
+    TFsaisiePlace place(std::min(m, 5), this);
+    if (!ecrans.empty()) {
+      const talvo::Ecran& e = ecrans.front();
+      place.adjustSize();
+      place.move(e.gauche + (e.largeur - place.width()) / 2, e.haut + (e.hauteur - place.height()) / 2);
+    }
+    place.exec();
+    tag = place.Tag();
+  });
+  talvo::FichierReglages(d_.Racine).Ecrire(talvo::kEcranDepart, tag);
+  d_.Messages.Informer(cp("Ce choix sera effectif lors du prochain démarrage de TALVO."));
 }
