@@ -2,6 +2,8 @@
 // Written as current rows only (status 0, no change log); images with a change log load
 // their current rows.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -265,6 +267,31 @@ void AssignText(Value& v, std::string_view s) {
   else
     v.emplace<std::string>(s);
 }
+
+// The k-th cell of a row being read: over the row's old cell, or a new one at its end.
+template <class T>
+inline void PutCell(std::vector<Value>& cells, size_t k, T v) {
+  if (k < cells.size())
+    cells[k] = v;
+  else
+    cells.emplace_back(std::in_place_type<T>, v);
+}
+inline void PutText(std::vector<Value>& cells, size_t k, std::string_view t) {
+  if (k < cells.size())
+    AssignText(cells[k], t);
+  else
+    cells.emplace_back(std::in_place_type<std::string>, t);
+}
+
+// For a state byte, the bits of its four columns that hold a value (state 0).
+constexpr auto kFilled = [] {
+  std::array<uint8_t, 256> t{};
+  for (int x = 0; x < 256; ++x)
+    for (int i = 0; i < 4; ++i)
+      if (((x >> (2 * i)) & 3) == 0)
+        t[static_cast<size_t>(x)] = static_cast<uint8_t>(t[static_cast<size_t>(x)] | (1 << i));
+  return t;
+}();
 
 struct ColRead {
   FieldDef def;
@@ -592,87 +619,94 @@ Status Table::LoadFromImage(std::string_view image) {
     p += n;
     return t;
   };
+  std::vector<uint64_t> words((C + 63) / 64 + (C == 0 ? 1 : 0));
   for (uint32_t i = 0; i < rowCount; ++i) {
     if (left() < 1 + stateBytes) return fail(Bad(truncated));
     const uint32_t status = *p++;
     const unsigned char* state = p;
     p += stateBytes;
+    // Which columns hold a value (state 0), 64 a word; the columns past the last are cut off.
+    for (size_t w = 0; w < words.size(); ++w) {
+      uint64_t m = 0;
+      const size_t first = w * 16, last = std::min(stateBytes, first + 16);
+      for (size_t b = first; b < last; ++b) m |= uint64_t{kFilled[state[b]]} << (4 * (b - first));
+      const size_t inWord = std::min<size_t>(64, C - w * 64);
+      if (inWord < 64) m &= (uint64_t{1} << inWord) - 1;
+      words[w] = m;
+    }
     // Only the cells that hold a value are kept, in place of the row's old ones.
-    Row* row = nullptr;
+    std::vector<Value>* out = nullptr;
     if ((status & 0x23) == 0) {
       if (kept == rows_.size()) rows_.emplace_back();
-      row = &rows_[kept++];
-      row->bits = 0;
-      row->more.clear();
+      Row& row = rows_[kept++];
+      row.bits = words[0];
+      size_t used = words.size();
+      while (used > 1 && words[used - 1] == 0) --used;
+      row.more.assign(words.begin() + 1, words.begin() + static_cast<std::ptrdiff_t>(used));
       size_t filled = 0;
-      for (size_t j = 0; j < C; ++j) filled += ((state[j / 4] >> (2 * (j % 4))) & 3u) == 0;
-      if (row->cells.size() > filled) row->cells.resize(filled);
-      row->cells.reserve(filled);
+      for (uint64_t m : words) filled += static_cast<size_t>(std::popcount(m));
+      if (row.cells.size() > filled) row.cells.resize(filled);
+      row.cells.reserve(filled);
+      out = &row.cells;
     }
     size_t k = 0;
-    for (size_t j = 0; j < C; ++j) {
-      const unsigned bits = (state[j / 4] >> (2 * (j % 4))) & 3u;
-      if (bits != 0) continue;  // empty, or unchanged (no value follows)
-      Value* out = nullptr;
-      if (row) {
-        row->Mark(j);
-        if (k == row->cells.size()) row->cells.emplace_back();
-        out = &row->cells[k++];
-      }
-      switch (dec[j].cls) {
-        case kText1:
-        case kText2: {
-          const size_t pre = dec[j].cls == kText1 ? 1 : 2;
-          if (left() < pre) return fail(Bad(truncated));
-          const size_t n = pre == 1 ? p[0] : Ld16(p);
-          p += pre;
-          if (left() < n) return fail(Bad(truncated));
-          std::string_view t = text(n);
-          if (!out) break;
-          if (n == 1 && t[0] == '\0') t = {};
-          if (t.size() > dec[j].width) t = t.substr(0, dec[j].width);
-          AssignText(*out, t);
-          break;
-        }
-        case kI32: {
-          if (left() < 4) return fail(Bad(truncated));
-          const int32_t v = static_cast<int32_t>(Ld32(p));
-          p += 4;
-          if (out) *out = v;
-          break;
-        }
-        case kBool: {
-          if (left() < 2) return fail(Bad(truncated));
-          const bool v = Ld16(p) != 0;
-          p += 2;
-          if (out) *out = v;
-          break;
-        }
-        case kF64:
-        case kDT: {
-          if (left() < 8) return fail(Bad(truncated));
-          double v = LdDouble(p);
-          p += 8;
-          if (dec[j].cls == kDT) {
-            // whole milliseconds from 1 January of year 1 to the end of 9999
-            if (!(v >= kMsPerDay && v <= kMaxMs) || v != std::floor(v))
-              return fail(Bad(cp("date invalide dans la colonne « ") + cols[j].def.name + cp(" »")));
-            v = MsToDateTime(v);
+    for (size_t w = 0; w < words.size(); ++w)
+      for (uint64_t m = words[w]; m != 0; m &= m - 1) {
+        const size_t j = w * 64 + static_cast<size_t>(std::countr_zero(m));
+        switch (dec[j].cls) {
+          case kText1:
+          case kText2: {
+            const size_t pre = dec[j].cls == kText1 ? 1 : 2;
+            if (left() < pre) return fail(Bad(truncated));
+            const size_t n = pre == 1 ? p[0] : Ld16(p);
+            p += pre;
+            if (left() < n) return fail(Bad(truncated));
+            std::string_view t = text(n);
+            if (!out) break;
+            if (n == 1 && t[0] == '\0') t = {};
+            if (t.size() > dec[j].width) t = t.substr(0, dec[j].width);
+            PutText(*out, k++, t);
+            break;
           }
-          if (out) *out = v;
-          break;
-        }
-        default: {
-          if (left() < 4) return fail(Bad(truncated));
-          const size_t n = Ld32(p);
-          p += 4;
-          if (left() < n) return fail(Bad(truncated));
-          std::string_view t = text(n);
-          if (out) AssignText(*out, t);
-          break;
+          case kI32: {
+            if (left() < 4) return fail(Bad(truncated));
+            const int32_t v = static_cast<int32_t>(Ld32(p));
+            p += 4;
+            if (out) PutCell(*out, k++, v);
+            break;
+          }
+          case kBool: {
+            if (left() < 2) return fail(Bad(truncated));
+            const bool v = Ld16(p) != 0;
+            p += 2;
+            if (out) PutCell(*out, k++, v);
+            break;
+          }
+          case kF64:
+          case kDT: {
+            if (left() < 8) return fail(Bad(truncated));
+            double v = LdDouble(p);
+            p += 8;
+            if (dec[j].cls == kDT) {
+              // whole milliseconds from 1 January of year 1 to the end of 9999
+              if (!(v >= kMsPerDay && v <= kMaxMs) || v != std::floor(v))
+                return fail(Bad(cp("date invalide dans la colonne « ") + cols[j].def.name + cp(" »")));
+              v = MsToDateTime(v);
+            }
+            if (out) PutCell(*out, k++, v);
+            break;
+          }
+          default: {
+            if (left() < 4) return fail(Bad(truncated));
+            const size_t n = Ld32(p);
+            p += 4;
+            if (left() < n) return fail(Bad(truncated));
+            std::string_view t = text(n);
+            if (out) PutText(*out, k++, t);
+            break;
+          }
         }
       }
-    }
   }
   rows_.resize(kept);
 
