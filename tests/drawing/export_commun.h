@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/accesseurs.h"
@@ -51,6 +53,15 @@ inline void AjouterSignature(TDATA& d, int F, int code) {
   d.CDSsignatures.Set(r, "IDfeuille", Value{int32_t{F}});
   d.CDSsignatures.Set(r, "CODE", Value{int32_t{code}});
   d.CDSsignatures.Set(r, "SIGNATURE", Value{dessin::EncoderSignature(im)});
+}
+
+// With TALVO_DESSIN_SORTIE set, the file is kept there to look at.
+inline void GarderFichier(const std::filesystem::path& chemin, const std::string& nom) {
+  if (const char* sortie = std::getenv("TALVO_DESSIN_SORTIE")) {
+    std::error_code ec;
+    std::filesystem::copy_file(chemin, std::filesystem::path(sortie) / nom,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
 }
 
 // Pictures of the PDF file as pdfimages lists them.

@@ -103,6 +103,7 @@ TEST_F(FraisPDF, LevelLineUnderTheTitleOnBothCopies) {
 
 TEST_F(FraisPDF, CopiesForTheReceivingClubThenTheVisitors) {
   const PagePDF p = Creer("Zone", "X");
+  GarderFichier(chemin, "frais.pdf");
   const auto rencontre = Bande(p, 65, 71.5).Phrase("Rencontre : VISITEURS 2 / LOCAUX 1");
   ASSERT_TRUE(rencontre);
   const auto date = p.Phrase("Date: 14/03/2026");

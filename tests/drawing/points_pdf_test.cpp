@@ -70,6 +70,7 @@ TEST(PointsPDF, OneTableWithCellsHeaderAndFooter) {
   e.Maintenant = QDateTime(QDate(2026, 3, 14), QTime(15, 4, 5));
   const auto chemin = c.racine.path() / "points.pdf";
   ASSERT_TRUE(CreerPDFPointsGagnesPerdus(c.d, chemin, "Feuille 3", 1.5, GrillePoints(4), e));
+  GarderFichier(chemin, "points.pdf");
   const auto pages = Lire(chemin);
   ASSERT_EQ(pages.size(), 1u);
   const PagePDF& p = pages[0];

@@ -119,6 +119,7 @@ TEST_F(RapportPDF, LongReportFlowsOntoASecondPageWithTheBlockAfterIt) {
   for (int i = 1; i <= 90; ++i) rtf += "Ligne " + std::to_string(i) + " du rapport\\par ";
   rtf += "}";
   const auto pages = Creer(rtf, MsgButton::Yes, MsgButton::No);
+  GarderFichier(chemin, "rapport_long.pdf");
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_TRUE(pages[0].Contient("Ligne 1 du rapport"));
   EXPECT_FALSE(pages[0].Contient("Rapport effectué par"));
