@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 
 #include "core/catalogue.h"
 #include "core/classeur.h"
 #include "core/tables_configuration.h"
+#include "entry/ui/DialogueClasseurQt.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
 #include "entry/ui/TFfeuillesLocales.h"
 #include "entry/ui/TFfeuillesNationales.h"
@@ -160,6 +164,30 @@ TEST_F(FenetreEntete, RuleOfTheDivisionDisablesElevenControls) {
   EXPECT_FALSE(f->RadioGroupNiveau->isVisibleTo(f.get()));
   EXPECT_FALSE(f->GBcomptage->isVisibleTo(f.get()));
   EXPECT_FALSE(f->EsaisieOrganisme->isVisibleTo(f.get()));
+}
+
+TEST(DialogueClasseur, ProposesTheNameInItsFolderAndCancelGivesNothing) {
+  talvo::test::TempRoot racine;
+  DialogueClasseurQt dialogue;
+  for (const bool accepter : {false, true}) {
+    QString titre;
+    QTimer::singleShot(0, [&] {
+      auto* boite = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(boite, nullptr);
+      titre = boite->windowTitle();
+      accepter ? static_cast<QDialog*>(boite)->accept() : boite->reject();
+    });
+    const auto r = dialogue.ChoisirFichierClasseur("Sauvegarde du classeur", racine.path(), "match.zvq",
+                                                   "Fichier classeur |*.zvq");
+    EXPECT_EQ(titre, "Sauvegarde du classeur");
+    if (accepter)
+      EXPECT_EQ(r, std::optional<fs::path>(racine / "match.zvq"));
+    else
+      EXPECT_EQ(r, std::nullopt);
+  }
+  EXPECT_EQ(dialogue.NombreClasseursHyper(), 0);
+  dialogue.NombreClasseurs = [] { return 3; };
+  EXPECT_EQ(dialogue.NombreClasseursHyper(), 3);
 }
 
 // ------------------------------------------------ sheet-type pickers
