@@ -488,8 +488,10 @@ void EditerFicheComposition(TDATA& d, TcompoJoueurs& compo, DocumentApercu& doc,
   }
   Canevas* c = &doc.Canevas();
   const bool pro = code >= 6500 && code <= 6502;
+  // the PRO B and regions forms give the first block to the receiving team
+  const bool xRecoit = (code == 6501 || code == 6502) && d.FeuilleCourante.LETTRECLUBRECEVANT != "A";
   auto bloc = [&](int cote, double y0) {
-    const std::string libelle = LibelleEquipe(d, cote);
+    const std::string libelle = LibelleEquipe(d, xRecoit ? 1 - cote : cote);
     switch (code) {
       case 6500:
         compo.ImprimerCompoPro(*c, titre, rencontre, mode, joueurs, cote, y0, code, libelle);

@@ -239,3 +239,20 @@ TEST_F(CompoFixture, TeamsLineStartsWithTheReceivingTeam) {
   c.d.FeuilleCourante.LETTRECLUBRECEVANT = "A";
   EXPECT_EQ(LigneEquipes(c.d), sans(LibelleEquipe(c.d, 0) + " / " + LibelleEquipe(c.d, 1)));
 }
+
+TEST_F(CompoFixture, ReceivingTeamTakesTheFirstBlockOfTheProBForm) {
+  struct Cas {
+    int code;
+    bool premierVisiteur;
+  };
+  for (const Cas& k : {Cas{6501, true}, Cas{6502, true}, Cas{6500, false}}) {
+    Feuille(k.code, "X");
+    c.d.EquipesCourantes[0].CLUBCOURT = "RECEVANT";
+    c.d.EquipesCourantes[1].CLUBCOURT = "VISITEUR";
+    const auto pages = Editer(COMPO_VIERGES);  // no match line: the labels alone name the teams
+    ASSERT_EQ(pages.size(), 1u);
+    const auto a = pages[0].Mot("RECEVANT"), x = pages[0].Mot("VISITEUR");
+    ASSERT_TRUE(a && x) << k.code;
+    EXPECT_EQ(x->y1 < a->y1, k.premierVisiteur) << k.code;
+  }
+}
