@@ -3,11 +3,43 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/table.h"
 
 namespace {
+
+// Bytes asked of operator new while counting is on (one thread).
+bool gCounting = false;
+size_t gAllocated = 0;
+
+}  // namespace
+
+void* operator new(size_t n) {
+  if (gCounting) gAllocated += n;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(size_t n, const std::nothrow_t&) noexcept {
+  if (gCounting) gAllocated += n;
+  return std::malloc(n ? n : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Bytes a load into a new table asks for, per image byte.
+double AllocatedPerImageByte(const std::string& img) {
+  talvo::Table t("CDSfeuilles");
+  gAllocated = 0;
+  gCounting = true;
+  const bool ok = static_cast<bool>(t.LoadFromImage(img));
+  gCounting = false;
+  return ok ? static_cast<double>(gAllocated) / static_cast<double>(img.size()) : -1;
+}
 
 // width 0: integer
 const std::pair<const char*, int> kSheetColumns[] = {
@@ -134,8 +166,25 @@ void BM_TableLoadFresh(benchmark::State& state) {
     benchmark::DoNotOptimize(t.RowCount());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * img.size()));
+  state.counters["alloc_per_image_byte"] = AllocatedPerImageByte(img);
 }
 BENCHMARK(BM_TableLoadFresh)->Unit(benchmark::kMillisecond);
+
+// Rows of empty cells only: a few bytes each in the image.
+void BM_TableLoadEmptyRows(benchmark::State& state) {
+  talvo::Table src = SheetTable(0);
+  for (int r = 0; r < 50000; ++r) src.AppendRow();
+  const std::string img = src.SaveToImage();
+  for (auto _ : state) {
+    talvo::Table t("CDSfeuilles");
+    talvo::Status s = t.LoadFromImage(img);
+    if (!s) state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(t.RowCount());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * img.size()));
+  state.counters["alloc_per_image_byte"] = AllocatedPerImageByte(img);
+}
+BENCHMARK(BM_TableLoadEmptyRows)->Unit(benchmark::kMillisecond);
 
 void BM_TableImageMemcpy(benchmark::State& state) {
   const std::string img = Sheets().SaveToImage();
