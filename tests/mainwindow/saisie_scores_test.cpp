@@ -227,6 +227,29 @@ TEST_F(Scores, SaisieRefuseeOuDialogue) {
   EXPECT_TRUE(t.fen.dialogues.empty());
 }
 
+TEST_F(Scores, CommandeDuMenuEtScoreAcquis) {
+  Feuille(4014);
+  for (const char* reponse : {"partie 5", "aucune", "-3", "15"}) fen.reponses.push_back(reponse);
+  EXPECT_EQ(SaisiePartieClick(c.d, fen), 5);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(SaisiePartieClick(c.d, fen), 0);
+  EXPECT_EQ(fen.dialogues, std::vector<int>{5});
+
+  // game 2 unscored before game 3: the stop at the acquired score cannot be switched on
+  FeuilleBuilder(c.d).Sur(F).Score(1, {"05", "05", "05"}, 1, 0).Score(3, {"05", "05", "05"}, 1, 0);
+  BTNscoreAcquisClick(c.d, fen);
+  EXPECT_TRUE(c.messages.Contient("Vous devez saisir les scores dans l'ordre des parties"));
+  EXPECT_EQ(c.d.FeuilleCourante.SCOREACQUIS, 0);
+
+  FeuilleBuilder(c.d).Sur(F).Score(2, {"05", "05", "05"}, 1, 0);
+  c.messages.Repondre(MsgButton::Yes);
+  BTNscoreAcquisClick(c.d, fen);
+  EXPECT_EQ(c.d.FeuilleCourante.SCOREACQUIS, 1);
+  c.messages.Repondre(MsgButton::No);
+  BTNscoreAcquisClick(c.d, fen);
+  EXPECT_EQ(c.d.FeuilleCourante.SCOREACQUIS, 0);
+  EXPECT_EQ(c.d.FeuilleCourante.PARTIESCOREACQUIS, 15);
+}
+
 TEST_F(Scores, ForfaitDUneEquipe) {
   Feuille(306, 1);  // 6 games
   c.d.FeuilleCourante.SCOREACQUIS = 1;
