@@ -1,0 +1,436 @@
+#include "bases/bases_clubs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "core/accesseurs.h"
+#include "core/dates.h"
+#include "core/scruteur.h"
+#include "core/tdata.h"
+#include "core/texte.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+const char* const kNumeroNonLicencies = "00NL0001";
+
+std::string Majuscules(const std::string& s) {
+  std::string r = s;
+  for (char& c : r) c = MajusculeCar(c);
+  return r;
+}
+
+struct ChampTexte {
+  const char* nom;
+  std::string typeJoueur::*membre;
+};
+const ChampTexte kTextes[] = {
+    {"NUMEROLICENCE", &typeJoueur::NUMEROLICENCE},
+    {"NOM", &typeJoueur::NOM},
+    {"PRENOM", &typeJoueur::PRENOM},
+    {"POINTSCLASSEMENTS", &typeJoueur::POINTSCLASSEMENTS},
+    {"DATEMUTATION", &typeJoueur::DATEMUTATION},
+    {"NATIONALITE", &typeJoueur::NATIONALITE},
+    {"CATEGORIE", &typeJoueur::CATEGORIE},
+    {"CATEGORIEADMINISTRATIVE", &typeJoueur::CATEGORIEADMINISTRATIVE},
+    {"DATEVALIDATIONLICENCE", &typeJoueur::DATEVALIDATIONLICENCE},
+    {"TYPELICENCE", &typeJoueur::TYPELICENCE},
+    {"ECHELON", &typeJoueur::ECHELON},
+    {"PLACE", &typeJoueur::PLACE},
+    {"SEXE", &typeJoueur::SEXE},
+    {"MENSUELS", &typeJoueur::MENSUELS},
+    {"CERTIFICAT", &typeJoueur::CERTIFICAT},
+    {"NUMEROCLUB", &typeJoueur::NUMEROCLUB},
+    {"NOMCLUB", &typeJoueur::NOMCLUB},
+    {"NAISSANCE", &typeJoueur::NAISSANCE},
+    {"MAJ", &typeJoueur::MAJ},
+    {"POINTSPHASE1", &typeJoueur::POINTSPHASE1},
+    {"ARB", &typeJoueur::ARB},
+    {"JA", &typeJoueur::JA},
+    {"CLUBCOURT", &typeJoueur::CLUBCOURT},
+};
+
+std::string Texte(const talvo::Table& t, int row, const char* champ) {
+  const talvo::Value v = t.Get(row, champ);
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  if (const auto* n = std::get_if<int32_t>(&v)) return std::to_string(*n);
+  return {};
+}
+int Entier(const talvo::Table& t, int row, const char* champ) {
+  const talvo::Value v = t.Get(row, champ);
+  if (const auto* n = std::get_if<int32_t>(&v)) return *n;
+  return 0;
+}
+
+typeJoueur JoueurDeLigne(const talvo::Table& t, int row) {
+  typeJoueur j = JoueurVide();
+  j.IDLICENCIE = Entier(t, row, "IDLICENCIE");
+  j.IDJOUEUREQUIPE = Entier(t, row, "IDJOUEUREQUIPE");
+  j.RANGDANSEQUIPE = Entier(t, row, "RANGDANSEQUIPE");
+  for (const ChampTexte& c : kTextes) j.*c.membre = Texte(t, row, c.nom);
+  return j;
+}
+
+// A registered licensee keeps a transfer date of at most 365 days.
+typeJoueur InscritDeLigne(TDATA& d, int row, const talvo::Horloge& h) {
+  typeJoueur j = JoueurDeLigne(d.CDSinscrits, row);
+  if (!j.DATEMUTATION.empty()) {
+    int jours = 366;
+    try {
+      jours = JoursDepuisDate(j.DATEMUTATION, h);
+    } catch (const ErreurConversion&) {
+    }
+    if (jours > 365) j.DATEMUTATION.clear();
+  }
+  return j;
+}
+
+const talvo::Horloge& HorlogeDe(const ContexteRecherche& c) {
+  return c.horloge ? *c.horloge : talvo::Horloge::Systeme();
+}
+
+void AvertirPasUneBase(TDATA& d, const std::filesystem::path& chemin) {
+  d.Messages.Avertir(chemin.string() + talvo::cp(" n'est pas une base de licenciés.") + "\r" + "Abandon" +
+                     "\r");
+}
+
+// Six runs of digits: a time stamp "dd/mm/yyyy hh:nn:ss".
+bool SixNombres(const std::string& s) {
+  int runs = 0;
+  bool dans = false;
+  for (char c : s) {
+    const bool chiffre = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    if (chiffre && !dans) ++runs;
+    dans = chiffre;
+  }
+  return runs >= 6;
+}
+
+std::optional<std::pair<int, int>> AnneeMois(const std::string& date) {
+  if (date.size() < 10) return std::nullopt;
+  auto nombre = [&](size_t de, size_t n) -> std::optional<int> {
+    int v = 0;
+    for (size_t i = de; i < de + n; ++i) {
+      if (!std::isdigit(static_cast<unsigned char>(date[i]))) return std::nullopt;
+      v = v * 10 + (date[i] - '0');
+    }
+    return v;
+  };
+  const auto mois = nombre(3, 2), annee = nombre(6, 4);
+  if (!mois || !annee) return std::nullopt;
+  return std::pair{*annee, *mois};
+}
+
+const typeBase* PremiereEntree(TDATA& d, const std::string& numero, std::string typeBase::*champ,
+                               const char* origine = nullptr) {
+  for (const typeBase& b : d.ListeBases)
+    if (b.NUMEROCLUB == numero && !(b.*champ).empty() && (!origine || b.ORIGINE == origine)) return &b;
+  return nullptr;
+}
+
+bool Existe(const std::string& chemin) {
+  std::error_code ec;
+  return !chemin.empty() && std::filesystem::is_regular_file(chemin, ec);
+}
+
+}  // namespace
+
+std::filesystem::path DossierBasesClubs(const TDATA& d) { return d.Racine / "TALVObasesClubs"; }
+
+std::filesystem::path CheminBaseClub(const TDATA& d, const std::string& nomClub) {
+  std::string nom;
+  for (char c : nomClub)
+    if (std::string_view("'*/\\-.;:, ()_").find(c) == std::string_view::npos) nom += c;
+  return DossierBasesClubs(d) / ("baseClub_" + nom + ".cds");
+}
+
+bool EstTableLicencies(const TDATA& d, const talvo::Table& t) {
+  const auto& attendu = d.CDSinscrits.Fields();
+  const auto& lu = t.Fields();
+  if (attendu.empty() || lu.size() != attendu.size()) return false;
+  for (size_t i = 0; i < lu.size(); ++i) {
+    if (Majuscules(lu[i].name) != Majuscules(attendu[i].name)) return false;
+    const bool texteAttendu = attendu[i].kind == talvo::FieldKind::Text;
+    const bool texteLu = lu[i].kind == talvo::FieldKind::Text || lu[i].kind == talvo::FieldKind::Memo;
+    if (texteAttendu != texteLu) return false;
+    if (!texteAttendu && lu[i].kind != talvo::FieldKind::Integer && lu[i].kind != talvo::FieldKind::AutoInc)
+      return false;
+  }
+  return true;
+}
+
+bool LireOctetsBaseClub(const TDATA& d, std::string_view octets, talvo::Table& t) {
+  talvo::Table lu("base");
+  if (!lu.LoadFromImage(octets).ok || !EstTableLicencies(d, lu)) return false;
+  t = std::move(lu);
+  return true;
+}
+
+bool LireBaseClub(const TDATA& d, const std::filesystem::path& chemin, talvo::Table& t) {
+  talvo::Table lu("base");
+  if (!lu.LoadFromFile(chemin).ok || !EstTableLicencies(d, lu)) return false;
+  t = std::move(lu);
+  return true;
+}
+
+void TrierListeBases(TDATA& d) {
+  std::stable_sort(d.ListeBases.begin(), d.ListeBases.end(), [](const typeBase& a, const typeBase& b) {
+    return std::lexicographical_compare(
+        a.NOMCLUB.begin(), a.NOMCLUB.end(), b.NOMCLUB.begin(), b.NOMCLUB.end(),
+        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+  });
+}
+
+void ConstruireListeBases(TDATA& d) {
+  d.ListeBases.clear();
+  const std::filesystem::path dossier = DossierBasesClubs(d);
+  std::error_code ec;
+  if (std::filesystem::is_directory(dossier, ec)) {
+    TScruteDossier scrute;
+    scrute.Dossier = dossier.string();
+    scrute.Filtre = "baseClub_*.cds";
+    scrute.SousDossier = true;
+    scrute.MaxPenetration = 10;
+    scrute.OnFichier = [&d](TScruteDossier&, const std::string& nom) {
+      talvo::Table t;
+      if (!LireBaseClub(d, nom, t)) {
+        AvertirPasUneBase(d, nom);
+        return;
+      }
+      typeBase b;
+      if (t.RowCount() > 0) {
+        b.NUMEROCLUB = Texte(t, 0, "NUMEROCLUB");
+        b.NOMCLUB = Texte(t, 0, "NOMCLUB");
+        b.CLUBCOURT = Texte(t, 0, "CLUBCOURT");
+        b.MAJ = Texte(t, 0, "MAJ");
+      }
+      b.NBLICENCIES = t.RowCount();
+      b.FICHIER = nom;
+      b.ORIGINE = "D";
+      d.ListeBases.push_back(b);
+    };
+    scrute.Execute();
+  }
+  if (d.CDSinscrits.Active()) {
+    d.CDSinscrits.SetFiltered(false);
+    std::set<std::string> numeros;
+    for (int r = 0; r < d.CDSinscrits.RowCount(); ++r) {
+      const std::string n = Majuscules(Rogner(Texte(d.CDSinscrits, r, "NUMEROCLUB")));
+      if (n.size() == 8) numeros.insert(n);
+    }
+    for (const std::string& n : numeros) {
+      typeBase b;
+      const int r = d.CDSinscrits.FindRow("NUMEROCLUB", talvo::Value{n});
+      if (r >= 0) {
+        b.NOMCLUB = Texte(d.CDSinscrits, r, "NOMCLUB");
+        b.CLUBCOURT = Texte(d.CDSinscrits, r, "CLUBCOURT");
+        b.NUMEROCLUB = Texte(d.CDSinscrits, r, "NUMEROCLUB");
+        b.MAJ = Texte(d.CDSinscrits, r, "MAJ");
+        b.NBLICENCIES = CompterInscritsClub(d, n);
+        b.FICHIER = CheminBaseClub(d, Majuscules(b.NOMCLUB)).string();
+        b.ORIGINE = "C";
+      }
+      d.ListeBases.push_back(b);
+    }
+  }
+  TrierListeBases(d);
+  std::erase_if(d.ListeBases,
+                [](const typeBase& b) { return b.NUMEROCLUB != kNumeroNonLicencies && !SixNombres(b.MAJ); });
+}
+
+bool BaseIncluseDansClasseur(TDATA& d, const std::string& n) {
+  return std::any_of(d.ListeBases.begin(), d.ListeBases.end(),
+                     [&](const typeBase& b) { return b.NUMEROCLUB == n && b.ORIGINE == "C"; });
+}
+bool BaseSurDisque(TDATA& d, const std::string& n) {
+  return std::any_of(d.ListeBases.begin(), d.ListeBases.end(),
+                     [&](const typeBase& b) { return b.NUMEROCLUB == n && b.ORIGINE == "D"; });
+}
+bool ClubAUneBase(TDATA& d, const std::string& n) {
+  return std::any_of(d.ListeBases.begin(), d.ListeBases.end(),
+                     [&](const typeBase& b) { return b.NUMEROCLUB == n; });
+}
+std::string NomClubBase(TDATA& d, const std::string& n) {
+  const typeBase* b = PremiereEntree(d, n, &typeBase::NOMCLUB);
+  return b ? b->NOMCLUB : std::string();
+}
+std::string NomCourtClubBase(TDATA& d, const std::string& n) {
+  const typeBase* b = PremiereEntree(d, n, &typeBase::CLUBCOURT);
+  return b ? b->CLUBCOURT : std::string();
+}
+std::string FichierBaseClub(TDATA& d, const std::string& n) {
+  const typeBase* b = PremiereEntree(d, n, &typeBase::FICHIER);
+  return b ? b->FICHIER : std::string();
+}
+std::string DateBaseClasseur(TDATA& d, const std::string& n) {
+  const typeBase* b = PremiereEntree(d, n, &typeBase::MAJ, "C");
+  return b ? b->MAJ : std::string();
+}
+
+int IndiceBaseParNom(TDATA& d, const std::string& partieNom) {
+  ConstruireListeBases(d);
+  const std::string cherche = Majuscules(partieNom);
+  std::string trouve;
+  int indice = -1;
+  for (size_t i = 0; i < d.ListeBases.size(); ++i) {
+    const std::string& nom = d.ListeBases[i].NOMCLUB;
+    if (nom.find(cherche) == std::string::npos) continue;
+    if (indice < 0) {
+      trouve = nom;
+      indice = static_cast<int>(i);
+    } else if (nom != trouve) {
+      return -1;
+    }
+  }
+  return indice;
+}
+
+int CompterInscritsClub(TDATA& d, const std::string& n) {
+  int count = 0;
+  for (int r = 0; r < d.CDSinscrits.RowCount(); ++r)
+    if (Texte(d.CDSinscrits, r, "NUMEROCLUB") == n) ++count;
+  return count;
+}
+
+bool EstDePhaseCourante(const std::string& date, const talvo::Horloge& h) {
+  const auto am = AnneeMois(date);
+  if (!am) return false;
+  int annee = 0, mois = 0, jour = 0;
+  DecoderDate(h.Maintenant(), annee, mois, jour);
+  return am->first == annee && (am->second < 7) == (mois < 7);
+}
+
+bool MemePhase(const std::string& date1, const std::string& date2) {
+  const auto a = AnneeMois(date1), b = AnneeMois(date2);
+  return a && b && a->first == b->first && (a->second < 7) == (b->second < 7);
+}
+
+bool ImporterBaseDansClasseur(TDATA& d, const std::string& chemin) {
+  if (Rogner(chemin).empty()) return false;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(chemin, ec)) return false;
+  talvo::Table t;
+  if (!LireBaseClub(d, chemin, t)) {
+    AvertirPasUneBase(d, chemin);
+    return false;
+  }
+  if (t.RowCount() == 0) return false;
+  talvo::Table& ins = d.CDSinscrits;
+  ins.SetFiltered(false);
+  const int nb = ins.FieldCount();
+  for (int r = 0; r < t.RowCount(); ++r) {
+    int cible = ins.FindRow("IDLICENCIE", t.Get(r, 0));
+    if (cible < 0) cible = ins.AppendRow();
+    for (int f = 0; f < nb; ++f) ins.Set(cible, f, t.Get(r, f));
+  }
+  ConstruireListeBases(d);
+  return true;
+}
+
+// ---------------------------------------------------------------- look-ups
+
+bool EstConnecteInternet(const ContexteRecherche& c) { return c.reseau && c.reseau->ConnexionInternet(); }
+
+void ChercherLicencieServeur(TDATA&, const std::string&, typeJoueur& j, const ContexteRecherche& c) {
+  j = JoueurVide();
+  if (!EstConnecteInternet(c)) return;
+  // the central server's client is not part of this build: a connected look-up finds nothing yet
+}
+
+namespace {
+
+bool ChercherDansFichier(TDATA& d, const std::string& fichier, const std::string& licence,
+                         const std::string* club, typeJoueur& j) {
+  if (!Existe(fichier)) return false;
+  talvo::Table t;
+  if (!LireBaseClub(d, fichier, t)) return false;
+  for (int r = 0; r < t.RowCount(); ++r)
+    if (Texte(t, r, "NUMEROLICENCE") == licence && (!club || Texte(t, r, "NUMEROCLUB") == *club)) {
+      j = JoueurDeLigne(t, r);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+void ChercherLicencieParLicenceEtClub(TDATA& d, const std::string& club, const std::string& licence,
+                                      typeJoueur& j, const ContexteRecherche& c) {
+  j = JoueurVide();
+  d.CDSinscrits.SetFiltered(false);
+  const int r =
+      d.CDSinscrits.FindRow({"NUMEROLICENCE", "NUMEROCLUB"}, {talvo::Value{licence}, talvo::Value{club}});
+  if (r >= 0) {
+    j = InscritDeLigne(d, r, HorlogeDe(c));
+    return;
+  }
+  const std::string p = FichierBaseClub(d, club);
+  if (Existe(p)) {
+    if (ChercherDansFichier(d, p, licence, &club, j)) return;
+  } else {
+    bool trouve = false;
+    const std::vector<typeBase> liste = d.ListeBases;
+    for (const typeBase& b : liste) {
+      if (b.ORIGINE != "D") continue;
+      typeJoueur lu;
+      if (ChercherDansFichier(d, FichierBaseClub(d, b.NUMEROCLUB), licence, &b.NUMEROCLUB, lu)) {
+        j = lu;
+        trouve = true;
+      }
+    }
+    if (trouve) return;
+  }
+  ChercherLicencieServeur(d, licence, j, c);
+}
+
+void ChercherLicencieParLicence(TDATA& d, const std::string& licence, typeJoueur& j,
+                                const ContexteRecherche& c) {
+  j = JoueurVide();
+  if (Rogner(licence).empty()) return;
+  d.CDSinscrits.SetFiltered(false);
+  const int r = d.CDSinscrits.FindRow("NUMEROLICENCE", talvo::Value{licence});
+  if (r >= 0) {
+    j = InscritDeLigne(d, r, HorlogeDe(c));
+    return;
+  }
+  const std::vector<typeBase> liste = d.ListeBases;
+  for (const typeBase& b : liste)
+    if (ChercherDansFichier(d, b.FICHIER, licence, nullptr, j)) return;
+  ChercherLicencieServeur(d, licence, j, c);
+}
+
+void ChercherLicencieDansBaseClub(TDATA& d, const std::string& club, const std::string& licence,
+                                  typeJoueur& j) {
+  j = JoueurVide();
+  const std::string p = FichierBaseClub(d, club);
+  if (!ChercherDansFichier(d, p, licence, &club, j)) j = JoueurVide();
+}
+
+std::vector<typeJoueur> ChercherLicenciesParNom(TDATA& d, const std::string& debutNom,
+                                                const std::string& club, const ContexteRecherche& c) {
+  const std::string debut = DoublerApostrophes(Majuscules(Rogner(debutNom)));
+  std::vector<typeJoueur> r;
+  std::set<std::string> licences;
+  auto garder = [&](const typeJoueur& j) {
+    if (!CommencePar(Majuscules(j.NOM), debut)) return;
+    if (!club.empty() && j.NUMEROCLUB != club) return;
+    if (!j.NUMEROLICENCE.empty() && !licences.insert(j.NUMEROLICENCE).second) return;
+    r.push_back(j);
+  };
+  d.CDSinscrits.SetFiltered(false);
+  for (int i = 0; i < d.CDSinscrits.RowCount(); ++i) garder(InscritDeLigne(d, i, HorlogeDe(c)));
+  std::set<std::string> lus;
+  const std::vector<typeBase> liste = d.ListeBases;
+  for (const typeBase& b : liste) {
+    if (b.ORIGINE != "D" || (!club.empty() && b.NUMEROCLUB != club) || !lus.insert(b.FICHIER).second)
+      continue;
+    talvo::Table t;
+    if (!Existe(b.FICHIER) || !LireBaseClub(d, b.FICHIER, t)) continue;
+    for (int i = 0; i < t.RowCount(); ++i) garder(JoueurDeLigne(t, i));
+  }
+  std::stable_sort(r.begin(), r.end(), [](const typeJoueur& a, const typeJoueur& b) {
+    return a.NOM != b.NOM ? a.NOM < b.NOM : a.PRENOM < b.PRENOM;
+  });
+  return r;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Licensee bases: the club base files of TALVObasesClubs (one table image of 26 fields per club),
+// the licensees registered in the binder (CDSinscrits), the list of both kinds (ListeBases), the
+// phase tests, the import of a base file into the binder and the licensee look-ups.
+// A base file is outside input: it is read through the table-image reader and its layout is
+// checked against the licensee layout before any of its rows is used.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/types.h"
+#include "platform/clock.h"
+#include "platform/table.h"
+
+class TDATA;
+
+// The folder of the club base files under the data root.
+std::filesystem::path DossierBasesClubs(const TDATA& d);
+// baseClub_ + the club name without ' * / \ - . ; : , blank ( ) _ + .cds, in that folder.
+std::filesystem::path CheminBaseClub(const TDATA& d, const std::string& nomClub);
+
+// True when the table has exactly the licensee fields (names and kinds, in order).
+bool EstTableLicencies(const TDATA& d, const talvo::Table& t);
+// Reads a club base file into t; false (with the reason in t's place untouched) when the file is
+// not a table image of the licensee layout.
+bool LireBaseClub(const TDATA& d, const std::filesystem::path& chemin, talvo::Table& t);
+// The same from the bytes of such a file.
+bool LireOctetsBaseClub(const TDATA& d, std::string_view octets, talvo::Table& t);
+
+void ConstruireListeBases(TDATA& d);
+void TrierListeBases(TDATA& d);
+bool BaseIncluseDansClasseur(TDATA& d, const std::string& numeroClub);
+bool BaseSurDisque(TDATA& d, const std::string& numeroClub);
+bool ClubAUneBase(TDATA& d, const std::string& numeroClub);
+std::string NomClubBase(TDATA& d, const std::string& numeroClub);
+std::string NomCourtClubBase(TDATA& d, const std::string& numeroClub);
+std::string FichierBaseClub(TDATA& d, const std::string& numeroClub);
+std::string DateBaseClasseur(TDATA& d, const std::string& numeroClub);
+// Rebuilds the list; the position of the first entry of the one club name containing the text
+// (upper-cased), -1 when none or several names contain it.
+int IndiceBaseParNom(TDATA& d, const std::string& partieNom);
+int CompterInscritsClub(TDATA& d, const std::string& numeroClub);
+
+// Half-year phases of date texts "dd/mm/yyyy..."; an unreadable date is in no phase.
+bool EstDePhaseCourante(const std::string& date, const talvo::Horloge& h = talvo::Horloge::Systeme());
+bool MemePhase(const std::string& date1, const std::string& date2);
+
+// Merges the file's licensees into CDSinscrits by IDLICENCIE; false, with CDSinscrits unchanged,
+// for an empty path, an empty base or a file that is not a licensee base (warned).
+bool ImporterBaseDansClasseur(TDATA& d, const std::string& chemin);
+
+// ---- look-ups; the out record is always written (blank when nothing is found)
+struct ContexteRecherche {
+  const talvo::Horloge* horloge = nullptr;    // nullptr: the system clock
+  const talvo::EtatReseau* reseau = nullptr;  // nullptr: no connection
+};
+void ChercherLicencieParLicenceEtClub(TDATA& d, const std::string& club, const std::string& licence,
+                                      typeJoueur& j, const ContexteRecherche& c = {});
+void ChercherLicencieParLicence(TDATA& d, const std::string& licence, typeJoueur& j,
+                                const ContexteRecherche& c = {});
+void ChercherLicencieDansBaseClub(TDATA& d, const std::string& club, const std::string& licence,
+                                  typeJoueur& j);
+// The central server's answer; blank without a connection (the server client comes later).
+void ChercherLicencieServeur(TDATA& d, const std::string& licence, typeJoueur& j,
+                             const ContexteRecherche& c = {});
+bool EstConnecteInternet(const ContexteRecherche& c);
+
+// Licensees whose stored name (quotes doubled) begins with the upper-cased text: the binder's
+// registered licensees, then those of the club's base file (every base file when club is empty),
+// each licence once, sorted by name then first name.
+std::vector<typeJoueur> ChercherLicenciesParNom(TDATA& d, const std::string& debutNom,
+                                                const std::string& club = {},
+                                                const ContexteRecherche& c = {});

@@ -1,0 +1,193 @@
+// Club base files, the base list, the import into the binder and the licensee look-ups.
+#include "bases/bases_clubs.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "bases/bases_equipe.h"
+#include "core/accesseurs.h"
+#include "platform/cp1252.h"
+#include "support/feuille_builder.h"
+
+using talvo::cp;
+
+namespace {
+
+class Reseau : public talvo::EtatReseau {
+ public:
+  bool ConnexionInternet() const override { return false; }
+};
+
+struct BasesClubs : ::testing::Test {
+  talvo::test::Classeur c;
+  TDATA& d = c.d;
+  talvo::HorlogeTest horloge;  // 9 December 2025
+  ContexteRecherche ctx{&horloge, nullptr};
+
+  static typeJoueur Licencie(int id, const std::string& licence, const std::string& nom,
+                             const std::string& club) {
+    typeJoueur j = JoueurVide();
+    j.IDLICENCIE = id;
+    j.NUMEROLICENCE = licence;
+    j.NOM = nom;
+    j.PRENOM = "Anne";
+    j.NUMEROCLUB = club;
+    j.NOMCLUB = "PPC NORD";
+    j.MAJ = "01/11/2025 10:00:00";
+    return j;
+  }
+  static void Ligne(talvo::Table& t, const typeJoueur& j) {
+    const int r = t.AppendRow();
+    t.Set(r, "IDLICENCIE", int32_t{j.IDLICENCIE});
+    t.Set(r, "NUMEROLICENCE", j.NUMEROLICENCE);
+    t.Set(r, "NOM", j.NOM);
+    t.Set(r, "PRENOM", j.PRENOM);
+    t.Set(r, "NUMEROCLUB", j.NUMEROCLUB);
+    t.Set(r, "NOMCLUB", j.NOMCLUB);
+    t.Set(r, "MAJ", j.MAJ);
+    t.Set(r, "DATEMUTATION", j.DATEMUTATION);
+  }
+  // A base file of the licensee layout at a path below the base folder.
+  std::filesystem::path Base(const std::string& relatif, const std::vector<typeJoueur>& joueurs) {
+    talvo::Table t = d.CDSinscrits;
+    t.EmptyDataSet();
+    for (const typeJoueur& j : joueurs) Ligne(t, j);
+    const std::filesystem::path p = DossierBasesClubs(d) / relatif;
+    std::filesystem::create_directories(p.parent_path());
+    EXPECT_TRUE(t.SaveToFile(p).ok);
+    return p;
+  }
+};
+
+TEST_F(BasesClubs, FileNameDropsPunctuation) {
+  EXPECT_EQ(CheminBaseClub(d, "A.S. L'ISLE-SUR-MER (2)_x").filename().string(),
+            "baseClub_ASLISLESURMER2x.cds");
+}
+
+TEST_F(BasesClubs, ListHoldsDiskAndBinderBasesSortedAndDropsUndated) {
+  EXPECT_TRUE((ConstruireListeBases(d), d.ListeBases.empty()));
+  Base("baseClub_PPCNORD.cds", {Licencie(1, "751", "DURAND", "01750001")});
+  Base("a/b/c/baseClub_ZETA.cds", {[] {
+         auto j = Licencie(2, "752", "MARTIN", "01750002");
+         j.NOMCLUB = "ZETA";
+         return j;
+       }()});
+  Base("baseClub_VIDE.cds", {});
+  auto nl = Licencie(3, "NL1", "SANS", "00NL0001");
+  nl.NOMCLUB = "Non";
+  nl.MAJ = "";
+  Base("baseClub_NL.cds", {nl});
+  Ligne(d.CDSinscrits, Licencie(1, "751", "DURAND", "01750001"));
+  Ligne(d.CDSinscrits, Licencie(4, "759", "PETIT", "0175"));  // not 8 characters: no entry
+  ConstruireListeBases(d);
+  std::vector<std::string> vus;
+  for (const typeBase& b : d.ListeBases) vus.push_back(b.NOMCLUB + "/" + b.ORIGINE);
+  EXPECT_EQ(vus, (std::vector<std::string>{"Non/D", "PPC NORD/D", "PPC NORD/C", "ZETA/D"}));
+  EXPECT_TRUE(BaseIncluseDansClasseur(d, "01750001"));
+  EXPECT_TRUE(BaseSurDisque(d, "01750002"));
+  EXPECT_FALSE(BaseIncluseDansClasseur(d, "01750002"));
+  EXPECT_EQ(FichierBaseClub(d, "01750001"), (DossierBasesClubs(d) / "baseClub_PPCNORD.cds").string());
+  EXPECT_EQ(DateBaseClasseur(d, "01750001"), "01/11/2025 10:00:00");
+  EXPECT_EQ(CompterInscritsClub(d, "01750001"), 1);
+  EXPECT_EQ(IndiceBaseParNom(d, "ppc"), 1);
+  EXPECT_EQ(IndiceBaseParNom(d, "N"), -1);  // two names
+}
+
+TEST_F(BasesClubs, ForeignFilesAreRefusedWithoutTouchingTheBinder) {
+  Base("baseClub_BON.cds", {Licencie(1, "751", "DURAND", "01750001")});
+  talvo::Table autre = d.CDSfeuilles;  // another layout
+  const std::filesystem::path p1 = DossierBasesClubs(d) / "baseClub_AUTRE.cds";
+  ASSERT_TRUE(autre.SaveToFile(p1).ok);
+  const std::filesystem::path p2 = DossierBasesClubs(d) / "baseClub_ABIME.cds";
+  std::ofstream(p2) << "pas une table";
+  std::error_code ec;
+  std::filesystem::create_directory_symlink(std::filesystem::temp_directory_path(),
+                                            DossierBasesClubs(d) / "lien", ec);
+  ConstruireListeBases(d);
+  EXPECT_EQ(d.ListeBases.size(), 1u);
+  EXPECT_EQ(c.messages.shown.size(), 2u);
+  EXPECT_TRUE(c.messages.Contient(cp(" n'est pas une base de licenciés.\rAbandon\r")));
+
+  const std::string avant = d.CDSinscrits.SaveToImage();
+  EXPECT_FALSE(ImporterBaseDansClasseur(d, p1.string()));
+  EXPECT_FALSE(ImporterBaseDansClasseur(d, p2.string()));
+  EXPECT_FALSE(ImporterBaseDansClasseur(d, "  "));
+  EXPECT_EQ(d.CDSinscrits.SaveToImage(), avant);
+}
+
+TEST_F(BasesClubs, ImportTwiceKeepsEachLicenseeOnceUpdated) {
+  const auto p = Base("baseClub_PPCNORD.cds",
+                      {Licencie(1, "751", "DURAND", "01750001"), Licencie(2, "752", "D''ARC", "01750001")});
+  ASSERT_TRUE(ImporterBaseDansClasseur(d, p.string()));
+  Base("baseClub_PPCNORD.cds", {Licencie(1, "751", "DURAND-NEUF", "01750001")});
+  ASSERT_TRUE(ImporterBaseDansClasseur(d, p.string()));
+  EXPECT_EQ(d.CDSinscrits.RowCount(), 2);
+  EXPECT_EQ(std::get<std::string>(d.CDSinscrits.Get(0, "NOM")), "DURAND-NEUF");
+  EXPECT_TRUE(BaseIncluseDansClasseur(d, "01750001"));
+}
+
+TEST_F(BasesClubs, PhaseTests) {
+  struct Cas {
+    const char *a, *b;
+    bool meme;
+  };
+  for (const Cas& k : {Cas{"30/06/2024", "01/07/2024", false}, Cas{"01/07/2024", "31/12/2024 10:00:00", true},
+                       Cas{"01/07/2024", "01/07/2025", false}, Cas{"01/xx/2024", "01/07/2024", false}})
+    EXPECT_EQ(MemePhase(k.a, k.b), k.meme) << k.a << " " << k.b;
+  EXPECT_TRUE(EstDePhaseCourante("15/09/2025 00:00:00", horloge));
+  EXPECT_FALSE(EstDePhaseCourante("15/06/2025", horloge));
+}
+
+TEST_F(BasesClubs, LookUpsByLicenceAndByNameBeginning) {
+  auto ancien = Licencie(1, "751", "DURAND", "01750001");
+  ancien.DATEMUTATION = "01/01/2024";
+  Ligne(d.CDSinscrits, ancien);
+  Base("baseClub_PPCNORD.cds",
+       {Licencie(1, "751", "DURAND", "01750001"), Licencie(2, "752", "D''ARC", "01750001")});
+  auto autre = Licencie(3, "753", "DUPONT", "01750002");
+  autre.NOMCLUB = "ASL";
+  Base("baseClub_ASL.cds", {autre});
+  ConstruireListeBases(d);
+
+  typeJoueur j;
+  ChercherLicencieParLicence(d, "751", j, ctx);
+  EXPECT_EQ(j.NOM, "DURAND");
+  EXPECT_EQ(j.DATEMUTATION, "");  // more than a year old
+  ChercherLicencieParLicenceEtClub(d, "01750001", "752", j, ctx);
+  EXPECT_EQ(j.IDLICENCIE, 2);
+  ChercherLicencieParLicenceEtClub(d, "01750001", "753", j,
+                                   ctx);  // the club's base has it not: no other base
+  EXPECT_EQ(j.IDLICENCIE, 0);
+  ChercherLicencieParLicenceEtClub(d, "01759999", "753", j, ctx);  // no base: every disk base
+  EXPECT_EQ(j.NUMEROCLUB, "01750002");
+  ChercherLicencieDansBaseClub(d, "01750001", "752", j);
+  EXPECT_EQ(j.IDLICENCIE, 2);
+  ChercherLicencieDansBaseClub(d, "01750001", "999", j);
+  EXPECT_EQ(j.IDLICENCIE, 0);
+  Reseau horsLigne;
+  ChercherLicencieParLicence(d, "999", j, {&horloge, &horsLigne});
+  EXPECT_EQ(j.NOM, "");
+
+  std::vector<std::string> noms;
+  for (const typeJoueur& t : ChercherLicenciesParNom(d, " d'", "", ctx)) noms.push_back(t.NOM);
+  EXPECT_EQ(noms, (std::vector<std::string>{"D''ARC"}));
+  noms.clear();
+  for (const typeJoueur& t : ChercherLicenciesParNom(d, "du", "", ctx))
+    noms.push_back(t.NOM + t.NUMEROLICENCE);
+  EXPECT_EQ(noms, (std::vector<std::string>{"DUPONT753", "DURAND751"}));
+  EXPECT_EQ(ChercherLicenciesParNom(d, "du", "01750002", ctx).size(), 1u);
+}
+
+TEST_F(BasesClubs, TeamSaveAdapterImportsTheDiskBase) {
+  Base("baseClub_PPCNORD.cds", {Licencie(1, "751", "DURAND", "01750001")});
+  BasesClasseurEquipe bases(d);
+  std::string maj;
+  EXPECT_FALSE(bases.BaseIncluse("01750001", maj));
+  EXPECT_TRUE(bases.ImporterBase("01750001"));
+  EXPECT_TRUE(bases.BaseIncluse("01750001", maj));
+  EXPECT_EQ(maj, "01/11/2025 10:00:00");
+  EXPECT_FALSE(bases.ImporterBase("01759999"));
+}
+
+}  // namespace
