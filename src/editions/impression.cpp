@@ -13,6 +13,7 @@
 #include "drawing/recto.h"
 #include "drawing/rendus_feuilles.h"
 #include "drawing/verso.h"
+#include "editions/compo_imprimee.h"
 #include "platform/cp1252.h"
 
 namespace talvo::editions {
@@ -199,6 +200,32 @@ ResultatImpression ImprimerFeuille(Impression& job, GenreImpression g) {
   if (AvecSauvegarde(g)) job.hote.RouvrirClasseur(d);
   job.hote.AfficherFeuilleActive();
   return res;
+}
+
+std::optional<CommandeEditions> CommandeFicheComposition(TDATA& d, MenuCompo m) {
+  if (d.CheminClasseur.empty()) {
+    d.Messages.Avertir(cp(kAucuneFeuille));
+    return std::nullopt;
+  }
+  if ((m == MenuCompo::Separes || m == MenuCompo::SeparesA5) &&
+      !d.Messages.Confirmer(cp("Avez-vous effectué l'inversion des équipes si nécessaire")))
+    return std::nullopt;
+  const int code = d.FeuilleCourante.GENREFEUILLE;
+  switch (m) {
+    case MenuCompo::MemeFeuille:
+      return CommandeEditions{code, COMPO_MEME_FEUILLE};
+    case MenuCompo::Separes:
+      return CommandeEditions{code, COMPO_SEPARES};
+    case MenuCompo::SansNoms:
+      return CommandeEditions{code, COMPO_SANS_NOMS};
+    case MenuCompo::Vierges:
+      return CommandeEditions{code, COMPO_VIERGES};
+    case MenuCompo::SeparesA5:
+      return CommandeEditions{code, COMPO_A5};
+    case MenuCompo::ToutesRencontres:
+      break;
+  }
+  return CommandeEditions{40, COMPO_TOUTES_FEUILLES};
 }
 
 }  // namespace talvo::editions

@@ -68,4 +68,13 @@ void DessinerPages(Impression& job, GenreImpression g, DocumentApercu& doc);
 // Runs the print command; the result says what was sent (no page: nothing printed).
 ResultatImpression ImprimerFeuille(Impression& job, GenreImpression g);
 
+// Composition-sheet commands of the editions menu: the print window's tag and mode, after the
+// checks (an open binder; the team swap question for the separate forms). Nothing: abandoned.
+enum class MenuCompo { MemeFeuille, Separes, SansNoms, Vierges, SeparesA5, ToutesRencontres };
+struct CommandeEditions {
+  int tag = 0;
+  int mode = 0;
+};
+std::optional<CommandeEditions> CommandeFicheComposition(TDATA& d, MenuCompo m);
+
 }  // namespace talvo::editions

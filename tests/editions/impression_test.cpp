@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/classeur.h"
+#include "editions/compo_imprimee.h"
 #include "pages_pdf.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
@@ -177,4 +178,33 @@ TEST_F(Impressions, ProgressAndPrinterScale) {
   // at half scale every text lies in the top-left quarter of the page
   EXPECT_LT(m->x2, pages[1].largeur / 2 + 1);
   EXPECT_LT(m->y2, pages[1].hauteur / 2 + 1);
+}
+
+TEST_F(Impressions, CompositionCommandsGiveTagAndModeAfterTheirChecks) {
+  Feuille(4014);
+  struct Cas {
+    MenuCompo m;
+    std::vector<MsgButton> reponses;
+    std::optional<int> tag;
+    int mode;
+  };
+  for (const Cas& k : {Cas{MenuCompo::MemeFeuille, {}, 4014, COMPO_MEME_FEUILLE},
+                       Cas{MenuCompo::Separes, {MsgButton::Yes}, 4014, COMPO_SEPARES},
+                       Cas{MenuCompo::Separes, {MsgButton::No}, std::nullopt, 0},
+                       Cas{MenuCompo::SeparesA5, {MsgButton::Yes}, 4014, COMPO_A5},
+                       Cas{MenuCompo::Vierges, {}, 4014, COMPO_VIERGES},
+                       Cas{MenuCompo::ToutesRencontres, {}, 40, COMPO_TOUTES_FEUILLES}}) {
+    c.messages.shown.clear();
+    c.messages.answers.assign(k.reponses.begin(), k.reponses.end());
+    const auto r = CommandeFicheComposition(c.d, k.m);
+    EXPECT_EQ(c.messages.shown.size(), k.reponses.size());
+    ASSERT_EQ(r.has_value(), k.tag.has_value());
+    if (r) {
+      EXPECT_EQ(r->tag, *k.tag);
+      EXPECT_EQ(r->mode, k.mode);
+    }
+  }
+  c.d.CheminClasseur.clear();
+  EXPECT_FALSE(CommandeFicheComposition(c.d, MenuCompo::SansNoms));
+  EXPECT_TRUE(c.messages.Contient(cp("Aucune feuille chargée.\rAbandon\r")));
 }
