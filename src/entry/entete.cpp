@@ -12,6 +12,7 @@
 #include "core/fichiers_config.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "entry/compo_regle.h"
 #include "platform/cp1252.h"
 #include "platform/ini.h"
 #include "platform/messages.h"
@@ -487,86 +488,79 @@ IssueEntete EnregistrerEntete(TDATA& d, ChampsEntete& c, int tag, ContexteEntete
 }
 
 std::optional<std::string> TexteRegleEntete(TDATA& d) {
-  const int r = LigneRegle(d, d.FeuilleCourante.IDdivision);
-  if (r < 0) return std::nullopt;
-  Table& t = d.CDSregleCompo;
-  auto txt = [&](const char* champ) {
-    return t.FieldIndex(champ) < 0 ? std::string() : Texte(t.Get(r, champ));
-  };
-  auto num = [&](const char* champ) { return t.FieldIndex(champ) < 0 ? 0 : Entier(t.Get(r, champ)); };
-  auto val = [&](const char* champ) { return std::to_string(num(champ)); };
-  auto oui = [&](const char* champ) { return num(champ) == 1; };
+  const int ligne = LigneRegle(d, d.FeuilleCourante.IDdivision);
+  if (ligne < 0) return std::nullopt;
+  const RegleCompo r = LireLigneRegle(d.CDSregleCompo, ligne);
+  auto n = [](int v) { return std::to_string(v); };
+  auto entier = [](const std::string& v) { return ExtraireEntierSur(v, 1, 0); };
 
   std::vector<std::string> l;
-  l.push_back(txt("DESCRIPTIONREGLE"));
-  l.push_back(cp("règle écrite par ") + txt("EMETTEUR"));
-  const int genre = num("GENREFEUILLE");
-  const std::string ordre = genre == -1 ? std::string() : OrdrePartiesCode(genre);
+  l.push_back(r.DESCRIPTIONREGLE);
+  l.push_back(cp("règle écrite par ") + r.EMETTEUR);
+  const std::string ordre = r.GENREFEUILLE == -1 ? std::string() : OrdrePartiesCode(r.GENREFEUILLE);
   l.push_back(ordre.empty() ? std::string("feuille inconnue") : ordre);
-  l.push_back("Titre :   " + txt("TITREGENERAL"));
-  l.push_back("La rencontre se joue sur  " + val("POINTSRENCONTRE") + " points");
-  l.push_back(oui("RGSCOREACQUIS") ? "rencontre au score acquis : oui" : "rencontre au score acquis : non");
-  l.push_back(cp("libellé court de la division : ") + txt("DIVISIONRENCONTRE"));
-  l.push_back(cp("heure théorique de la rencontre : ") + DeuxChiffres(num("HEURERENCONTRE")) + "H" +
-              DeuxChiffres(num("MINUTESRENCONTRE")));
+  l.push_back("Titre :   " + r.TITREGENERAL);
+  l.push_back("La rencontre se joue sur  " + n(r.POINTSRENCONTRE) + " points");
+  l.push_back(r.RGSCOREACQUIS == 1 ? "rencontre au score acquis : oui" : "rencontre au score acquis : non");
+  l.push_back(cp("libellé court de la division : ") + r.DIVISIONRENCONTRE);
+  l.push_back(cp("heure théorique de la rencontre : ") + DeuxChiffres(entier(r.HEURERENCONTRE)) + "H" +
+              DeuxChiffres(entier(r.MINUTESRENCONTRE)));
   static const char* kComptages[] = {"Vict = 1, Déf = 0", "Vict = 2, Déf = 1, Forfait = 0", "autre cas"};
-  const int comptage = num("COMPTAGE");
+  const auto comptage = EntierStrict(r.COMPTAGE);
   l.push_back(cp("type de décompte des points : ") +
-              (comptage >= 0 && comptage <= 2 ? cp(kComptages[comptage]) : std::string()));
+              (comptage && *comptage >= 0 && *comptage <= 2 ? cp(kComptages[*comptage]) : std::string()));
   static const char* kSexes[] = {"masculin", "féminin", "mixte"};
-  const int sexe = num("SEXE");
-  l.push_back("genre : " + (sexe >= 0 && sexe <= 2 ? cp(kSexes[sexe]) : std::string()));
-  l.push_back("manches gagnantes : " + val("SETS"));
+  const auto sexe = EntierStrict(r.SEXE);
+  l.push_back("genre : " + (sexe && *sexe >= 0 && *sexe <= 2 ? cp(kSexes[*sexe]) : std::string()));
+  l.push_back("manches gagnantes : " + r.SETS);
 
-  if (oui("RGPHASE1")) l.push_back("utiliser les points de la phase 1");
-  if (oui("RGNOMBREFEMININES")) l.push_back(cp("nombre maximum de féminines : ") + val("NOMBREFEMININES"));
-  if (oui("RGNOMBREMUTES")) l.push_back(cp("nombre maximum de mutés : ") + val("NOMBREMUTES"));
-  if (oui("RGNOMBREETRANGERS")) l.push_back(cp("nombre maximum d'étrangers : ") + val("NOMBREETRANGERS"));
-  if (oui("RGNOMBREMINIMUMJOUEURS"))
-    l.push_back("nombre minimum de joueurs : " + val("NOMBREMINIMUMJOUEURS"));
-  if (oui("RGCATEGORIES")) {
-    static const char* kCat[] = {"POU", "BEN", "MIN", "CAD", "JUN", "SEN", "VET"};
-    for (const char sexeCat : {'M', 'F'}) {
-      std::string s = cp("catégories autorisées ") + sexeCat + " : ";
-      for (const char* cat : kCat)
-        if (num((std::string(cat) + sexeCat).c_str()) != 0) s += std::string(cat) + "; ";
-      l.push_back(s);
+  if (r.RGPHASE1 == 1) l.push_back("utiliser les points de la phase 1");
+  if (r.RGNOMBREFEMININES == 1) l.push_back(cp("nombre maximum de féminines : ") + n(r.NOMBREFEMININES));
+  if (r.RGNOMBREMUTES == 1) l.push_back(cp("nombre maximum de mutés : ") + n(r.NOMBREMUTES));
+  if (r.RGNOMBREETRANGERS == 1) l.push_back(cp("nombre maximum d'étrangers : ") + n(r.NOMBREETRANGERS));
+  if (r.RGNOMBREMINIMUMJOUEURS == 1) l.push_back("nombre minimum de joueurs : " + n(r.NOMBREMINIMUMJOUEURS));
+  if (r.RGCATEGORIES == 1) {
+    static const char* kCat[] = {"POU; ", "BEN; ", "MIN; ", "CAD; ", "JUN; ", "SEN; ", "VET; "};
+    std::string m = cp("catégories autorisées M : "), f = cp("catégories autorisées F : ");
+    for (size_t i = 0; i < 7; ++i) {
+      if (r.Categories[i]) m += kCat[i];
+      if (r.Categories[7 + i]) f += kCat[i];
     }
+    l.push_back(m);
+    l.push_back(f);
   }
-  if (oui("RGCLASSEMENTMINIMUM"))
-    l.push_back("au moins " + val("NBJOUEURSCLASSEMENTMINIMUM") +
-                " joueur(s) ayant un nombre de points minimum de " + val("CLASSEMENTMINIMUM"));
-  if (oui("RGCLASSEMENTMAXIMUM"))
-    l.push_back("au moins " + val("NBJOUEURSCLASSEMENTMAXIMUM") + " joueur(s) ayant un nombre maximum de " +
-                val("CLASSEMENTMAXIMUM") + cp(" points si le n° d'équipe est supérieur à ") +
-                val("LIMEQUIPEMAX"));
-  const std::string finNationale = cp(" points lors d'un des 2 classements officiels");
-  if (oui("RGNATIONALE"))
-    l.push_back("au moins " + val("NBJOUEURSNATIONALE") +
-                cp(" joueur(s) ayant un nombre de points = ou > à ") + val("NBJOUEURSNATIONALEPHASE") +
-                finNationale);
-  if (oui("RGOPPOSENATIONALE"))
-    l.push_back("au plus " + val("OPPOSENBJOUEURSNATIONALE") +
-                cp(" joueur(s) ayant un nombre de points < à ") + val("OPPOSENBJOUEURSNATIONALEPHASE") +
-                finNationale);
-  if (oui("RGPHASE1")) l.push_back(cp("Utiliser les points de la phase 1 pour les vérifications."));
-  if (oui("RGDOUBLE1COMPLET")) l.push_back("Double 1 complet.");
-  if (oui("DEUXMEILLEURSJOUEURSENA")) l.push_back(cp("Les 2 joueurs les mieux classés dans le groupe A."));
-  if (oui("MOINSBONENB")) l.push_back(cp("Le joueurs le moins bien classé dans le groupe B."));
-  auto positions = [&](const char* prefixe) {
+  if (r.RGCLASSEMENTMINIMUM == 1)
+    l.push_back("au moins " + n(r.NBJOUEURSCLASSEMENTMINIMUM) +
+                " joueur(s) ayant un nombre de points minimum de " + n(r.CLASSEMENTMINIMUM));
+  if (r.RGCLASSEMENTMAXIMUM == 1)
+    l.push_back("au moins " + n(r.NBJOUEURSCLASSEMENTMAXIMUM) + " joueur(s) ayant un nombre maximum de " +
+                n(r.CLASSEMENTMAXIMUM) + cp(" points si le n° d'équipe est supérieur à ") +
+                n(r.LIMEQUIPEMAX));
+  const std::string finNationale = " points lors d'un des 2 classements officiels";
+  if (r.RGNATIONALE == 1)
+    l.push_back("au moins " + n(r.NBJOUEURSNATIONALE) + cp(" joueur(s) ayant un nombre de points = ou > à ") +
+                n(r.NBJOUEURSNATIONALEPHASE) + finNationale);
+  if (r.RGOPPOSENATIONALE == 1)
+    l.push_back("au plus " + n(r.OPPOSENBJOUEURSNATIONALE) + cp(" joueur(s) ayant un nombre de points < à ") +
+                n(r.OPPOSENBJOUEURSNATIONALEPHASE) + finNationale);
+  if (r.RGPHASE1 == 1) l.push_back(cp("Utiliser les points de la phase 1 pour les vérifications."));
+  if (r.RGDOUBLE1COMPLET == 1) l.push_back("Double 1 complet.");
+  if (r.DEUXMEILLEURSJOUEURSENA == 1) l.push_back(cp("Les 2 joueurs les mieux classés dans le groupe A."));
+  if (r.MOINSBONENB == 1) l.push_back(cp("Le joueurs le moins bien classé dans le groupe B."));
+  auto positions = [](const std::array<bool, 6>& p) {
     std::string s;
-    for (int k = 1; k <= 6; ++k)
-      if (num((prefixe + std::to_string(k)).c_str()) != 0) s += std::to_string(k) + "; ";
+    for (size_t k = 0; k < 6; ++k)
+      if (p[k]) s += std::to_string(k + 1) + "; ";
     return s;
   };
-  if (oui("RGPOSITIONMEILLEURCLASSESIMPLE"))
-    l.push_back(cp("Le meilleur classé en simple en position n° ") + positions("PMCS"));
-  if (oui("RGPOSITIONMEILLEURCLASSEDOUBLE"))
-    l.push_back(cp("Le meilleur classé en double n° ") + val("POSITIONMEILLEURCLASSEDOUBLE"));
-  if (oui("RGPOSITIONMOINSBONCLASSESIMPLE"))
-    l.push_back(cp("Le moins bien classé en simple en position n° ") + positions("PMBCS"));
-  if (oui("RGPOSITIONMOINSBONCLASSEDOUBLE"))
-    l.push_back(cp("Le moins bien classé en double n° ") + val("POSITIONMOINSBONCLASSEDOUBLE"));
+  if (r.RGPOSITIONMEILLEURCLASSESIMPLE == 1)
+    l.push_back(cp("Le meilleur classé en simple en position n° ") + positions(r.PMCS));
+  if (r.RGPOSITIONMEILLEURCLASSEDOUBLE == 1)
+    l.push_back(cp("Le meilleur classé en double n° ") + n(r.POSITIONMEILLEURCLASSEDOUBLE));
+  if (r.RGPOSITIONMOINSBONCLASSESIMPLE == 1)
+    l.push_back(cp("Le moins bien classé en simple en position n° ") + positions(r.PMBCS));
+  if (r.RGPOSITIONMOINSBONCLASSEDOUBLE == 1)
+    l.push_back(cp("Le moins bien classé en double n° ") + n(r.POSITIONMOINSBONCLASSEDOUBLE));
 
   std::string texte;
   for (const std::string& s : l) texte += s + "\r";
