@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -271,4 +272,29 @@ TEST(TFsaisiePlace, BoutonsDesEcransEtTag) {
   choix.MontrerImage(2);
   EXPECT_EQ(choix.ImageVisible(), 2);
   EXPECT_EQ(choix.windowTitle(), QString::fromUtf8("choix écran"));
+}
+
+// The quick printer scale refuses a text that is not a whole number and writes no setting.
+TEST(TFprincipale, ReglageRapideDeLEchelle) {
+  Fenetre f;
+  const fs::path chemin = ClasseurExemple(f.root.path(), 2);
+  f.Lancer(QString::fromStdString(chemin.string()));
+  TFprincipale& w = *f.w;
+  ASSERT_TRUE(w.Action("ReglageEchelle")->isEnabled());
+  w.Action("ReglageEchelle")->trigger();
+  auto* panneau = w.findChild<QWidget*>("PNreglageEchelleMTK");
+  ASSERT_NE(panneau, nullptr);
+  EXPECT_TRUE(panneau->isVisible());
+  auto* edit = panneau->findChild<QLineEdit*>("EreglageEchelle");
+  EXPECT_EQ(edit->text(), "100");
+  edit->setText("9x");
+  panneau->findChild<QPushButton*>("BTNReglageEchelleOK")->click();
+  ASSERT_EQ(f.messages.shown.size(), 1u);
+  EXPECT_EQ(f.messages.shown[0].kind, talvo::MsgKind::Error);
+  EXPECT_TRUE(panneau->isVisible());
+  edit->setText(" 120 ");
+  panneau->findChild<QPushButton*>("BTNReglageEchelleOK")->click();
+  EXPECT_EQ(w.ReglagesCourants().EchelleImprimante, 120);
+  EXPECT_FALSE(panneau->isVisible());
+  EXPECT_FALSE(fs::exists(f.root / "TALVOconfig" / "TALVO.kcfg"));
 }

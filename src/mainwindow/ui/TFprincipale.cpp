@@ -290,6 +290,9 @@ void TFprincipale::EnregistrerCommandes() {
       {"configBarreMenuClick", &TFprincipale::configBarreMenuClick},
       {"Configurerlchelleimprimante1Click", &TFprincipale::Configurerlchelleimprimante1Click},
       {"ecranDepartClick", &TFprincipale::ecranDepartClick},
+      {"changerdepolice1Click", &TFprincipale::changerdepolice1Click},
+      {"propritsdelimprimante1Click", &TFprincipale::propritsdelimprimante1Click},
+      {"ReglageEchelleClick", &TFprincipale::ReglageEchelleClick},
   };
   for (const auto& [nom, f] : table) commandes_[nom] = [this, f = f] { (this->*f)(); };
 }

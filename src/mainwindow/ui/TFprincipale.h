@@ -65,6 +65,11 @@ class TFprincipale : public QMainWindow {
   // binder
   void OuvrirClasseur();
   void ReconstruireOnglets(int actif);
+  // After a score change: the sheet's state, the sheet and the binder saved, the tabs rebuilt
+  // with the same tab active (drawn again).
+  void MettreAJourEtatFeuille();
+  // Timer1 runs while no command of the window has a dialog open.
+  bool Timer1Actif() const { return Timer1.isActive(); }
   void VerifierCartoucheRencontre();
 
  public slots:
@@ -112,6 +117,9 @@ class TFprincipale : public QMainWindow {
   void configBarreMenuClick();
   void Configurerlchelleimprimante1Click();
   void ecranDepartClick();
+  void changerdepolice1Click();
+  void propritsdelimprimante1Click();
+  void ReglageEchelleClick();
   void ZoomPas(bool plus);
 
   TDATA& d_;
@@ -134,6 +142,7 @@ class TFprincipale : public QMainWindow {
   QTextEdit* REinitialisation = nullptr;
   QToolBar* ToolBar1 = nullptr;
   QWidget* PNfonctions = nullptr;
+  QWidget* PNreglageEchelleMTK = nullptr;
   QWidget* SB = nullptr;
   BandeOnglets* Tonglets = nullptr;
   Apercu* GMP = nullptr;

@@ -62,6 +62,16 @@ void TFprincipale::OuvrirClasseur() {
   ChargementClasseurEnCours_ = false;
 }
 
+void TFprincipale::MettreAJourEtatFeuille() {
+  if (d_.FeuilleCourante.IDFEUILLE <= 0) return;
+  d_.FeuilleCourante.IDepreuve = talvo::EtatDeLaFeuille(d_);
+  EnregistrerFeuille(d_, d_.FeuilleCourante.IDFEUILLE);
+  EnregistrerClasseur(d_, 0);
+  const int actif = Tonglets->Actif();
+  ReconstruireOnglets(actif);
+  TongletsTabClick(Tonglets->Actif());
+}
+
 void TFprincipale::TongletsTabClick(int index) {
   Tonglets->DefinirActif(index);
   AfficherFeuilleActive();

@@ -1,6 +1,16 @@
 // Settings commands of the main window: mode, date validation, round or day, toolbar size and
-// printer scale, each written to the settings file at once.
+// printer scale, each written to the settings file at once; the start screen, the sheet font, the
+// printer set-up and the quick printer scale.
+#include <QFontDialog>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
 
 #include "core/tdata.h"
 #include "mainwindow/ui/TFchoixEcran.h"
@@ -117,4 +127,75 @@ void TFprincipale::ecranDepartClick() {
   });
   talvo::FichierReglages(d_.Racine).Ecrire(talvo::kEcranDepart, tag);
   d_.Messages.Informer(cp("Ce choix sera effectif lors du prochain démarrage de TALVO."));
+}
+
+void TFprincipale::changerdepolice1Click() {
+  d_.Messages.Informer(
+      cp("La police utilisée par défaut est @Arial Unicode MS ou Arial\rSi celle-ci n'est pas reconnue à la "
+         "fois par "
+         "votre ordinateur et votre imprimante\r et que vous rencontrez des problèmes, vous devez changer de "
+         "police"));
+  bool ok = false;
+  QFont police;
+  SansTimer([&] {
+    QFontDialog dlg(QFont("Arial", 10), this);
+    dlg.setOption(QFontDialog::ScalableFonts);
+    ok = dlg.exec() == QDialog::Accepted;
+    police = dlg.selectedFont();
+  });
+  if (!ok) return;
+  reglages_.PoliceFeuille = police.family().toStdString();
+  etatDessin_.PoliceFeuille = reglages_.PoliceFeuille;
+  if (ClasseurOuvert() && d_.FeuilleCourante.IDFEUILLE > 0) DessinerRectoCourant();
+}
+
+void TFprincipale::propritsdelimprimante1Click() {
+  QPrinter imprimante;
+  SansTimer([&] {
+    QPageSetupDialog dlg(&imprimante, this);
+    dlg.exec();
+  });
+}
+
+void TFprincipale::ReglageEchelleClick() {
+  if (!PNreglageEchelleMTK) {
+    // quick printer scale: not written to the settings file
+    PNreglageEchelleMTK = new QFrame(this, Qt::Tool);
+    PNreglageEchelleMTK->setObjectName("PNreglageEchelleMTK");
+    PNreglageEchelleMTK->setWindowTitle(QString::fromUtf8("Réglage échelle imprimante"));
+    auto* ligne = new QHBoxLayout(PNreglageEchelleMTK);
+    auto* edit = new QLineEdit(PNreglageEchelleMTK);
+    edit->setObjectName("EreglageEchelle");
+    auto* pas = new QSpinBox(PNreglageEchelleMTK);
+    pas->setObjectName("UDreglageEchelle");
+    pas->setRange(50, 1000);
+    connect(pas, &QSpinBox::valueChanged, edit, [edit](int v) { edit->setText(QString::number(v)); });
+    auto* ok = new QPushButton("OK", PNreglageEchelleMTK);
+    ok->setObjectName("BTNReglageEchelleOK");
+    connect(ok, &QPushButton::clicked, this, [this, edit] {
+      bool nombre = false;
+      const int v = edit->text().trimmed().toInt(&nombre);
+      if (!nombre) {
+        talvo::Message m;
+        m.kind = talvo::MsgKind::Error;
+        m.text = "'" + cp(edit->text().toStdString()) + cp("' n'est pas une valeur entière correcte");
+        d_.Messages.Show(m);
+        return;
+      }
+      reglages_.EchelleImprimante = v;
+      PNreglageEchelleMTK->hide();
+    });
+    ligne->addWidget(edit);
+    ligne->addWidget(pas);
+    ligne->addWidget(ok);
+  }
+  if (PNreglageEchelleMTK->isVisible()) {
+    PNreglageEchelleMTK->hide();
+    return;
+  }
+  PNreglageEchelleMTK->findChild<QLineEdit*>("EreglageEchelle")
+      ->setText(QString::number(reglages_.EchelleImprimante));
+  if (QWidget* b = Bouton("BTNeditions"))
+    PNreglageEchelleMTK->move(b->mapToGlobal(QPoint(b->width(), b->height())));
+  PNreglageEchelleMTK->show();
 }
