@@ -144,7 +144,7 @@ TEST(LireDonneesRecto, GamesPlayersLettersAndMarksOfTheCurrentSheet) {
   p.IDREMPLACANTX = CleJoueur(F, 1, 3);
   p.LETTREX = "W";
   p.LETTREREMPLACANTX = "Z";
-  EcrirePartie(d, p, ClePartie(F, 0));
+  EcrirePartie(d, p, ClePartie(F, 1));
   typeReserve res;
   res.GENRERESERVE = 2;
   res.NOTERESERVE = "note";
