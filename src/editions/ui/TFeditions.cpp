@@ -1,11 +1,14 @@
 #include "editions/ui/TFeditions.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QProgressBar>
+#include <QRubberBand>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -14,6 +17,7 @@
 #include "core/conteneurs.h"
 #include "core/feuille_courante.h"
 #include "core/tdata.h"
+#include "editions/diapo.h"
 #include "editions/ui/ApercuPages.h"
 #include "platform/cp1252.h"
 
@@ -132,6 +136,15 @@ TFeditions::TFeditions(TDATA& d, QWidget* parent)
   connect(BTNcreerDiapo, &QToolButton::clicked, this, &TFeditions::BTNcreerDiapoClick);
   connect(BTNfermer, &QToolButton::clicked, this, &TFeditions::BTNfermerClick);
   doc_.SurMiseAJour = [this] { GmPreview1->Rafraichir(); };
+  rectangleCapture = new QRubberBand(QRubberBand::Rectangle, GmPreview1->widget());
+  GmPreview1->widget()->installEventFilter(this);
+  choisirNomDiapo = [this]() -> std::optional<std::string> {
+    const QString dossier = QString::fromStdString((d_.Racine / "TALVOdiapos").string());
+    const QString f =
+        QFileDialog::getSaveFileName(this, " Sauvegarde de la diapositive", dossier, "Fichier Diapo (*.jpg)");
+    if (f.isEmpty()) return std::nullopt;
+    return talvo::cp(f.toStdString());
+  };
   MettreAJourBoutonsApercu();
 }
 
@@ -294,3 +307,44 @@ void TFeditions::BTNcreerDiapoClick() {
 }
 
 void TFeditions::BTNfermerClick() { reject(); }
+
+bool TFeditions::eventFilter(QObject* o, QEvent* e) {
+  if (o == GmPreview1->widget()) {
+    // the label's own coordinates already follow the scroll bars
+    if (e->type() == QEvent::MouseButtonPress)
+      GmPreview1MouseDown(static_cast<QMouseEvent*>(e)->position().toPoint());
+    else if (e->type() == QEvent::MouseMove)
+      GmPreview1MouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());
+    else if (e->type() == QEvent::MouseButtonRelease)
+      GmPreview1MouseUp(static_cast<QMouseEvent*>(e)->position().toPoint());
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+void TFeditions::GmPreview1MouseDown(QPoint p) {
+  if (!captureArmee) return;
+  captureEnCours = true;
+  debutCapture = finCapture = p;
+  rectangleCapture->setGeometry(QRect(p, QSize()));
+  rectangleCapture->show();
+}
+
+void TFeditions::GmPreview1MouseMove(QPoint p) {
+  if (!captureEnCours) return;
+  finCapture = p;
+  rectangleCapture->setGeometry(QRect(debutCapture, finCapture).normalized());
+}
+
+void TFeditions::GmPreview1MouseUp(QPoint p) {
+  if (!captureEnCours) return;
+  captureEnCours = captureArmee = false;
+  finCapture = p;
+  rectangleCapture->hide();
+  const QImage diapo = talvo::editions::CaptureDiapo(GmPreview1->Image(), debutCapture, finCapture);
+  if (diapo.isNull()) return;
+  const auto nom = choisirNomDiapo ? choisirNomDiapo() : std::nullopt;
+  if (!nom) return;
+  const talvo::Status s =
+      talvo::editions::EnregistrerDiapo(talvo::editions::CheminDiapo(d_.Racine, *nom), diapo);
+  if (!s.ok) d_.Messages.Avertir(talvo::cp("Enregistrement de la diapositive impossible\r") + s.message);
+}

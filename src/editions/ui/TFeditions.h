@@ -3,8 +3,10 @@
 // mode fields), then shows it; half a second later the document of the tag is drawn. The user
 // pages through it, zooms, sets the copies and prints all pages or the page shown.
 #include <QDialog>
+#include <QPoint>
 #include <QPrinter>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "editions/compo_imprimee.h"
@@ -12,6 +14,7 @@
 
 class QLabel;
 class QProgressBar;
+class QRubberBand;
 class QSpinBox;
 class QTimer;
 class QToolButton;
@@ -76,10 +79,18 @@ class TFeditions : public QDialog {
   QProgressBar* PB;
   QTimer* Timer1;
   ApercuPages* GmPreview1;
-  bool captureArmee = false;
+  QRubberBand* rectangleCapture;
+  bool captureArmee = false, captureEnCours = false;
+  QPoint debutCapture, finCapture;  // page pixels of the preview
+  // Name typed in the save dialog of a slide; nothing when cancelled (tests give their own).
+  std::function<std::optional<std::string>()> choisirNomDiapo;
+  void GmPreview1MouseDown(QPoint p);
+  void GmPreview1MouseMove(QPoint p);
+  void GmPreview1MouseUp(QPoint p);
 
  protected:
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   void done(int r) override;
 
  private:
