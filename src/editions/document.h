@@ -48,6 +48,8 @@ class DocumentApercu {
   // Paper and orientation of the page being drawn and of the pages added after it.
   void DefinirPapier(Papier p);
   void DefinirOrientation(bool paysage);
+  // Paper of the pages added from now on; the pages drawn keep theirs.
+  void PapierSuivant(Papier p) { papier_ = p; }
   Papier PapierCourant() const { return papier_; }
   bool Paysage() const { return paysage_; }
   void NouvellePage();

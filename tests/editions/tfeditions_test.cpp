@@ -175,3 +175,28 @@ TEST_F(Fenetre, CopiesCounterAndPrintingTheCurrentPage) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(pages[0].Mot("NOMA4"));  // the page shown: second sub-team
 }
+
+TEST_F(Fenetre, ClosingSetsThePaperBackToA4AndKeepsTheDrawnPages) {
+  Feuilles({4014});
+  w.Tag = 4014;
+  w.modeCompo = COMPO_A5;
+  w.Timer1Timer();
+  ASSERT_EQ(w.Document().NombrePages(), 2);
+  EXPECT_EQ(w.Document().PapierCourant(), Papier::A5);
+  w.show();
+  w.BTNfermer->click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.Document().PapierCourant(), Papier::A4);
+  EXPECT_EQ(w.Document().PapierPage(2), Papier::A5);
+}
+
+TEST(ListeDocument, NextLineStartsANewPageOnlyPastThePageHeight) {
+  DocumentApercu doc;
+  doc.NouvellePage();
+  const double H = doc.HauteurPageMm();
+  EXPECT_EQ(LigneSuivante(doc, 20), 26);
+  EXPECT_EQ(LigneSuivante(doc, H - 6), H);
+  EXPECT_EQ(doc.NombrePages(), 1);
+  EXPECT_EQ(LigneSuivante(doc, H - 5), 30);
+  EXPECT_EQ(doc.NombrePages(), 2);
+}

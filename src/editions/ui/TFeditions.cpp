@@ -156,7 +156,7 @@ void TFeditions::showEvent(QShowEvent* e) {
 
 void TFeditions::done(int r) {
   Timer1->stop();
-  doc_.DefinirPapier(talvo::editions::Papier::A4);
+  doc_.PapierSuivant(talvo::editions::Papier::A4);
   QDialog::done(r);
 }
 
