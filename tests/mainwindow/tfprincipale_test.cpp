@@ -16,6 +16,7 @@
 
 #include "../../examples/classeur_exemple.h"
 #include "core/classeur.h"
+#include "core/fichiers_config.h"
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
@@ -297,4 +298,30 @@ TEST(TFprincipale, ReglageRapideDeLEchelle) {
   EXPECT_EQ(w.ReglagesCourants().EchelleImprimante, 120);
   EXPECT_FALSE(panneau->isVisible());
   EXPECT_FALSE(fs::exists(f.root / "TALVOconfig" / "TALVO.kcfg"));
+}
+
+// The tab look of onglets.kcfg is applied at start-up: a strip at the left, fixed tab widths.
+TEST(TFprincipale, LookDesOngletsAuDemarrage) {
+  Fenetre f;
+  const fs::path chemin = ClasseurExemple(f.root.path(), 3);
+  {
+    talvo::RecordingMessageService m;
+    TDATA d(f.root.path(), m);
+    CreerTablesConfiguration(d);
+    talvo::Table& t = d.CDSonglets;
+    const int r = t.AppendRow();
+    t.Set(r, "RG_POSITION", talvo::Value(int32_t{1}));
+    t.Set(r, "CB_LARGEUR_VARIABLE", talvo::Value(false));
+    t.Set(r, "CB_ESPACE", talvo::Value(true));
+    t.Set(r, "LARGEUR_ONGLET", talvo::Value(int32_t{150}));
+    t.Set(r, "ESPACE_ONGLET", talvo::Value(int32_t{4}));
+    fs::create_directories(f.root / "TALVOconfig");
+    ASSERT_TRUE(EnregistrerFichierConfig(d, t, "onglets.kcfg"));
+  }
+  f.Lancer(QString::fromStdString(chemin.string()));
+  BandeOnglets* b = f.w->Onglets();
+  EXPECT_TRUE(b->Gauche());
+  EXPECT_EQ(b->width(), 300);
+  EXPECT_EQ(b->RectOnglet(1).top(), b->RectOnglet(0).bottom() + 1);
+  EXPECT_LT(b->geometry().right(), f.w->Preview()->geometry().left() + 1);  // the preview beside it
 }

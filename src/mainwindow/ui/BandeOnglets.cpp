@@ -68,6 +68,11 @@ void BandeOnglets::DefinirCouleurActive(const QColor& c) {
   update();
 }
 
+void BandeOnglets::DefinirLook(const Look& l) {
+  look_ = l;
+  DefinirGauche(l.gauche, l.largeurGauche);
+}
+
 void BandeOnglets::DefinirGauche(bool gauche, int largeur) {
   gauche_ = gauche;
   largeurGauche_ = largeur;
@@ -83,10 +88,14 @@ void BandeOnglets::DefinirMultiLignes(bool multi) {
   update();
 }
 
+int BandeOnglets::Ecart() const { return look_.espace ? 6 : 0; }
+
 int BandeOnglets::LargeurOnglet(int i) const {
   const QFontMetrics fm(font());
-  int w = fm.horizontalAdvance(onglets_[static_cast<size_t>(i)].legende) + 2 * kMarge;
+  int w = fm.horizontalAdvance(onglets_[static_cast<size_t>(i)].legende) + look_.espaceAvant + kMarge;
   if (onglets_[static_cast<size_t>(i)].image >= 0) w += 16;
+  if (!look_.largeurVariable) return std::max(look_.largeurOnglet, 20);
+  if (!look_.multiLignes) return std::clamp(w, look_.largeurOnglet, look_.largeurOnglet + 30);
   return std::max(w, 60);
 }
 
@@ -102,7 +111,7 @@ std::vector<QRect> BandeOnglets::Disposition(int largeur) const {
     for (int i = 0; i < Nombre(); ++i) {
       const int w = LargeurOnglet(i);
       r[static_cast<size_t>(i)] = i < decalage_ ? QRect() : QRect(x, 0, w, kHauteur);
-      if (i >= decalage_) x += w + 2;
+      if (i >= decalage_) x += w + Ecart();
     }
     return r;
   }
@@ -114,7 +123,7 @@ std::vector<QRect> BandeOnglets::Disposition(int largeur) const {
       y += kHauteur;
     }
     r[static_cast<size_t>(i)] = QRect(x, y, w, kHauteur);
-    x += w + 2;
+    x += w + Ecart();
   }
   return r;
 }
@@ -160,8 +169,13 @@ void BandeOnglets::paintEvent(QPaintEvent*) {
     if (!actif) fond = fond.darker(112);
     p.setPen(QPen(actif ? Qt::black : Qt::darkGray, actif ? 2 : 1));
     p.setBrush(fond);
-    p.drawRoundedRect(q.adjusted(1, 1, -1, actif ? 0 : -1), 4, 4);
-    QRect texte = q.adjusted(kMarge, 0, -kMarge / 2, 0);
+    const QRect cadre = q.adjusted(1, 1, -1, actif ? 0 : -1);
+    if (look_.angle && !gauche_)
+      p.drawPolygon(QPolygon({cadre.bottomLeft(), cadre.topLeft() + QPoint(6, 0),
+                              cadre.topRight() - QPoint(6, 0), cadre.bottomRight()}));
+    else
+      p.drawRoundedRect(cadre, 4, 4);
+    QRect texte = q.adjusted(look_.espaceAvant, 0, -kMarge / 2, 0);
     if (o.image >= 0) {
       // the two state pictures: a tick for a finished sheet, a star for an acquired score
       const QRect pic(q.left() + 4, q.top() + 5, 14, 14);

@@ -32,6 +32,20 @@ class BandeOnglets : public QWidget {
   void DefinirActif(int i);
   void DefinirCouleurActive(const QColor& c);
 
+  // The look of the strip as the tab settings give it.
+  struct Look {
+    bool gauche = false;  // at the left of the page, else on top
+    bool angle = false;   // angled tabs
+    bool espace = false;  // 6 pixels between tabs
+    bool largeurVariable = true;
+    bool multiLignes = true;
+    bool centrer = false;
+    int espaceAvant = 10;     // before the caption
+    int largeurOnglet = 120;  // normal width of a tab when widths are not variable
+    int largeurGauche = 300;  // strip width at the left
+  };
+  void DefinirLook(const Look& l);
+  const Look& LookCourant() const { return look_; }
   void DefinirGauche(bool gauche, int largeur = 300);
   void DefinirMultiLignes(bool multi);
   bool Gauche() const { return gauche_; }
@@ -56,13 +70,15 @@ class BandeOnglets : public QWidget {
  private:
   std::vector<QRect> Disposition(int largeur) const;
   int LargeurOnglet(int i) const;
+  int Ecart() const;
 
   std::vector<Onglet> onglets_;
   int actif_ = -1;
   int decalage_ = 0;  // first tab shown on a single row
-  bool gauche_ = false;
-  bool multi_ = true;
-  int largeurGauche_ = 300;
+  Look look_;
+  bool& gauche_ = look_.gauche;
+  bool& multi_ = look_.multiLignes;
+  int& largeurGauche_ = look_.largeurGauche;
   QColor couleurActive_;
   QToolButton* precedent_;
   QToolButton* suivant_;

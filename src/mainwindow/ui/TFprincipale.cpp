@@ -400,11 +400,21 @@ void TFprincipale::AppliquerLookOnglets() {
   t.SetFiltered(false);
   t.First();
   if (t.Eof()) return;
-  const bool gauche = t.FieldByName("RG_POSITION").AsInteger() != 0;
-  Tonglets->DefinirGauche(gauche, 300);
-  Tonglets->DefinirMultiLignes(t.FieldByName("CB_MULTILIGNES").AsBoolean());
-  if (auto* l = qobject_cast<QBoxLayout*>(SB->layout()))
-    l->setDirection(gauche ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  BandeOnglets::Look l;
+  l.gauche = t.FieldByName("RG_POSITION").AsInteger() != 0;
+  l.angle = t.FieldByName("CB_ANGLE").AsBoolean();
+  l.espace = t.FieldByName("CB_ESPACE").AsBoolean();
+  l.largeurVariable = t.FieldByName("CB_LARGEUR_VARIABLE").AsBoolean();
+  l.multiLignes = t.FieldByName("CB_MULTILIGNES").AsBoolean();
+  l.centrer = t.FieldByName("CB_CENTRER").AsBoolean();
+  l.espaceAvant = t.FieldByName("ESPACE_ONGLET").AsInteger();
+  l.largeurOnglet = t.FieldByName("LARGEUR_ONGLET").AsInteger();
+  l.largeurGauche = l.gauche ? 300 : t.FieldByName("LARGEUR_GAUCHE").AsInteger();
+  if (l.largeurGauche <= 0) l.largeurGauche = 300;
+  Tonglets->DefinirLook(l);
+  if (auto* b = qobject_cast<QBoxLayout*>(SB->layout()))
+    b->setDirection(l.gauche ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  Tonglets->update();
 }
 
 void TFprincipale::FinDemarrage() {

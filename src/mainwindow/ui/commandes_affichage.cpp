@@ -12,6 +12,7 @@
 #include "core/tdata.h"
 #include "drawing/recto.h"
 #include "drawing/recto_pro.h"
+#include "drawing/recto_regional.h"
 #include "drawing/verso.h"
 #include "entry/recomptage.h"
 #include "mainwindow/barre_outils.h"
@@ -71,7 +72,7 @@ void TFprincipale::DessinerRectoCourant() {
   else if (code >= 6500 && code <= 6504)
     dessin = [d, e](talvo::dessin::Canevas& c) { talvo::dessin::DessinerFeuilleProABRecto(*d, c, *e); };
   else if (code == 8006 || code == 8009)
-    dessin = [](talvo::dessin::Canevas&) {};  // this front is drawn elsewhere
+    dessin = [d, e](talvo::dessin::Canevas& c) { talvo::dessin::DessinerFeuille8006(*d, c, *e); };
   else
     dessin = [d, e](talvo::dessin::Canevas& c) { talvo::dessin::DessinerFeuilleRecto(*d, c, *e); };
   const double l = page.portrait ? kA4Court : kA4Long, h = page.portrait ? kA4Long : kA4Court;
