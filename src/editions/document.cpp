@@ -154,6 +154,7 @@ void DocumentApercu::AllerPage(int page) {
   courante_ = std::clamp(page, 1, NombrePages());
 }
 
+void DocumentApercu::ZoomPlus() { zoom_ = std::min(kZoomMax, zoom_ + kPasZoom); }
 void DocumentApercu::ZoomMoins() { zoom_ = std::max(kZoomMin, zoom_ - kPasZoom); }
 
 ResultatImpression DocumentApercu::Imprimer(QPrinter& imprimante, int de, int a, int echelle,

@@ -74,11 +74,12 @@ class DocumentApercu {
   void PageSuivante() { AllerPage(courante_ + 1); }
   void DernierePage() { AllerPage(NombrePages()); }
 
-  // Zoom in percent: 80 at first, by steps of 20, never below 10.
+  // Zoom in percent: 80 at first, by steps of 20, between 10 and 800 (the page is drawn as one
+  // picture at that zoom).
   int Zoom() const { return zoom_; }
-  void ZoomPlus() { zoom_ += kPasZoom; }
+  void ZoomPlus();
   void ZoomMoins();
-  static constexpr int kPasZoom = 20, kZoomMin = 10, kZoomInitial = 80;
+  static constexpr int kPasZoom = 20, kZoomMin = 10, kZoomMax = 800, kZoomInitial = 80;
 
   // Printer settings handed over by the documents.
   int copies = 1;

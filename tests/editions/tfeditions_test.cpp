@@ -91,6 +91,8 @@ TEST_F(Fenetre, PagesAndZoomSteps) {
   EXPECT_GT(w.GmPreview1->Image().width(), largeur80);
   for (int i = 0; i < 6; ++i) w.BTNzoomMoins->click();
   EXPECT_EQ(doc.Zoom(), 10);
+  for (int i = 0; i < 50; ++i) doc.ZoomPlus();
+  EXPECT_EQ(doc.Zoom(), DocumentApercu::kZoomMax);
 }
 
 TEST_F(Fenetre, TagOneKeepsTheCallersPagesOtherTagsClear) {
