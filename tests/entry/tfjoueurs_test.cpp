@@ -226,3 +226,41 @@ TEST_F(FenetreEquipe, ErasedLineTakesEffectAtSaveOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FenetreEquipe, LookUpRefusalsAndCaptain) {
+  f.PreparerSaisieJoueurs(0);
+  f.lignes[0].licence->setText("751");
+  f.ChercherParLicence(0);
+  EXPECT_EQ(c.messages.shown.back().text, cp("Le n° du club ne peut pas être vide"));
+  f.champNumeroClub->setText("01750001");
+  f.lignes[0].licence->setText("999");
+  f.ChercherParLicence(0);
+  EXPECT_EQ(c.messages.shown.back().text, cp("Aucun joueur ne correspond à ce n° de licence"));
+  EXPECT_EQ(c.messages.shown.back().kind, talvo::MsgKind::Error);
+  EXPECT_TRUE(f.lignes[0].licence->text().isEmpty());
+  f.lignes[0].nom->setText("zz");
+  f.ChercherParNom(0);
+  EXPECT_EQ(c.messages.shown.back().text, cp("Aucun licencié trouvé"));
+
+  f.champNumeroLicenceCapitaine->setText("761");  // a licensee of the other club
+  f.ChercherCapitaineParLicence();
+  EXPECT_EQ(f.champNomCapitaine->text().toStdString(), "BERNARD");
+  EXPECT_EQ(c.messages.shown.back().text, cp("Le capitaine doit être licencié au club ou à l'entente"));
+
+  f.lignes[2].licence->setText("753");
+  f.ChercherParLicence(2);
+  f.CopierCapitaine(2);
+  EXPECT_EQ(f.champNumeroLicenceCapitaine->text().toStdString(), "753");
+
+  f.CBforfait->setChecked(true);
+  const size_t avant = c.messages.shown.size();
+  f.lignes[0].licence->setText("751");
+  f.ChercherParLicence(0);
+  EXPECT_EQ(c.messages.shown.size(), avant + 1);
+  EXPECT_EQ(c.messages.shown.back().text, "Equipe forfait");
+  EXPECT_TRUE(f.lignes[0].nom->text().isEmpty());
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "bases/ui/TFchoixLicencie.h"
 #include "core/catalogue.h"
@@ -42,6 +43,8 @@ std::string NomAffiche(const std::string& nom) {
   }
   return r;
 }
+
+std::string MajusculesRognees(const std::string& s) { return NomAffiche(Rogner(s)); }
 
 }  // namespace
 
@@ -130,17 +133,21 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent) : QDialog(parent), d
     l.points = Champ(l.cadre, "champPointsJ");
     l.mutation = Champ(l.cadre, "champMutationJ");
     l.nationalite = Champ(l.cadre, "champNationaliteJ");
+    l.cap = new QPushButton("Cap", l.cadre);
+    l.cap->setObjectName("Titre");
+    l.cap->setToolTip(Q(talvo::cp("Placer ce joueur comme Capitaine")));
     l.effacer = new QPushButton("X", l.cadre);
     l.effacer->setObjectName("BTNinitialiserJoueur");
     l.effacer->setToolTip(Q(talvo::cp("Si le joueur est absent, gommez cette colonne")));
     for (QWidget* w : std::initializer_list<QWidget*>{l.lettre, l.nom, l.prenom, l.licence, l.points,
-                                                      l.mutation, l.nationalite, l.effacer})
+                                                      l.mutation, l.nationalite, l.cap, l.effacer})
       h->addWidget(w);
     grille->addWidget(l.cadre);
     connect(l.licence, &QLineEdit::returnPressed, this, [this, k] { ChercherParLicence(k); });
     connect(l.nom, &QLineEdit::returnPressed, this, [this, k] { ChercherParNom(k); });
     connect(l.lettre, &QPushButton::clicked, this, [this, k] { ChercherParNom(k); });
     connect(l.effacer, &QPushButton::clicked, this, [this, k] { EffacerLigne(k); });
+    connect(l.cap, &QPushButton::clicked, this, [this, k] { CopierCapitaine(k); });
   }
   zone->setWidget(contenu);
   zone->setWidgetResizable(true);
@@ -149,6 +156,8 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent) : QDialog(parent), d
   connect(BTNsauvegardeJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNsauvegardeJoueursClick);
   connect(BTNabandonJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNabandonJoueursClick);
   connect(BTNlireRegle, &QPushButton::clicked, this, [this] { AfficherRegleCompoJoueurs(d_); });
+  connect(champNumeroLicenceCapitaine, &QLineEdit::returnPressed, this,
+          &TFsaisieJoueurs::ChercherCapitaineParLicence);
   connect(CBforfait, &QCheckBox::toggled, this, &TFsaisieJoueurs::CBforfaitClick);
   connect(CBexempt, &QCheckBox::toggled, this, [this](bool coche) {
     if (coche && CBforfait->isChecked()) CBforfait->setChecked(false);
@@ -275,51 +284,158 @@ void Remplir(CadreJoueur& c, const typeJoueur& j) {
 
 }  // namespace
 
+bool TFsaisieJoueurs::Forfait() {
+  if (!CBforfait->isChecked()) return false;
+  d_.Messages.Avertir("Equipe forfait");
+  return true;
+}
+
+typeJoueur TFsaisieJoueurs::ChercherParClub(const std::string& licence, bool ententeVide) {
+  typeJoueur j;
+  if (CBclubsMultiples->isChecked()) {
+    ChercherLicencieParLicence(d_, licence, j, recherche);
+    return j;
+  }
+  ChercherLicencieParLicenceEtClub(d_, Rogner(S(champNumeroClub)), licence, j, recherche);
+  const std::string entente = Rogner(S(champNumeroEntente));
+  if (j.IDLICENCIE == 0 && (ententeVide || !entente.empty()))
+    ChercherLicencieParLicenceEtClub(d_, entente, licence, j, recherche);
+  return j;
+}
+
 void TFsaisieJoueurs::ChercherParLicence(int k) {
-  if (k < 0 || k >= 10) return;
-  if (CBforfait->isChecked()) {
-    d_.Messages.Avertir("Equipe forfait");
+  if (k < 0 || k >= 10 || Forfait()) return;
+  const std::string licence = Rogner(S(lignes[k].licence));
+  if (licence.empty()) {
+    d_.Messages.Avertir(talvo::cp("Le n° de licence ne peut pas être vide"));
     return;
   }
-  const std::string licence = Rogner(S(lignes[k].licence));
-  if (licence.empty()) return;
-  typeJoueur j;
-  if (CBclubsMultiples->isChecked() || Rogner(S(champNumeroClub)).empty())
-    ChercherLicencieParLicence(d_, licence, j, recherche);
-  else
-    ChercherLicencieParLicenceEtClub(d_, Rogner(S(champNumeroClub)), licence, j, recherche);
-  if (j.NOM.empty()) {
-    d_.Messages.Avertir(talvo::cp("Licence non trouvée"));
+  if (!CBclubsMultiples->isChecked() && Rogner(S(champNumeroClub)).empty()) {
+    d_.Messages.Avertir(talvo::cp("Le n° du club ne peut pas être vide"));
+    return;
+  }
+  const typeJoueur j = ChercherParClub(licence, false);
+  if (j.IDLICENCIE == 0) {
+    talvo::Message m;
+    m.kind = talvo::MsgKind::Error;
+    m.text = talvo::cp("Aucun joueur ne correspond à ce n° de licence");
+    d_.Messages.Show(m);
+    lignes[k].licence->clear();
     return;
   }
   CadreJoueur c;
   Remplir(c, j);
   AfficherLigne(k, c);
   saisie_.LignesEffacees[k] = false;
+  const std::string certificat = j.CERTIFICAT, type = j.TYPELICENCE;
+  if (j.DATEVALIDATIONLICENCE.empty()) d_.Messages.Avertir(talvo::cp("Licence non validée"));
+  if (certificat == "N") d_.Messages.Avertir(talvo::cp("Certificat : ni entrainement ni compétition"));
+  if (certificat.empty()) d_.Messages.Avertir(talvo::cp("Le type de certificat n'est pas spécifié"));
+  AvertirTypeLicence(type);
+}
+
+void TFsaisieJoueurs::AvertirTypeLicence(const std::string& type) {
+  if (type == "P") d_.Messages.Avertir("Licence loisir");
+  if (type == "E")
+    d_.Messages.Avertir(talvo::cp("Licence Evénementiel, le joueur n'a pas le droit de participer"));
+  if (type == "I")
+    d_.Messages.Avertir(talvo::cp("Licence Découverte, le joueur n'a pas le droit de participer"));
+}
+
+std::optional<typeJoueur> TFsaisieJoueurs::ChoisirParNom(const std::string& debut) {
+  std::vector<typeJoueur> trouves;
+  if (CBclubsMultiples->isChecked()) {
+    trouves = ChercherLicenciesParNom(d_, debut, {}, recherche);
+  } else {
+    const std::string club = Rogner(S(champNumeroClub));
+    if (club.empty()) {
+      d_.Messages.Avertir(talvo::cp("Le club n'a pas été choisi\rRecommencez."));
+      return std::nullopt;
+    }
+    trouves = ChercherLicenciesParNom(d_, debut, club, recherche);
+    const std::string entente = Rogner(S(champNumeroEntente));
+    if (!entente.empty()) {
+      const std::vector<typeJoueur> autres = ChercherLicenciesParNom(d_, debut, entente, recherche);
+      trouves.insert(trouves.end(), autres.begin(), autres.end());
+    }
+  }
+  if (trouves.empty()) {
+    d_.Messages.Avertir(talvo::cp("Aucun licencié trouvé"));
+    return std::nullopt;
+  }
+  const int i = trouves.size() == 1 ? 0 : choisirLicencie(trouves);
+  if (i < 0 || i >= static_cast<int>(trouves.size())) return std::nullopt;
+  return trouves[static_cast<size_t>(i)];
 }
 
 void TFsaisieJoueurs::ChercherParNom(int k) {
-  if (k < 0 || k >= 10) return;
-  if (CBforfait->isChecked()) {
-    d_.Messages.Avertir("Equipe forfait");
+  if (k < 0 || k >= 10 || Forfait()) return;
+  const std::string debut = MajusculesRognees(S(lignes[k].nom));
+  if (debut.empty()) {
+    d_.Messages.Avertir(talvo::cp("Le champ nom ne peut pas être vide"));
     return;
   }
-  const std::string debut = Rogner(S(lignes[k].nom));
-  if (debut.empty()) return;
-  const std::string club = CBclubsMultiples->isChecked() ? std::string() : Rogner(S(champNumeroClub));
-  std::vector<typeJoueur> trouves = ChercherLicenciesParNom(d_, debut, club, recherche);
-  if (trouves.empty() && !club.empty())
-    trouves = ChercherLicenciesParNom(d_, debut, Rogner(S(champNumeroEntente)), recherche);
-  if (trouves.empty()) {
-    d_.Messages.Avertir(talvo::cp("Aucun licencié trouvé"));
-    return;
+  std::optional<typeJoueur> j = ChoisirParNom(debut);
+  if (!j) return;
+  const int code = d_.FeuilleCourante.GENREFEUILLE;
+  if (code == 406 || code == 3012) {
+    const std::string cat = Rogner(j->CATEGORIE);
+    const bool entier =
+        !cat.empty() && std::all_of(cat.begin(), cat.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    if (!entier) j->CATEGORIE.clear();
   }
-  const int i = trouves.size() == 1 ? 0 : choisirLicencie(trouves);
-  if (i < 0 || i >= static_cast<int>(trouves.size())) return;
   CadreJoueur c;
-  Remplir(c, trouves[static_cast<size_t>(i)]);
+  Remplir(c, *j);
   AfficherLigne(k, c);
   saisie_.LignesEffacees[k] = false;
+  if (MajusculesRognees(j->NOM) == "ABSENT") return;
+  if (j->CERTIFICAT == "N") d_.Messages.Avertir(talvo::cp("Certificat : ni entrainement ni compétition"));
+  if (j->CERTIFICAT.empty()) d_.Messages.Avertir(talvo::cp("Vérifiez le certificat !"));
+  AvertirTypeLicence(j->TYPELICENCE);
+  if (Rogner(j->DATEVALIDATIONLICENCE).empty()) d_.Messages.Avertir(talvo::cp("Licence non validée"));
+}
+
+void TFsaisieJoueurs::ChercherCapitaineParLicence() {
+  if (Forfait()) return;
+  const std::string licence = Rogner(S(champNumeroLicenceCapitaine));
+  if (licence.empty()) {
+    d_.Messages.Avertir(talvo::cp("Le n° de licence ne peut pas être vide"));
+    return;
+  }
+  const std::string club = Rogner(S(champNumeroClub)), entente = Rogner(S(champNumeroEntente));
+  if (!CBclubsMultiples->isChecked() && club.empty()) {
+    d_.Messages.Avertir(talvo::cp("Le n° du club ne peut pas être vide.\rRecommencez."));
+    return;
+  }
+  const typeJoueur j = ChercherParClub(licence, true);
+  if (j.IDLICENCIE == 0) {
+    talvo::Message m;
+    m.kind = talvo::MsgKind::Error;
+    m.text = talvo::cp("Aucun joueur ne correspond à ce n° de licence");
+    d_.Messages.Show(m);
+    champNomCapitaine->clear();
+    champPrenomCapitaine->clear();
+    champNumeroLicenceCapitaine->clear();
+    return;
+  }
+  if (Rogner(j.DATEVALIDATIONLICENCE).empty()) d_.Messages.Avertir(talvo::cp("Licence non validée"));
+  if (club.empty()) {
+    d_.Messages.Avertir(
+        talvo::cp("Vous devez commencer par saisir le n° du club (et de l'entente) pour vérification"));
+    return;
+  }
+  Ecrire(champNomCapitaine, NomAffiche(j.NOM));
+  Ecrire(champPrenomCapitaine, CapitaliserMots(j.PRENOM));
+  Ecrire(champNumeroLicenceCapitaine, j.NUMEROLICENCE);
+  if (!CBclubsMultiples->isChecked() && j.NUMEROCLUB != club && j.NUMEROCLUB != entente)
+    d_.Messages.Avertir(talvo::cp("Le capitaine doit être licencié au club ou à l'entente"));
+}
+
+void TFsaisieJoueurs::CopierCapitaine(int k) {
+  if (k < 0 || k >= 10) return;
+  champNomCapitaine->setText(lignes[k].nom->text());
+  champPrenomCapitaine->setText(lignes[k].prenom->text());
+  champNumeroLicenceCapitaine->setText(lignes[k].licence->text());
 }
 
 SaisieEquipe TFsaisieJoueurs::LireSaisie() {

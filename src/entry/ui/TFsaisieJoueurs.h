@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "bases/bases_clubs.h"
@@ -35,6 +36,8 @@ class TFsaisieJoueurs : public QDialog {
   void ChercherParLicence(int ligne);  // ligne 0..9
   void ChercherParNom(int ligne);
   void EffacerLigne(int ligne);
+  void ChercherCapitaineParLicence();
+  void CopierCapitaine(int ligne);  // the "Cap" button
   void BTNsauvegardeJoueursClick();
   void BTNabandonJoueursClick();
 
@@ -42,7 +45,7 @@ class TFsaisieJoueurs : public QDialog {
     QWidget* cadre = nullptr;
     QLineEdit *nom = nullptr, *prenom = nullptr, *licence = nullptr, *points = nullptr, *mutation = nullptr,
               *nationalite = nullptr;
-    QPushButton *lettre = nullptr, *effacer = nullptr;
+    QPushButton *lettre = nullptr, *cap = nullptr, *effacer = nullptr;
     CadreJoueur donnees;  // every box of the line, the shown ones copied in at save
   };
   QLineEdit *champNumeroClub, *champNomClub, *champNumeroEntente, *champNomEntente, *champNumeroEquipe,
@@ -56,6 +59,10 @@ class TFsaisieJoueurs : public QDialog {
 
  private:
   void CBforfaitClick();
+  bool Forfait();  // warns "Equipe forfait" while the box is ticked
+  typeJoueur ChercherParClub(const std::string& licence, bool ententeVide);
+  std::optional<typeJoueur> ChoisirParNom(const std::string& debut);
+  void AvertirTypeLicence(const std::string& type);
   void ViderLignesEtCapitaine();
   void AfficherLigne(int k, const CadreJoueur& c);
   SaisieEquipe LireSaisie();
