@@ -8,28 +8,40 @@
 #include "drawing/canevas.h"
 #include "mainwindow/affichage.h"
 
+// The page drawn straight on the widget at the zoom, only where it is exposed: a zoom of 800 never
+// needs a picture of the whole page.
 class PageApercu : public QWidget {
  public:
-  explicit PageApercu(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+  explicit PageApercu(Apercu& apercu, QWidget* parent) : QWidget(parent), apercu_(apercu) {
     setObjectName("PageApercu");
   }
-  QSize sizeHint() const override { return image_.size() + QSize(20, 20); }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    if (image_.isNull()) return;
+  void paintEvent(QPaintEvent* e) override {
+    if (!apercu_.APage()) return;
     QPainter p(this);
-    const int x = std::max(10, (width() - image_.width()) / 2);
-    p.drawImage(x, 10, image_);
+    p.setClipRegion(e->region());
+    const QRect page(kBord, kBord, width() - 2 * kBord, height() - 2 * kBord);
+    p.fillRect(page, Qt::white);
+    p.setClipRect(page.intersected(e->rect()));
+    p.translate(page.topLeft());
+    const double echelle = 96.0 * apercu_.Zoom() / 100.0 / std::max(1, logicalDpiX());
+    p.scale(echelle, echelle);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    apercu_.Dessiner(p);
   }
 
+ public:
+  static constexpr int kBord = 10;
+
  private:
-  const QImage& image_;
+  Apercu& apercu_;
 };
 
 Apercu::Apercu(QWidget* parent) : QScrollArea(parent) {
   setObjectName("GMP");
-  page_ = new PageApercu(image_, this);
+  page_ = new PageApercu(*this, this);
   setWidget(page_);
   setWidgetResizable(false);
   setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -54,9 +66,35 @@ void Apercu::DefinirPage(double largeurMm, double hauteurMm, Dessin dessin) {
 
 void Apercu::Vider() {
   dessin_ = nullptr;
-  image_ = QImage();
   page_->resize(0, 0);
   page_->update();
+}
+
+void Apercu::Dessiner(QPainter& p) const {
+  if (!dessin_) return;
+  talvo::dessin::CanevasPeintre c(p);
+  dessin_(c);
+}
+
+QSize Apercu::TaillePage() const {
+  const double dpi = 96.0 * zoom_ / 100.0;
+  return {std::max(1, static_cast<int>(std::lround(largeurMm_ / 25.4 * dpi))),
+          std::max(1, static_cast<int>(std::lround(hauteurMm_ / 25.4 * dpi)))};
+}
+
+QImage Apercu::Image() const {
+  if (!dessin_) return {};
+  const QSize t = TaillePage();
+  QImage image(t, QImage::Format_RGB32);
+  const int dpm = static_cast<int>(std::lround(96.0 * zoom_ / 100.0 / 0.0254));
+  image.setDotsPerMeterX(dpm);
+  image.setDotsPerMeterY(dpm);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  Dessiner(p);
+  return image;
 }
 
 void Apercu::DefinirZoom(int zoom) {
@@ -71,22 +109,8 @@ int Apercu::AjustementHauteur() const {
 
 void Apercu::Rendre() {
   if (!dessin_) return;
-  const double dpi = 96.0 * zoom_ / 100.0;
-  const int w = std::max(1, static_cast<int>(std::lround(largeurMm_ / 25.4 * dpi)));
-  const int h = std::max(1, static_cast<int>(std::lround(hauteurMm_ / 25.4 * dpi)));
-  image_ = QImage(w, h, QImage::Format_RGB32);
-  const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
-  image_.setDotsPerMeterX(dpm);
-  image_.setDotsPerMeterY(dpm);
-  image_.fill(Qt::white);
-  {
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    talvo::dessin::CanevasPeintre c(p);
-    dessin_(c);
-  }
-  page_->resize(w + 20, h + 20);
+  const QSize t = TaillePage();
+  page_->resize(t.width() + 2 * PageApercu::kBord, t.height() + 2 * PageApercu::kBord);
   page_->update();
 }
 

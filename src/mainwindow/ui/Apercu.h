@@ -10,6 +10,7 @@ class Canevas;
 }
 
 class PageApercu;
+class QPainter;
 
 class Apercu : public QScrollArea {
   Q_OBJECT
@@ -30,8 +31,10 @@ class Apercu : public QScrollArea {
   int AjustementLargeur() const;
   int AjustementHauteur() const;
   void DefinirFond(const QColor& c);
-  // The page as shown now (empty image when none).
-  const QImage& Image() const { return image_; }
+  // The page at the zoom as a picture (empty when none); the widget itself draws only what is seen.
+  QImage Image() const;
+  QSize TaillePage() const;  // in pixels at the zoom
+  void Dessiner(QPainter& p) const;
   // One step of the vertical scroll bar (the mouse wheel over the preview).
   void Defiler(int sens);
 
@@ -45,5 +48,4 @@ class Apercu : public QScrollArea {
   Dessin dessin_;
   double largeurMm_ = 297, hauteurMm_ = 210;
   int zoom_ = 100;
-  QImage image_;
 };
