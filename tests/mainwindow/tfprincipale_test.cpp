@@ -199,6 +199,16 @@ TEST(TFprincipale, ClasseurOuvertDessineOngletsZoomRectoVersoEtQuitter) {
   w.Bouton("BTNrectoVerso")->click();
   EXPECT_FALSE(w.VersoAffiche());
 
+  // the largest zoom paints only what is seen
+  for (int i = 0; i < 20; ++i) w.Bouton("BTNzoomPlus")->click();
+  EXPECT_EQ(w.Preview()->Zoom(), 800);
+  EXPECT_GT(w.Preview()->TaillePage().height(), 8000);
+  EXPECT_FALSE(w.grab().isNull());
+  w.Bouton("BTNzoomMoins")->click();
+  EXPECT_EQ(w.Preview()->Zoom(), 650);
+  w.Action("Afficherlerecto1")->trigger();
+  EXPECT_EQ(w.Preview()->Zoom(), 650);  // the chosen zoom holds for the portrait professional sheet
+
   const QImage ecran = w.grab().toImage();
   ASSERT_FALSE(ecran.isNull());
   if (const char* dossier = std::getenv("TALVO_CAPTURES")) ecran.save(QString(dossier) + "/principale.png");
