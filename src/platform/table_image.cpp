@@ -277,10 +277,17 @@ inline void PutCell(std::vector<Value>& cells, size_t k, T v) {
     cells.emplace_back(std::in_place_type<T>, v);
 }
 inline void PutText(std::vector<Value>& cells, size_t k, std::string_view t) {
-  if (k < cells.size())
-    AssignText(cells[k], t);
-  else
+  if (k >= cells.size()) {
     cells.emplace_back(std::in_place_type<std::string>, t);
+    return;
+  }
+  if (auto* s = std::get_if<std::string>(&cells[k]); s && t.size() <= s->capacity()) {
+    // in the room the old text leaves: no allocation, no overlap with the image
+    s->resize(t.size());
+    if (!t.empty()) std::memcpy(s->data(), t.data(), t.size());
+    return;
+  }
+  AssignText(cells[k], t);
 }
 
 // For a state byte, the bits of its four columns that hold a value (state 0).
@@ -664,7 +671,7 @@ Status Table::LoadFromImage(std::string_view image) {
             std::string_view t = text(n);
             if (!out) break;
             if (n == 1 && t[0] == '\0') t = {};
-            if (t.size() > dec[j].width) t = t.substr(0, dec[j].width);
+            if (t.size() > dec[j].width) t = std::string_view(t.data(), dec[j].width);
             PutText(*out, k++, t);
             break;
           }

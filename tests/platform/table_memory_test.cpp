@@ -125,4 +125,41 @@ TEST(TableMemory, SparseCellsOfWideRowsReadBackAsSet) {
   EXPECT_THROW(u.Get(0, cols), std::out_of_range);
 }
 
+// Loading over a table's old rows (other kinds, longer or shorter texts, other empty cells)
+// gives the same table as loading into a new one.
+TEST(TableMemory, ReloadOverOldRowsEqualsAFreshLoad) {
+  auto filled = [](int cols, int rows, int seed, bool texts) {
+    Table t("CDSlarge");
+    for (int c = 0; c < cols; ++c)
+      t.AddField("C" + std::to_string(c), texts || c % 2 ? FieldKind::Text : FieldKind::Integer, 40);
+    t.CreateDataSet();
+    for (int r = 0; r < rows; ++r) {
+      const int i = t.AppendRow();
+      for (int c = 0; c < cols; ++c) {
+        const int x = (r * 31 + c * 17 + seed) % 23;
+        if (x < 5) continue;  // empty
+        if (t.Fields()[static_cast<size_t>(c)].kind == FieldKind::Integer)
+          t.Set(i, c, x * 1000);
+        else
+          t.Set(i, c, std::string(static_cast<size_t>(x + seed % 20), static_cast<char>('a' + x)));
+      }
+    }
+    return t.SaveToImage();
+  };
+  const std::string first = filled(70, 30, 3, true), second = filled(70, 20, 11, false),
+                    third = filled(5, 40, 1, true);
+  Table reused("CDSlarge");
+  for (const std::string* img : {&first, &second, &first, &third, &second}) {
+    ASSERT_TRUE(reused.LoadFromImage(*img));
+    Table fresh("CDSlarge");
+    ASSERT_TRUE(fresh.LoadFromImage(*img));
+    ASSERT_EQ(reused.RowCount(), fresh.RowCount());
+    ASSERT_EQ(reused.FieldCount(), fresh.FieldCount());
+    for (int r = 0; r < fresh.RowCount(); ++r)
+      for (int c = 0; c < fresh.FieldCount(); ++c)
+        ASSERT_EQ(reused.Get(r, c), fresh.Get(r, c)) << r << ", " << c;
+    EXPECT_EQ(reused.SaveToImage(), *img);
+  }
+}
+
 }  // namespace
