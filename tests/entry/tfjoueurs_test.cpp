@@ -264,3 +264,48 @@ TEST_F(FenetreEquipe, LookUpRefusalsAndCaptain) {
 }
 
 }  // namespace
+
+#include <QListWidget>
+
+#include "bases/ui/TFclubs.h"
+
+namespace {
+
+TEST_F(FenetreEquipe, ClubChosenByNumberNameAndPicker) {
+  f.PreparerSaisieJoueurs(0);
+  f.champNumeroClub->setText(" 01750002 ");
+  f.ValiderNumeroClub();
+  EXPECT_EQ(f.champNomClub->text().toStdString(), "ASL SUD");
+  EXPECT_TRUE(BaseIncluseDansClasseur(d, "01750002"));  // imported into the binder
+  EXPECT_EQ(CompterInscritsClub(d, "01750002"), 2);
+  f.champNumeroClub->setText("01759999");
+  f.ValiderNumeroClub();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Ceci ne correspond à aucune base disponible"));
+
+  f.champNomClub->setText("nord");
+  f.ValiderNomClub();
+  EXPECT_EQ(f.champNumeroClub->text().toStdString(), "01750001");
+
+  // the picker: one row per club, exactly one ticked
+  TFclubs clubs(d);
+  clubs.AfficherBasesClubs();
+  ASSERT_EQ(clubs.SBbases->count(), 2);  // ASL SUD on disk and in the binder: one row
+  clubs.BTNsauvegardeJoueursClick();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Aucune base n'est sélectionnée.\rRecommencez"));
+  clubs.SBbases->item(0)->setCheckState(Qt::Checked);
+  clubs.SBbases->item(1)->setCheckState(Qt::Checked);
+  clubs.BTNsauvegardeJoueursClick();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Vous ne devez sélectionner qu'une seule base.\rRecommencez"));
+  clubs.SBbases->item(1)->setCheckState(Qt::Unchecked);
+  clubs.BTNsauvegardeJoueursClick();
+  ASSERT_GE(clubs.BaseChoisie, 0);
+  EXPECT_EQ(d.ListeBases[static_cast<size_t>(clubs.BaseChoisie)].NOMCLUB, "ASL SUD");
+  EXPECT_EQ(d.ListeBases[static_cast<size_t>(clubs.BaseChoisie)].ORIGINE, "C");  // the last entry of the club
+
+  f.choisirClub = [] { return 0; };
+  f.BTNclubClick();
+  EXPECT_EQ(f.champNumeroClub->text().toStdString(), "01750002");
+  EXPECT_TRUE(f.champNumeroEquipe->text().isEmpty());
+}
+
+}  // namespace

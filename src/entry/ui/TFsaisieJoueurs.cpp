@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "bases/ui/TFchoixLicencie.h"
+#include "bases/ui/TFclubs.h"
 #include "core/catalogue.h"
 #include "core/dates.h"
 #include "core/lettres.h"
@@ -76,6 +77,9 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent) : QDialog(parent), d
   champNomCapitaine = Champ(this, "champNomCapitaine");
   champPrenomCapitaine = Champ(this, "champPrenomCapitaine");
   champNumeroLicenceCapitaine = Champ(this, "champNumeroLicenceCapitaine");
+  BTNclub = new QPushButton(this);
+  BTNclub->setObjectName("BTNclub");
+  equipe->addWidget(BTNclub, 0, 4);
   equipe->addWidget(etiquette("N° Club"), 0, 0);
   equipe->addWidget(champNumeroClub, 0, 1);
   equipe->addWidget(etiquette("Nom Club"), 0, 2);
@@ -156,6 +160,15 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent) : QDialog(parent), d
   connect(BTNsauvegardeJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNsauvegardeJoueursClick);
   connect(BTNabandonJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNabandonJoueursClick);
   connect(BTNlireRegle, &QPushButton::clicked, this, [this] { AfficherRegleCompoJoueurs(d_); });
+  connect(champNumeroClub, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::ValiderNumeroClub);
+  connect(champNomClub, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::ValiderNomClub);
+  connect(BTNclub, &QPushButton::clicked, this, &TFsaisieJoueurs::BTNclubClick);
+  choisirClub = [this] {
+    TFclubs clubs(d_, this);
+    clubs.BaseChoisie = -1;
+    clubs.exec();
+    return clubs.BaseChoisie;
+  };
   connect(champNumeroLicenceCapitaine, &QLineEdit::returnPressed, this,
           &TFsaisieJoueurs::ChercherCapitaineParLicence);
   connect(CBforfait, &QCheckBox::toggled, this, &TFsaisieJoueurs::CBforfaitClick);
@@ -210,6 +223,7 @@ void TFsaisieJoueurs::PreparerSaisieJoueurs(int equipeSaisie) {
   const int n = JoueursControles(d_);
   const std::string lettre = s == 0 ? "A" : "X";
   setWindowTitle(Q(talvo::cp(" Saisie des joueurs de l'équipe ") + lettre));
+  BTNclub->setText(Q("Equipe " + lettre));
   const typeEquipe& e = d_.EquipesCourantes[s];
   d_.EquipesCourantes[s].LETTRE = lettre;
   for (int k = 0; k < 10; ++k) {
@@ -495,4 +509,62 @@ void TFsaisieJoueurs::BTNabandonJoueursClick() {
   saisie_ = SaisieEquipe{};
   Tag = 0;
   reject();
+}
+
+void TFsaisieJoueurs::ImporterBaseClub(const std::string& numero) {
+  const std::string date = d_.FeuilleCourante.DATERENCONTRE;
+  if (BaseIncluseDansClasseur(d_, numero)) {
+    if (!MemePhase(date, DateBaseClasseur(d_, numero)))
+      d_.Messages.Avertir(
+          talvo::cp("ATTENTION : la date de mise à jour de la base") + numero +
+          talvo::cp(" incluse dans le classeur n'est pas de la même phase que la date de la rencontre") +
+          "\r" + talvo::cp("Veuillez vérifier et mettre à jour si nécessaire"));
+  } else if (!ImporterBaseDansClasseur(d_, FichierBaseClub(d_, numero))) {
+    d_.Messages.Avertir(
+        "la base du club " + numero + talvo::cp(" n'a pas pu être chargée dans le classeur.") + "\r" +
+        talvo::cp("elle n'est pas présente dans le dossier TALVObasesClubs.") + "\r\r" +
+        talvo::cp("Vous devez la télécharger pour qu'elle soit incluse automatiquement dans le classeur."));
+  }
+}
+
+void TFsaisieJoueurs::ValiderNumeroClub() {
+  const std::string numero = Rogner(S(champNumeroClub));
+  const std::string nom = NomClubBase(d_, numero);
+  if (nom.empty()) {
+    d_.Messages.Avertir(talvo::cp("Ceci ne correspond à aucune base disponible"));
+    return;
+  }
+  Ecrire(champNumeroClub, numero);
+  Ecrire(champNomClub, nom);
+  champNumeroEquipe->clear();
+  champNumeroEquipe->setFocus();
+  ImporterBaseClub(numero);
+}
+
+void TFsaisieJoueurs::ValiderNomClub() {
+  if (CBclubsMultiples->isChecked()) return;
+  int i = IndiceBaseParNom(d_, Rogner(S(champNomClub)));
+  if (i < 0) i = choisirClub();
+  if (i < 0 || i >= static_cast<int>(d_.ListeBases.size())) return;
+  Ecrire(champNumeroClub, d_.ListeBases[static_cast<size_t>(i)].NUMEROCLUB);
+  Ecrire(champNomClub, d_.ListeBases[static_cast<size_t>(i)].NOMCLUB);
+}
+
+void TFsaisieJoueurs::BTNclubClick() {
+  if (CBclubsMultiples->isChecked()) return;
+  const int i = choisirClub();
+  if (i < 0 || i >= static_cast<int>(d_.ListeBases.size())) return;
+  const typeBase b = d_.ListeBases[static_cast<size_t>(i)];
+  Ecrire(champNumeroClub, b.NUMEROCLUB);
+  Ecrire(champNomClub, b.NOMCLUB);
+  champNumeroEquipe->clear();
+  champNumeroEquipe->setFocus();
+  typeEquipe& e = d_.EquipesCourantes[saisie_.EquipeSaisie];
+  e.NOMCLUB = b.NOMCLUB;
+  e.CLUBCOURT = b.CLUBCOURT;
+  if (!BaseIncluseDansClasseur(d_, b.NUMEROCLUB) &&
+      !ImporterBaseDansClasseur(d_, FichierBaseClub(d_, b.NUMEROCLUB)))
+    d_.Messages.Avertir("La base du club " + b.NOMCLUB +
+                        talvo::cp(" n' a pas pu être chargée dans le classeur") + "\r" +
+                        "Chargez la depuis le serveur de la VORK");
 }

@@ -29,6 +29,8 @@ class TFsaisieJoueurs : public QDialog {
   ContexteRecherche recherche;  // clock and network state of the look-ups
   // Chooses among several licensees found by name; -1 for none. Default: the picker window.
   std::function<int(const std::vector<typeJoueur>&)> choisirLicencie;
+  // Chooses a club among the bases; its ListeBases index, -1 for none. Default: the club picker.
+  std::function<int()> choisirClub;
   int Tag = 0;  // 1 after a save, 0 after an abandon
 
   // Resets the window and fills it with side s (0 A, 1 X) of the current sheet.
@@ -38,6 +40,9 @@ class TFsaisieJoueurs : public QDialog {
   void EffacerLigne(int ligne);
   void ChercherCapitaineParLicence();
   void CopierCapitaine(int ligne);  // the "Cap" button
+  void ValiderNumeroClub();         // Enter in the club number
+  void ValiderNomClub();            // Enter in the club name
+  void BTNclubClick();
   void BTNsauvegardeJoueursClick();
   void BTNabandonJoueursClick();
 
@@ -53,7 +58,7 @@ class TFsaisieJoueurs : public QDialog {
   QRadioButton *rbOui, *rbNon;
   QCheckBox *CBforfait, *CBexempt, *CBclubsMultiples;
   QGroupBox* GBregle;
-  QPushButton* BTNlireRegle;
+  QPushButton *BTNlireRegle, *BTNclub;
   QToolButton *BTNsauvegardeJoueurs, *BTNabandonJoueurs;
   std::array<Ligne, 10> lignes;
 
@@ -63,6 +68,7 @@ class TFsaisieJoueurs : public QDialog {
   typeJoueur ChercherParClub(const std::string& licence, bool ententeVide);
   std::optional<typeJoueur> ChoisirParNom(const std::string& debut);
   void AvertirTypeLicence(const std::string& type);
+  void ImporterBaseClub(const std::string& numero);
   void ViderLignesEtCapitaine();
   void AfficherLigne(int k, const CadreJoueur& c);
   SaisieEquipe LireSaisie();
