@@ -107,6 +107,7 @@ TEST_F(FenetreEquipe, TeamsAFromLicenceAndNameAndXForfeit) {
   EXPECT_EQ(LireJoueur(d, CleJoueur(1, 0, 2)).IDLICENCIE, 14);
   EXPECT_EQ(LireEquipe(d, CleEquipe(1, 0)).LIBELLE, "PPC NORD  1");
   EXPECT_EQ(d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
+  EXPECT_TRUE(BaseIncluseDansClasseur(d, "01750001"));  // the club's base came into the binder
 
   Equipe(1, "01750002", "ASL SUD");
   f.CBforfait->setChecked(true);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "bases/bases_equipe.h"
 #include "bases/ui/TFchoixLicencie.h"
 #include "bases/ui/TFclubs.h"
 #include "core/catalogue.h"
@@ -498,7 +499,14 @@ void TFsaisieJoueurs::EcrireSaisie(const SaisieEquipe& s) {
 void TFsaisieJoueurs::BTNsauvegardeJoueursClick() {
   Tag = 0;
   SaisieEquipe s = LireSaisie();
-  const bool ok = VerifierEtEnregistrerJoueurs(d_, s, options);
+  // the binder's licensee bases unless the caller gave its own
+  OptionsCompo o = options;
+  std::optional<BasesClasseurEquipe> bases;
+  if (!o.bases && d_.FeuilleCourante.VORK == 0) {
+    bases.emplace(d_);
+    o.bases = &*bases;
+  }
+  const bool ok = VerifierEtEnregistrerJoueurs(d_, s, o);
   EcrireSaisie(s);
   if (!ok) return;
   Tag = 1;
