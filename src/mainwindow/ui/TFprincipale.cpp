@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "core/classeur.h"
 #include "core/fichiers.h"
@@ -21,6 +22,8 @@
 #include "mainwindow/onglets.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/commandes_nouvelle_feuille.h"
+#include "mainwindow/ui/commandes_saisie.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
 
@@ -149,6 +152,10 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* e
   connect(&timer2, &QTimer::timeout, this, &TFprincipale::timer2Timer);
   Timer1.setObjectName("Timer1");
   Timer1.setInterval(50);
+
+  nouvelleFeuille_ = new CommandesNouvelleFeuille(d_, *this, Timer1);
+  saisie_ = new CommandesSaisie(d_, *this, Timer1, talvo::Horloge::Systeme());
+  saisie_->CommandesZones[ZONE_CARTOUCHE_RENCONTRE] = [this] { nouvelleFeuille_->CartoucheRencontre(); };
 }
 
 TFprincipale::~TFprincipale() = default;
@@ -249,20 +256,26 @@ void TFprincipale::CreerMenuNouvelleFeuille() {
   QMenu* m = Menu("PopupMenuNouvelleFeuille");
   if (!m || !m->isEmpty()) return;
   QMenu* zuno = m->addMenu(QString::fromUtf8("Rencontre préparée dans ZUNO"));
-  for (const auto& [nom, legende] : std::vector<std::pair<const char*, const char*>>{
-           {"ZUNOclub", "recherche par club"}, {"ZUNOpoule", "recherche par poule"}}) {
+  for (const auto& [nom, legende, tag] : std::vector<std::tuple<const char*, const char*, int>>{
+           {"ZUNOclub", "recherche par club", talvo::TAG_ZUNO_CLUB},
+           {"ZUNOpoule", "recherche par poule", talvo::TAG_ZUNO_POULE}}) {
     QAction* a = zuno->addAction(QString::fromUtf8(legende));
     a->setObjectName(nom);
-    a->setEnabled(false);  // the server binders are built elsewhere
+    connect(a, &QAction::triggered, this, [this, tag = tag] { nouvelleFeuille_->NouvelleFeuille(tag); });
     actions_[nom] = a;
   }
   QMenu* local = m->addMenu(QString::fromUtf8("Rencontre non préparée dans ZUNO"));
   local->menuAction()->setObjectName("RencontreNonZuno");
   actions_["RencontreNonZuno"] = local->menuAction();
-  for (const char* legende : {"Feuilles nationales (diffusées par la Fédération)",
-                              "Feuilles locales (spécifiques à un organisme Ligue, Comité)"}) {
+  for (const auto& [nom, legende, tag] : std::vector<std::tuple<const char*, const char*, int>>{
+           {"FeuillesNationales", "Feuilles nationales (diffusées par la Fédération)",
+            talvo::TAG_FEUILLES_NATIONALES},
+           {"FeuillesLocales", "Feuilles locales (spécifiques à un organisme Ligue, Comité)",
+            talvo::TAG_FEUILLES_LOCALES}}) {
     QAction* a = local->addAction(QString::fromUtf8(legende));
-    a->setEnabled(false);  // the sheet-type pickers come later
+    a->setObjectName(nom);
+    connect(a, &QAction::triggered, this, [this, tag = tag] { nouvelleFeuille_->NouvelleFeuille(tag); });
+    actions_[nom] = a;
   }
 }
 
@@ -295,6 +308,10 @@ void TFprincipale::EnregistrerCommandes() {
       {"ReglageEchelleClick", &TFprincipale::ReglageEchelleClick},
   };
   for (const auto& [nom, f] : table) commandes_[nom] = [this, f = f] { (this->*f)(); };
+  commandes_["SaisiePartieClick"] = [this] { saisie_->SaisiePartieClick(); };
+  commandes_["BTNscoreAcquisClick"] = [this] { saisie_->BTNscoreAcquisClick(); };
+  commandes_["BTNeffacerPartieClick"] = [this] { saisie_->BTNeffacerPartieClick(); };
+  commandes_["CartoucheRencontre1Click"] = [this] { nouvelleFeuille_->CartoucheRencontre(); };
 }
 
 bool TFprincipale::Executer(const std::string& commande) {

@@ -17,6 +17,8 @@
 
 class Apercu;
 class BandeOnglets;
+class CommandesNouvelleFeuille;
+class CommandesSaisie;
 class QAction;
 class QMenu;
 class QTextEdit;
@@ -47,6 +49,8 @@ class TFprincipale : public QMainWindow {
 
   BandeOnglets* Onglets() const { return Tonglets; }
   Apercu* Preview() const { return GMP; }
+  CommandesSaisie& Saisie() const { return *saisie_; }
+  CommandesNouvelleFeuille& NouvelleFeuille() const { return *nouvelleFeuille_; }
   QAction* Action(const std::string& nom) const;       // a menu item by name
   QAction* ActionBarre(const std::string& nom) const;  // the toolbar entry of a button
   QToolButton* Bouton(const std::string& nom) const;
@@ -151,4 +155,6 @@ class TFprincipale : public QMainWindow {
   std::map<std::string, QAction*> actionsBarre_;
   std::map<std::string, QToolButton*> boutons_;
   std::map<std::string, QMenu*> menus_;
+  CommandesSaisie* saisie_ = nullptr;                   // presses on the sheet, score entry
+  CommandesNouvelleFeuille* nouvelleFeuille_ = nullptr;  // new sheet, match header
 };

@@ -1,0 +1,54 @@
+#pragma once
+// New sheet from the main window: the sheet-type pickers, the match header dialog and the tab of
+// the new sheet, for the new-sheet menu and the header command.
+#include <QObject>
+
+#include "mainwindow/creation_feuille.h"
+
+class DialogueClasseurQt;
+class QTimer;
+class TDATA;
+class TFchoixTypeFeuille;
+class TFfeuillesLocales;
+class TFfeuillesNationales;
+class TFprincipale;
+class TFsaisieRencontre;
+
+class CommandesNouvelleFeuille : public QObject, public talvo::InterfaceNouvelleFeuille {
+  Q_OBJECT
+
+ public:
+  CommandesNouvelleFeuille(TDATA& d, TFprincipale& w, QTimer& timer);
+  ~CommandesNouvelleFeuille() override;
+
+  TFfeuillesNationales& Nationales() { return *nat_; }
+  TFfeuillesLocales& Locales() { return *loc_; }
+  TFchoixTypeFeuille& Choix() { return *choix_; }
+  TFsaisieRencontre& Entete() { return *saisie_; }
+
+  // A new-sheet menu item (TAG_ZUNO_CLUB ... TAG_FEUILLES_NATIONALES); true when a sheet was made.
+  bool NouvelleFeuille(int tag);
+  // The header zone of the sheet and its menu item.
+  void CartoucheRencontre();
+
+  // InterfaceNouvelleFeuille
+  void PreparerApercu() override;
+  std::optional<std::string> DemanderLegende(const std::string& invite, const std::string& defaut) override;
+  int SaisirEntete(const std::string& legende) override;
+  int ChoisirTypeFeuille(bool nationales) override;
+  void ConstruireClasseurZuno(int mode) override;
+  void AjouterOnglet(const talvo::Onglet& onglet) override;
+  void VerifierCartoucheRencontre() override;
+  void AfficherFeuilleActive() override;
+  void MettreAJourBarreOutils() override;
+
+ private:
+  TDATA& d_;
+  TFprincipale& w_;
+  QTimer& timer_;
+  TFfeuillesNationales* nat_;
+  TFfeuillesLocales* loc_;
+  TFchoixTypeFeuille* choix_;
+  DialogueClasseurQt* dlg_;
+  TFsaisieRencontre* saisie_;
+};

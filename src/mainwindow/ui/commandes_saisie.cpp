@@ -1,0 +1,163 @@
+#include "mainwindow/ui/commandes_saisie.h"
+
+#include <QInputDialog>
+#include <QMouseEvent>
+#include <QTimer>
+#include <cmath>
+
+#include "core/feuille_courante.h"
+#include "core/tdata.h"
+#include "entry/ui/TFsaisiePartie.h"
+#include "mainwindow/scores_automatiques.h"
+#include "mainwindow/ui/Apercu.h"
+#include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/TFprincipale.h"
+#include "platform/cp1252.h"
+#include "platform/ui/qt_messages.h"
+
+namespace {
+
+BoutonSouris Bouton(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return BoutonSouris::Droit;
+  if (b == Qt::MiddleButton) return BoutonSouris::Milieu;
+  return BoutonSouris::Gauche;
+}
+
+// Pixels of a page length at the zoom (the preview draws at 96 dpi times the zoom).
+int Pixels(double mm, int zoom) { return static_cast<int>(std::lround(mm / 25.4 * 96.0 * zoom / 100.0)); }
+
+QString Invite(const std::string& cp1252) { return talvo::TexteEcran(cp1252).replace('\r', '\n'); }
+
+}  // namespace
+
+CommandesSaisie::CommandesSaisie(TDATA& d, TFprincipale& w, QTimer& timer, const talvo::Horloge& horloge)
+    : QObject(&w), d_(d), w_(w), timer_(timer), clics_(d, horloge), fen_(new TFsaisiePartie(d, &w)) {
+  fen_->AfficherFeuilleActive = [this] { w_.AfficherFeuilleActive(); };
+  fen_->RafraichirEcransSecondaires = [this] { RafraichirEcransSecondaires(); };
+  if (QWidget* page = w_.Preview()->widget()) page->installEventFilter(this);
+}
+
+CommandesSaisie::~CommandesSaisie() = default;
+
+bool CommandesSaisie::eventFilter(QObject* o, QEvent* e) {
+  const QEvent::Type t = e->type();
+  if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::MouseButtonRelease) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    const QPoint p = m->position().toPoint();
+    const bool ctrl = m->modifiers().testFlag(Qt::ControlModifier);
+    if (t == QEvent::MouseButtonRelease)
+      Relache(p, Bouton(m->button()), ctrl);
+    else
+      Appui(p, Bouton(m->button()), ctrl);
+    return true;
+  }
+  return QObject::eventFilter(o, e);
+}
+
+PointMm CommandesSaisie::Millimetres(QPoint p) const {
+  const Apercu& a = *w_.Preview();
+  const QWidget* page = a.widget();
+  const int zoom = a.Zoom();
+  // the page is centred in its widget, inside a margin
+  const int bordX = (page->width() - Pixels(a.LargeurPageMm(), zoom)) / 2;
+  const int bordY = (page->height() - Pixels(a.HauteurPageMm(), zoom)) / 2;
+  GeometrieApercu g;
+  g.zoom = zoom;
+  g.largeur = page->width();
+  g.hauteur = page->height();
+  g.defilementH = true;  // the point is taken from the page's own corner
+  g.defilementV = true;
+  g.portrait = a.HauteurPageMm() > a.LargeurPageMm();
+  return PositionPageMm(g, p.x() - bordX, p.y() - bordY + 1);
+}
+
+void CommandesSaisie::Appui(QPoint p, BoutonSouris bouton, bool ctrl) {
+  if (!w_.Preview()->APage()) return;
+  const ActionClic a = clics_.Appuyer(Millimetres(p), bouton, ctrl, w_.VersoAffiche(), !timer_.isActive());
+  if (a.redemarrerMinuterie) timer_.start();
+  if (a.genre == ActionClic::Commande) Commande(a);
+}
+
+void CommandesSaisie::Relache(QPoint p, BoutonSouris bouton, bool ctrl) {
+  if (!w_.Preview()->APage()) return;
+  const ActionClic a = clics_.Relacher(Millimetres(p), bouton, ctrl, w_.VersoAffiche());
+  if (a.genre == ActionClic::RedessinerRecto) w_.AfficherFeuilleActive();
+}
+
+void CommandesSaisie::Commande(const ActionClic& a) {
+  timer_.stop();
+  if (a.ouvrirDoubles) PasEncoreDisponible();
+  if (a.partie > 0) {
+    BandeOnglets& onglets = *w_.Onglets();
+    const int onglet = onglets.Actif();
+    if (SaisirPartie(d_, *this, a.partie, false) != IssueSaisie::NonEnregistre) w_.MettreAJourEtatFeuille();
+    if (onglet >= 0 && onglet < onglets.Nombre()) onglets.DefinirActif(onglet);
+  } else if (const auto it = CommandesZones.find(a.zone); it != CommandesZones.end() && it->second) {
+    it->second();
+  }
+  if (d_.FeuilleCourante.IDFEUILLE > 0) {
+    ChargerFeuille(d_, d_.FeuilleCourante.IDFEUILLE);
+    if (a.redessinerVerso)
+      w_.DessinerVersoCourant();
+    else
+      w_.DessinerRectoCourant();
+  }
+  timer_.start();
+}
+
+void CommandesSaisie::PasEncoreDisponible() {
+  d_.Messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible."));
+}
+
+void CommandesSaisie::SaisiePartieClick() {
+  if (d_.CheminClasseur.empty()) return;
+  ::SaisiePartieClick(d_, *this);
+}
+
+void CommandesSaisie::BTNscoreAcquisClick() {
+  if (d_.CheminClasseur.empty()) return;
+  ::BTNscoreAcquisClick(d_, *this);
+}
+
+void CommandesSaisie::BTNeffacerPartieClick() {
+  if (d_.CheminClasseur.empty()) return;
+  if (::BTNeffacerPartieClick(d_, *this)) clics_.ReactiverTimerAuClic = true;
+}
+
+void CommandesSaisie::ForfaitEquipe(int cote) {
+  ScoresForfait(d_, cote,
+                [this](const std::string& titre, const std::string& invite, const std::string& defaut) {
+                  bool ok = false;
+                  const QString s = QInputDialog::getText(&w_, talvo::TexteEcran(titre), Invite(invite),
+                                                          QLineEdit::Normal, talvo::TexteEcran(defaut), &ok);
+                  return ok ? talvo::Utf8VersCp1252(s.toStdString()) : defaut;
+                });
+  w_.VerifierCartoucheRencontre();
+  w_.MettreAJourEtatFeuille();
+}
+
+void CommandesSaisie::OuvrirSaisiePartie(int n) {
+  timer_.stop();
+  fen_->Tag = n;
+  fen_->exec();
+  RafraichirEcransSecondaires();
+  timer_.start();
+}
+
+bool CommandesSaisie::VersoAffiche() const { return w_.VersoAffiche(); }
+void CommandesSaisie::AfficherFeuilleActive() { w_.AfficherFeuilleActive(); }
+void CommandesSaisie::DessinerRectoCourant() { w_.DessinerRectoCourant(); }
+void CommandesSaisie::MettreAJourEtatFeuille() { w_.MettreAJourEtatFeuille(); }
+void CommandesSaisie::ProGestionRemplacants() { PasEncoreDisponible(); }
+void CommandesSaisie::SaisirDoublesProB() { PasEncoreDisponible(); }
+void CommandesSaisie::SaisieDesDoubles() { PasEncoreDisponible(); }
+
+std::string CommandesSaisie::Demander(const std::string& invite, const std::string& defaut) {
+  bool ok = false;
+  const bool actif = timer_.isActive();
+  timer_.stop();
+  const QString s = QInputDialog::getText(&w_, QString(), Invite(invite), QLineEdit::Normal,
+                                          talvo::TexteEcran(defaut), &ok);
+  if (actif) timer_.start();
+  return ok ? talvo::Utf8VersCp1252(s.toStdString()) : defaut;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Score entry from the main window: presses on the drawn sheet (double press on a game row opens
+// the game window), the game window itself and the score menu commands.
+#include <QObject>
+#include <QPoint>
+#include <functional>
+#include <map>
+
+#include "mainwindow/saisie_scores.h"
+#include "mainwindow/zones_clic.h"
+
+class QTimer;
+class TDATA;
+class TFprincipale;
+class TFsaisiePartie;
+
+namespace talvo {
+class Horloge;
+}
+
+class CommandesSaisie : public QObject, public FenetreScores {
+  Q_OBJECT
+
+ public:
+  // Listens to the presses on the preview of `w`; `timer` is the window's Timer1.
+  CommandesSaisie(TDATA& d, TFprincipale& w, QTimer& timer, const talvo::Horloge& horloge);
+  ~CommandesSaisie() override;
+
+  ClicsFeuille& Clics() { return clics_; }
+  TFsaisiePartie& FenetrePartie() { return *fen_; }
+  // Commands of the other zones of the sheet (header, teams...), by zone code.
+  std::map<int, std::function<void()>> CommandesZones;
+
+  // A press and a release on the preview's page, in pixels of the page widget.
+  void Appui(QPoint p, BoutonSouris bouton, bool ctrl);
+  void Relache(QPoint p, BoutonSouris bouton, bool ctrl);
+
+  // menu and toolbar
+  void SaisiePartieClick();
+  void BTNscoreAcquisClick();
+  void BTNeffacerPartieClick();
+  // The team of side `cote` forfeits the match.
+  void ForfaitEquipe(int cote);
+
+  // FenetreScores
+  void OuvrirSaisiePartie(int n) override;
+  bool VersoAffiche() const override;
+  void AfficherFeuilleActive() override;
+  void DessinerRectoCourant() override;
+  void RafraichirEcransSecondaires() override {}
+  void MettreAJourEtatFeuille() override;
+  void ProGestionRemplacants() override;
+  void SaisirDoublesProB() override;
+  void SaisieDesDoubles() override;
+  std::string Demander(const std::string& invite, const std::string& defaut) override;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  PointMm Millimetres(QPoint p) const;
+  void PasEncoreDisponible();
+  void Commande(const ActionClic& a);
+
+  TDATA& d_;
+  TFprincipale& w_;
+  QTimer& timer_;
+  ClicsFeuille clics_;
+  TFsaisiePartie* fen_;
+};
