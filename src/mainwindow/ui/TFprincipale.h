@@ -17,6 +17,7 @@
 
 class Apercu;
 class BandeOnglets;
+class CommandesImpression;
 class CommandesNouvelleFeuille;
 class CommandesSaisie;
 class QAction;
@@ -50,6 +51,7 @@ class TFprincipale : public QMainWindow {
   BandeOnglets* Onglets() const { return Tonglets; }
   Apercu* Preview() const { return GMP; }
   CommandesSaisie& Saisie() const { return *saisie_; }
+  CommandesImpression& Impression() const { return *impression_; }
   CommandesNouvelleFeuille& NouvelleFeuille() const { return *nouvelleFeuille_; }
   QAction* Action(const std::string& nom) const;       // a menu item by name
   QAction* ActionBarre(const std::string& nom) const;  // the toolbar entry of a button
@@ -157,4 +159,5 @@ class TFprincipale : public QMainWindow {
   std::map<std::string, QMenu*> menus_;
   CommandesSaisie* saisie_ = nullptr;                   // presses on the sheet, score entry
   CommandesNouvelleFeuille* nouvelleFeuille_ = nullptr;  // new sheet, match header
+  CommandesImpression* impression_ = nullptr;            // sheet prints, print window
 };

@@ -1,0 +1,75 @@
+#pragma once
+// Printing from the main window: the sheet prints (front, back, both, without scores, blank forms)
+// sent straight to the printer, and the composition sheets and lists shown in the print window.
+#include <QObject>
+#include <QPrinter>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "drawing/etat_dessin.h"
+#include "editions/impression.h"
+
+class QProgressBar;
+class QTimer;
+class TDATA;
+class TFeditions;
+class TFprincipale;
+
+namespace talvo {
+struct Reglages;
+}
+
+class CommandesImpression : public QObject, public talvo::editions::HoteImpression {
+  Q_OBJECT
+
+ public:
+  // `timer` is the window's Timer1, stopped while a print runs; `etat` its drawing state.
+  CommandesImpression(TDATA& d, TFprincipale& w, QTimer& timer, talvo::dessin::EtatDessin& etat,
+                      const talvo::Reglages& reglages);
+  ~CommandesImpression() override;
+
+  // Adds the print handlers of the editions and configuration menus under their names.
+  void Enregistrer(std::map<std::string, std::function<void()>>& commandes);
+
+  QPrinter& Imprimante() { return imprimante_; }
+  TFeditions& Editions();
+  const talvo::editions::ResultatImpression& DerniereImpression() const { return derniere_; }
+
+  // Shows the print window (modal by default; tests give their own).
+  std::function<void(TFeditions&)> montrerEditions;
+  // The copies query; nothing when cancelled (tests give their own).
+  std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)>
+      demander;
+  // The printer set-up dialog (tests give their own).
+  std::function<void(QPrinter&)> reglerImprimante;
+
+  void ImprimerFeuille(talvo::editions::GenreImpression g);
+  void FicheComposition(talvo::editions::MenuCompo m);
+  void Liste(int tag);
+
+  // HoteImpression
+  std::optional<std::string> Demander(const std::string& titre, const std::string& invite,
+                                      const std::string& defaut) override;
+  void ReglerImprimante(QPrinter& p) override;
+  void AvantImpression() override;
+  void Progression(int imprimees, int total) override;
+  void ApresImpression() override;
+  bool RouvrirClasseur(TDATA& d) override;
+  void AfficherFeuilleActive() override;
+
+ private:
+  void Montrer(TFeditions& ed);
+
+  TDATA& d_;
+  TFprincipale& w_;
+  QTimer& timer_;
+  talvo::dessin::EtatDessin& etat_;
+  const talvo::Reglages& reglages_;
+  QPrinter imprimante_;
+  QProgressBar* PB = nullptr;
+  TFeditions* editions_ = nullptr;
+  bool curseur_ = false;
+  talvo::editions::ResultatImpression derniere_;
+};
