@@ -1,0 +1,154 @@
+#include "mainwindow/ui/commandes_nouvelle_feuille.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <filesystem>
+#include <memory>
+
+#include "core/classeur.h"
+#include "core/tables_configuration.h"
+#include "entry/ui/ListeTypesFeuilles.h"
+#include "entry/ui/TFsaisieRencontre.h"
+#include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/TFprincipale.h"
+#include "platform/cp1252.h"
+#include "support/feuille_builder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class UnEcran : public talvo::Ecrans {
+ public:
+  std::vector<talvo::Ecran> Liste() const override { return {{0, 0, 1280, 800}}; }
+};
+
+// The main window on a binder file of one 4014 sheet.
+struct FenetreNouvelle : ::testing::Test {
+  talvo::test::Classeur c;
+  fs::path fichier;
+  UnEcran ecrans;
+  std::unique_ptr<TFprincipale> w;
+
+  void SetUp() override {
+    CreerTablesConfiguration(c.d);
+    talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0).Joueurs(1).Affecter().Charger();
+    fs::create_directories(c.racine / "TALVOclasseur");
+    fichier = c.racine / "TALVOclasseur" / "essai.zvq";
+    c.d.CheminClasseur = fichier.string();
+    ASSERT_TRUE(EnregistrerClasseur(c.d, 3));
+    c.d.CheminClasseur.clear();
+    w = std::make_unique<TFprincipale>(c.d, "1.0.0.0", &ecrans, QString::fromStdString(fichier.string()));
+    w->DefinirAttenteDemarrage(0);
+    w->resize(1200, 800);
+    w->show();
+    QDeadlineTimer limite(20000);
+    while (!limite.hasExpired() && !w->DemarrageTermine())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(w->DemarrageTermine());
+    ASSERT_EQ(w->Onglets()->Nombre(), 1);
+    auto& t = c.d.CDSorganismes;  // the organism the header is given
+    const int r = t.AppendRow();
+    t.Set(r, "ORGANISME", talvo::Value(std::string("LIGUE")));
+    t.Set(r, "LIBELLE", talvo::Value(std::string("LIGUE SEPT")));
+    t.Set(r, "ID", talvo::Value(int32_t{15}));
+    t.Set(r, "CODE", talvo::Value(std::string("L07")));
+  }
+};
+
+// Answers each modal window in turn: the national list (code 205), the tab caption, the header.
+struct Script {
+  QString legende = QStringLiteral("Nouvelle 205");
+  bool enteteVu = false;
+  bool listeVue = false;
+  void Repondre() {
+    QWidget* m = QApplication::activeModalWidget();
+    if (auto* liste = qobject_cast<ListeTypesFeuilles*>(m)) {
+      listeVue = true;
+      const auto trouves = liste->lvMessages->findItems("205", Qt::MatchExactly, 8);
+      if (trouves.isEmpty()) {
+        liste->reject();
+        return;
+      }
+      liste->lvMessagesDblClick(trouves.first());
+    } else if (auto* boite = qobject_cast<QInputDialog*>(m)) {
+      boite->setTextValue(legende);
+      boite->accept();
+    } else if (auto* entete = qobject_cast<TFsaisieRencontre*>(m)) {
+      if (enteteVu) {  // not saved at the first try: give up
+        entete->done(0);
+        return;
+      }
+      enteteVu = true;
+      entete->champLieuRencontre->setText("salle");
+      entete->EsaisieOrganisme->setText("l07");
+      entete->EsaisieOrganismeExit();
+      entete->champHeure->setText("9");
+      entete->champHeureExit();
+      entete->champDivisionRencontre->setText("R1");
+      entete->champPouleRencontre->setText("Poule c");
+      entete->champNumeroJournee->setText("2");
+      entete->champPhase->setText("1");
+      entete->RadioGroupTypeRencontre->findChildren<QAbstractButton*>().at(0)->click();
+      entete->BTNsauvegarderRencontreClick();
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(FenetreNouvelle, FeuilleNationaleCreeeParLesFenetresEtEnregistree) {
+  c.messages.Repondre(talvo::MsgButton::Yes);  // built without the server: confirmed
+  Script s;
+  QTimer guetteur;
+  QObject::connect(&guetteur, &QTimer::timeout, [&] { s.Repondre(); });
+  guetteur.start(20);
+  QAction* a = w->Action("FeuillesNationales");
+  ASSERT_NE(a, nullptr);
+  ASSERT_TRUE(a->isEnabled());
+  a->trigger();
+  guetteur.stop();
+  EXPECT_TRUE(s.listeVue);
+  EXPECT_TRUE(s.enteteVu);
+  for (size_t i = 1; i < c.messages.shown.size(); ++i) ADD_FAILURE() << c.messages.shown[i].text;
+
+  ASSERT_EQ(w->Onglets()->Nombre(), 2);
+  EXPECT_EQ(w->Onglets()->Actif(), 1);
+  EXPECT_EQ(w->Onglets()->At(1).legende, s.legende);
+  EXPECT_EQ(c.d.FeuilleCourante.GENREFEUILLE, 205);
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 2);
+  EXPECT_TRUE(w->Timer1Actif());
+
+  talvo::RecordingMessageService m;
+  TDATA relu(c.racine.path(), m);
+  CreerTablesClasseur(relu);
+  relu.CheminClasseur = fichier.string();
+  ASSERT_TRUE(ChargerClasseur(relu));
+  const int r = relu.CDSfeuilles.FindRow("IDFEUILLE", talvo::Value(int32_t{2}));
+  ASSERT_GE(r, 0);
+  EXPECT_EQ(std::get<int32_t>(relu.CDSfeuilles.Get(r, "GENREFEUILLE")), 205);
+}
+
+// The picker closed without a choice: no sheet, no tab.
+TEST_F(FenetreNouvelle, ListeFermeeSansChoixNeCreeRien) {
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  QTimer guetteur;
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    if (auto* liste = qobject_cast<ListeTypesFeuilles*>(QApplication::activeModalWidget())) liste->reject();
+  });
+  guetteur.start(20);
+  w->Action("FeuillesLocales")->trigger();
+  guetteur.stop();
+  EXPECT_EQ(w->Onglets()->Nombre(), 1);
+  EXPECT_EQ(c.d.CDSfeuilles.RecordCount(), 1);
+}

@@ -1,0 +1,174 @@
+#include "mainwindow/ui/commandes_saisie.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "core/accesseurs.h"
+#include "core/classeur.h"
+#include "core/parties.h"
+#include "core/tables_configuration.h"
+#include "entry/ui/TFsaisiePartie.h"
+#include "mainwindow/ui/Apercu.h"
+#include "mainwindow/ui/TFprincipale.h"
+#include "support/feuille_builder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using talvo::test::FeuilleBuilder;
+
+class UnEcran : public talvo::Ecrans {
+ public:
+  std::vector<talvo::Ecran> Liste() const override { return {{0, 0, 1280, 800}}; }
+};
+
+void Touche(QWidget* w, int touche, const QString& texte = {}) {
+  QKeyEvent bas(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+  QKeyEvent haut(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+  QApplication::sendEvent(w, &bas);
+  QApplication::sendEvent(w, &haut);
+  QApplication::processEvents();
+}
+// Types the set score in a set field and presses Enter.
+void Set(QLineEdit* e, const char* texte) {
+  e->setFocus();
+  for (const QChar ch : QString::fromUtf8(texte))
+    Touche(e, ch == u'-' ? Qt::Key_Minus : Qt::Key_0 + (ch.unicode() - u'0'), QString(ch));
+  Touche(e, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+// The main window on a 4014 binder file of one sheet whose teams are complete.
+struct FenetreSaisie : ::testing::Test {
+  talvo::test::Classeur c;
+  fs::path fichier;
+  UnEcran ecrans;
+  std::unique_ptr<TFprincipale> w;
+
+  void SetUp() override {
+    CreerTablesConfiguration(c.d);
+    FeuilleBuilder(c.d)
+        .Feuille(1, 4014)
+        .Joueurs(0)
+        .Joueurs(1)
+        .Doubles(0, "AB", "CD")
+        .Doubles(1, "WX", "YZ")
+        .Affecter()
+        .Charger();
+    fs::create_directories(c.racine / "TALVOclasseur");
+    fichier = c.racine / "TALVOclasseur" / "essai.zvq";
+    c.d.CheminClasseur = fichier.string();
+    ASSERT_TRUE(EnregistrerClasseur(c.d, 3));
+    c.d.CheminClasseur.clear();
+    w = std::make_unique<TFprincipale>(c.d, "1.0.0.0", &ecrans, QString::fromStdString(fichier.string()));
+    w->DefinirAttenteDemarrage(0);
+    w->resize(1200, 800);
+    w->show();
+    QDeadlineTimer limite(20000);
+    while (!limite.hasExpired() && !w->DemarrageTermine())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(w->DemarrageTermine());
+    ASSERT_TRUE(w->Preview()->APage());
+  }
+
+  // The pixel of the page widget over a page point in millimetres.
+  QPoint Pixel(double xMm, double yMm) const {
+    const Apercu& a = *w->Preview();
+    const QWidget* page = a.widget();
+    const double pxParMm = 96.0 * a.Zoom() / 100.0 / 25.4;
+    const int bordX = (page->width() - static_cast<int>(std::lround(a.LargeurPageMm() * pxParMm))) / 2;
+    const int bordY = (page->height() - static_cast<int>(std::lround(a.HauteurPageMm() * pxParMm))) / 2;
+    return {bordX + static_cast<int>(std::lround(xMm * pxParMm)),
+            bordY + static_cast<int>(std::lround(yMm * pxParMm))};
+  }
+  void Presser(QPoint p) {
+    QWidget* page = w->Preview()->widget();
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), page->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(p), page->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &relache);
+  }
+  typeScore Relu(int n) {
+    talvo::RecordingMessageService m;
+    TDATA relu(c.racine.path(), m);
+    CreerTablesClasseur(relu);
+    relu.CheminClasseur = fichier.string();
+    EXPECT_TRUE(ChargerClasseur(relu));
+    typeScore s;
+    s.IDSCORE = -99;
+    LireScoreStocke(relu, ClePartie(1, n), s);
+    return s;
+  }
+};
+
+}  // namespace
+
+TEST_F(FenetreSaisie, DoublePressionSurUnePartieEnregistreLeScoreDansLeFichier) {
+  int ouvertSur = 0;
+  bool tape = false;
+  // the game window, once shown modally, gets three won sets
+  QTimer guetteur;
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    auto* fen = qobject_cast<TFsaisiePartie*>(QApplication::activeModalWidget());
+    if (!fen || tape) return;
+    tape = true;
+    ouvertSur = fen->Tag;
+    Set(fen->EditScore[0], "5");
+    Set(fen->EditScore[1], "6");
+    Set(fen->EditScore[2], "7");
+    if (fen->isVisible()) fen->reject();
+  });
+  guetteur.start(20);
+
+  const QPoint partie3 = Pixel(30, 68 + 6 * 4 + 3);
+  Presser(partie3);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  Presser(partie3);
+  guetteur.stop();
+  EXPECT_TRUE(tape);
+  EXPECT_EQ(ouvertSur, 3);
+  EXPECT_EQ(w->Saisie().Clics().NumeroPartieCliquee, 3);
+  EXPECT_TRUE(w->Timer1Actif());
+  for (const auto& m : c.messages.shown) ADD_FAILURE() << m.text;
+
+  const typeScore s = Relu(3);
+  EXPECT_EQ(SetsDuScore(s), (SetsPartie{"05", "06", "07", "-1", "-1", "-1", "-1"}));
+  EXPECT_EQ(s.POINTSA, 1);
+  EXPECT_EQ(s.PARTIEJOUEE, PARTIE_JOUEE);
+  EXPECT_EQ(c.d.EquipesCourantes[0].TOTALPOINTS, 1);
+}
+
+// A single press, or two presses on a blank part of the page, open nothing.
+TEST_F(FenetreSaisie, PressionSimpleOuHorsPartieNOuvreRien) {
+  bool ouvert = false;
+  QTimer guetteur;
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    if (auto* fen = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ouvert = true;
+      fen->reject();
+    }
+  });
+  guetteur.start(20);
+  Presser(Pixel(30, 95));
+  QCoreApplication::processEvents();
+  const QPoint vide = Pixel(5, 5);
+  Presser(vide);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  Presser(vide);
+  guetteur.stop();
+  EXPECT_FALSE(ouvert);
+  EXPECT_EQ(Relu(3).IDSCORE, -99);
+}
