@@ -169,6 +169,19 @@ TEST(CommandesImpression, ExemplairesHorsLimiteOuAnnulesNImprimentRien) {
   EXPECT_TRUE(w.Timer1Actif());
 }
 
+TEST(CommandesImpression, ImprimanteIndisponibleSignalee) {
+  FenetreImpression f;
+  f.Lancer(true);
+  f.w->Impression().Imprimante().setOutputFileName(
+      QString::fromStdString((f.root.path() / "absent" / "sortie.pdf").string()));
+  f.reponses = {"1"};
+  f.messages.shown.clear();
+  f.w->Executer("Versodelafeuille1Click");
+  EXPECT_EQ(f.w->Impression().DerniereImpression().pages, 0);
+  EXPECT_TRUE(f.messages.Contient(talvo::cp("l'imprimante est indisponible")));
+  EXPECT_TRUE(f.w->Timer1Actif());
+}
+
 TEST(CommandesImpression, FichesDeCompositionEtListesDansLaFenetreDesEditions) {
   FenetreImpression f;
   f.Lancer(true);

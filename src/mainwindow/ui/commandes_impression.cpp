@@ -96,6 +96,10 @@ void CommandesImpression::ImprimerFeuille(ed::GenreImpression g) {
   ed::Impression job{d_, etat_, imprimante_, *this, reglages_.EchelleImprimante};
   derniere_ = ed::ImprimerFeuille(job, g);
   if (curseur_) ApresImpression();  // a printer error must not leave the hourglass
+  // copies asked but no page went out: the printer refused the job
+  if (derniere_.copies > 0 && derniere_.pages == 0)
+    d_.Messages.Avertir(
+        talvo::cp("L'impression n'a pas pu être lancée : l'imprimante est indisponible.\rAbandon\r"));
   if (actif) timer_.start();
 }
 
