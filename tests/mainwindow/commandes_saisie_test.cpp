@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -126,6 +127,10 @@ TEST_F(FenetreSaisie, DoublePressionSurUnePartieEnregistreLeScoreDansLeFichier) 
     if (!fen || tape) return;
     tape = true;
     ouvertSur = fen->Tag;
+    if (const char* dossier = std::getenv("TALVO_CAPTURES")) {
+      w->grab().save(QString(dossier) + "/saisie_principale.png");
+      fen->grab().save(QString(dossier) + "/saisie_partie.png");
+    }
     Set(fen->EditScore[0], "5");
     Set(fen->EditScore[1], "6");
     Set(fen->EditScore[2], "7");
@@ -149,6 +154,8 @@ TEST_F(FenetreSaisie, DoublePressionSurUnePartieEnregistreLeScoreDansLeFichier) 
   EXPECT_EQ(s.POINTSA, 1);
   EXPECT_EQ(s.PARTIEJOUEE, PARTIE_JOUEE);
   EXPECT_EQ(c.d.EquipesCourantes[0].TOTALPOINTS, 1);
+  if (const char* dossier = std::getenv("TALVO_CAPTURES"))
+    w->grab().save(QString(dossier) + "/saisie_apres.png");
 }
 
 // A single press, or two presses on a blank part of the page, open nothing.
