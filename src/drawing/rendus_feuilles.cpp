@@ -1,6 +1,7 @@
 #include "drawing/rendus_feuilles.h"
 
 #include "core/tdata.h"
+#include "drawing/recto.h"
 #include "drawing/recto_pro.h"
 #include "drawing/recto_regional.h"
 #include "drawing/verso.h"
@@ -26,6 +27,10 @@ bool DessinerRectoPortrait(TDATA& d, Canevas& c, const EtatDessin& e) {
   else
     return false;
   return true;
+}
+
+void DessinerRectoParCode(TDATA& d, Canevas& c, const EtatDessin& e) {
+  if (!DessinerRectoPortrait(d, c, e)) DessinerFeuilleRecto(d, c, e);
 }
 
 }  // namespace talvo::dessin

@@ -15,4 +15,7 @@ RendusPDF RendusPDFFeuilles(const EtatDessin& e);
 // another code.
 bool DessinerRectoPortrait(TDATA& d, Canevas& c, const EtatDessin& e);
 
+// Print page of the front of the current sheet, whatever its code.
+void DessinerRectoParCode(TDATA& d, Canevas& c, const EtatDessin& e);
+
 }  // namespace talvo::dessin

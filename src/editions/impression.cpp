@@ -30,9 +30,7 @@ bool Question(TDATA& d, const std::string& texte) {
   return d.Messages.Show(m) == MsgButton::Yes;
 }
 
-void DessinerRecto(Impression& job, dessin::Canevas& c) {
-  if (!dessin::DessinerRectoPortrait(job.d, c, job.etat)) dessin::DessinerFeuilleRecto(job.d, c, job.etat);
-}
+void DessinerRecto(Impression& job, dessin::Canevas& c) { dessin::DessinerRectoParCode(job.d, c, job.etat); }
 
 bool Vierge(GenreImpression g) {
   return g == GenreImpression::ViergeRecto || g == GenreImpression::ViergeVerso ||

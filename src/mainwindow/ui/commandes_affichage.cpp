@@ -11,8 +11,7 @@
 #include "core/fichiers.h"
 #include "core/tdata.h"
 #include "drawing/recto.h"
-#include "drawing/recto_pro.h"
-#include "drawing/recto_regional.h"
+#include "drawing/rendus_feuilles.h"
 #include "drawing/verso.h"
 #include "entry/recomptage.h"
 #include "mainwindow/barre_outils.h"
@@ -66,15 +65,9 @@ void TFprincipale::DessinerRectoCourant() {
   const talvo::PageFeuille page = talvo::PageRecto(code);
   TDATA* d = &d_;
   const talvo::dessin::EtatDessin* e = &etatDessin_;
-  Apercu::Dessin dessin;
-  if (code == 6408)
-    dessin = [d, e](talvo::dessin::Canevas& c) { talvo::dessin::DessinerFeuille6408Recto(*d, c, *e); };
-  else if (code >= 6500 && code <= 6504)
-    dessin = [d, e](talvo::dessin::Canevas& c) { talvo::dessin::DessinerFeuilleProABRecto(*d, c, *e); };
-  else if (code == 8006 || code == 8009)
-    dessin = [d, e](talvo::dessin::Canevas& c) { talvo::dessin::DessinerFeuille8006(*d, c, *e); };
-  else
-    dessin = [d, e](talvo::dessin::Canevas& c) { talvo::dessin::DessinerFeuilleRecto(*d, c, *e); };
+  Apercu::Dessin dessin = [d, e](talvo::dessin::Canevas& c) {
+    talvo::dessin::DessinerRectoParCode(*d, c, *e);
+  };
   const double l = page.portrait ? kA4Court : kA4Long, h = page.portrait ? kA4Long : kA4Court;
   GMP->DefinirPage(l, h, dessin);
   GMP->DefinirZoom(talvo::ZoomAffichage(page, zooms_, GMP->AjustementLargeur(), GMP->AjustementHauteur()));
