@@ -19,6 +19,7 @@
 #include "core/classeur.h"
 #include "core/parties.h"
 #include "core/tables_configuration.h"
+#include "entry/ui/TFsaisieJoueurs.h"
 #include "entry/ui/TFsaisiePartie.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/TFprincipale.h"
@@ -178,4 +179,28 @@ TEST_F(FenetreSaisie, PressionSimpleOuHorsPartieNOuvreRien) {
   guetteur.stop();
   EXPECT_FALSE(ouvert);
   EXPECT_EQ(Relu(3).IDSCORE, -99);
+}
+
+// A double press on a team block opens the team window on that side; closing it changes nothing.
+TEST_F(FenetreSaisie, DoublePressionSurUneEquipeOuvreLaFenetreEquipe) {
+  ASSERT_EQ(ZoneRectoCliquee(4014, 200, 60, BoutonSouris::Gauche), ZONE_EQUIPE_X);
+  bool ouvert = false;
+  QTimer guetteur;
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    if (auto* fen = qobject_cast<TFsaisieJoueurs*>(QApplication::activeModalWidget())) {
+      ouvert = true;
+      fen->done(QDialog::Rejected);
+    }
+  });
+  guetteur.start(20);
+  const QPoint equipeX = Pixel(200, 60);
+  Presser(equipeX);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  Presser(equipeX);
+  guetteur.stop();
+  EXPECT_TRUE(ouvert);
+  EXPECT_EQ(w->Saisie().FenetreEquipe().Tag, 0);
+  EXPECT_TRUE(w->Timer1Actif());
+  EXPECT_TRUE(w->Preview()->APage());
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);
 }

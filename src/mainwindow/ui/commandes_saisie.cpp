@@ -7,6 +7,7 @@
 
 #include "core/feuille_courante.h"
 #include "core/tdata.h"
+#include "entry/ui/TFsaisieJoueurs.h"
 #include "entry/ui/TFsaisiePartie.h"
 #include "mainwindow/scores_automatiques.h"
 #include "mainwindow/ui/Apercu.h"
@@ -31,10 +32,18 @@ QString Invite(const std::string& cp1252) { return talvo::TexteEcran(cp1252).rep
 }  // namespace
 
 CommandesSaisie::CommandesSaisie(TDATA& d, TFprincipale& w, QTimer& timer, const talvo::Horloge& horloge)
-    : QObject(&w), d_(d), w_(w), timer_(timer), clics_(d, horloge), fen_(new TFsaisiePartie(d, &w)) {
+    : QObject(&w),
+      d_(d),
+      w_(w),
+      timer_(timer),
+      clics_(d, horloge),
+      fen_(new TFsaisiePartie(d, &w)),
+      joueurs_(new TFsaisieJoueurs(d, &w)) {
   fen_->AfficherFeuilleActive = [this] { w_.AfficherFeuilleActive(); };
   fen_->RafraichirEcransSecondaires = [this] { RafraichirEcransSecondaires(); };
   if (QWidget* page = w_.Preview()->widget()) page->installEventFilter(this);
+  CommandesZones[ZONE_EQUIPE_A] = [this] { SaisirEquipe(0); };
+  CommandesZones[ZONE_EQUIPE_X] = [this] { SaisirEquipe(1); };
 }
 
 CommandesSaisie::~CommandesSaisie() = default;
@@ -134,6 +143,21 @@ void CommandesSaisie::ForfaitEquipe(int cote) {
                 });
   w_.VerifierCartoucheRencontre();
   w_.MettreAJourEtatFeuille();
+}
+
+void CommandesSaisie::SaisirEquipe(int cote) {
+  if (d_.FeuilleCourante.IDFEUILLE <= 0) return;
+  const size_t s = cote == 0 ? 0 : 1;
+  const bool forfait = d_.EquipesCourantes[s].FORFAIT == 1;
+  joueurs_->options.SansValidationDates = w_.ReglagesCourants().SansValidationDate != 0;
+  joueurs_->PreparerSaisieJoueurs(cote);
+  joueurs_->Tag = 0;
+  joueurs_->exec();
+  if (joueurs_->Tag != 1) return;
+  if (!forfait && d_.EquipesCourantes[s].FORFAIT == 1)
+    ForfaitEquipe(cote);
+  else
+    w_.MettreAJourEtatFeuille();
 }
 
 void CommandesSaisie::OuvrirSaisiePartie(int n) {

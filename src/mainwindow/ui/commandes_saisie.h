@@ -12,6 +12,7 @@
 class QTimer;
 class TDATA;
 class TFprincipale;
+class TFsaisieJoueurs;
 class TFsaisiePartie;
 
 namespace talvo {
@@ -41,6 +42,9 @@ class CommandesSaisie : public QObject, public FenetreScores {
   void BTNeffacerPartieClick();
   // The team of side `cote` forfeits the match.
   void ForfaitEquipe(int cote);
+  // The team window on side `cote` (0 A, 1 X); a forfeit newly saved writes every game.
+  void SaisirEquipe(int cote);
+  TFsaisieJoueurs& FenetreEquipe() { return *joueurs_; }
 
   // FenetreScores
   void OuvrirSaisiePartie(int n) override;
@@ -67,4 +71,5 @@ class CommandesSaisie : public QObject, public FenetreScores {
   QTimer& timer_;
   ClicsFeuille clics_;
   TFsaisiePartie* fen_;
+  TFsaisieJoueurs* joueurs_;
 };
