@@ -152,3 +152,23 @@ TEST_F(FenetreNouvelle, ListeFermeeSansChoixNeCreeRien) {
   EXPECT_EQ(w->Onglets()->Nombre(), 1);
   EXPECT_EQ(c.d.CDSfeuilles.RecordCount(), 1);
 }
+
+// The header menu item shows the header dialog of the current sheet under its caption.
+TEST_F(FenetreNouvelle, CartoucheRencontreMontreLEntete) {
+  QString legende;
+  QTimer guetteur;
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    if (auto* entete = qobject_cast<TFsaisieRencontre*>(QApplication::activeModalWidget())) {
+      legende = entete->windowTitle();
+      entete->done(0);
+    }
+  });
+  guetteur.start(20);
+  ASSERT_TRUE(w->Action("CartoucheRencontre1")->isEnabled());
+  w->Action("CartoucheRencontre1")->trigger();
+  guetteur.stop();
+  EXPECT_EQ(legende, "Saisie de la rencontre");
+  EXPECT_EQ(w->NouvelleFeuille().Entete().Tag, 0);
+  EXPECT_TRUE(w->Timer1Actif());
+  EXPECT_EQ(w->Onglets()->Nombre(), 1);
+}

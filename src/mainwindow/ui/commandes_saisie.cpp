@@ -58,7 +58,7 @@ bool CommandesSaisie::eventFilter(QObject* o, QEvent* e) {
       Relache(p, Bouton(m->button()), ctrl);
     else
       Appui(p, Bouton(m->button()), ctrl);
-    return true;
+    return false;  // the preview may still see it
   }
   return QObject::eventFilter(o, e);
 }
