@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolButton>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -203,4 +204,23 @@ TEST_F(FenetreSaisie, DoublePressionSurUneEquipeOuvreLaFenetreEquipe) {
   EXPECT_TRUE(w->Timer1Actif());
   EXPECT_TRUE(w->Preview()->APage());
   EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);
+}
+
+// "Effacer la dernière partie" from the toolbar: the last score goes and the next press on the sheet
+// restarts the timer first.
+TEST_F(FenetreSaisie, EffacerLaDernierePartieReactiveLeTimerAuClic) {
+  FeuilleBuilder(c.d).Sur(1).Score(1, {"5", "6", "7"}, 1, 0).Charger();
+  w->AfficherFeuilleActive();
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  ASSERT_NE(w->Bouton("BTNeffacerPartie"), nullptr);
+  ASSERT_TRUE(w->Bouton("BTNeffacerPartie")->isEnabled());
+  w->Bouton("BTNeffacerPartie")->click();
+  EXPECT_TRUE(w->Saisie().Clics().ReactiverTimerAuClic);
+  typeScore s;
+  s.IDSCORE = -99;
+  LireScoreStocke(c.d, ClePartie(1, 1), s);
+  EXPECT_NE(s.PARTIEJOUEE, PARTIE_JOUEE);
+  Presser(Pixel(5, 5));
+  EXPECT_FALSE(w->Saisie().Clics().ReactiverTimerAuClic);
+  EXPECT_TRUE(w->Timer1Actif());
 }
