@@ -22,6 +22,7 @@
 #include "mainwindow/onglets.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/commandes_equipes.h"
 #include "mainwindow/ui/commandes_impression.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "mainwindow/ui/commandes_saisie.h"
@@ -315,6 +316,8 @@ void TFprincipale::EnregistrerCommandes() {
   commandes_["CartoucheRencontre1Click"] = [this] { nouvelleFeuille_->CartoucheRencontre(); };
   impression_ = new CommandesImpression(d_, *this, Timer1, etatDessin_, reglages_);
   impression_->Enregistrer(commandes_);
+  equipes_ = new CommandesEquipes(d_, *this, Timer1);
+  equipes_->Enregistrer(commandes_);
 }
 
 bool TFprincipale::Executer(const std::string& commande) {

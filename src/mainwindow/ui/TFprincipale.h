@@ -17,6 +17,7 @@
 
 class Apercu;
 class BandeOnglets;
+class CommandesEquipes;
 class CommandesImpression;
 class CommandesNouvelleFeuille;
 class CommandesSaisie;
@@ -53,6 +54,7 @@ class TFprincipale : public QMainWindow {
   CommandesSaisie& Saisie() const { return *saisie_; }
   CommandesImpression& Impression() const { return *impression_; }
   CommandesNouvelleFeuille& NouvelleFeuille() const { return *nouvelleFeuille_; }
+  CommandesEquipes& Equipes() const { return *equipes_; }
   QAction* Action(const std::string& nom) const;       // a menu item by name
   QAction* ActionBarre(const std::string& nom) const;  // the toolbar entry of a button
   QToolButton* Bouton(const std::string& nom) const;
@@ -160,4 +162,5 @@ class TFprincipale : public QMainWindow {
   CommandesSaisie* saisie_ = nullptr;                   // presses on the sheet, score entry
   CommandesNouvelleFeuille* nouvelleFeuille_ = nullptr;  // new sheet, match header
   CommandesImpression* impression_ = nullptr;            // sheet prints, print window
+  CommandesEquipes* equipes_ = nullptr;                  // team entry
 };
