@@ -171,7 +171,8 @@ TEST(TFprincipale, ClasseurOuvertDessineOngletsZoomRectoVersoEtQuitter) {
             QString::fromUtf8("   T.A.L.V.O.   logiciel Version 1.2.3.4  /  rencontre n° -1"));
   EXPECT_TRUE(w.ActionBarre("BTNzoomPlus")->isVisible());
   EXPECT_TRUE(w.Action("Enregistrerleclasseursous1")->isEnabled());
-  EXPECT_FALSE(w.Action("SaisiePartie")->isEnabled());  // its command is not there yet
+  EXPECT_TRUE(w.Action("SaisiePartie")->isEnabled());
+  EXPECT_FALSE(w.Action("envoiFTP")->isEnabled());  // its command is not there yet
   const QImage recto1 = w.Preview()->Image();
   EXPECT_GT(recto1.width(), recto1.height());  // landscape
   EXPECT_GT(PartEncree(recto1), 0.01);
