@@ -57,7 +57,6 @@ struct CommandesEquipesFenetre : ::testing::Test {
     ASSERT_TRUE(w->DemarrageTermine());
     ASSERT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);
     w->ReglagesCourants().SansValidationDate = 1;
-    ConstruireListeBases(c.d);
   }
 
   // The base of club 01750001 with two licensees.

@@ -3,6 +3,7 @@
 #include <QInputDialog>
 #include <QTimer>
 
+#include "bases/bases_clubs.h"
 #include "core/feuille_courante.h"
 #include "core/signatures.h"
 #include "core/tdata.h"
@@ -54,6 +55,7 @@ bool CommandesEquipes::SaisirEquipe(int cote) {
   fenetre_->options.horloge = &talvo::Horloge::Systeme();
   fenetre_->recherche.horloge = &talvo::Horloge::Systeme();
   fenetre_->recherche.reseau = nullptr;  // no network state in this window yet
+  ConstruireListeBases(d_);              // the club bases as they are on disk now
   fenetre_->PreparerSaisieJoueurs(cote);
   fenetre_->Tag = 0;
   fenetre_->exec();
