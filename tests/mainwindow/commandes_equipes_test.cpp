@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "bases/bases_clubs.h"
 #include "core/accesseurs.h"
 #include "core/classeur.h"
+#include "core/parties.h"
 #include "core/tables_configuration.h"
 #include "entry/ui/TFsaisieJoueurs.h"
 #include "mainwindow/ui/Apercu.h"
@@ -95,12 +97,16 @@ struct CommandesEquipesFenetre : ::testing::Test {
     return ouverte;
   }
 
-  std::string NomRelu(int cle) {
-    talvo::RecordingMessageService m;
-    TDATA relu(c.racine.path(), m);
+  // The binder file read back into `relu`.
+  void Relire(TDATA& relu) {
     CreerTablesClasseur(relu);
     relu.CheminClasseur = fichier.string();
     EXPECT_TRUE(ChargerClasseur(relu));
+  }
+  std::string NomRelu(int cle) {
+    talvo::RecordingMessageService m;
+    TDATA relu(c.racine.path(), m);
+    Relire(relu);
     const int row = relu.CDSjoueurEquipe.FindRow("IDJOUEUREQUIPE", talvo::Value{int32_t{cle}});
     if (row < 0) return "<aucune>";
     const talvo::Value v = relu.CDSjoueurEquipe.Get(row, "NOM");
@@ -127,6 +133,26 @@ TEST_F(CommandesEquipesFenetre, TeamAEnteredByLicenceIsInTheBinderFile) {
   ASSERT_TRUE(ouverte);
   ASSERT_EQ(tag, 1) << (c.messages.shown.empty() ? "" : c.messages.shown.back().text);
   EXPECT_EQ(NomRelu(CleJoueur(1, 0, 0)), "DURAND");
+}
+
+TEST_F(CommandesEquipesFenetre, TeamXSavedAsForfeitWritesEveryGameInTheFile) {
+  ASSERT_NE(c.d.FeuilleCourante.COMPTAGE, 2);  // no question on the value of a win
+  int tag = -1;
+  ASSERT_TRUE(Executer("CartouchequipeX1Click", [&](TFsaisieJoueurs& f) {
+    f.CBforfait->setChecked(true);
+    f.BTNsauvegardeJoueursClick();
+    tag = f.Tag;
+  }));
+  ASSERT_EQ(tag, 1) << (c.messages.shown.empty() ? "" : c.messages.shown.back().text);
+  talvo::RecordingMessageService m;
+  TDATA relu(c.racine.path(), m);
+  Relire(relu);
+  for (int n = 1; n <= NombreParties(4014); ++n) {
+    typeScore s;
+    s.IDSCORE = -99;
+    LireScoreStocke(relu, ClePartie(1, n), s);
+    EXPECT_EQ(s.PARTIEJOUEE, PARTIE_FORFAIT_X) << "partie " << n;
+  }
 }
 
 TEST_F(CommandesEquipesFenetre, RefusalsKeepTheWindowClosed) {
