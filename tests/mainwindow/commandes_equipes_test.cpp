@@ -18,6 +18,7 @@
 #include "core/parties.h"
 #include "core/tables_configuration.h"
 #include "entry/ui/TFsaisieJoueurs.h"
+#include "fenetre_fixture.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
@@ -27,15 +28,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class UnEcran : public talvo::Ecrans {
- public:
-  std::vector<talvo::Ecran> Liste() const override { return {{0, 0, 1280, 800}}; }
-};
-
 struct CommandesEquipesFenetre : ::testing::Test {
   talvo::test::Classeur c;
   fs::path fichier;
-  UnEcran ecrans;
+  talvo::test::UnEcran ecrans;
   std::unique_ptr<TFprincipale> w;
 
   void SetUp() override {
@@ -44,19 +40,7 @@ struct CommandesEquipesFenetre : ::testing::Test {
     talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014);
     c.d.FeuilleCourante.DATERENCONTRE = "10/12/2025";
     EnregistrerFeuille(c.d, 1);
-    fs::create_directories(c.racine / "TALVOclasseur");
-    fichier = c.racine / "TALVOclasseur" / "equipes.zvq";
-    c.d.CheminClasseur = fichier.string();
-    ASSERT_TRUE(EnregistrerClasseur(c.d, 3));
-    c.d.CheminClasseur.clear();
-    w = std::make_unique<TFprincipale>(c.d, "1.0.0.0", &ecrans, QString::fromStdString(fichier.string()));
-    w->DefinirAttenteDemarrage(0);
-    w->resize(1200, 800);
-    w->show();
-    QDeadlineTimer limite(20000);
-    while (!limite.hasExpired() && !w->DemarrageTermine())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(w->DemarrageTermine());
+    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "equipes.zvq", ecrans, fichier, w));
     ASSERT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);
     w->ReglagesCourants().SansValidationDate = 1;
   }

@@ -19,6 +19,7 @@
 #include "core/tables_configuration.h"
 #include "entry/ui/ListeTypesFeuilles.h"
 #include "entry/ui/TFsaisieRencontre.h"
+#include "fenetre_fixture.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
@@ -28,34 +29,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class UnEcran : public talvo::Ecrans {
- public:
-  std::vector<talvo::Ecran> Liste() const override { return {{0, 0, 1280, 800}}; }
-};
-
 // The main window on a binder file of one 4014 sheet.
 struct FenetreNouvelle : ::testing::Test {
   talvo::test::Classeur c;
   fs::path fichier;
-  UnEcran ecrans;
+  talvo::test::UnEcran ecrans;
   std::unique_ptr<TFprincipale> w;
 
   void SetUp() override {
     CreerTablesConfiguration(c.d);
     talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0).Joueurs(1).Affecter().Charger();
-    fs::create_directories(c.racine / "TALVOclasseur");
-    fichier = c.racine / "TALVOclasseur" / "essai.zvq";
-    c.d.CheminClasseur = fichier.string();
-    ASSERT_TRUE(EnregistrerClasseur(c.d, 3));
-    c.d.CheminClasseur.clear();
-    w = std::make_unique<TFprincipale>(c.d, "1.0.0.0", &ecrans, QString::fromStdString(fichier.string()));
-    w->DefinirAttenteDemarrage(0);
-    w->resize(1200, 800);
-    w->show();
-    QDeadlineTimer limite(20000);
-    while (!limite.hasExpired() && !w->DemarrageTermine())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(w->DemarrageTermine());
+    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "essai.zvq", ecrans, fichier, w));
     ASSERT_EQ(w->Onglets()->Nombre(), 1);
     auto& t = c.d.CDSorganismes;  // the organism the header is given
     const int r = t.AppendRow();
