@@ -224,3 +224,43 @@ TEST_F(FenetreSaisie, EffacerLaDernierePartieReactiveLeTimerAuClic) {
   EXPECT_FALSE(w->Saisie().Clics().ReactiverTimerAuClic);
   EXPECT_TRUE(w->Timer1Actif());
 }
+
+// A real double click (press, release, double-click, release) at the fitted zoom: on the set
+// columns of a game row it opens that game; on the order column of the row it opens nothing.
+TEST_F(FenetreSaisie, VraiDoubleClicAuZoomAjusteOuvreLaPartieSurSesColonnesDeSets) {
+  w->AfficherFeuilleActive();
+  QCoreApplication::processEvents();
+  int ouvertSur = 0;
+  QTimer guetteur;
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    if (auto* fen = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      if (auto* p = qobject_cast<TFsaisiePartie*>(fen)) ouvertSur = p->Tag;
+      fen->reject();
+    }
+  });
+  guetteur.start(20);
+  QWidget* page = w->Preview()->widget();
+  const double y3 = 68 + 6 * 4 + 3;
+  struct Cas {
+    double xMm;
+    int attendu;
+  };
+  for (const Cas cas : {Cas{30, 3}, Cas{120, 0}}) {
+    ouvertSur = 0;
+    const QPoint p = Pixel(cas.xMm, y3);
+    // what a window system delivers for a double click: the second press comes as a double-click
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                 QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+      if (t == QEvent::MouseButtonDblClick) std::this_thread::sleep_for(std::chrono::milliseconds(80));
+      const bool bas = t != QEvent::MouseButtonRelease;
+      QMouseEvent e(t, QPointF(p), page->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                    bas ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(page, &e);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ouvertSur, cas.attendu) << "x " << cas.xMm << " mm";
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  }
+  guetteur.stop();
+  EXPECT_TRUE(w->Timer1Actif());
+}
