@@ -24,6 +24,7 @@
 #include "entry/ui/TFsaisiePartie.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/TFprincipale.h"
+#include "mainwindow/ui/commandes_equipes.h"
 #include "support/feuille_builder.h"
 
 namespace fs = std::filesystem;
@@ -200,7 +201,7 @@ TEST_F(FenetreSaisie, DoublePressionSurUneEquipeOuvreLaFenetreEquipe) {
   Presser(equipeX);
   guetteur.stop();
   EXPECT_TRUE(ouvert);
-  EXPECT_EQ(w->Saisie().FenetreEquipe().Tag, 0);
+  EXPECT_EQ(w->Equipes().Fenetre().Tag, 0);
   EXPECT_TRUE(w->Timer1Actif());
   EXPECT_TRUE(w->Preview()->APage());
   EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);

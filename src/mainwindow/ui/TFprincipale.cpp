@@ -158,6 +158,9 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* e
   nouvelleFeuille_ = new CommandesNouvelleFeuille(d_, *this, Timer1);
   saisie_ = new CommandesSaisie(d_, *this, Timer1, talvo::Horloge::Systeme());
   saisie_->CommandesZones[ZONE_CARTOUCHE_RENCONTRE] = [this] { nouvelleFeuille_->CartoucheRencontre(); };
+  // a double press on a team block goes through the same command as its menu item
+  saisie_->CommandesZones[ZONE_EQUIPE_A] = [this] { equipes_->SaisirEquipe(0); };
+  saisie_->CommandesZones[ZONE_EQUIPE_X] = [this] { equipes_->SaisirEquipe(1); };
 }
 
 TFprincipale::~TFprincipale() = default;

@@ -7,7 +7,6 @@
 
 #include "core/feuille_courante.h"
 #include "core/tdata.h"
-#include "entry/ui/TFsaisieJoueurs.h"
 #include "entry/ui/TFsaisiePartie.h"
 #include "mainwindow/scores_automatiques.h"
 #include "mainwindow/ui/Apercu.h"
@@ -32,18 +31,10 @@ QString Invite(const std::string& cp1252) { return talvo::TexteEcran(cp1252).rep
 }  // namespace
 
 CommandesSaisie::CommandesSaisie(TDATA& d, TFprincipale& w, QTimer& timer, const talvo::Horloge& horloge)
-    : QObject(&w),
-      d_(d),
-      w_(w),
-      timer_(timer),
-      clics_(d, horloge),
-      fen_(new TFsaisiePartie(d, &w)),
-      joueurs_(new TFsaisieJoueurs(d, &w)) {
+    : QObject(&w), d_(d), w_(w), timer_(timer), clics_(d, horloge), fen_(new TFsaisiePartie(d, &w)) {
   fen_->AfficherFeuilleActive = [this] { w_.AfficherFeuilleActive(); };
   fen_->RafraichirEcransSecondaires = [this] { RafraichirEcransSecondaires(); };
   if (QWidget* page = w_.Preview()->widget()) page->installEventFilter(this);
-  CommandesZones[ZONE_EQUIPE_A] = [this] { SaisirEquipe(0); };
-  CommandesZones[ZONE_EQUIPE_X] = [this] { SaisirEquipe(1); };
 }
 
 CommandesSaisie::~CommandesSaisie() = default;
@@ -131,33 +122,6 @@ void CommandesSaisie::BTNscoreAcquisClick() {
 void CommandesSaisie::BTNeffacerPartieClick() {
   if (d_.CheminClasseur.empty()) return;
   if (::BTNeffacerPartieClick(d_, *this)) clics_.ReactiverTimerAuClic = true;
-}
-
-void CommandesSaisie::ForfaitEquipe(int cote) {
-  ScoresForfait(d_, cote,
-                [this](const std::string& titre, const std::string& invite, const std::string& defaut) {
-                  bool ok = false;
-                  const QString s = QInputDialog::getText(&w_, talvo::TexteEcran(titre), Invite(invite),
-                                                          QLineEdit::Normal, talvo::TexteEcran(defaut), &ok);
-                  return ok ? talvo::Utf8VersCp1252(s.toStdString()) : defaut;
-                });
-  w_.VerifierCartoucheRencontre();
-  w_.MettreAJourEtatFeuille();
-}
-
-void CommandesSaisie::SaisirEquipe(int cote) {
-  if (d_.FeuilleCourante.IDFEUILLE <= 0) return;
-  const size_t s = cote == 0 ? 0 : 1;
-  const bool forfait = d_.EquipesCourantes[s].FORFAIT == 1;
-  joueurs_->options.SansValidationDates = w_.ReglagesCourants().SansValidationDate != 0;
-  joueurs_->PreparerSaisieJoueurs(cote);
-  joueurs_->Tag = 0;
-  joueurs_->exec();
-  if (joueurs_->Tag != 1) return;
-  if (!forfait && d_.EquipesCourantes[s].FORFAIT == 1)
-    ForfaitEquipe(cote);
-  else
-    w_.MettreAJourEtatFeuille();
 }
 
 void CommandesSaisie::OuvrirSaisiePartie(int n) {

@@ -12,7 +12,6 @@
 class QTimer;
 class TDATA;
 class TFprincipale;
-class TFsaisieJoueurs;
 class TFsaisiePartie;
 
 namespace talvo {
@@ -40,11 +39,6 @@ class CommandesSaisie : public QObject, public FenetreScores {
   void SaisiePartieClick();
   void BTNscoreAcquisClick();
   void BTNeffacerPartieClick();
-  // The team of side `cote` forfeits the match.
-  void ForfaitEquipe(int cote);
-  // The team window on side `cote` (0 A, 1 X); a forfeit newly saved writes every game.
-  void SaisirEquipe(int cote);
-  TFsaisieJoueurs& FenetreEquipe() { return *joueurs_; }
 
   // FenetreScores
   void OuvrirSaisiePartie(int n) override;
@@ -71,5 +65,4 @@ class CommandesSaisie : public QObject, public FenetreScores {
   QTimer& timer_;
   ClicsFeuille clics_;
   TFsaisiePartie* fen_;
-  TFsaisieJoueurs* joueurs_;
 };
