@@ -142,7 +142,7 @@ Status CreerPDFRapportJA(TDATA& d, const std::filesystem::path& chemin, const st
   c.DefinirPolice(police);
 
   const QDate jour = (e.Maintenant.isNull() ? QDateTime::currentDateTime() : e.Maintenant).date();
-  Cadre(c, "FEDERATION VORK DE TENNIS DE TABLE", 16, 22);
+  Cadre(c, kTitreFederation, 16, 22);
   Cadre(c, SaisonRapport(jour.year(), jour.month()), 16, 22, TX_DROITE | TX_MILIEU | TX_ELLIPSE);
   Cadre(c, e.AdresseFederation, 22, 28);
   Cadre(c, e.CodePostalVille, 28, 34);

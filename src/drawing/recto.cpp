@@ -217,7 +217,7 @@ void Page::Dessiner() {
 
 void Page::Entete() {
   c_.DefinirCouleurTexte(Qt::black);
-  const std::string federation = "FEDERATION VORK DE TENNIS DE TABLE";
+  const std::string federation = kTitreFederation;
   if (pdf_) {
     Police(13, true);
     Boite(federation, 10, 2, 280, 8, 2);

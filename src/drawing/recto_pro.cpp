@@ -247,7 +247,7 @@ void PagePro::Logo() {
 }
 
 void PagePro::Titres() {
-  const std::string federation = "FEDERATION VORK DE TENNIS DE TABLE";
+  const std::string federation = kTitreFederation;
   c_.DefinirStylePlume(StylePlume::Vide);
   if (pdf_) {
     Police(13);

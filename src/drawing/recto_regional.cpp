@@ -106,7 +106,7 @@ void PageRegionale::Entete() {
     Police(6);
     c_.TexteCentre("v" + f.VERSION, 105, 42);
   }
-  const std::string federation = "FEDERATION VORK DE TENNIS DE TABLE";
+  const std::string federation = kTitreFederation;
   Police(13, true);
   if (pdf_)
     EcrireDansCadrePDF(c_, federation, TX_CENTRE | TX_HAUT, 10, 10, 200, 23);

@@ -7,6 +7,9 @@
 
 namespace talvo::dessin {
 
+// Title line printed at the top of every sheet and document.
+inline constexpr const char* kTitreFederation = "FEDERATION VORK DE TENNIS DE TABLE";
+
 // ---- print canvas
 // Text in a frame whose overflow is cut: one line, aligned 0 left, 1 right, 2 centre;
 // vertical 0 top, 1 middle, 2 bottom.

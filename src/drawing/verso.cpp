@@ -150,7 +150,7 @@ void PageVerso::Cadres() {
 }
 
 void PageVerso::TextesFixes() {
-  const std::string federation = "FEDERATION VORK DE TENNIS DE TABLE";
+  const std::string federation = kTitreFederation;
   const std::string& titre = d_.FeuilleCourante.TITREGENERAL;
   if (pdf_) {
     Police(8, true);
