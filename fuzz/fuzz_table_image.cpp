@@ -1,8 +1,10 @@
 // Loads arbitrary bytes as a table image; a loaded image must save and load back to the same
 // bytes. Inputs starting with "F:" are filter texts instead, set on a small fixed table.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "platform/table.h"
 
@@ -32,6 +34,14 @@ void Filter(std::string_view text) {
   if (seen != t.RecordCount() || t.RowCount() != 4) std::abort();
 }
 
+// Equal values, a NaN being the same as itself.
+bool Same(const talvo::Value& a, const talvo::Value& b) {
+  const auto* x = std::get_if<double>(&a);
+  const auto* y = std::get_if<double>(&b);
+  if (x && y && std::isnan(*x) && std::isnan(*y)) return true;
+  return a == b;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -56,6 +66,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   talvo::Table u("again");
   if (!u.LoadFromImage(once)) std::abort();
   if (u.RowCount() != t.RowCount() || u.FieldCount() != t.FieldCount()) std::abort();
+  if (u.SaveToImage() != once) std::abort();
+  // every cell cleared and put back, in reverse order, leaves the same image
+  for (int r = 0; r < u.RowCount() && r < 8; ++r) {
+    std::vector<talvo::Value> row;
+    for (int f = 0; f < u.FieldCount(); ++f) row.push_back(u.Get(r, f));
+    for (int f = u.FieldCount() - 1; f >= 0; --f) {
+      if (u.Fields()[static_cast<size_t>(f)].kind == talvo::FieldKind::AutoInc) continue;
+      u.Set(r, f, talvo::Value());
+      if (!u.IsNull(r, f)) std::abort();
+    }
+    for (int f = u.FieldCount() - 1; f >= 0; --f) u.Set(r, f, row[static_cast<size_t>(f)]);
+    for (int f = 0; f < u.FieldCount(); ++f)
+      if (!Same(u.Get(r, f), row[static_cast<size_t>(f)])) std::abort();
+  }
   if (u.SaveToImage() != once) std::abort();
   return 0;
 }

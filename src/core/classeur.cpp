@@ -174,28 +174,34 @@ class Copieur {
         const auto it = ix.lignes.find(ancienne);
         if (it == ix.lignes.end()) continue;
         const int row = it->second;
-        const int nr = d.AppendRow();
+        // the row is built whole, then appended
+        std::vector<Value> cells(ix.colonnes.size());
         for (size_t c = 0; c < ix.colonnes.size(); ++c)
-          if (ix.colonnes[c] >= 0) d.Set(nr, static_cast<int>(c), s.Get(row, ix.colonnes[c]));
+          if (ix.colonnes[c] >= 0) cells[c] = s.Get(row, ix.colonnes[c]);  // converted when appended
+        auto put = [&](int c, Value v) {
+          cells[static_cast<size_t>(c)] = Table::Convert(d.Fields()[static_cast<size_t>(c)], v);
+        };
         const auto nouvelleCle = static_cast<int32_t>(nouvelle);
         if (d.Fields()[ix.cleDest].kind == talvo::FieldKind::Text)
-          d.Set(nr, ix.cleDest, Value(std::to_string(nouvelleCle)));
+          put(ix.cleDest, Value(std::to_string(nouvelleCle)));
         else
-          d.Set(nr, ix.cleDest, Value(nouvelleCle));
+          put(ix.cleDest, Value(nouvelleCle));
         if (r.genre == Genre::Signature && signCodeDest >= 0 && signCode >= 0)
-          d.Set(nr, signCodeDest, Value(static_cast<int32_t>(j)));
+          put(signCodeDest, Value(static_cast<int32_t>(j)));
         if (r.table == &T::CDSfeuilles) {
           const int place = d.FieldIndex("PLACEonglet");
-          if (place >= 0) d.Set(nr, place, Value(static_cast<int32_t>(n)));
+          if (place >= 0) put(place, Value(static_cast<int32_t>(n)));
         }
         if (r.table == &T::CDSpartie) {
           for (const char* nom : kJoueursPartie) {
             const int c = d.FieldIndex(nom);
             if (c < 0) continue;
-            const auto* v = std::get_if<int32_t>(&d.Get(nr, c));
-            if (v && *v != 0) d.Set(nr, c, Value(static_cast<int32_t>(int64_t(n) * 100 + *v % 100)));
+            Table::ConvertInPlace(d.Fields()[static_cast<size_t>(c)], cells[static_cast<size_t>(c)]);
+            const auto* v = std::get_if<int32_t>(&cells[static_cast<size_t>(c)]);
+            if (v && *v != 0) put(c, Value(static_cast<int32_t>(int64_t(n) * 100 + *v % 100)));
           }
         }
+        d.AppendRow(std::move(cells));
       }
     }
   }

@@ -87,7 +87,8 @@ int NombreArbitresVerso(TDATA& d) {
   for (int k = 0; k < 100; ++k) {
     const int r = t.FindRow("IDARBITRE", talvo::Value(static_cast<int32_t>(CleArbitre(F, k))));
     if (r < 0) continue;
-    const auto* v = std::get_if<int32_t>(&t.Get(r, verso));
+    const talvo::Value vv = t.Get(r, verso);
+    const auto* v = std::get_if<int32_t>(&vv);
     if (v && *v == 1) ++n;
   }
   return n;

@@ -64,7 +64,8 @@ int IdFeuilleMax(TDATA& d) {
   int max = 0;
   if (fi < 0) return 0;
   for (int r = 0; r < t.RowCount(); ++r)
-    if (auto v = std::get_if<int32_t>(&t.Get(r, fi))) max = std::max(max, static_cast<int>(*v));
+    if (const talvo::Value c = t.Get(r, fi); auto v = std::get_if<int32_t>(&c))
+      max = std::max(max, static_cast<int>(*v));
   return max;
 }
 
@@ -75,8 +76,9 @@ int IdFeuilleOnglet(TDATA& d, int place) {
   int id = 0;
   if (fiPlace < 0 || fiId < 0) return 0;
   for (int r = 0; r < t.RowCount(); ++r) {
-    auto p = std::get_if<int32_t>(&t.Get(r, fiPlace));
-    auto v = std::get_if<int32_t>(&t.Get(r, fiId));
+    const talvo::Value cellPlace = t.Get(r, fiPlace), cellId = t.Get(r, fiId);
+    auto p = std::get_if<int32_t>(&cellPlace);
+    auto v = std::get_if<int32_t>(&cellId);
     if (p && *p == place) id = v ? *v : 0;
   }
   return id;

@@ -12,28 +12,29 @@ namespace {
 struct Lecteur {
   const talvo::Table& t;
   int row;
-  const talvo::Value* Valeur(const char* nom) const {
+  // null when the table has no such column
+  talvo::Value Valeur(const char* nom) const {
     const int i = t.FieldIndex(nom);
-    if (i < 0) return nullptr;
-    return &t.Get(row, i);
+    if (i < 0) return {};
+    return t.Get(row, i);
   }
   int Entier(const char* nom) const {
-    const talvo::Value* v = Valeur(nom);
-    if (!v) return 0;
+    const talvo::Value c = Valeur(nom);
+    const talvo::Value* v = &c;
     if (const auto* n = std::get_if<int32_t>(v)) return *n;
     if (const auto* b = std::get_if<bool>(v)) return *b ? 1 : 0;
     return 0;
   }
   bool Booleen(const char* nom) const {
-    const talvo::Value* v = Valeur(nom);
-    if (!v) return false;
+    const talvo::Value c = Valeur(nom);
+    const talvo::Value* v = &c;
     if (const auto* b = std::get_if<bool>(v)) return *b;
     if (const auto* n = std::get_if<int32_t>(v)) return *n != 0;
     return false;
   }
   std::string Texte(const char* nom) const {
-    const talvo::Value* v = Valeur(nom);
-    if (!v) return {};
+    const talvo::Value c = Valeur(nom);
+    const talvo::Value* v = &c;
     if (const auto* s = std::get_if<std::string>(v)) return *s;
     if (const auto* n = std::get_if<int32_t>(v)) return std::to_string(*n);
     if (const auto* b = std::get_if<bool>(v)) return *b ? "True" : "False";

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -34,8 +35,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 using namespace table_detail;
 
 namespace {
-
-const Value kNull{};
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -87,7 +86,7 @@ std::string FormatDouble(double v) {
   return std::string(buf, p);
 }
 
-std::string ToText(const Value& v) {
+std::string ToText(const CellView& v) {
   switch (v.index()) {
     case 1:
       return std::to_string(std::get<int32_t>(v));
@@ -96,13 +95,20 @@ std::string ToText(const Value& v) {
     case 3:
       return FormatDouble(std::get<double>(v));
     case 4:
-      return std::get<std::string>(v);
+      return std::string(std::get<std::string_view>(v));
     default:
       return {};
   }
 }
 
-std::optional<double> ToDouble(const Value& v) {
+// The cell as text, without a copy when it is one.
+std::string_view TextOf(const CellView& v, std::string& scratch) {
+  if (const auto* s = std::get_if<std::string_view>(&v)) return *s;
+  scratch = ToText(v);
+  return scratch;
+}
+
+std::optional<double> ToDouble(const CellView& v) {
   switch (v.index()) {
     case 1:
       return std::get<int32_t>(v);
@@ -111,13 +117,13 @@ std::optional<double> ToDouble(const Value& v) {
     case 3:
       return std::get<double>(v);
     case 4:
-      return ParseDouble(std::get<std::string>(v));
+      return ParseDouble(std::get<std::string_view>(v));
     default:
       return std::nullopt;
   }
 }
 
-std::optional<int32_t> ToInt(const Value& v) {
+std::optional<int32_t> ToInt(const CellView& v) {
   switch (v.index()) {
     case 1:
       return std::get<int32_t>(v);
@@ -127,7 +133,7 @@ std::optional<int32_t> ToInt(const Value& v) {
       if (!std::isfinite(std::get<double>(v))) return std::nullopt;
       return ClampRound(std::get<double>(v));
     case 4: {
-      const auto& s = std::get<std::string>(v);
+      const std::string_view s = std::get<std::string_view>(v);
       if (auto i = ParseInt(s)) return static_cast<int32_t>(std::clamp<int64_t>(*i, INT32_MIN, INT32_MAX));
       if (auto d = ParseDouble(s); d && std::isfinite(*d)) return ClampRound(*d);
       return std::nullopt;
@@ -137,7 +143,7 @@ std::optional<int32_t> ToInt(const Value& v) {
   }
 }
 
-std::optional<bool> ToBool(const Value& v) {
+std::optional<bool> ToBool(const CellView& v) {
   switch (v.index()) {
     case 1:
       return std::get<int32_t>(v) != 0;
@@ -146,9 +152,24 @@ std::optional<bool> ToBool(const Value& v) {
     case 3:
       return std::get<double>(v) != 0.0;
     case 4:
-      return ParseBool(std::get<std::string>(v));
+      return ParseBool(std::get<std::string_view>(v));
     default:
       return std::nullopt;
+  }
+}
+
+Value ToValue(const CellView& v) {
+  switch (v.index()) {
+    case 1:
+      return std::get<int32_t>(v);
+    case 2:
+      return std::get<bool>(v);
+    case 3:
+      return std::get<double>(v);
+    case 4:
+      return std::string(std::get<std::string_view>(v));
+    default:
+      return {};
   }
 }
 
@@ -156,15 +177,12 @@ std::optional<bool> ToBool(const Value& v) {
 
 // ---------------------------------------------------------------- comparisons
 
-int table_detail::CompareCells(FieldKind k, const Value& a, const Value& b) {
+int table_detail::CompareCells(FieldKind k, const CellView& a, const CellView& b) {
   const bool an = a.index() == 0, bn = b.index() == 0;
   if (an || bn) return an == bn ? 0 : (an ? -1 : 1);
   if (IsTextKind(k)) {
-    if (a.index() == 4 && b.index() == 4) {
-      int c = std::string_view(std::get<std::string>(a)).compare(std::get<std::string>(b));
-      return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
-    int c = ToText(a).compare(ToText(b));
+    std::string sa, sb;
+    const int c = TextOf(a, sa).compare(TextOf(b, sb));
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
   }
   if (a.index() == 1 && b.index() == 1) {
@@ -196,37 +214,31 @@ bool table_detail::LikeMatch(std::string_view text, std::string_view pat) {
   return p == pat.size();
 }
 
-bool table_detail::MatchTerm(const FieldDef& def, const Value& cell, const FilterTerm& t) {
+bool table_detail::MatchTerm(const FieldDef& def, const CellView& cell, const FilterTerm& t) {
   const bool text = IsTextKind(def.kind);
   if (t.value.index() == 0) {
-    bool empty = cell.index() == 0 || (text && cell.index() == 4 && std::get<std::string>(cell).empty());
+    bool empty = cell.index() == 0 || (text && cell.index() == 4 && std::get<std::string_view>(cell).empty());
     if (t.op == FilterOp::Eq) return empty;
     if (t.op == FilterOp::Ne) return !empty;
     return false;
   }
+  const CellView lit = View(t.value);
   if (t.op == FilterOp::Prefix || t.op == FilterOp::Like) {
     if (cell.index() == 0 && !text) return false;
-    std::string lit = ToText(t.value);
-    std::string s = ToText(cell);
-    if (t.op == FilterOp::Prefix) return std::string_view(s).substr(0, lit.size()) == lit;
-    return LikeMatch(s, lit);
+    std::string sl, sc;
+    const std::string_view l = TextOf(lit, sl), s = TextOf(cell, sc);
+    if (t.op == FilterOp::Prefix) return s.substr(0, l.size()) == l;
+    return LikeMatch(s, l);
   }
   int c;
   if (text) {
-    std::string_view s =
-        cell.index() == 4 ? std::string_view(std::get<std::string>(cell)) : std::string_view();
-    std::string other;
-    if (cell.index() != 0 && cell.index() != 4) {
-      other = ToText(cell);
-      s = other;
-    }
-    std::string lit = ToText(t.value);
-    int r = s.compare(lit);
+    std::string sl, sc;
+    const int r = TextOf(cell, sc).compare(TextOf(lit, sl));
     c = r < 0 ? -1 : (r > 0 ? 1 : 0);
   } else {
     if (cell.index() == 0) return t.op == FilterOp::Ne;
     auto x = ToDouble(cell);
-    auto y = ToDouble(t.value);
+    auto y = ToDouble(lit);
     if (!x || !y) return false;
     c = *x < *y ? -1 : (*x > *y ? 1 : 0);
   }
@@ -250,8 +262,9 @@ bool table_detail::MatchTerm(const FieldDef& def, const Value& cell, const Filte
 
 // ---------------------------------------------------------------- conversion
 
-Value Table::Convert(const FieldDef& def, const Value& v) {
-  if (v.index() == 0) return v;
+Value Table::Convert(const FieldDef& def, const Value& value) {
+  if (value.index() == 0) return value;
+  const CellView v = View(value);
   switch (def.kind) {
     case FieldKind::Text: {
       std::string s = ToText(v);
@@ -280,16 +293,41 @@ Value Table::Convert(const FieldDef& def, const Value& v) {
   return {};
 }
 
+void Table::ConvertInPlace(const FieldDef& def, Value& v) {
+  switch (v.index()) {
+    case 0:
+      return;
+    case 1:
+      if (def.kind == FieldKind::Integer || def.kind == FieldKind::AutoInc) return;
+      break;
+    case 2:
+      if (def.kind == FieldKind::Boolean) return;
+      break;
+    case 3:
+      if (def.kind == FieldKind::Float) return;
+      break;
+    case 4:
+      if (def.kind == FieldKind::Text) {
+        auto& s = std::get<std::string>(v);
+        if (s.size() > static_cast<size_t>(def.width)) s.resize(static_cast<size_t>(def.width));
+        return;
+      }
+      if (IsTextKind(def.kind)) return;
+      break;
+  }
+  v = Convert(def, v);
+}
+
 // ---------------------------------------------------------------- Field
 
 const FieldDef& Field::Def() const { return t_->fields_.at(static_cast<size_t>(i_)); }
-bool Field::IsNull() const { return std::as_const(*t_).Slot(i_).index() == 0; }
-int32_t Field::AsInteger() const { return ToInt(std::as_const(*t_).Slot(i_)).value_or(0); }
-std::string Field::AsString() const { return ToText(std::as_const(*t_).Slot(i_)); }
-bool Field::AsBoolean() const { return ToBool(std::as_const(*t_).Slot(i_)).value_or(false); }
-double Field::AsFloat() const { return ToDouble(std::as_const(*t_).Slot(i_)).value_or(0.0); }
+bool Field::IsNull() const { return t_->Cell(i_).index() == 0; }
+int32_t Field::AsInteger() const { return ToInt(t_->Cell(i_)).value_or(0); }
+std::string Field::AsString() const { return ToText(t_->Cell(i_)); }
+bool Field::AsBoolean() const { return ToBool(t_->Cell(i_)).value_or(false); }
+double Field::AsFloat() const { return ToDouble(t_->Cell(i_)).value_or(0.0); }
 double Field::AsDateTime() const { return AsFloat(); }
-Value Field::AsValue() const { return std::as_const(*t_).Slot(i_); }
+Value Field::AsValue() const { return ToValue(t_->Cell(i_)); }
 void Field::SetInteger(int32_t v) { SetValue(Value(v)); }
 void Field::SetString(std::string_view v) { SetValue(Value(std::string(v))); }
 void Field::SetBoolean(bool v) { SetValue(Value(v)); }
@@ -318,8 +356,13 @@ void Table::AddField(std::string name, FieldKind kind, int width) {
   } else {
     width = 0;
   }
+  const size_t words = Words();
   fields_.push_back({std::move(name), kind, width, 0});
   if (state_ == TableState::Edit || state_ == TableState::Insert) buffer_.emplace_back();
+  // the new column is null in every row; rows gain a mask word when the count passes a 64
+  if (Words() != words)
+    for (Row& r : rows_)
+      if (!r.b.empty()) r.b.insert(r.b.begin() + static_cast<std::ptrdiff_t>(8 * words), 8, '\0');
 }
 
 void Table::AddIndex(std::string name, std::string fields, bool descending) {
@@ -410,7 +453,7 @@ void Table::BuildView() const {
     for (size_t r = 0; r < rows_.size(); ++r) {
       bool ok = true;
       for (const auto& t : terms) {
-        if (!MatchTerm(fields_[static_cast<size_t>(t.fi)], rows_[r].At(static_cast<size_t>(t.fi)), *t.t)) {
+        if (!MatchTerm(fields_[static_cast<size_t>(t.fi)], At(rows_[r], static_cast<size_t>(t.fi)), *t.t)) {
           ok = false;
           break;
         }
@@ -437,8 +480,8 @@ void Table::BuildView() const {
           const Row& va = rows_[static_cast<size_t>(a)];
           const Row& vb = rows_[static_cast<size_t>(b)];
           for (int c : cols) {
-            int r = CompareCells(fields_[static_cast<size_t>(c)].kind, va.At(static_cast<size_t>(c)),
-                                 vb.At(static_cast<size_t>(c)));
+            int r = CompareCells(fields_[static_cast<size_t>(c)].kind, At(va, static_cast<size_t>(c)),
+                                 At(vb, static_cast<size_t>(c)));
             if (r != 0) return desc ? r > 0 : r < 0;
           }
           return false;
@@ -580,7 +623,7 @@ void Table::Edit() {
     Insert();
     return;
   }
-  buffer_ = rows_[static_cast<size_t>(curRow_)].Dense(fields_.size());
+  buffer_ = Dense(rows_[static_cast<size_t>(curRow_)]);
   editRow_ = curRow_;
   state_ = TableState::Edit;
 }
@@ -592,11 +635,11 @@ void Table::Post() {
     size_t at = insertBefore_ >= 0 && static_cast<size_t>(insertBefore_) <= rows_.size()
                     ? static_cast<size_t>(insertBefore_)
                     : rows_.size();
-    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), Row::FromDense(std::move(buffer_)));
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), FromDense(buffer_));
     curRow_ = static_cast<int>(at);
   } else if (state_ == TableState::Edit) {
     if (editRow_ >= 0 && static_cast<size_t>(editRow_) < rows_.size()) {
-      rows_[static_cast<size_t>(editRow_)] = Row::FromDense(std::move(buffer_));
+      rows_[static_cast<size_t>(editRow_)] = FromDense(buffer_);
       curRow_ = editRow_;
     }
   } else {
@@ -648,68 +691,211 @@ void Table::Delete() {
 
 // ---------------------------------------------------------------- row cells
 
-size_t Table::Row::Rank(size_t j) const {
-  auto below = [](uint64_t w, size_t k) {
-    return static_cast<size_t>(std::popcount(w & ((uint64_t{1} << k) - 1)));
-  };
-  if (j < 64) return below(bits, j);
-  size_t n = static_cast<size_t>(std::popcount(bits));
-  const size_t w = (j - 64) / 64;
-  for (size_t i = 0; i < w && i < more.size(); ++i) n += static_cast<size_t>(std::popcount(more[i]));
-  if (w < more.size()) n += below(more[w], j % 64);
-  return n;
-}
+namespace {
 
-const Value& Table::Row::At(size_t j) const { return Has(j) ? cells[Rank(j)] : kNull; }
+static_assert(std::endian::native == std::endian::little, "cells are stored as the image holds them");
 
-void Table::Row::Mark(size_t j) {
-  if (j < 64) {
-    bits |= uint64_t{1} << j;
-    return;
+}  // namespace
+
+size_t table_detail::TextPrefix(const FieldDef& f) { return f.width <= 253 ? 1 : 2; }
+
+void table_detail::EncodeCell(const FieldDef& f, const Value& value, std::string& out) {
+  if (value.index() == 0) return;
+  const size_t want = f.kind == FieldKind::Integer || f.kind == FieldKind::AutoInc  ? 1
+                      : f.kind == FieldKind::Boolean                                ? 2
+                      : f.kind == FieldKind::Float || f.kind == FieldKind::DateTime ? 3
+                                                                                    : 4;
+  Value converted;
+  const Value* v = &value;
+  if (value.index() != want) {
+    converted = Table::Convert(f, value);
+    if (converted.index() != want) return;
+    v = &converted;
   }
-  const size_t w = (j - 64) / 64;
-  if (w >= more.size()) more.resize(w + 1);
-  more[w] |= uint64_t{1} << (j % 64);
-}
-
-void Table::Row::Put(size_t j, Value v) {
-  const size_t k = Rank(j);
-  const auto at = cells.begin() + static_cast<std::ptrdiff_t>(k);
-  if (Has(j)) {
-    if (v.index() != 0) {
-      cells[k] = std::move(v);
+  switch (want) {
+    case 1:
+      out.append(reinterpret_cast<const char*>(&std::get<int32_t>(*v)), 4);
       return;
-    }
-    cells.erase(at);
-    if (j < 64)
-      bits &= ~(uint64_t{1} << j);
-    else
-      more[(j - 64) / 64] &= ~(uint64_t{1} << (j % 64));
+    case 2:
+      out.append(std::get<bool>(*v) ? std::string_view("\1\0", 2) : std::string_view("\0\0", 2));
+      return;
+    case 3:
+      out.append(reinterpret_cast<const char*>(&std::get<double>(*v)), 8);
+      return;
+    default:
+      break;
+  }
+  const std::string& t = std::get<std::string>(*v);
+  if (f.kind != FieldKind::Text) {
+    const uint32_t n = static_cast<uint32_t>(t.size());
+    out.append(reinterpret_cast<const char*>(&n), 4);
+    out.append(t);
     return;
   }
-  if (v.index() == 0) return;
-  cells.insert(at, std::move(v));
-  Mark(j);
+  const size_t n = std::min<size_t>(t.size(), static_cast<size_t>(f.width));
+  const size_t pre = TextPrefix(f);
+  const uint16_t len = static_cast<uint16_t>(n == 0 ? 1 : n);  // an empty text is one zero byte
+  out.append(reinterpret_cast<const char*>(&len), pre);
+  if (n == 0)
+    out += '\0';
+  else
+    out.append(t, 0, n);
 }
 
-std::vector<Value> Table::Row::Dense(size_t cols) const {
-  std::vector<Value> out(cols);
-  size_t k = 0;
-  for (size_t j = 0; j < cols && k < cells.size(); ++j)
-    if (Has(j)) out[j] = cells[k++];
+CellView table_detail::DecodeCell(const FieldDef& f, const char* p, size_t n) {
+  switch (f.kind) {
+    case FieldKind::Integer:
+    case FieldKind::AutoInc: {
+      int32_t i;
+      std::memcpy(&i, p, 4);
+      return i;
+    }
+    case FieldKind::Boolean:
+      return (p[0] | p[1]) != 0;
+    case FieldKind::Float:
+    case FieldKind::DateTime: {
+      double d;
+      std::memcpy(&d, p, 8);
+      return d;
+    }
+    case FieldKind::Text: {
+      const size_t pre = TextPrefix(f);
+      std::string_view t(p + pre, n - pre);
+      if (t.size() == 1 && t[0] == '\0') return std::string_view();
+      return t;
+    }
+    default:
+      return std::string_view(p + 4, n - 4);
+  }
+}
+
+namespace {
+
+// Where a held cell lies in a row's block: its rank among the held cells, and their count.
+struct Place {
+  size_t k = 0, n = 0;
+};
+Place Where(const char* b, size_t words, size_t j) {
+  Place at;
+  const size_t w = j / 64;
+  for (size_t i = 0; i < words; ++i) {
+    const uint64_t m = RowWord(b, i);
+    const size_t c = static_cast<size_t>(std::popcount(m));
+    at.n += c;
+    if (i < w) at.k += c;
+  }
+  at.k += static_cast<size_t>(std::popcount(RowWord(b, w) & ((uint64_t{1} << (j % 64)) - 1)));
+  return at;
+}
+
+bool Held(const std::vector<char>& b, size_t j) {
+  return !b.empty() && ((RowWord(b.data(), j / 64) >> (j % 64)) & 1u);
+}
+
+}  // namespace
+
+CellView Table::At(const Row& r, size_t j) const {
+  if (!Held(r.b, j)) return {};
+  const size_t words = Words();
+  const char* b = r.b.data();
+  const Place at = Where(b, words, j);
+  const char* ends = b + 8 * words;
+  const size_t start = at.k ? RowU32(ends + 4 * (at.k - 1)) : 0;
+  const size_t end = RowU32(ends + 4 * at.k);
+  return DecodeCell(fields_[j], ends + 4 * at.n + start, end - start);
+}
+
+void Table::Put(Row& r, size_t j, const Value& v) {
+  std::string enc;
+  EncodeCell(fields_[j], v, enc);  // empty: null
+  const bool null = enc.empty();
+  const bool held = Held(r.b, j);
+  if (!held && null) return;
+  const size_t words = Words();
+  if (r.b.empty()) r.b.assign(8 * words, '\0');
+  const Place at = Where(r.b.data(), words, j);
+  const size_t endsAt = 8 * words;
+  auto end = [&](size_t k) { return RowU32(r.b.data() + endsAt + 4 * k); };
+  auto setEnd = [&](size_t k, uint32_t e) { std::memcpy(r.b.data() + endsAt + 4 * k, &e, 4); };
+  const size_t start = at.k ? end(at.k - 1) : 0;
+  const size_t oldLen = held ? end(at.k) - start : 0;
+  if (at.n + (held ? 0 : 1) - (null ? 1 : 0) == 0) {
+    r.b.clear();
+    r.b.shrink_to_fit();
+    return;
+  }
+  const int64_t delta = static_cast<int64_t>(enc.size()) - static_cast<int64_t>(oldLen);
+  // the cell's bytes first (the ends before them do not move), then its end, then the mask
+  const size_t cellAt = endsAt + 4 * at.n + start;
+  if (held && !null && delta == 0) {
+    std::memcpy(r.b.data() + cellAt, enc.data(), enc.size());
+    return;
+  }
+  r.b.erase(r.b.begin() + static_cast<std::ptrdiff_t>(cellAt),
+            r.b.begin() + static_cast<std::ptrdiff_t>(cellAt + oldLen));
+  r.b.insert(r.b.begin() + static_cast<std::ptrdiff_t>(cellAt), enc.begin(), enc.end());
+  for (size_t k = at.k; k < at.n; ++k) setEnd(k, static_cast<uint32_t>(static_cast<int64_t>(end(k)) + delta));
+  const auto endPos = r.b.begin() + static_cast<std::ptrdiff_t>(endsAt + 4 * at.k);
+  uint64_t m = RowWord(r.b.data(), j / 64);
+  if (null) {
+    r.b.erase(endPos, endPos + 4);
+    m &= ~(uint64_t{1} << (j % 64));
+  } else if (!held) {
+    const uint32_t e = static_cast<uint32_t>(start + enc.size());
+    char eb[4];
+    std::memcpy(eb, &e, 4);
+    r.b.insert(endPos, eb, eb + 4);
+    m |= uint64_t{1} << (j % 64);
+  } else {
+    setEnd(at.k, static_cast<uint32_t>(start + enc.size()));
+  }
+  std::memcpy(r.b.data() + 8 * (j / 64), &m, 8);
+}
+
+std::vector<Value> Table::Dense(const Row& r) const {
+  std::vector<Value> out(fields_.size());
+  if (r.b.empty()) return out;
+  const size_t words = Words();
+  const char* b = r.b.data();
+  size_t n = 0;
+  for (size_t w = 0; w < words; ++w) n += static_cast<size_t>(std::popcount(RowWord(b, w)));
+  const char* ends = b + 8 * words;
+  const char* data = ends + 4 * n;
+  size_t k = 0, start = 0;
+  for (size_t w = 0; w < words; ++w)
+    for (uint64_t m = RowWord(b, w); m != 0; m &= m - 1) {
+      const size_t j = w * 64 + static_cast<size_t>(std::countr_zero(m));
+      const size_t end = RowU32(ends + 4 * k++);
+      out[j] = ToValue(DecodeCell(fields_[j], data + start, end - start));
+      start = end;
+    }
   return out;
 }
 
-Table::Row Table::Row::FromDense(std::vector<Value>&& dense) {
-  Row r;
-  size_t n = 0;
-  for (const Value& v : dense) n += v.index() != 0;
-  r.cells.reserve(n);
-  for (size_t j = 0; j < dense.size(); ++j) {
-    if (dense[j].index() == 0) continue;
-    r.cells.push_back(std::move(dense[j]));
-    r.Mark(j);
+void table_detail::EncodeRow(const std::vector<FieldDef>& defs, const std::vector<Value>& dense,
+                             std::vector<char>& out) {
+  out.clear();
+  const size_t words = (defs.size() + 63) / 64;
+  std::vector<uint64_t> masks(words);
+  std::vector<uint32_t> ends;
+  std::string data;
+  for (size_t j = 0; j < dense.size() && j < defs.size(); ++j) {
+    const size_t before = data.size();
+    EncodeCell(defs[j], dense[j], data);
+    if (data.size() == before) continue;  // null
+    ends.push_back(static_cast<uint32_t>(data.size()));
+    masks[j / 64] |= uint64_t{1} << (j % 64);
   }
+  if (ends.empty()) return;
+  out.resize(8 * words + 4 * ends.size() + data.size());
+  std::memcpy(out.data(), masks.data(), 8 * words);
+  std::memcpy(out.data() + 8 * words, ends.data(), 4 * ends.size());
+  std::memcpy(out.data() + 8 * words + 4 * ends.size(), data.data(), data.size());
+}
+
+Table::Row Table::FromDense(const std::vector<Value>& dense) const {
+  Row r;
+  EncodeRow(fields_, dense, r.b);
   return r;
 }
 
@@ -719,16 +905,13 @@ Value& Table::Slot(int field) {
   return buffer_.at(static_cast<size_t>(field));
 }
 
-const Value& Table::Slot(int field) const {
+CellView Table::Cell(int field) const {
   if (state_ == TableState::Edit || state_ == TableState::Insert)
-    return buffer_.at(static_cast<size_t>(field));
-  BuildView();
-  if (curRow_ < 0) {
-    if (field < 0 || static_cast<size_t>(field) >= fields_.size()) throw std::out_of_range("column number");
-    return kNull;
-  }
+    return View(buffer_.at(static_cast<size_t>(field)));
   if (field < 0 || static_cast<size_t>(field) >= fields_.size()) throw std::out_of_range("column number");
-  return rows_[static_cast<size_t>(curRow_)].At(static_cast<size_t>(field));
+  BuildView();
+  if (curRow_ < 0) return {};
+  return At(rows_[static_cast<size_t>(curRow_)], static_cast<size_t>(field));
 }
 
 // ---------------------------------------------------------------- locate and fields
@@ -748,7 +931,7 @@ std::vector<Table::Key> Table::Keys(const std::vector<std::string>& fields,
 
 bool Table::Matches(const Row& r, const std::vector<Key>& keys) const {
   for (const auto& k : keys)
-    if (!MatchTerm(fields_[static_cast<size_t>(k.field)], r.At(static_cast<size_t>(k.field)), k.term))
+    if (!MatchTerm(fields_[static_cast<size_t>(k.field)], At(r, static_cast<size_t>(k.field)), k.term))
       return false;
   return true;
 }
@@ -796,11 +979,27 @@ int Table::FindRow(std::string_view field, const Value& value) const {
   return FindRow(std::vector<std::string>{std::string(field)}, std::vector<Value>{value});
 }
 
-const Value& Table::Get(int row, int field) const {
+Value Table::Get(int row, int field) const {
   if (row < 0 || static_cast<size_t>(row) >= rows_.size())
     throw std::out_of_range("table " + name_ + ": row number");
   if (field < 0 || static_cast<size_t>(field) >= fields_.size()) throw std::out_of_range("column number");
-  return rows_[static_cast<size_t>(row)].At(static_cast<size_t>(field));
+  return ToValue(At(rows_[static_cast<size_t>(row)], static_cast<size_t>(field)));
+}
+
+bool Table::IsNull(int row, int field) const {
+  if (row < 0 || static_cast<size_t>(row) >= rows_.size())
+    throw std::out_of_range("table " + name_ + ": row number");
+  if (field < 0 || static_cast<size_t>(field) >= fields_.size()) throw std::out_of_range("column number");
+  return !Held(rows_[static_cast<size_t>(row)].b, static_cast<size_t>(field));
+}
+
+std::string_view Table::GetText(int row, int field) const {
+  if (row < 0 || static_cast<size_t>(row) >= rows_.size())
+    throw std::out_of_range("table " + name_ + ": row number");
+  if (field < 0 || static_cast<size_t>(field) >= fields_.size()) throw std::out_of_range("column number");
+  const CellView c = At(rows_[static_cast<size_t>(row)], static_cast<size_t>(field));
+  const auto* s = std::get_if<std::string_view>(&c);
+  return s ? *s : std::string_view();
 }
 
 Value Table::Get(int row, std::string_view field) const {
@@ -814,7 +1013,7 @@ void Table::Set(int row, int field, const Value& v) {
     throw std::out_of_range("table " + name_ + ": row number");
   const FieldDef& d = fields_.at(static_cast<size_t>(field));
   if (d.kind == FieldKind::AutoInc) return;
-  rows_[static_cast<size_t>(row)].Put(static_cast<size_t>(field), Convert(d, v));
+  Put(rows_[static_cast<size_t>(row)], static_cast<size_t>(field), Convert(d, v));
   Invalidate();
 }
 
@@ -827,8 +1026,20 @@ void Table::Set(int row, std::string_view field, const Value& v) {
 int Table::AppendRow() {
   Row r;
   for (size_t j = 0; j < fields_.size(); ++j)
-    if (fields_[j].kind == FieldKind::AutoInc) r.Put(j, NextAutoInc());
+    if (fields_[j].kind == FieldKind::AutoInc) Put(r, j, Value(NextAutoInc()));
   rows_.push_back(std::move(r));
+  Invalidate();
+  return static_cast<int>(rows_.size()) - 1;
+}
+
+int Table::AppendRow(std::vector<Value> cells) {
+  cells.resize(fields_.size());
+  for (size_t j = 0; j < fields_.size(); ++j)
+    if (fields_[j].kind == FieldKind::AutoInc)
+      cells[j] = NextAutoInc();
+    else
+      ConvertInPlace(fields_[j], cells[j]);
+  rows_.push_back(FromDense(cells));
   Invalidate();
   return static_cast<int>(rows_.size()) - 1;
 }

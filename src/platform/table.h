@@ -42,6 +42,11 @@ using Filter = std::vector<FilterTerm>;  // AND of the terms; empty: every row
 
 enum class TableState { Inactive, Browse, Edit, Insert };
 
+namespace table_detail {
+// A cell as stored: a view of its bytes for the text kinds, valid until the table changes.
+using CellView = std::variant<std::monostate, int32_t, bool, double, std::string_view>;
+}  // namespace table_detail
+
 class Table;
 
 // A read/write view of one column of a table's current row (or its edit buffer). Setting a value
@@ -135,11 +140,18 @@ class Table {
   int RowCount() const { return static_cast<int>(rows_.size()); }
   int FindRow(const std::vector<std::string>& fields, const std::vector<Value>& values) const;  // -1
   int FindRow(std::string_view field, const Value& value) const;
-  const Value& Get(int row, int field) const;
+  Value Get(int row, int field) const;
   Value Get(int row, std::string_view field) const;
+  bool IsNull(int row, int field) const;
+  // The bytes of a text, memo, blob or picture cell ("" when null or of another kind), without a
+  // copy: valid until the table changes.
+  std::string_view GetText(int row, int field) const;
   void Set(int row, int field, const Value& v);  // converted, cut to width; AutoInc untouched
   void Set(int row, std::string_view field, const Value& v);
   int AppendRow();  // empty row (auto-increment numbered); returns its number
+  // A row of these values, one a column from the first (converted, cut to width; the ones left
+  // out are null); auto-increment columns are numbered. Returns its number.
+  int AppendRow(std::vector<Value> cells);
   void DeleteRow(int row);
 
   // ---- the binary table image
@@ -152,28 +164,24 @@ class Table {
 
   // value conversion used by Field and Set
   static Value Convert(const FieldDef& def, const Value& v);
+  static void ConvertInPlace(const FieldDef& def, Value& v);  // no copy when v is of the column's kind
 
  private:
   friend class Field;
-  // A row keeps only its non-null cells, in column order; the bits say which columns hold one.
+  // A row keeps its cells in one block of bytes, empty when every cell is null. Otherwise: one
+  // 64-bit mask a 64 columns of the cells that hold a value, the end (4 bytes, counted from the
+  // start of the cells) of each held cell, then the held cells as the image writes them, but
+  // date-times in days.
   struct Row {
-    std::vector<Value> cells;
-    uint64_t bits = 0;           // columns 0 to 63
-    std::vector<uint64_t> more;  // columns from 64 on, 64 a word
-    bool Has(size_t j) const {
-      if (j < 64) return (bits >> j) & 1u;
-      const size_t w = (j - 64) / 64;
-      return w < more.size() && ((more[w] >> (j % 64)) & 1u);
-    }
-    size_t Rank(size_t j) const;      // cells before column j
-    const Value& At(size_t j) const;  // null when the column holds nothing
-    void Put(size_t j, Value v);
-    void Mark(size_t j);  // bit only
-    std::vector<Value> Dense(size_t cols) const;
-    static Row FromDense(std::vector<Value>&& dense);
+    std::vector<char> b;
   };
-  Value& Slot(int field);  // current row or edit buffer
-  const Value& Slot(int field) const;
+  size_t Words() const { return (fields_.size() + 63) / 64; }
+  table_detail::CellView At(const Row& r, size_t j) const;
+  void Put(Row& r, size_t j, const Value& converted);
+  std::vector<Value> Dense(const Row& r) const;
+  Row FromDense(const std::vector<Value>& dense) const;
+  Value& Slot(int field);                        // edit buffer
+  table_detail::CellView Cell(int field) const;  // current row or edit buffer
   void Invalidate() { viewValid_ = false; }
   void BuildView() const;
   struct Key {

@@ -15,6 +15,11 @@
 
 namespace talvo {
 
+using table_detail::EncodeRow;
+using table_detail::RowU32;
+using table_detail::RowWord;
+using table_detail::TextPrefix;
+
 namespace {
 
 constexpr uint32_t kSignature = 0xBDE01996u;
@@ -91,10 +96,6 @@ uint32_t TypeCode(const FieldDef& f) {
   return kTypeInt32;
 }
 
-inline char* Put8(char* p, uint32_t v) {
-  *p = static_cast<char>(v & 0xFF);
-  return p + 1;
-}
 inline char* Put16(char* p, uint32_t v) {
   p[0] = static_cast<char>(v & 0xFF);
   p[1] = static_cast<char>((v >> 8) & 0xFF);
@@ -260,45 +261,29 @@ std::string_view Unterminated(std::string_view s) {
   return s;
 }
 
-// Reuses the string a cell already holds.
-void AssignText(Value& v, std::string_view s) {
-  if (auto* p = std::get_if<std::string>(&v))
-    p->assign(s.data(), s.size());
-  else
-    v.emplace<std::string>(s);
-}
-
-// The k-th cell of a row being read: over the row's old cell, or a new one at its end.
-template <class T>
-inline void PutCell(std::vector<Value>& cells, size_t k, T v) {
-  if (k < cells.size())
-    cells[k] = v;
-  else
-    cells.emplace_back(std::in_place_type<T>, v);
-}
-inline void PutText(std::vector<Value>& cells, size_t k, std::string_view t) {
-  if (k >= cells.size()) {
-    cells.emplace_back(std::in_place_type<std::string>, t);
-    return;
-  }
-  if (auto* s = std::get_if<std::string>(&cells[k]); s && t.size() <= s->capacity()) {
-    // in the room the old text leaves: no allocation, no overlap with the image
-    s->resize(t.size());
-    if (!t.empty()) std::memcpy(s->data(), t.data(), t.size());
-    return;
-  }
-  AssignText(cells[k], t);
-}
-
-// For a state byte, the bits of its four columns that hold a value (state 0).
-constexpr auto kFilled = [] {
-  std::array<uint8_t, 256> t{};
-  for (int x = 0; x < 256; ++x)
+// For the four columns of a state byte that hold a value (bits), the byte: 1 for each null one.
+constexpr auto kNullState = [] {
+  std::array<uint8_t, 16> t{};
+  for (int held = 0; held < 16; ++held)
     for (int i = 0; i < 4; ++i)
-      if (((x >> (2 * i)) & 3) == 0)
-        t[static_cast<size_t>(x)] = static_cast<uint8_t>(t[static_cast<size_t>(x)] | (1 << i));
+      if (!((held >> i) & 1))
+        t[static_cast<size_t>(held)] = static_cast<uint8_t>(t[static_cast<size_t>(held)] | (1 << (2 * i)));
   return t;
 }();
+
+// For up to 8 state bytes (32 columns, two bits each), the bits of the columns that hold a
+// value (state 0); missing bytes count as columns that hold one.
+inline uint64_t Filled(const unsigned char* state, size_t bytes) {
+  uint64_t x = 0;
+  std::memcpy(&x, state, std::min<size_t>(bytes, 8));
+  uint64_t e = ~(x | (x >> 1)) & 0x5555555555555555u;  // bit 2i: column i is 00
+  e = (e | (e >> 1)) & 0x3333333333333333u;
+  e = (e | (e >> 2)) & 0x0F0F0F0F0F0F0F0Fu;
+  e = (e | (e >> 4)) & 0x00FF00FF00FF00FFu;
+  e = (e | (e >> 8)) & 0x0000FFFF0000FFFFu;
+  e = (e | (e >> 16)) & 0x00000000FFFFFFFFu;
+  return e;
+}
 
 struct ColRead {
   FieldDef def;
@@ -348,43 +333,24 @@ std::string Table::SaveToImage() const {
   const size_t stateBytes = (cols + 3) / 4;
   const size_t firstRow = kHeaderSize + meta.size();
 
-  // One pass over the cells: each row gets room for its largest encoding before it is written.
-  enum : uint8_t { kI32, kBool, kF64, kDT, kText1, kText2, kLong };
-  struct Col {
-    uint8_t cls;
-    uint8_t want;  // variant index the column's cells hold
+  // Rows hold their cells as the image writes them: each row is its state and one copy, with
+  // the date-times turned from days into milliseconds.
+  const size_t words = Words();
+  std::vector<size_t> dateCols;
+  for (size_t j = 0; j < cols; ++j)
+    if (fields_[j].kind == FieldKind::DateTime) dateCols.push_back(j);
+  auto held = [&](const Row& r) {
+    size_t n = 0;
+    for (size_t w = 0; w < words && !r.b.empty(); ++w)
+      n += static_cast<size_t>(std::popcount(RowWord(r.b.data(), w)));
+    return n;
   };
-  std::vector<Col> cc(cols);
-  size_t fixedMax = 1 + stateBytes;
-  std::vector<size_t> longCols;
-  for (size_t j = 0; j < cols; ++j) {
-    const FieldDef& f = fields_[j];
-    switch (f.kind) {
-      case FieldKind::Integer:
-      case FieldKind::AutoInc:
-        cc[j] = {kI32, 1}, fixedMax += 4;
-        break;
-      case FieldKind::Boolean:
-        cc[j] = {kBool, 2}, fixedMax += 2;
-        break;
-      case FieldKind::Float:
-        cc[j] = {kF64, 3}, fixedMax += 8;
-        break;
-      case FieldKind::DateTime:
-        cc[j] = {kDT, 3}, fixedMax += 8;
-        break;
-      case FieldKind::Text:
-        cc[j] = {f.width <= 253 ? kText1 : kText2, 4};
-        fixedMax += f.width <= 253 ? 1 + 255 : 2 + 65535;
-        break;
-      default:
-        cc[j] = {kLong, 4}, fixedMax += 4, longCols.push_back(j);
-        break;
-    }
+  size_t bound = firstRow;
+  for (const auto& r : rows_) {
+    const size_t n = held(r);
+    bound += 1 + stateBytes + (n ? RowU32(r.b.data() + 8 * words + 4 * (n - 1)) : 0);
   }
-
-  std::string out;
-  out.resize(firstRow + rows_.size() * std::min<size_t>(fixedMax, 1 + stateBytes + 8 * cols));
+  std::string out(bound, '\0');
   char* p = out.data();
   p = Put32(p, kSignature);
   p = Put16(p, 1);
@@ -396,68 +362,36 @@ std::string Table::SaveToImage() const {
   p = Put32(p, offsetFits ? 3 : 1);
   p = Put16(p, offsetFits ? static_cast<uint32_t>(firstRow) : 0);
   std::memcpy(p, meta.data(), meta.size());
-  size_t pos = firstRow;
-  Value tmp;
-  const Value none;
+  p = out.data() + firstRow;
   for (const auto& r : rows_) {
-    size_t need = fixedMax;
-    for (size_t j : longCols)
-      if (const auto* s = std::get_if<std::string>(&r.At(j))) need += s->size();
-    if (out.size() - pos < need) out.resize(std::max(out.size() * 2, pos + need));  // new bytes are zero
-    p = out.data() + pos;
+    const char* b = r.b.data();
+    const size_t n = held(r);
     *p++ = 0;  // status: unchanged
-    char* state = p;
-    p += stateBytes;
-    size_t k = 0;
-    for (size_t j = 0; j < cols; ++j) {
-      const Value* c = r.Has(j) ? &r.cells[k++] : &none;
-      if (c->index() != cc[j].want && c->index() != 0) {
-        tmp = Table::Convert(fields_[j], *c);
-        c = &tmp;
-      }
-      if (c->index() == 0) {
-        state[j / 4] = static_cast<char>(state[j / 4] | (1 << (2 * (j % 4))));
-        continue;
-      }
-      switch (cc[j].cls) {
-        case kI32:
-          p = Put32(p, static_cast<uint32_t>(*std::get_if<int32_t>(c)));
-          break;
-        case kBool:
-          p = Put16(p, *std::get_if<bool>(c) ? 1 : 0);
-          break;
-        case kF64:
-          p = PutDouble(p, *std::get_if<double>(c));
-          break;
-        case kDT:
-          p = PutDouble(p, DateTimeToMs(*std::get_if<double>(c)));
-          break;
-        case kText1:
-        case kText2: {
-          const std::string& s = *std::get_if<std::string>(c);
-          const bool one = cc[j].cls == kText1;
-          const size_t n = std::min<size_t>(s.size(), one ? 255 : 65535);
-          if (n == 0) {
-            p = one ? Put8(p, 1) : Put16(p, 1);
-            *p++ = 0;
-            break;
-          }
-          p = one ? Put8(p, static_cast<uint32_t>(n)) : Put16(p, static_cast<uint32_t>(n));
-          std::memcpy(p, s.data(), n);
-          p += n;
-          break;
-        }
-        default: {
-          const std::string& s = *std::get_if<std::string>(c);
-          p = Put32(p, static_cast<uint32_t>(s.size()));
-          if (!s.empty()) std::memcpy(p, s.data(), s.size());
-          p += s.size();
-          break;
-        }
-      }
+    // state: 1 for the null columns, four columns a byte
+    for (size_t sb = 0; sb < stateBytes; ++sb) {
+      const size_t j = 4 * sb;
+      uint32_t h = r.b.empty() ? 0 : static_cast<uint32_t>((RowWord(b, j / 64) >> (j % 64)) & 0xF);
+      if (cols - j < 4) h = (h | (0xFu << (cols - j))) & 0xFu;  // past the last column
+      p[sb] = static_cast<char>(kNullState[h]);
     }
-    pos = static_cast<size_t>(p - out.data());
+    p += stateBytes;
+    if (n == 0) continue;
+    const char* ends = b + 8 * words;
+    const size_t size = RowU32(ends + 4 * (n - 1));
+    std::memcpy(p, ends + 4 * n, size);
+    for (size_t j : dateCols) {
+      const uint64_t m = RowWord(b, j / 64);
+      if (!((m >> (j % 64)) & 1u)) continue;
+      size_t k = static_cast<size_t>(std::popcount(m & ((uint64_t{1} << (j % 64)) - 1)));
+      for (size_t w = 0; w < j / 64; ++w) k += static_cast<size_t>(std::popcount(RowWord(b, w)));
+      const size_t start = k ? RowU32(ends + 4 * (k - 1)) : 0;
+      double days;
+      std::memcpy(&days, p + start, 8);
+      PutDouble(p + start, DateTimeToMs(days));
+    }
+    p += size;
   }
+  const size_t pos = static_cast<size_t>(p - out.data());
   out.resize(pos);
   return out;
 }
@@ -592,13 +526,15 @@ Status Table::LoadFromImage(std::string_view image) {
   struct Dec {
     uint8_t cls;
     size_t width;
+    bool otherPrefix = false;  // a text whose length size is not the one the column writes
   };
   std::vector<Dec> dec(C);
   for (size_t j = 0; j < C; ++j) {
     const FieldDef& d = cols[j].def;
     switch (d.kind) {
       case FieldKind::Text:
-        dec[j] = {cols[j].prefix == 1 ? kText1 : kText2, static_cast<size_t>(d.width)};
+        dec[j] = {cols[j].prefix == 1 ? kText1 : kText2, static_cast<size_t>(d.width),
+                  static_cast<size_t>(cols[j].prefix) != TextPrefix(d)};
         break;
       case FieldKind::Integer:
       case FieldKind::AutoInc:
@@ -621,43 +557,33 @@ Status Table::LoadFromImage(std::string_view image) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(image.data()) + r.Pos();
   const unsigned char* const end = reinterpret_cast<const unsigned char*>(image.data()) + image.size();
   auto left = [&]() { return static_cast<size_t>(end - p); };
-  auto text = [&](size_t n) {
-    std::string_view t(reinterpret_cast<const char*>(p), n);
-    p += n;
-    return t;
-  };
-  std::vector<uint64_t> words((C + 63) / 64 + (C == 0 ? 1 : 0));
+  // A row is checked cell by cell, then kept as one copy of its cells (with its masks and the
+  // cells' ends): rows hold their cells as the image does. A row whose texts are longer than their
+  // column, empty without their zero byte or of the other length size, or whose booleans are
+  // neither 0 nor 1, is rebuilt cell by cell instead.
+  std::vector<FieldDef> defs;  // for rebuilt rows only
+  const size_t W = (C + 63) / 64;
+  std::vector<uint64_t> words(std::max<size_t>(W, 1));
+  std::vector<uint32_t> ends(C);
+  std::vector<uint32_t> dates(C);  // where the row's date-times start
   for (uint32_t i = 0; i < rowCount; ++i) {
     if (left() < 1 + stateBytes) return fail(Bad(truncated));
     const uint32_t status = *p++;
     const unsigned char* state = p;
     p += stateBytes;
     // Which columns hold a value (state 0), 64 a word; the columns past the last are cut off.
-    for (size_t w = 0; w < words.size(); ++w) {
-      uint64_t m = 0;
-      const size_t first = w * 16, last = std::min(stateBytes, first + 16);
-      for (size_t b = first; b < last; ++b) m |= uint64_t{kFilled[state[b]]} << (4 * (b - first));
+    for (size_t w = 0; w < W; ++w) {
+      const size_t first = w * 16, bytes = std::min<size_t>(stateBytes - first, 16);
+      uint64_t m = Filled(state + first, bytes);
+      if (bytes > 8) m |= Filled(state + first + 8, bytes - 8) << 32;
       const size_t inWord = std::min<size_t>(64, C - w * 64);
       if (inWord < 64) m &= (uint64_t{1} << inWord) - 1;
       words[w] = m;
     }
-    // Only the cells that hold a value are kept, in place of the row's old ones.
-    std::vector<Value>* out = nullptr;
-    if ((status & 0x23) == 0) {
-      if (kept == rows_.size()) rows_.emplace_back();
-      Row& row = rows_[kept++];
-      row.bits = words[0];
-      size_t used = words.size();
-      while (used > 1 && words[used - 1] == 0) --used;
-      row.more.assign(words.begin() + 1, words.begin() + static_cast<std::ptrdiff_t>(used));
-      size_t filled = 0;
-      for (uint64_t m : words) filled += static_cast<size_t>(std::popcount(m));
-      if (row.cells.size() > filled) row.cells.resize(filled);
-      row.cells.reserve(filled);
-      out = &row.cells;
-    }
-    size_t k = 0;
-    for (size_t w = 0; w < words.size(); ++w)
+    const unsigned char* const cells = p;
+    size_t k = 0, nd = 0;
+    bool rebuild = false;
+    for (size_t w = 0; w < W; ++w)
       for (uint64_t m = words[w]; m != 0; m &= m - 1) {
         const size_t j = w * 64 + static_cast<size_t>(std::countr_zero(m));
         switch (dec[j].cls) {
@@ -665,55 +591,98 @@ Status Table::LoadFromImage(std::string_view image) {
           case kText2: {
             const size_t pre = dec[j].cls == kText1 ? 1 : 2;
             if (left() < pre) return fail(Bad(truncated));
-            const size_t n = pre == 1 ? p[0] : Ld16(p);
+            const size_t len = pre == 1 ? p[0] : Ld16(p);
             p += pre;
-            if (left() < n) return fail(Bad(truncated));
-            std::string_view t = text(n);
-            if (!out) break;
-            if (n == 1 && t[0] == '\0') t = {};
-            if (t.size() > dec[j].width) t = std::string_view(t.data(), dec[j].width);
-            PutText(*out, k++, t);
+            if (left() < len) return fail(Bad(truncated));
+            if (len == 0 || len > dec[j].width || dec[j].otherPrefix) rebuild = true;
+            p += len;
             break;
           }
-          case kI32: {
-            if (left() < 4) return fail(Bad(truncated));
-            const int32_t v = static_cast<int32_t>(Ld32(p));
-            p += 4;
-            if (out) PutCell(*out, k++, v);
+          case kI32:
+          case kF64: {
+            const size_t size = dec[j].cls == kI32 ? 4 : 8;
+            if (left() < size) return fail(Bad(truncated));
+            p += size;
             break;
           }
-          case kBool: {
+          case kBool:
             if (left() < 2) return fail(Bad(truncated));
-            const bool v = Ld16(p) != 0;
+            if (Ld16(p) > 1) rebuild = true;  // true written otherwise than 1
             p += 2;
-            if (out) PutCell(*out, k++, v);
             break;
-          }
-          case kF64:
           case kDT: {
             if (left() < 8) return fail(Bad(truncated));
-            double v = LdDouble(p);
+            const double v = LdDouble(p);
+            // whole milliseconds from 1 January of year 1 to the end of 9999
+            if (!(v >= kMsPerDay && v <= kMaxMs) || v != std::floor(v))
+              return fail(Bad(cp("date invalide dans la colonne « ") + cols[j].def.name + cp(" »")));
+            dates[nd++] = static_cast<uint32_t>(p - cells);
             p += 8;
-            if (dec[j].cls == kDT) {
-              // whole milliseconds from 1 January of year 1 to the end of 9999
-              if (!(v >= kMsPerDay && v <= kMaxMs) || v != std::floor(v))
-                return fail(Bad(cp("date invalide dans la colonne « ") + cols[j].def.name + cp(" »")));
-              v = MsToDateTime(v);
-            }
-            if (out) PutCell(*out, k++, v);
             break;
           }
           default: {
             if (left() < 4) return fail(Bad(truncated));
-            const size_t n = Ld32(p);
+            const size_t len = Ld32(p);
             p += 4;
-            if (left() < n) return fail(Bad(truncated));
-            std::string_view t = text(n);
-            if (out) PutText(*out, k++, t);
+            if (left() < len) return fail(Bad(truncated));
+            p += len;
             break;
           }
         }
+        if (static_cast<size_t>(p - cells) > UINT32_MAX) return fail(Bad(cp("ligne trop longue")));
+        ends[k++] = static_cast<uint32_t>(p - cells);
       }
+    const size_t n = k;  // held cells
+    // Rows deleted or hidden by the change log are read past, not kept.
+    if ((status & 0x23) != 0) continue;
+    if (kept == rows_.size()) rows_.emplace_back();
+    std::vector<char>& b = rows_[kept++].b;
+    if (n == 0) {
+      b.clear();
+      continue;
+    }
+    if (rebuild) {
+      if (defs.empty())
+        for (const auto& c : cols) defs.push_back(c.def);
+      std::vector<Value> dense(C);
+      size_t start = 0, kk = 0;
+      for (size_t w = 0; w < W; ++w)
+        for (uint64_t m = words[w]; m != 0; m &= m - 1) {
+          const size_t j = w * 64 + static_cast<size_t>(std::countr_zero(m));
+          const char* c = reinterpret_cast<const char*>(cells) + start;
+          const size_t end = ends[kk++], len = end - start;
+          start = end;
+          if (dec[j].cls == kText1 || dec[j].cls == kText2) {
+            const size_t pre = dec[j].cls == kText1 ? 1 : 2;
+            std::string_view t(c + pre, len - pre);
+            if (t.size() == 1 && t[0] == '\0') t = {};
+            dense[j] = std::string(t.substr(0, dec[j].width));
+          } else if (dec[j].cls == kDT) {
+            dense[j] = MsToDateTime(LdDouble(reinterpret_cast<const unsigned char*>(c)));
+          } else if (dec[j].cls == kI32) {
+            dense[j] = static_cast<int32_t>(Ld32(reinterpret_cast<const unsigned char*>(c)));
+          } else if (dec[j].cls == kBool) {
+            dense[j] = Ld16(reinterpret_cast<const unsigned char*>(c)) != 0;
+          } else if (dec[j].cls == kF64) {
+            dense[j] = LdDouble(reinterpret_cast<const unsigned char*>(c));
+          } else {
+            dense[j] = std::string(c + 4, len - 4);
+          }
+        }
+      EncodeRow(defs, dense, b);
+      continue;
+    }
+    const size_t size = static_cast<size_t>(p - cells);
+    b.resize(8 * W + 4 * n + size);
+    char* to = b.data();
+    std::memcpy(to, words.data(), 8 * W);
+    std::memcpy(to + 8 * W, ends.data(), 4 * n);
+    to += 8 * W + 4 * n;
+    std::memcpy(to, cells, size);
+    for (size_t d = 0; d < nd; ++d) {
+      const double days = MsToDateTime(LdDouble(cells + dates[d]));
+      std::memcpy(to + dates[d], &days, 8);
+    }
   }
   rows_.resize(kept);
 
@@ -721,13 +690,14 @@ Status Table::LoadFromImage(std::string_view image) {
   fields_.reserve(C);
   bool hasAutoInc = false;
   int32_t maxAuto = 0;
+  for (size_t j = 0; j < C; ++j) fields_.push_back(std::move(cols[j].def));
   for (size_t j = 0; j < C; ++j) {
-    if (cols[j].def.kind == FieldKind::AutoInc) {
-      hasAutoInc = true;
-      for (const auto& row : rows_)
-        if (const auto* v = std::get_if<int32_t>(&row.At(j))) maxAuto = std::max(maxAuto, *v);
+    if (fields_[j].kind != FieldKind::AutoInc) continue;
+    hasAutoInc = true;
+    for (const auto& row : rows_) {
+      const table_detail::CellView cell = At(row, j);
+      if (const auto* v = std::get_if<int32_t>(&cell)) maxAuto = std::max(maxAuto, *v);
     }
-    fields_.push_back(std::move(cols[j].def));
   }
   autoInc_ = hasCounter ? counter : (hasAutoInc && maxAuto < INT32_MAX ? maxAuto + 1 : 1);
   state_ = TableState::Browse;

@@ -274,3 +274,47 @@ TEST(TableEngine, LocateAndFindRow) {
   EXPECT_EQ(t.FindRow("ID", int32_t{4}), 2);
   EXPECT_EQ(t.FieldByName("ID").AsInteger(), 2);  // the cursor keeps its row
 }
+
+// A column added to a table that holds rows is null in each; rows keep their cells when the
+// count of columns passes 64.
+TEST(TableEngine, ColumnAddedToFilledRowsIsNull) {
+  Table t("t");
+  for (int c = 0; c < 63; ++c) t.AddField("C" + std::to_string(c), FieldKind::Text, 10);
+  t.CreateDataSet();
+  const int r = t.AppendRow();
+  t.Set(r, 0, std::string("premier"));
+  t.Set(r, 62, std::string("dernier"));
+  t.AppendRow();
+  for (int c = 63; c < 66; ++c) {
+    t.AddField("C" + std::to_string(c), FieldKind::Integer);
+    EXPECT_TRUE(t.IsNull(r, c));
+  }
+  t.Set(r, 65, 65);
+  EXPECT_EQ(t.GetText(r, 0), "premier");
+  EXPECT_EQ(t.GetText(r, 62), "dernier");
+  EXPECT_EQ(t.GetText(r, 65), "");  // not a text
+  EXPECT_EQ(t.Get(r, 65), Value(int32_t{65}));
+  EXPECT_TRUE(t.IsNull(1, 0));
+  Table u("t");
+  ASSERT_TRUE(u.LoadFromImage(t.SaveToImage()));
+  EXPECT_EQ(u.GetText(r, 62), "dernier");
+  EXPECT_EQ(u.Get(r, 65), Value(int32_t{65}));
+  EXPECT_TRUE(u.IsNull(r, 64));
+}
+
+TEST(TableEngine, AppendRowOfValuesConvertsAndNumbers) {
+  Table t("t");
+  t.AddField("ID", FieldKind::AutoInc);
+  t.AddField("NOM", FieldKind::Text, 3);
+  t.AddField("N", FieldKind::Integer);
+  t.AddField("B", FieldKind::Boolean);
+  t.CreateDataSet();
+  EXPECT_EQ(t.AppendRow({Value(int32_t{99}), Value(std::string("DUPONT")), Value(std::string("12"))}), 0);
+  EXPECT_EQ(t.AppendRow({}), 1);
+  EXPECT_EQ(t.Get(0, 0), Value(int32_t{1}));  // numbered by the table
+  EXPECT_EQ(t.GetText(0, 1), "DUP");
+  EXPECT_EQ(t.Get(0, 2), Value(int32_t{12}));
+  EXPECT_TRUE(t.IsNull(0, 3));
+  EXPECT_EQ(t.Get(1, 0), Value(int32_t{2}));
+  EXPECT_TRUE(t.IsNull(1, 1));
+}

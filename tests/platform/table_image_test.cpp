@@ -413,3 +413,50 @@ TEST(TableImage, FilesAreWrittenAndReadWhole) {
   EXPECT_FALSE(s.ok);
   EXPECT_EQ(b.RowCount(), 0);
 }
+
+// Texts longer than their column, or written with the other length size, are read cut to the
+// column and written back in the column's own form.
+TEST(TableImage, ForeignTextFormsAreReadCutAndWrittenInOurs) {
+  struct Case {
+    int savedWidth;  // width the image is written with
+    int width;       // width patched into the image
+    std::string text, read;
+  };
+  const Case cases[] = {
+      {64, 4, "ABCDEFGH", "ABCD"},                // one-byte length, longer than the column
+      {300, 10, "ABCDEFGHIJKL", "ABCDEFGHIJ"},    // two-byte length on a one-byte column, longer
+      {300, 20, "ABCDEFGHIJKL", "ABCDEFGHIJKL"},  // two-byte length on a one-byte column
+      {300, 20, std::string(1, '\0'), ""},        // one zero byte: an empty text
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Table src("t");
+    src.AddField("N", FieldKind::Integer);
+    src.AddField("NOM", FieldKind::Text, c.savedWidth);
+    src.AddField("DT", FieldKind::DateTime);
+    src.CreateDataSet();
+    const int r = src.AppendRow();
+    src.Set(r, "N", 7);
+    src.Set(r, "NOM", c.text);
+    src.Set(r, "DT", 45000.5);
+    src.AppendRow();
+    std::string img = src.SaveToImage();
+    const size_t at = img.find("WIDTH");
+    ASSERT_NE(at, std::string::npos);
+    img[at + 9] = static_cast<char>(c.width & 0xFF);
+    img[at + 10] = static_cast<char>(c.width >> 8);
+
+    Table t("t");
+    ASSERT_TRUE(t.LoadFromImage(img));
+    ASSERT_EQ(t.RowCount(), 2);
+    EXPECT_EQ(t.Get(0, "NOM"), Value(c.read));
+    EXPECT_EQ(t.Get(0, "N"), Value(int32_t{7}));
+    EXPECT_EQ(t.Get(0, "DT"), Value(45000.5));
+    EXPECT_TRUE(t.IsNull(1, 1));
+    const std::string ours = t.SaveToImage();
+    Table u("t");
+    ASSERT_TRUE(u.LoadFromImage(ours));
+    EXPECT_EQ(u.Get(0, "NOM"), Value(c.read));
+    EXPECT_EQ(u.SaveToImage(), ours);
+  }
+}
