@@ -780,11 +780,11 @@ Place Where(const char* b, size_t words, size_t j) {
   const size_t w = j / 64;
   for (size_t i = 0; i < words; ++i) {
     const uint64_t m = RowWord(b, i);
-    const size_t c = static_cast<size_t>(std::popcount(m));
+    const size_t c = Bits(m);
     at.n += c;
     if (i < w) at.k += c;
   }
-  at.k += static_cast<size_t>(std::popcount(RowWord(b, w) & ((uint64_t{1} << (j % 64)) - 1)));
+  at.k += Bits(RowWord(b, w) & ((uint64_t{1} << (j % 64)) - 1));
   return at;
 }
 
@@ -858,7 +858,7 @@ std::vector<Value> Table::Dense(const Row& r) const {
   const size_t words = Words();
   const char* b = r.b.data();
   size_t n = 0;
-  for (size_t w = 0; w < words; ++w) n += static_cast<size_t>(std::popcount(RowWord(b, w)));
+  for (size_t w = 0; w < words; ++w) n += Bits(RowWord(b, w));
   const char* ends = b + 8 * words;
   const char* data = ends + 4 * n;
   size_t k = 0, start = 0;
@@ -924,15 +924,38 @@ std::vector<Table::Key> Table::Keys(const std::vector<std::string>& fields,
   for (size_t i = 0; i < fields.size(); ++i) {
     int fi = FieldIndex(fields[i]);
     if (fi < 0) throw std::out_of_range("table " + name_ + ": no column " + fields[i]);
-    keys.push_back({fi, {fields[i], FilterOp::Eq, values[i]}});
+    Key k;
+    k.field = fi;
+    k.text = IsTextKind(fields_[static_cast<size_t>(fi)].kind);
+    k.null = values[i].index() == 0;
+    const CellView v = View(values[i]);
+    if (k.text) {
+      k.lit = ToText(v);
+    } else if (auto d = ToDouble(v)) {
+      k.number = true;
+      k.num = *d;
+    }
+    keys.push_back(std::move(k));
   }
   return keys;
 }
 
+// As the filter's equality: texts byte for byte, numbers by value.
 bool Table::Matches(const Row& r, const std::vector<Key>& keys) const {
-  for (const auto& k : keys)
-    if (!MatchTerm(fields_[static_cast<size_t>(k.field)], At(r, static_cast<size_t>(k.field)), k.term))
-      return false;
+  std::string scratch;
+  for (const auto& k : keys) {
+    const CellView cell = At(r, static_cast<size_t>(k.field));
+    if (k.null) {
+      const auto* s = std::get_if<std::string_view>(&cell);
+      if (cell.index() != 0 && !(k.text && s && s->empty())) return false;
+    } else if (k.text) {
+      if (TextOf(cell, scratch) != k.lit) return false;
+    } else {
+      if (cell.index() == 0 || !k.number) return false;
+      const auto x = ToDouble(cell);
+      if (!x || *x < k.num || *x > k.num) return false;
+    }
+  }
   return true;
 }
 

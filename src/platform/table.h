@@ -184,9 +184,14 @@ class Table {
   table_detail::CellView Cell(int field) const;  // current row or edit buffer
   void Invalidate() { viewValid_ = false; }
   void BuildView() const;
+  // a column compared for equality, its value made ready for the column's kind
   struct Key {
     int field;
-    FilterTerm term;
+    bool text = false;  // compared as text
+    bool null = false;  // the value is null: the empty cells match
+    bool number = false;
+    double num = 0;
+    std::string lit;
   };
   std::vector<Key> Keys(const std::vector<std::string>& fields, const std::vector<Value>& values) const;
   bool Matches(const Row& r, const std::vector<Key>& keys) const;

@@ -15,6 +15,7 @@
 
 namespace talvo {
 
+using table_detail::Bits;
 using table_detail::EncodeRow;
 using table_detail::RowU32;
 using table_detail::RowWord;
@@ -341,8 +342,7 @@ std::string Table::SaveToImage() const {
     if (fields_[j].kind == FieldKind::DateTime) dateCols.push_back(j);
   auto held = [&](const Row& r) {
     size_t n = 0;
-    for (size_t w = 0; w < words && !r.b.empty(); ++w)
-      n += static_cast<size_t>(std::popcount(RowWord(r.b.data(), w)));
+    for (size_t w = 0; w < words && !r.b.empty(); ++w) n += Bits(RowWord(r.b.data(), w));
     return n;
   };
   size_t bound = firstRow;
@@ -382,8 +382,8 @@ std::string Table::SaveToImage() const {
     for (size_t j : dateCols) {
       const uint64_t m = RowWord(b, j / 64);
       if (!((m >> (j % 64)) & 1u)) continue;
-      size_t k = static_cast<size_t>(std::popcount(m & ((uint64_t{1} << (j % 64)) - 1)));
-      for (size_t w = 0; w < j / 64; ++w) k += static_cast<size_t>(std::popcount(RowWord(b, w)));
+      size_t k = Bits(m & ((uint64_t{1} << (j % 64)) - 1));
+      for (size_t w = 0; w < j / 64; ++w) k += Bits(RowWord(b, w));
       const size_t start = k ? RowU32(ends + 4 * (k - 1)) : 0;
       double days;
       std::memcpy(&days, p + start, 8);

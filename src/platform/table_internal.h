@@ -43,6 +43,18 @@ CellView DecodeCell(const FieldDef& f, const char* p, size_t n);
 // A row's block from one value a column (converted as needed).
 void EncodeRow(const std::vector<FieldDef>& defs, const std::vector<Value>& dense, std::vector<char>& out);
 
+// Bits set, without a library call where the processor has no counting instruction.
+inline size_t Bits(uint64_t x) {
+#if defined(__POPCNT__)
+  return static_cast<size_t>(std::popcount(x));
+#else
+  x = x - ((x >> 1) & 0x5555555555555555u);
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<size_t>((x * 0x0101010101010101u) >> 56);
+#endif
+}
+
 // Reading a row's block of bytes (see Table::Row).
 inline uint64_t RowWord(const char* b, size_t w) {
   uint64_t m;

@@ -318,3 +318,40 @@ TEST(TableEngine, AppendRowOfValuesConvertsAndNumbers) {
   EXPECT_EQ(t.Get(1, 0), Value(int32_t{2}));
   EXPECT_TRUE(t.IsNull(1, 1));
 }
+
+// Looking a row up by a value finds what the filter's equality keeps.
+TEST(TableEngine, FindRowAgreesWithTheFilterEquality) {
+  struct Case {
+    FieldKind kind;
+    Value cell, key;
+  };
+  const Case cases[] = {
+      {FieldKind::Text, std::string(""), Value()},
+      {FieldKind::Text, Value(), Value()},
+      {FieldKind::Text, std::string("x"), Value()},
+      {FieldKind::Text, std::string("42"), int32_t{42}},
+      {FieldKind::Text, Value(), std::string("")},
+      {FieldKind::Memo, std::string("a b"), std::string("a b")},
+      {FieldKind::Integer, int32_t{3}, std::string("3")},
+      {FieldKind::Integer, int32_t{3}, std::string("3.0")},
+      {FieldKind::Integer, int32_t{3}, std::string("x")},
+      {FieldKind::Integer, Value(), Value()},
+      {FieldKind::Integer, Value(), int32_t{0}},
+      {FieldKind::Boolean, true, int32_t{1}},
+      {FieldKind::Boolean, false, std::string("False")},
+      {FieldKind::Float, 1.5, std::string("1,5")},
+      {FieldKind::DateTime, 45000.25, 45000.25},
+      {FieldKind::Float, 2.0, int32_t{2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " cell " << c.cell.index() << " key "
+                                    << c.key.index());
+    Table t("t");
+    t.AddField("X", c.kind, 10);
+    t.CreateDataSet();
+    t.Set(t.AppendRow(), 0, c.cell);
+    t.SetFilter({{"X", FilterOp::Eq, c.key}});
+    t.SetFiltered(true);
+    EXPECT_EQ(t.FindRow("X", c.key) == 0, t.RecordCount() == 1);
+  }
+}
