@@ -771,23 +771,6 @@ CellView table_detail::DecodeCell(const FieldDef& f, const char* p, size_t n) {
 
 namespace {
 
-// Where a held cell lies in a row's block: its rank among the held cells, and their count.
-struct Place {
-  size_t k = 0, n = 0;
-};
-Place Where(const char* b, size_t words, size_t j) {
-  Place at;
-  const size_t w = j / 64;
-  for (size_t i = 0; i < words; ++i) {
-    const uint64_t m = RowWord(b, i);
-    const size_t c = Bits(m);
-    at.n += c;
-    if (i < w) at.k += c;
-  }
-  at.k += Bits(RowWord(b, w) & ((uint64_t{1} << (j % 64)) - 1));
-  return at;
-}
-
 bool Held(const std::vector<char>& b, size_t j) {
   return !b.empty() && ((RowWord(b.data(), j / 64) >> (j % 64)) & 1u);
 }
@@ -857,8 +840,7 @@ std::vector<Value> Table::Dense(const Row& r) const {
   if (r.b.empty()) return out;
   const size_t words = Words();
   const char* b = r.b.data();
-  size_t n = 0;
-  for (size_t w = 0; w < words; ++w) n += Bits(RowWord(b, w));
+  const size_t n = HeldCells(b, words);
   const char* ends = b + 8 * words;
   const char* data = ends + 4 * n;
   size_t k = 0, start = 0;

@@ -15,11 +15,12 @@
 
 namespace talvo {
 
-using table_detail::Bits;
 using table_detail::EncodeRow;
+using table_detail::HeldCells;
 using table_detail::RowU32;
 using table_detail::RowWord;
 using table_detail::TextPrefix;
+using table_detail::Where;
 
 namespace {
 
@@ -340,11 +341,7 @@ std::string Table::SaveToImage() const {
   std::vector<size_t> dateCols;
   for (size_t j = 0; j < cols; ++j)
     if (fields_[j].kind == FieldKind::DateTime) dateCols.push_back(j);
-  auto held = [&](const Row& r) {
-    size_t n = 0;
-    for (size_t w = 0; w < words && !r.b.empty(); ++w) n += Bits(RowWord(r.b.data(), w));
-    return n;
-  };
+  auto held = [&](const Row& r) { return r.b.empty() ? 0 : HeldCells(r.b.data(), words); };
   size_t bound = firstRow;
   for (const auto& r : rows_) {
     const size_t n = held(r);
@@ -382,8 +379,7 @@ std::string Table::SaveToImage() const {
     for (size_t j : dateCols) {
       const uint64_t m = RowWord(b, j / 64);
       if (!((m >> (j % 64)) & 1u)) continue;
-      size_t k = Bits(m & ((uint64_t{1} << (j % 64)) - 1));
-      for (size_t w = 0; w < j / 64; ++w) k += Bits(RowWord(b, w));
+      const size_t k = Where(b, words, j).k;
       const size_t start = k ? RowU32(ends + 4 * (k - 1)) : 0;
       double days;
       std::memcpy(&days, p + start, 8);

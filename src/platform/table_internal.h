@@ -66,6 +66,26 @@ inline uint32_t RowU32(const char* b) {
   std::memcpy(&v, b, 4);
   return v;
 }
+inline size_t HeldCells(const char* b, size_t words) {
+  size_t n = 0;
+  for (size_t w = 0; w < words; ++w) n += Bits(RowWord(b, w));
+  return n;
+}
+// Where the held cell of column j lies in a row's block: its rank among the held cells, and their count.
+struct Place {
+  size_t k = 0, n = 0;
+};
+inline Place Where(const char* b, size_t words, size_t j) {
+  Place at;
+  const size_t w = j / 64;
+  for (size_t i = 0; i < words; ++i) {
+    const size_t c = Bits(RowWord(b, i));
+    at.n += c;
+    if (i < w) at.k += c;
+  }
+  at.k += Bits(RowWord(b, w) & ((uint64_t{1} << (j % 64)) - 1));
+  return at;
+}
 
 // "%" any run, "_" one character; everything else literal.
 bool LikeMatch(std::string_view text, std::string_view pattern);
