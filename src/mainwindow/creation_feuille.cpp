@@ -58,10 +58,7 @@ bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui, const Horlog
 
   const int idMax = IdFeuilleMax(d);
   if (idMax >= kIdFeuilleMax) {
-    Message m;
-    m.kind = MsgKind::Error;
-    m.text = "Impossible, vous avez atteint les limites du logiciel";
-    d.Messages.Show(m);
+    d.Messages.Erreur("Impossible, vous avez atteint les limites du logiciel");
     return false;
   }
 

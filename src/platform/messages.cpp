@@ -10,6 +10,10 @@ void MessageService::Informer(std::string text, std::string caption) {
   Show({MsgKind::Information, std::move(caption), std::move(text), {MsgButton::Ok}, MsgButton::Ok, {}});
 }
 
+void MessageService::Erreur(std::string text, std::string caption) {
+  Show({MsgKind::Error, std::move(caption), std::move(text), {MsgButton::Ok}, MsgButton::Ok, {}});
+}
+
 bool MessageService::Confirmer(std::string text, std::string caption) {
   return Show({MsgKind::Confirmation, std::move(caption), std::move(text), {MsgButton::Yes, MsgButton::No},
                MsgButton::Yes, {}}) == MsgButton::Yes;

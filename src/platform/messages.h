@@ -39,6 +39,7 @@ class MessageService {
 
   void Avertir(std::string text, std::string caption = {});    // warning, OK
   void Informer(std::string text, std::string caption = {});   // information, OK
+  void Erreur(std::string text, std::string caption = {});     // error, OK
   bool Confirmer(std::string text, std::string caption = {});  // confirmation, Yes / No; true for Yes
 };
 

@@ -331,10 +331,7 @@ void TFsaisieJoueurs::ChercherParLicence(int k) {
   }
   const typeJoueur j = ChercherParClub(licence, false);
   if (j.IDLICENCIE == 0) {
-    talvo::Message m;
-    m.kind = talvo::MsgKind::Error;
-    m.text = talvo::cp("Aucun joueur ne correspond à ce n° de licence");
-    d_.Messages.Show(m);
+    d_.Messages.Erreur(talvo::cp("Aucun joueur ne correspond à ce n° de licence"));
     lignes[k].licence->clear();
     return;
   }
@@ -424,10 +421,7 @@ void TFsaisieJoueurs::ChercherCapitaineParLicence() {
   }
   const typeJoueur j = ChercherParClub(licence, true);
   if (j.IDLICENCIE == 0) {
-    talvo::Message m;
-    m.kind = talvo::MsgKind::Error;
-    m.text = talvo::cp("Aucun joueur ne correspond à ce n° de licence");
-    d_.Messages.Show(m);
+    d_.Messages.Erreur(talvo::cp("Aucun joueur ne correspond à ce n° de licence"));
     champNomCapitaine->clear();
     champPrenomCapitaine->clear();
     champNumeroLicenceCapitaine->clear();

@@ -219,10 +219,7 @@ void TFprincipale::Dtruirelafeuille1Click() {
 void TFprincipale::Dupliquerlafeuillecourante1Click() {
   if (RefuserSansClasseur() || d_.FeuilleCourante.IDFEUILLE <= 0) return;
   if (!talvo::PlacepourUneFeuille(d_)) {
-    talvo::Message limite;
-    limite.kind = talvo::MsgKind::Error;
-    limite.text = cp("Impossible, vous avez atteint les limites du logiciel");
-    d_.Messages.Show(limite);
+    d_.Messages.Erreur(cp("Impossible, vous avez atteint les limites du logiciel"));
     return;
   }
   talvo::Message m;

@@ -176,10 +176,8 @@ void TFprincipale::ReglageEchelleClick() {
       bool nombre = false;
       const int v = edit->text().trimmed().toInt(&nombre);
       if (!nombre) {
-        talvo::Message m;
-        m.kind = talvo::MsgKind::Error;
-        m.text = "'" + cp(edit->text().toStdString()) + cp("' n'est pas une valeur entière correcte");
-        d_.Messages.Show(m);
+        d_.Messages.Erreur("'" + cp(edit->text().toStdString()) +
+                           cp("' n'est pas une valeur entière correcte"));
         return;
       }
       reglages_.EchelleImprimante = v;
