@@ -85,6 +85,34 @@ bool PortRepond(int port) {
   return ok;
 }
 
+// Whether the socket listening on the port is one the process holds: another test's server may
+// have taken a port we were told was free, and would answer in its place.
+bool EcouteePar(pid_t pid, int port) {
+  std::vector<std::string> inodes;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream f(table);
+    std::string ligne;
+    std::getline(f, ligne);  // titles
+    while (std::getline(f, ligne)) {
+      std::istringstream champs(ligne);
+      std::string n, local, distant, etat, files, minuteur, reemissions, uid, delai, inode;
+      champs >> n >> local >> distant >> etat >> files >> minuteur >> reemissions >> uid >> delai >> inode;
+      const auto deuxPoints = local.rfind(':');
+      if (etat != "0A" || deuxPoints == std::string::npos) continue;  // listening sockets only
+      if (std::stoi(local.substr(deuxPoints + 1), nullptr, 16) == port)
+        inodes.push_back("socket:[" + inode + "]");
+    }
+  }
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+    std::error_code ec2;
+    const std::string cible = fs::read_symlink(e.path(), ec2).string();
+    for (const auto& i : inodes)
+      if (cible == i) return true;
+  }
+  return false;
+}
+
 std::string UtilisateurCourant() {
   const passwd* pw = ::getpwuid(::geteuid());
   return pw != nullptr ? pw->pw_name : "";
@@ -186,14 +214,14 @@ void Serveur::Demarrer(const std::string& nom,
       return Echec(nom + " : lancement impossible");
     const auto limite = std::chrono::steady_clock::now() + kAttentePort;
     while (processus_.EnVie() && std::chrono::steady_clock::now() < limite) {
-      if (PortRepond(port)) {
+      if (PortRepond(port) && EcouteePar(processus_.pid(), port)) {
         port_ = port;
         pret_ = true;
         return;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
-    processus_.Arreter();  // ended early (port taken meanwhile?) or too slow: another port
+    processus_.Arreter();  // ended early (port taken meanwhile) or too slow: another port
   }
   Echec(nom + " ne répond pas :\n" + Journal());
 }
