@@ -11,7 +11,7 @@
 #include "core/parties.h"
 #include "core/tdata.h"
 #include "entry/recomptage.h"
-#include "mainwindow/onglets.h"
+#include "core/onglets.h"
 #include "platform/cp1252.h"
 
 namespace talvo::exemple {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/conteneur.h"
-#include "core/conteneurs.h"
+#include "core/format_conteneur.h"
+#include "core/fichiers_annexes.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
 

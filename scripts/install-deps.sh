@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-base-dev-tools qt6-connectivity-dev qt6-pdf-dev qt6-svg-dev qt6-tools-dev
   libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev libssl-dev libzip-dev zipcmp zipmerge ziptool

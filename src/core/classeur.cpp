@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/conteneur.h"
+#include "core/format_conteneur.h"
 #include "core/tdata.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/conteneur.h"
+#include "core/format_conteneur.h"
 #include "core/dates.h"
 #include "core/requetes.h"
 #include "core/tdata.h"

@@ -6,7 +6,7 @@
 #include "core/lettres.h"
 #include "core/requetes.h"
 #include "core/tdata.h"
-#include "drawing/signatures.h"
+#include "drawing/images_signatures.h"
 #include "platform/cp1252.h"
 
 namespace talvo::dessin {

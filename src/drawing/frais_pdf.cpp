@@ -6,7 +6,7 @@
 #include "core/texte.h"
 #include "drawing/canevas_pdf.h"
 #include "drawing/routines.h"
-#include "drawing/signatures.h"
+#include "drawing/images_signatures.h"
 #include "platform/cp1252.h"
 
 namespace talvo::dessin {

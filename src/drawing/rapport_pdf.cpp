@@ -9,14 +9,14 @@
 #include <system_error>
 
 #include "core/requetes.h"
-#include "core/signatures.h"
+#include "core/signatures_feuille.h"
 #include "core/tdata.h"
 #include "drawing/canevas_pdf.h"
 #include "drawing/recto.h"
 #include "drawing/rendus_feuilles.h"
 #include "drawing/routines.h"
 #include "drawing/rtf.h"
-#include "drawing/signatures.h"
+#include "drawing/images_signatures.h"
 #include "drawing/verso.h"
 #include "platform/cp1252.h"
 

@@ -8,7 +8,7 @@
 #include "core/requetes.h"
 #include "core/texte.h"
 #include "drawing/routines.h"
-#include "drawing/signatures.h"
+#include "drawing/images_signatures.h"
 #include "platform/cp1252.h"
 
 namespace talvo::dessin {

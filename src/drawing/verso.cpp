@@ -12,7 +12,7 @@
 #include "drawing/outils_feuilles.h"
 #include "drawing/recto.h"
 #include "drawing/routines.h"
-#include "drawing/signatures.h"
+#include "drawing/images_signatures.h"
 #include "platform/cp1252.h"
 
 namespace talvo::dessin {

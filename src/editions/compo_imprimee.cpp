@@ -4,7 +4,7 @@
 
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
-#include "core/conteneurs.h"
+#include "core/fichiers_annexes.h"
 #include "core/dates.h"
 #include "core/lettres.h"
 #include "core/requetes.h"

@@ -4,9 +4,9 @@
 #include <charconv>
 
 #include "core/classeur.h"
-#include "core/conteneurs.h"
+#include "core/fichiers_annexes.h"
 #include "core/etat_rencontre.h"
-#include "core/signatures.h"
+#include "core/signatures_feuille.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "drawing/feuille_pdf.h"

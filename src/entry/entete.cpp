@@ -6,7 +6,7 @@
 
 #include "core/catalogue.h"
 #include "core/classeur.h"
-#include "core/conteneurs.h"
+#include "core/fichiers_annexes.h"
 #include "core/dates.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers_config.h"

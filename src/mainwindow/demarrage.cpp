@@ -5,12 +5,12 @@
 #include <ctime>
 #include <system_error>
 
-#include "core/conteneurs.h"
+#include "core/fichiers_annexes.h"
 #include "core/fichiers.h"
 #include "core/fichiers_config.h"
 #include "core/tdata.h"
-#include "mainwindow/onglets.h"
-#include "mainwindow/reglages.h"
+#include "core/onglets.h"
+#include "core/reglages.h"
 #include "platform/cp1252.h"
 
 namespace talvo {

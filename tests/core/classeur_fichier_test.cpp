@@ -10,7 +10,7 @@
 #include <random>
 
 #include "core/classeur.h"
-#include "core/conteneur.h"
+#include "core/format_conteneur.h"
 #include "core/tdata.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/conteneur.h"
-#include "core/conteneurs.h"
+#include "core/format_conteneur.h"
+#include "core/fichiers_annexes.h"
 #include "core/fichiers_config.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/conteneur.h"
+#include "core/format_conteneur.h"
 #include "core/fichiers_config.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"

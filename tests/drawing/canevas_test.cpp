@@ -15,7 +15,7 @@
 #include "drawing/etat_dessin.h"
 #include "drawing/imprimante.h"
 #include "drawing/routines.h"
-#include "drawing/signatures.h"
+#include "drawing/images_signatures.h"
 #include "lecture_pdf.h"
 #include "platform/cp1252.h"
 #include "support/temp_root.h"

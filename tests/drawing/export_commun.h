@@ -10,7 +10,7 @@
 
 #include "core/accesseurs.h"
 #include "core/tdata.h"
-#include "drawing/signatures.h"
+#include "drawing/images_signatures.h"
 #include "support/feuille_builder.h"
 
 namespace talvo::test {

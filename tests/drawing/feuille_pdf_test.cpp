@@ -13,7 +13,7 @@
 #include "core/tables_classeur.h"
 #include "core/tdata.h"
 #include "drawing/recto.h"
-#include "drawing/signatures.h"
+#include "drawing/images_signatures.h"
 #include "feuille_exemple.h"
 #include "lecture_pdf.h"
 #include "support/temp_root.h"

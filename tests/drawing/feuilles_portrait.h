@@ -12,7 +12,7 @@
 #include "core/catalogue.h"
 #include "drawing/canevas_pdf.h"
 #include "drawing/etat_dessin.h"
-#include "drawing/signatures.h"
+#include "drawing/images_signatures.h"
 #include "lecture_pdf.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"

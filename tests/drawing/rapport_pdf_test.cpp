@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "core/feuille_courante.h"
-#include "core/signatures.h"
-#include "drawing/signatures.h"
+#include "core/signatures_feuille.h"
+#include "drawing/images_signatures.h"
 #include "export_commun.h"
 #include "lecture_pdf.h"
 #include "platform/cp1252.h"

@@ -5,8 +5,8 @@
 
 #include "core/tdata.h"
 #include "mainwindow/demarrage.h"
-#include "mainwindow/onglets.h"
-#include "mainwindow/reglages.h"
+#include "core/onglets.h"
+#include "core/reglages.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "support/temp_root.h"

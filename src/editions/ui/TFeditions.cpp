@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/conteneurs.h"
+#include "core/fichiers_annexes.h"
 #include "core/feuille_courante.h"
 #include "core/tdata.h"
 #include "editions/diapo.h"

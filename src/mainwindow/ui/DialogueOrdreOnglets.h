@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "mainwindow/onglets.h"
+#include "core/onglets.h"
 
 class QListWidget;
 

@@ -19,7 +19,7 @@
 #include "core/fichiers.h"
 #include "core/tdata.h"
 #include "mainwindow/menus.h"
-#include "mainwindow/onglets.h"
+#include "core/onglets.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_equipes.h"

@@ -13,7 +13,7 @@
 #include "drawing/etat_dessin.h"
 #include "mainwindow/affichage.h"
 #include "mainwindow/demarrage.h"
-#include "mainwindow/reglages.h"
+#include "core/reglages.h"
 
 class Apercu;
 class BandeOnglets;

@@ -15,7 +15,7 @@
 #include "drawing/verso.h"
 #include "entry/recomptage.h"
 #include "mainwindow/barre_outils.h"
-#include "mainwindow/onglets.h"
+#include "core/onglets.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"

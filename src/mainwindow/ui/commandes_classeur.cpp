@@ -13,7 +13,7 @@
 #include "core/feuille_courante.h"
 #include "core/fichiers.h"
 #include "core/tdata.h"
-#include "mainwindow/onglets.h"
+#include "core/onglets.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/DialogueOrdreOnglets.h"

@@ -5,11 +5,11 @@
 
 #include "bases/bases_clubs.h"
 #include "core/feuille_courante.h"
-#include "core/signatures.h"
+#include "core/signatures_feuille.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "entry/ui/TFsaisieJoueurs.h"
-#include "mainwindow/scores_automatiques.h"
+#include "entry/scores_automatiques.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"

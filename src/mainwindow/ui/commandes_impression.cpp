@@ -8,7 +8,7 @@
 
 #include "core/tdata.h"
 #include "editions/ui/TFeditions.h"
-#include "mainwindow/reglages.h"
+#include "core/reglages.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"

@@ -3,7 +3,7 @@
 // the new sheet, for the new-sheet menu and the header command.
 #include <QObject>
 
-#include "mainwindow/creation_feuille.h"
+#include "entry/creation_feuille.h"
 
 class DialogueClasseurQt;
 class QTimer;

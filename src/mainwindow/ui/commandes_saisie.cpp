@@ -8,7 +8,7 @@
 #include "core/feuille_courante.h"
 #include "core/tdata.h"
 #include "entry/ui/TFsaisiePartie.h"
-#include "mainwindow/scores_automatiques.h"
+#include "entry/scores_automatiques.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "mainwindow/saisie_scores.h"
+#include "entry/saisie_scores.h"
 #include "mainwindow/zones_clic.h"
 
 class QTimer;

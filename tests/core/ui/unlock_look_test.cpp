@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "core/signatures.h"
+#include "core/signatures_feuille.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
 #include "support/feuille_builder.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/reglages.h"
+#include "core/reglages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/saisie_scores.h"
+#include "entry/saisie_scores.h"
 
 #include <variant>
 
@@ -9,11 +9,11 @@
 #include "core/fichiers_config.h"
 #include "core/lettres.h"
 #include "core/requetes.h"
-#include "core/signatures.h"
+#include "core/signatures_feuille.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "entry/recomptage.h"
-#include "mainwindow/scores_automatiques.h"
+#include "entry/scores_automatiques.h"
 #include "platform/cp1252.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "mainwindow/saisie_scores.h"
+#include "entry/saisie_scores.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "core/classeur.h"
 #include "core/tables_configuration.h"
 #include "core/texte.h"
-#include "mainwindow/scores_automatiques.h"
+#include "entry/scores_automatiques.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
 

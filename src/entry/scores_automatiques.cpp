@@ -1,4 +1,4 @@
-#include "mainwindow/scores_automatiques.h"
+#include "entry/scores_automatiques.h"
 
 #include "core/accesseurs.h"
 #include "core/catalogue.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/onglets.h"
+#include "core/onglets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/creation_feuille.h"
+#include "entry/creation_feuille.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "core/catalogue.h"
 #include "core/classeur.h"
-#include "core/conteneurs.h"
+#include "core/fichiers_annexes.h"
 #include "core/dates.h"
 #include "core/fichiers.h"
 #include "entry/entete.h"

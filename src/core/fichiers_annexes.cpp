@@ -1,10 +1,10 @@
-#include "core/conteneurs.h"
+#include "core/fichiers_annexes.h"
 
 #include <array>
 #include <cmath>
 #include <vector>
 
-#include "core/conteneur.h"
+#include "core/format_conteneur.h"
 #include "core/dates.h"
 #include "core/fichiers_config.h"
 #include "core/tdata.h"

@@ -1,4 +1,4 @@
-#include "drawing/signatures.h"
+#include "drawing/images_signatures.h"
 
 #include <QBuffer>
 #include <cmath>

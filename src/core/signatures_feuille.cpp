@@ -1,4 +1,4 @@
-#include "core/signatures.h"
+#include "core/signatures_feuille.h"
 
 #include <algorithm>
 #include <cstdint>

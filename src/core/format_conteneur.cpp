@@ -1,4 +1,4 @@
-#include "core/conteneur.h"
+#include "core/format_conteneur.h"
 
 #include <cstdint>
 #include <limits>

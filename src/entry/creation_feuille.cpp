@@ -1,7 +1,7 @@
-#include "mainwindow/creation_feuille.h"
+#include "entry/creation_feuille.h"
 
 #include "core/catalogue.h"
-#include "core/conteneurs.h"
+#include "core/fichiers_annexes.h"
 #include "core/extraction.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "mainwindow/onglets.h"
+#include "core/onglets.h"
 #include "platform/clock.h"
 
 class TDATA;
