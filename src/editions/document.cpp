@@ -1,28 +1,11 @@
 #include "editions/document.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrinter>
+#include <QSizeF>
 #include <algorithm>
 
 namespace talvo::editions {
 
 namespace {
-
-QPageSize::PageSizeId TaillePapier(Papier p) {
-  switch (p) {
-    case Papier::A5:
-      return QPageSize::A5;
-    case Papier::A6:
-      return QPageSize::A6;
-    case Papier::A3:
-      return QPageSize::A3;
-    case Papier::A4:
-      break;
-  }
-  return QPageSize::A4;
-}
 
 QSizeF Dimensions(Papier p) {
   switch (p) {
@@ -156,44 +139,6 @@ void DocumentApercu::AllerPage(int page) {
 
 void DocumentApercu::ZoomPlus() { zoom_ = std::min(kZoomMax, zoom_ + kPasZoom); }
 void DocumentApercu::ZoomMoins() { zoom_ = std::max(kZoomMin, zoom_ - kPasZoom); }
-
-ResultatImpression DocumentApercu::Imprimer(QPrinter& imprimante, int de, int a, int echelle,
-                                            const std::function<void(int, int)>& progression) const {
-  ResultatImpression r;
-  de = std::max(de, 1);
-  a = std::min(a, NombrePages());
-  if (de > a) return r;
-  const int total = a - de + 1;
-  r.copies = std::max(copies, 1);
-  r.duplex = duplex;
-  imprimante.setCopyCount(r.copies);
-  imprimante.setDuplex(duplex ? QPrinter::DuplexShortSide : QPrinter::DuplexNone);
-  imprimante.setFullPage(true);
-  auto mise = [&](int page) {
-    return QPageLayout(QPageSize(TaillePapier(PapierPage(page))),
-                       PaysagePage(page) ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-  };
-  imprimante.setPageLayout(mise(de));
-  QPainter peintre;
-  if (!peintre.begin(&imprimante)) return r;
-  const double facteur = (echelle > 0 ? echelle : 100) / 100.0;
-  for (int page = de; page <= a; ++page) {
-    if (page > de) {
-      imprimante.setPageLayout(mise(page));
-      imprimante.newPage();
-    }
-    peintre.save();
-    peintre.scale(facteur, facteur);
-    dessin::CanevasPeintre c(peintre);
-    Dessiner(page, c);
-    peintre.restore();
-    ++r.pages;
-    if (progression) progression(r.pages, total);
-  }
-  peintre.end();
-  return r;
-}
 
 double LigneSuivante(DocumentApercu& doc, double y) {
   if (y + 6 > doc.HauteurPageMm()) {

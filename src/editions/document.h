@@ -9,8 +9,6 @@
 
 #include "drawing/canevas.h"
 
-class QPrinter;
-
 namespace talvo::editions {
 
 enum class Papier { A4, A5, A6, A3 };
@@ -85,11 +83,6 @@ class DocumentApercu {
   int copies = 1;
   bool duplex = false;  // two-sided along the short edge
 
-  // Sends pages de to a (from 1, clamped) to the printer with the copies and duplex set here, at the
-  // printer scale in percent (100: actual size). Progress reports pages sent and the total.
-  ResultatImpression Imprimer(QPrinter& imprimante, int de, int a, int echelle = 100,
-                              const std::function<void(int, int)>& progression = {}) const;
-
  private:
   struct Page {
     Papier papier;
@@ -102,6 +95,17 @@ class DocumentApercu {
   int courante_ = 0;
   int zoom_ = kZoomInitial;
   int miseAJour_ = 0;
+};
+
+// The printer a document is sent to (the system's printer in the program; a PDF file in tests).
+class Imprimante {
+ public:
+  virtual ~Imprimante() = default;
+  // Sends pages de to a (from 1, clamped) of the document with its copies and duplex setting, at
+  // the printer scale in percent (100: actual size). Progress reports pages sent and the total.
+  // The printer asks for one copy again afterwards.
+  virtual ResultatImpression Imprimer(const DocumentApercu& doc, int de, int a, int echelle,
+                                      const std::function<void(int, int)>& progression) = 0;
 };
 
 // The next text line of a list document: y + 6 mm, or a new page and 30 when y + 6 passes the page.

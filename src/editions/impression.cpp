@@ -1,11 +1,10 @@
 #include "editions/impression.h"
 
-#include <QPrinter>
 #include <charconv>
 
 #include "core/classeur.h"
-#include "core/fichiers_annexes.h"
 #include "core/etat_rencontre.h"
+#include "core/fichiers_annexes.h"
 #include "core/signatures_feuille.h"
 #include "core/tdata.h"
 #include "core/texte.h"
@@ -177,8 +176,7 @@ ResultatImpression ImprimerFeuille(Impression& job, GenreImpression g) {
   const dessin::EtatDessin avant = job.etat;
   job.etat.ImpressionSansScores = g == GenreImpression::SansScores;
   job.etat.ImpressionVierge = Vierge(g);
-  if (g == GenreImpression::RectoVerso || g == GenreImpression::ViergeRectoVerso)
-    job.hote.ReglerImprimante(job.imprimante);
+  if (g == GenreImpression::RectoVerso || g == GenreImpression::ViergeRectoVerso) job.hote.ReglerImprimante();
 
   const RequeteExemplaires r = RequeteDe(g, d.FeuilleCourante.ONGLET);
   const int n = DemanderExemplaires(job.hote, r, NombreExemplaires(d, r.edition));
@@ -188,10 +186,9 @@ ResultatImpression ImprimerFeuille(Impression& job, GenreImpression g) {
     DessinerPages(job, g, doc);
     doc.copies = n;
     job.hote.AvantImpression();
-    res = doc.Imprimer(job.imprimante, 1, doc.NombrePages(), job.echelle,
-                       [&](int fait, int total) { job.hote.Progression(fait, total); });
+    res = job.imprimante.Imprimer(doc, 1, doc.NombrePages(), job.echelle,
+                                  [&](int fait, int total) { job.hote.Progression(fait, total); });
     job.hote.ApresImpression();
-    job.imprimante.setCopyCount(1);
   }
   job.etat.ImpressionSansScores = avant.ImpressionSansScores;
   job.etat.ImpressionVierge = avant.ImpressionVierge;

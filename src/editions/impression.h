@@ -9,7 +9,6 @@
 #include "editions/document.h"
 
 class TDATA;
-class QPrinter;
 
 namespace talvo::editions {
 
@@ -30,8 +29,8 @@ class HoteImpression {
   // The input query; nothing when cancelled (texts in code page 1252).
   virtual std::optional<std::string> Demander(const std::string& titre, const std::string& invite,
                                               const std::string& defaut) = 0;
-  // The printer set-up dialog (its answer does not change the print).
-  virtual void ReglerImprimante(QPrinter&) {}
+  // The printer set-up dialog before a two-sided job (its answer does not change the print).
+  virtual void ReglerImprimante() {}
   virtual void AvantImpression() {}  // hourglass, progress bar shown
   virtual void Progression(int /*imprimees*/, int /*total*/) {}
   virtual void ApresImpression() {}  // progress bar hidden, cursor back
@@ -43,7 +42,7 @@ class HoteImpression {
 struct Impression {
   TDATA& d;
   dessin::EtatDessin& etat;  // its blank and score-less modes are switched on for the job only
-  QPrinter& imprimante;
+  Imprimante& imprimante;
   HoteImpression& hote;
   int echelle = 100;  // printer scale setting, in percent
 };

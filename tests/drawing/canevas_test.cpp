@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <cmath>
@@ -13,11 +15,10 @@
 #include "core/tdata.h"
 #include "drawing/canevas_pdf.h"
 #include "drawing/etat_dessin.h"
-#include "drawing/imprimante.h"
-#include "drawing/routines.h"
 #include "drawing/images_signatures.h"
-#include "lecture_pdf.h"
+#include "drawing/routines.h"
 #include "platform/cp1252.h"
+#include "support/lecture_pdf.h"
 #include "support/temp_root.h"
 
 using namespace talvo::dessin;
@@ -328,7 +329,10 @@ TEST(CanevasImprimante, PrinterPageHasItsOriginAtThePaperCorner) {
       QPrinter imp(QPrinter::HighResolution);
       imp.setOutputFormat(QPrinter::PdfFormat);
       imp.setOutputFileName(QString::fromStdString(chemin.string()));
-      PreparerImprimante(imp, paysage);
+      imp.setFullPage(true);
+      imp.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                    paysage ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
       QPainter p(&imp);
       CanevasPeintre c(p);
       c.DefinirTaille(10);

@@ -12,10 +12,10 @@
 #include "core/lettres.h"
 #include "core/tables_classeur.h"
 #include "core/tdata.h"
-#include "drawing/recto.h"
 #include "drawing/images_signatures.h"
+#include "drawing/recto.h"
 #include "feuille_exemple.h"
-#include "lecture_pdf.h"
+#include "support/lecture_pdf.h"
 #include "support/temp_root.h"
 
 using namespace talvo::dessin;

@@ -13,9 +13,9 @@
 #include "drawing/canevas_pdf.h"
 #include "drawing/etat_dessin.h"
 #include "drawing/images_signatures.h"
-#include "lecture_pdf.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
+#include "support/lecture_pdf.h"
 
 namespace talvo::test {
 

@@ -7,8 +7,8 @@
 
 #include "core/grille.h"
 #include "export_commun.h"
-#include "lecture_pdf.h"
 #include "platform/cp1252.h"
+#include "support/lecture_pdf.h"
 
 using namespace talvo;
 using namespace talvo::test;

@@ -10,8 +10,8 @@
 #include "core/signatures_feuille.h"
 #include "drawing/images_signatures.h"
 #include "export_commun.h"
-#include "lecture_pdf.h"
 #include "platform/cp1252.h"
+#include "support/lecture_pdf.h"
 
 using namespace talvo;
 using namespace talvo::test;

@@ -12,7 +12,7 @@
 
 #include "drawing/canevas_pdf.h"
 #include "feuille_exemple.h"
-#include "lecture_pdf.h"
+#include "support/lecture_pdf.h"
 
 using namespace talvo::dessin;
 using talvo::cp;

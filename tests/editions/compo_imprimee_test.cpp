@@ -5,9 +5,9 @@
 #include "core/catalogue.h"
 #include "core/lettres.h"
 #include "core/requetes.h"
-#include "pages_pdf.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
+#include "support/pages_pdf.h"
 
 using namespace talvo;
 using namespace talvo::editions;

@@ -8,9 +8,9 @@
 
 #include "core/classeur.h"
 #include "editions/compo_imprimee.h"
-#include "pages_pdf.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
+#include "support/pages_pdf.h"
 
 using namespace talvo;
 using namespace talvo::editions;
@@ -30,7 +30,7 @@ struct Hote : HoteImpression {
     reponses.pop_front();
     return r;
   }
-  void ReglerImprimante(QPrinter&) override { ++reglages; }
+  void ReglerImprimante() override { ++reglages; }
   void AvantImpression() override { ++avant; }
   void Progression(int f, int t) override { progression.emplace_back(f, t); }
   void ApresImpression() override { ++apres; }
@@ -46,7 +46,7 @@ struct Impressions : ::testing::Test {
   dessin::EtatDessin etat = dessin::EtatDessinParDefaut();
   test::ImprimantePDF pdf;
   Hote hote;
-  Impression job{c.d, etat, pdf.imprimante, hote};
+  Impression job{c.d, etat, pdf.sortie, hote};
 
   void Feuille(int code) {
     test::FeuilleBuilder(c.d).Feuille(1, code).Joueurs(0).Joueurs(1).Charger();
@@ -79,7 +79,7 @@ TEST_F(Impressions, PagesOrientationAndTwoSidedByCommand) {
     Feuille(k.code);
     hote.reponses = {"2"};
     test::ImprimantePDF p;
-    Impression j{c.d, etat, p.imprimante, hote};
+    Impression j{c.d, etat, p.sortie, hote};
     const ResultatImpression r = ImprimerFeuille(j, k.g);
     const auto pages = p.Pages();
     ASSERT_EQ(pages.size(), k.paysage.size()) << k.code << " " << static_cast<int>(k.g);

@@ -10,8 +10,8 @@
 
 #include "core/feuille_courante.h"
 #include "editions/ui/ApercuPages.h"
-#include "pages_pdf.h"
 #include "support/feuille_builder.h"
+#include "support/pages_pdf.h"
 
 using namespace talvo;
 using namespace talvo::editions;

@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "../../examples/classeur_exemple.h"
-#include "../drawing/lecture_pdf.h"
 #include "core/classeur.h"
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
@@ -19,6 +18,7 @@
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "support/lecture_pdf.h"
 #include "support/temp_root.h"
 
 namespace fs = std::filesystem;

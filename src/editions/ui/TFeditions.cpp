@@ -14,11 +14,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/fichiers_annexes.h"
 #include "core/feuille_courante.h"
+#include "core/fichiers_annexes.h"
 #include "core/tdata.h"
 #include "editions/diapo.h"
 #include "editions/ui/ApercuPages.h"
+#include "editions/ui/ImprimanteQt.h"
 #include "platform/cp1252.h"
 
 namespace {
@@ -277,13 +278,13 @@ void TFeditions::Imprimer(int de, int a) {
   doc_.copies = nbExemplaires;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PB->show();
-  derniere_ = doc_.Imprimer(imprimante_, de, a, echelleImprimante, [this](int fait, int total) {
-    PB->setMaximum(total);
-    PB->setValue(fait);
-  });
+  derniere_ = talvo::editions::ImprimanteQt(imprimante_)
+                  .Imprimer(doc_, de, a, echelleImprimante, [this](int fait, int total) {
+                    PB->setMaximum(total);
+                    PB->setValue(fait);
+                  });
   PB->hide();
   QApplication::restoreOverrideCursor();
-  imprimante_.setCopyCount(1);
   accept();
 }
 

@@ -6,9 +6,10 @@
 #include <QProgressBar>
 #include <QTimer>
 
-#include "core/tdata.h"
-#include "editions/ui/TFeditions.h"
 #include "core/reglages.h"
+#include "core/tdata.h"
+#include "editions/ui/ImprimanteQt.h"
+#include "editions/ui/TFeditions.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
@@ -93,7 +94,8 @@ void CommandesImpression::Liste(int tag) {
 void CommandesImpression::ImprimerFeuille(ed::GenreImpression g) {
   const bool actif = timer_.isActive();
   timer_.stop();
-  ed::Impression job{d_, etat_, imprimante_, *this, reglages_.EchelleImprimante};
+  ed::ImprimanteQt imprimante(imprimante_);
+  ed::Impression job{d_, etat_, imprimante, *this, reglages_.EchelleImprimante};
   derniere_ = ed::ImprimerFeuille(job, g);
   if (curseur_) ApresImpression();  // a printer error must not leave the hourglass
   // copies asked but no page went out: the printer refused the job
@@ -114,12 +116,12 @@ std::optional<std::string> CommandesImpression::Demander(const std::string& titr
   return talvo::Utf8VersCp1252(s.toStdString());
 }
 
-void CommandesImpression::ReglerImprimante(QPrinter& p) {
+void CommandesImpression::ReglerImprimante() {
   if (reglerImprimante) {
-    reglerImprimante(p);
+    reglerImprimante(imprimante_);
     return;
   }
-  QPrintDialog dialogue(&p, &w_);
+  QPrintDialog dialogue(&imprimante_, &w_);
   dialogue.exec();
 }
 

@@ -52,7 +52,7 @@ class CommandesImpression : public QObject, public talvo::editions::HoteImpressi
   // HoteImpression
   std::optional<std::string> Demander(const std::string& titre, const std::string& invite,
                                       const std::string& defaut) override;
-  void ReglerImprimante(QPrinter& p) override;
+  void ReglerImprimante() override;
   void AvantImpression() override;
   void Progression(int imprimees, int total) override;
   void ApresImpression() override;

@@ -4,8 +4,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "drawing/lecture_pdf.h"
 #include "editions/document.h"
+#include "editions/ui/ImprimanteQt.h"
+#include "support/lecture_pdf.h"
 
 namespace talvo::test {
 
@@ -13,6 +14,7 @@ namespace talvo::test {
 struct ImprimantePDF {
   QTemporaryDir dossier;
   QPrinter imprimante{QPrinter::HighResolution};
+  editions::ImprimanteQt sortie{imprimante};  // what a print job is given
   ImprimantePDF() {
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     imprimante.setOutputFileName(dossier.filePath("sortie.pdf"));
@@ -26,7 +28,7 @@ struct ImprimantePDF {
 
 inline std::vector<PagePDF> PagesDocument(const editions::DocumentApercu& doc) {
   ImprimantePDF p;
-  doc.Imprimer(p.imprimante, 1, doc.NombrePages());
+  p.sortie.Imprimer(doc, 1, doc.NombrePages(), 100, {});
   return p.Pages();
 }
 

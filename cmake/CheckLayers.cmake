@@ -1,0 +1,20 @@
+# cmake -DSRC=<src folder> -P CheckLayers.cmake
+# The compiler refuses <QWidget> in logic (no Widgets include path there); this also refuses the
+# spellings that reach a header through Qt's common include folder, and any Qt in core/ and platform/.
+file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
+set(fautes "")
+foreach(f ${sources})
+  if(f MATCHES "(^|/)ui/" OR f MATCHES "^app/")
+    continue()
+  endif()
+  file(STRINGS ${SRC}/${f} lignes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(l ${lignes})
+    if(l MATCHES "[<\"/](QtWidgets|QtPrintSupport)[/>\"]" OR
+       ((f MATCHES "^(core|platform)/") AND l MATCHES "[<\"]Q"))
+      string(APPEND fautes "  ${f}: ${l}\n")
+    endif()
+  endforeach()
+endforeach()
+if(fautes)
+  message(FATAL_ERROR "includes outside ui/ and app/ that the layers forbid:\n${fautes}")
+endif()
