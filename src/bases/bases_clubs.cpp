@@ -6,10 +6,10 @@
 
 #include "core/accesseurs.h"
 #include "core/dates.h"
-#include "core/scruteur.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/folder_scanner.h"
 
 namespace {
 

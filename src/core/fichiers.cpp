@@ -16,6 +16,7 @@
 #include "core/dates.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/folder_scanner.h"
 
 namespace fs = std::filesystem;
 
@@ -49,7 +50,7 @@ std::vector<fs::path> Trouves(const std::string& path) {
     return r;
   }
   for (fs::directory_iterator it(CheminSysteme(DossierDe(path)), ec), end; !ec && it != end; it.increment(ec))
-    if (CorrespondMasque(TexteChemin(it->path().filename()), nom)) r.push_back(it->path());
+    if (talvo::CorrespondMasque(TexteChemin(it->path().filename()), nom)) r.push_back(it->path());
   std::sort(r.begin(), r.end());
   return r;
 }
@@ -117,27 +118,6 @@ fs::path NomLibre(const fs::path& target) {
 fs::path CheminSysteme(const std::string& path) { return fs::path(talvo::Cp1252VersUtf8(path)); }
 
 std::string TexteChemin(const fs::path& p) { return talvo::Utf8VersCp1252(p.string()); }
-
-bool CorrespondMasque(const std::string& nom, const std::string& masque) {
-  if (masque == "*.*") return true;
-  // iterative match with backtracking on the last "*"
-  size_t n = 0, m = 0, etoile = std::string::npos, reprise = 0;
-  while (n < nom.size()) {
-    if (m < masque.size() && (masque[m] == '?' || MinusculeCar(masque[m]) == MinusculeCar(nom[n]))) {
-      ++n, ++m;
-    } else if (m < masque.size() && masque[m] == '*') {
-      etoile = m++;
-      reprise = n;
-    } else if (etoile != std::string::npos) {
-      m = etoile + 1;
-      n = ++reprise;
-    } else {
-      return false;
-    }
-  }
-  while (m < masque.size() && masque[m] == '*') ++m;
-  return m == masque.size();
-}
 
 bool FichierEnLectureSeule(const std::string& path) {
   std::error_code ec;

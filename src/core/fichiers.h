@@ -16,8 +16,6 @@ class ErreurEntreeSortie : public std::runtime_error {
 // Path text (code page 1252) to the file system's name and back.
 std::filesystem::path CheminSysteme(const std::string& path);
 std::string TexteChemin(const std::filesystem::path& p);
-// Windows-style mask ("*", "?"; "*.*" matches every name), ASCII letters of any case.
-bool CorrespondMasque(const std::string& nom, const std::string& masque);
 
 // True when the file exists and nobody may write it (no write permission).
 bool FichierEnLectureSeule(const std::string& path);

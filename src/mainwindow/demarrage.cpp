@@ -5,13 +5,14 @@
 #include <ctime>
 #include <system_error>
 
-#include "core/fichiers_annexes.h"
 #include "core/fichiers.h"
+#include "core/fichiers_annexes.h"
 #include "core/fichiers_config.h"
-#include "core/tdata.h"
 #include "core/onglets.h"
 #include "core/reglages.h"
+#include "core/tdata.h"
 #include "platform/cp1252.h"
+#include "platform/folder_scanner.h"
 
 namespace talvo {
 
@@ -72,7 +73,7 @@ std::vector<std::filesystem::path> FichiersBasesClubs(const std::filesystem::pat
   for (fs::directory_iterator it(racine / "TALVObasesClubs", ec), fin; !ec && it != fin; it.increment(ec)) {
     const std::string nom = it->path().filename().string();
     // links are not followed: only plain files of the folder itself are offered for deletion
-    if (!it->is_symlink(ec) && it->is_regular_file(ec) && CorrespondMasque(nom, "baseClub_*.cds"))
+    if (!it->is_symlink(ec) && it->is_regular_file(ec) && talvo::CorrespondMasque(nom, "baseClub_*.cds"))
       v.push_back(it->path());
   }
   std::sort(v.begin(), v.end());

@@ -32,20 +32,6 @@ class Fichiers : public ::testing::Test {
   talvo::test::TempRoot root;
 };
 
-TEST(FichiersNoms, Masques) {
-  struct {
-    const char* nom;
-    const char* masque;
-    bool ok;
-  } cas[] = {
-      {"a.zvq", "*.zvq", true}, {"A.ZVQ", "*.zvq", true}, {"a.zvq.txt", "*.zvq", false},
-      {"sans", "*.*", true},    {"sans", "*", true},      {"ab.txt", "?b.*", true},
-      {"b.txt", "?b.*", false}, {"x", "x", true},         {"xy", "x", false},
-      {"aXbXc", "a*b*c", true}, {"aXbX", "a*b*c", false}, {"", "*", true},
-  };
-  for (const auto& c : cas) EXPECT_EQ(CorrespondMasque(c.nom, c.masque), c.ok) << c.nom << " " << c.masque;
-}
-
 TEST(FichiersNoms, PartiesDuNom) {
   EXPECT_EQ(NomFichierSansExtension("/a/b.zvq"), "b");
   EXPECT_EQ(NomFichierSansExtension("/a.d/b"), "b");

@@ -1,10 +1,10 @@
-#include "core/scruteur.h"
+#include "platform/folder_scanner.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "core/fichiers.h"
+#include "platform/cp1252.h"
 #include "support/temp_root.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +18,7 @@ class Scruteur : public ::testing::Test {
       fs::create_directories((root / f).parent_path());
       std::ofstream(root / f) << "x";
     }
-    base = TexteChemin(root.path());
+    base = talvo::Utf8VersCp1252(root.path().string());
   }
   // Runs a scan and gives the events as "F <path below the root>" / "D <path>".
   std::vector<std::string> Scanner(TScruteDossier& s) {
@@ -106,3 +106,18 @@ TEST_F(Scruteur, LiensEtEvenements) {
 }
 
 }  // namespace
+
+TEST(Masques, NomsDeFichiers) {
+  struct {
+    const char* nom;
+    const char* masque;
+    bool ok;
+  } cas[] = {
+      {"a.zvq", "*.zvq", true}, {"A.ZVQ", "*.zvq", true}, {"a.zvq.txt", "*.zvq", false},
+      {"sans", "*.*", true},    {"sans", "*", true},      {"ab.txt", "?b.*", true},
+      {"b.txt", "?b.*", false}, {"x", "x", true},         {"xy", "x", false},
+      {"aXbXc", "a*b*c", true}, {"aXbX", "a*b*c", false}, {"", "*", true},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(talvo::CorrespondMasque(c.nom, c.masque), c.ok) << c.nom << " " << c.masque;
+}

@@ -5,6 +5,13 @@
 #include <functional>
 #include <string>
 
+namespace talvo {
+
+// Windows-style mask ("*", "?"; "*.*" matches every name), ASCII letters of any case.
+bool CorrespondMasque(const std::string& nom, const std::string& masque);
+
+}  // namespace talvo
+
 class TScruteDossier;
 
 using TScruteEvent = std::function<void(TScruteDossier& Sender, const std::string& Nom)>;

@@ -1,13 +1,38 @@
-#include "core/scruteur.h"
+#include "platform/folder_scanner.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
-#include "core/fichiers.h"
-#include "core/texte.h"
+#include "platform/cp1252.h"
 
 namespace fs = std::filesystem;
+
+namespace talvo {
+
+bool CorrespondMasque(const std::string& nom, const std::string& masque) {
+  if (masque == "*.*") return true;
+  auto minuscule = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+  // iterative match with backtracking on the last "*"
+  size_t n = 0, m = 0, etoile = std::string::npos, reprise = 0;
+  while (n < nom.size()) {
+    if (m < masque.size() && (masque[m] == '?' || minuscule(masque[m]) == minuscule(nom[n]))) {
+      ++n, ++m;
+    } else if (m < masque.size() && masque[m] == '*') {
+      etoile = m++;
+      reprise = n;
+    } else if (etoile != std::string::npos) {
+      m = etoile + 1;
+      n = ++reprise;
+    } else {
+      return false;
+    }
+  }
+  while (m < masque.size() && masque[m] == '*') ++m;
+  return m == masque.size();
+}
+
+}  // namespace talvo
 
 namespace {
 
@@ -21,13 +46,13 @@ struct Entree {
 std::vector<Entree> Entrees(const std::string& dossier) {
   std::vector<Entree> r;
   std::error_code ec;
-  const fs::path p = CheminSysteme(dossier.empty() ? "/" : dossier);
+  const fs::path p(talvo::Cp1252VersUtf8(dossier.empty() ? "/" : dossier));
   for (fs::directory_iterator it(p, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code e2;
     const bool lien = it->is_symlink(e2);
     const bool dossierReel = !lien && it->is_directory(e2);
     const bool lienDossier = lien && fs::is_directory(it->path(), e2);
-    r.push_back({TexteChemin(it->path().filename()), dossierReel, lienDossier});
+    r.push_back({talvo::Utf8VersCp1252(it->path().filename().string()), dossierReel, lienDossier});
   }
   std::sort(r.begin(), r.end(), [](const Entree& a, const Entree& b) { return a.nom < b.nom; });
   return r;
@@ -52,7 +77,7 @@ bool TScruteDossier::Execute() {
 
 void TScruteDossier::ParcourirDossier(int niveau, std::string dossier) {
   if (MaxPenetration >= 0 && niveau > MaxPenetration) return;
-  RetirerSuffixe("/", dossier);
+  if (!dossier.empty() && dossier.back() == '/') dossier.pop_back();
   ParcourirFichiers(dossier);
   for (const Entree& e : Entrees(dossier)) {
     if (!e.dossier) continue;
@@ -66,12 +91,12 @@ void TScruteDossier::ParcourirFichiers(const std::string& dossier) {
   const std::vector<Entree> entrees = Entrees(dossier);
   std::string reste = Filtre;
   while (!reste.empty()) {
-    const bool dernier = !Contient(";", reste);
-    const std::string masque = dernier ? reste : TexteAvant(";", reste);
-    reste = dernier ? std::string() : TexteApres(";", reste);
+    const size_t fin = reste.find(';');
+    const std::string masque = reste.substr(0, fin);
+    reste = fin == std::string::npos ? std::string() : reste.substr(fin + 1);
     if (masque.empty()) continue;
     for (const Entree& e : entrees)
-      if (!e.dossier && !e.lienDossier && CorrespondMasque(e.nom, masque) && OnFichier)
+      if (!e.dossier && !e.lienDossier && talvo::CorrespondMasque(e.nom, masque) && OnFichier)
         OnFichier(*this, dossier + "/" + e.nom);
   }
 }
