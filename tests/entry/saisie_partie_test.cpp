@@ -8,6 +8,7 @@
 #include "core/classeur.h"
 #include "entry/recomptage.h"
 #include "platform/cp1252.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
 namespace {
@@ -195,19 +196,16 @@ TEST_F(Saisie, LaPartieEnregistreeSeRelitDuFichier) {
   EXPECT_EQ(c.d.EquipesCourantes[0].TOTALPOINTS, 2);
   EXPECT_EQ(c.d.ScoresCourants[2].SCORE3, "10");
 
-  talvo::RecordingMessageService messages;
-  TDATA relu(c.racine.path(), messages);
-  CreerTablesClasseur(relu);
-  relu.CheminClasseur = c.d.CheminClasseur;
-  ASSERT_TRUE(ChargerClasseur(relu));
-  const typeScore sc = LireScore(relu, ClePartie(F, 3));
+  talvo::test::ClasseurRelu relu(c.racine.path(), c.d.CheminClasseur);
+  ASSERT_TRUE(relu.lu);
+  const typeScore sc = LireScore(relu.d, ClePartie(F, 3));
   EXPECT_EQ(SetsDuScore(sc), (SetsPartie{"05", "-07", "09", "10", "-1", "-1", "-1"}));
   EXPECT_EQ(sc.POINTSA, 2);
   EXPECT_EQ(sc.POINTSX, 1);
   EXPECT_EQ(sc.PARTIEJOUEE, PARTIE_JOUEE);
-  EXPECT_EQ(LireEquipe(relu, CleEquipe(F, 0)).TOTALPOINTS, 2);
-  EXPECT_EQ(LireEquipe(relu, CleEquipe(F, 1)).TOTALPOINTS, 1);
-  EXPECT_EQ(LireEquipe(relu, CleEquipe(F, 0)).SETS, 3);
+  EXPECT_EQ(LireEquipe(relu.d, CleEquipe(F, 0)).TOTALPOINTS, 2);
+  EXPECT_EQ(LireEquipe(relu.d, CleEquipe(F, 1)).TOTALPOINTS, 1);
+  EXPECT_EQ(LireEquipe(relu.d, CleEquipe(F, 0)).SETS, 3);
 }
 
 TEST_F(Saisie, UnEnregistrementRefuseNeDitPasOui) {

@@ -11,6 +11,7 @@
 #include "core/texte.h"
 #include "entry/scores_automatiques.h"
 #include "platform/cp1252.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
 namespace {
@@ -60,15 +61,9 @@ struct Banc {
   }
   // The score of game n as the binder file gives it back.
   typeScore Relu(int n) {
-    talvo::RecordingMessageService m;
-    TDATA relu(c.racine.path(), m);
-    CreerTablesClasseur(relu);
-    relu.CheminClasseur = fichier.string();
-    EXPECT_TRUE(ChargerClasseur(relu));
-    typeScore s;
-    s.IDSCORE = -99;
-    LireScoreStocke(relu, ClePartie(F, n), s);
-    return s;
+    talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
+    EXPECT_TRUE(relu.lu);
+    return relu.Score(ClePartie(F, n));
   }
   // First game whose side A player has no name while side X has one.
   int PartieSansJoueurA() {

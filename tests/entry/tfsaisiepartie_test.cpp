@@ -17,6 +17,7 @@
 #include "core/accesseurs.h"
 #include "core/classeur.h"
 #include "platform/cp1252.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
 namespace {
@@ -80,15 +81,9 @@ struct FenetrePartie : ::testing::Test {
     return s;
   }
   typeScore Relu(int n) {
-    talvo::RecordingMessageService m;
-    TDATA relu(c.racine.path(), m);
-    CreerTablesClasseur(relu);
-    relu.CheminClasseur = fichier.string();
-    EXPECT_TRUE(ChargerClasseur(relu));
-    typeScore s;
-    s.IDSCORE = -99;
-    LireScoreStocke(relu, ClePartie(F, n), s);
-    return s;
+    talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
+    EXPECT_TRUE(relu.lu);
+    return relu.Score(ClePartie(F, n));
   }
 };
 

@@ -22,6 +22,7 @@
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
 namespace fs = std::filesystem;
@@ -81,16 +82,11 @@ struct CommandesEquipesFenetre : ::testing::Test {
     return ouverte;
   }
 
-  // The binder file read back into `relu`.
-  void Relire(TDATA& relu) {
-    CreerTablesClasseur(relu);
-    relu.CheminClasseur = fichier.string();
-    EXPECT_TRUE(ChargerClasseur(relu));
-  }
+  // The name of the team player under the key, as the binder file gives it back.
   std::string NomRelu(int cle) {
-    talvo::RecordingMessageService m;
-    TDATA relu(c.racine.path(), m);
-    Relire(relu);
+    talvo::test::ClasseurRelu r(c.racine.path(), fichier.string());
+    EXPECT_TRUE(r.lu);
+    TDATA& relu = r.d;
     const int row = relu.CDSjoueurEquipe.FindRow("IDJOUEUREQUIPE", talvo::Value{int32_t{cle}});
     if (row < 0) return "<aucune>";
     const talvo::Value v = relu.CDSjoueurEquipe.Get(row, "NOM");
@@ -128,13 +124,10 @@ TEST_F(CommandesEquipesFenetre, TeamXSavedAsForfeitWritesEveryGameInTheFile) {
     tag = f.Tag;
   }));
   ASSERT_EQ(tag, 1) << (c.messages.shown.empty() ? "" : c.messages.shown.back().text);
-  talvo::RecordingMessageService m;
-  TDATA relu(c.racine.path(), m);
-  Relire(relu);
+  talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
+  EXPECT_TRUE(relu.lu);
   for (int n = 1; n <= NombreParties(4014); ++n) {
-    typeScore s;
-    s.IDSCORE = -99;
-    LireScoreStocke(relu, ClePartie(1, n), s);
+    const typeScore s = relu.Score(ClePartie(1, n));
     EXPECT_EQ(s.PARTIEJOUEE, PARTIE_FORFAIT_X) << "partie " << n;
   }
 }

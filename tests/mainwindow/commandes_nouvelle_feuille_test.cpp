@@ -23,6 +23,7 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
 namespace fs = std::filesystem;
@@ -113,14 +114,11 @@ TEST_F(FenetreNouvelle, FeuilleNationaleCreeeParLesFenetresEtEnregistree) {
   EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 2);
   EXPECT_TRUE(w->Timer1Actif());
 
-  talvo::RecordingMessageService m;
-  TDATA relu(c.racine.path(), m);
-  CreerTablesClasseur(relu);
-  relu.CheminClasseur = fichier.string();
-  ASSERT_TRUE(ChargerClasseur(relu));
-  const int r = relu.CDSfeuilles.FindRow("IDFEUILLE", talvo::Value(int32_t{2}));
+  talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
+  ASSERT_TRUE(relu.lu);
+  const int r = relu.d.CDSfeuilles.FindRow("IDFEUILLE", talvo::Value(int32_t{2}));
   ASSERT_GE(r, 0);
-  EXPECT_EQ(std::get<int32_t>(relu.CDSfeuilles.Get(r, "GENREFEUILLE")), 205);
+  EXPECT_EQ(std::get<int32_t>(relu.d.CDSfeuilles.Get(r, "GENREFEUILLE")), 205);
 }
 
 // The picker closed without a choice: no sheet, no tab.

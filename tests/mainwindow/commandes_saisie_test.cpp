@@ -25,6 +25,7 @@
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "mainwindow/ui/commandes_equipes.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
 namespace fs = std::filesystem;
@@ -106,15 +107,9 @@ struct FenetreSaisie : ::testing::Test {
     QCoreApplication::sendEvent(page, &relache);
   }
   typeScore Relu(int n) {
-    talvo::RecordingMessageService m;
-    TDATA relu(c.racine.path(), m);
-    CreerTablesClasseur(relu);
-    relu.CheminClasseur = fichier.string();
-    EXPECT_TRUE(ChargerClasseur(relu));
-    typeScore s;
-    s.IDSCORE = -99;
-    LireScoreStocke(relu, ClePartie(1, n), s);
-    return s;
+    talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
+    EXPECT_TRUE(relu.lu);
+    return relu.Score(ClePartie(1, n));
   }
 };
 

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "platform/instance_lock.h"
-#include "platform/paths.h"
 #include "support/servers.h"
 #include "support/temp_root.h"
 
@@ -14,8 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// build/bin/talvo beside build/tests/<this test>
-fs::path Programme() { return talvo::DossierExecutable().parent_path() / "bin" / "talvo"; }
+// The program this build made (the test is built after it).
+fs::path Programme() { return TALVO_PROGRAMME; }
 
 // Sets or clears an environment variable for the life of the object.
 class Variable {
@@ -39,7 +38,7 @@ std::string Lire(const fs::path& p) {
 }  // namespace
 
 TEST(Executable, SecondLancementSilencieux) {
-  if (!fs::exists(Programme())) GTEST_SKIP() << "program not built: " << Programme();
+  ASSERT_TRUE(fs::exists(Programme())) << "program not built: " << Programme();
   talvo::test::TempRoot root;
   Variable locks("XDG_RUNTIME_DIR", root.path().c_str());  // a lock of this test's own
   const auto verrou = talvo::InstanceLock::Acquire("TALVO");
@@ -52,7 +51,7 @@ TEST(Executable, SecondLancementSilencieux) {
 }
 
 TEST(Executable, SansAffichageMessageClair) {
-  if (!fs::exists(Programme())) GTEST_SKIP() << "program not built: " << Programme();
+  ASSERT_TRUE(fs::exists(Programme())) << "program not built: " << Programme();
   talvo::test::TempRoot root;
   Variable locks("XDG_RUNTIME_DIR", root.path().c_str());
   const auto journal = root / "sortie.log";
