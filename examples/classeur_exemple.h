@@ -8,15 +8,57 @@
 #include "core/catalogue.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers.h"
+#include "core/onglets.h"
 #include "core/parties.h"
 #include "core/tdata.h"
 #include "entry/recomptage.h"
-#include "core/onglets.h"
 #include "platform/cp1252.h"
 
 namespace talvo::exemple {
 
 inline constexpr int kCodesExemple[] = {4014, 3010, 6500, 205, 405, 309};
+inline constexpr const char* kMajBases = "01/03/2026 10:00:00";  // same phase as the matches
+
+// The licensee in the binder's copy of the club's base, once.
+inline void InscrireLicencie(TDATA& d, const typeJoueur& j) {
+  Table& t = d.CDSinscrits;
+  if (t.FindRow("IDLICENCIE", Value{int32_t{j.IDLICENCIE}}) >= 0) return;
+  const int r = t.AppendRow();
+  t.Set(r, "IDLICENCIE", int32_t{j.IDLICENCIE});
+  for (const auto& [champ, valeur] :
+       {std::pair<const char*, const std::string&>{"NUMEROLICENCE", j.NUMEROLICENCE},
+        {"NOM", j.NOM},
+        {"PRENOM", j.PRENOM},
+        {"POINTSCLASSEMENTS", j.POINTSCLASSEMENTS},
+        {"NATIONALITE", j.NATIONALITE},
+        {"DATEVALIDATIONLICENCE", j.DATEVALIDATIONLICENCE},
+        {"TYPELICENCE", j.TYPELICENCE},
+        {"SEXE", j.SEXE},
+        {"CERTIFICAT", j.CERTIFICAT},
+        {"NUMEROCLUB", j.NUMEROCLUB},
+        {"NOMCLUB", j.NOMCLUB}})
+    t.Set(r, champ, valeur);
+  t.Set(r, "MAJ", std::string(kMajBases));
+}
+
+// A licensee of the club of team e with a licence valid on the example's match days.
+inline typeJoueur LicencieExemple(const typeEquipe& e, int idLicencie, const std::string& nom,
+                                  const std::string& prenom, const char* sexe) {
+  typeJoueur j;
+  j.IDLICENCIE = idLicencie;
+  j.NUMEROLICENCE = std::to_string(6200000 + idLicencie);
+  j.NOM = nom;
+  j.PRENOM = prenom;
+  j.NATIONALITE = "F";
+  j.DATEVALIDATIONLICENCE = "02/09/2025";
+  j.TYPELICENCE = "T";
+  j.CERTIFICAT = "C";
+  j.SEXE = sexe;
+  j.NUMEROCLUB = e.NUMEROCLUB;
+  j.NOMCLUB = e.NOMCLUB;
+  j.MAJ = kMajBases;
+  return j;
+}
 
 // Adds sheet F (tab place F) of the code; games 1..joues have a result.
 inline void AjouterFeuilleExemple(TDATA& d, int F, int code, int joues) {
@@ -59,25 +101,23 @@ inline void AjouterFeuilleExemple(TDATA& d, int F, int code, int joues) {
     e.NUMEROCLUB = s == 0 ? "07620011" : "07590022";
     e.NOMCLUB = clubs[s];
     e.NUMEROEQUIPE = 1 + F % 3;
-    e.NOMCAPITAINE = noms[s];
-    e.PRENOMCAPITAINE = cp("Anne-Sophie");
+    // a captain who does not play, licensed at the club
+    const typeJoueur capitaine = LicencieExemple(e, 1000 * (s + 1) + 99, noms[s], cp("Anne-Sophie"), "F");
+    e.NOMCAPITAINE = capitaine.NOM;
+    e.PRENOMCAPITAINE = capitaine.PRENOM;
+    e.NUMEROLICENCECAPITAINE = capitaine.NUMEROLICENCE;
+    InscrireLicencie(d, capitaine);
     e.DOUBLE1 = s == 0 ? "AB" : "XY";
     e.DOUBLE2 = s == 0 ? "CD" : "ZW";
     EcrireEquipe(d, e, CleEquipe(F, s));
     for (int k = 0; k < p; ++k) {
-      typeJoueur j;
+      typeJoueur j = LicencieExemple(e, 1000 * (s + 1) + k + 1, std::string(noms[s]) + std::to_string(k + 1),
+                                     k % 2 ? cp("Hélène") : prenoms[s], k % 2 ? "F" : "M");
       j.IDJOUEUREQUIPE = CleJoueur(F, s, k);
-      j.IDLICENCIE = 1000 * (s + 1) + k + 1;
-      j.NUMEROLICENCE = std::to_string(6200000 + j.IDLICENCIE);
-      j.NOM = std::string(noms[s]) + std::to_string(k + 1);
-      j.PRENOM = k % 2 ? cp("Hélène") : prenoms[s];
       j.POINTSCLASSEMENTS = std::to_string(1500 - 37 * k);
-      j.NATIONALITE = "F";
-      j.SEXE = k % 2 ? "F" : "M";
-      j.NUMEROCLUB = e.NUMEROCLUB;
-      j.NOMCLUB = e.NOMCLUB;
       j.RANGDANSEQUIPE = k + 1;
       EcrireJoueur(d, j, CleJoueur(F, s, k));
+      InscrireLicencie(d, j);
     }
   }
   ChargerFeuille(d, F);
@@ -100,8 +140,9 @@ inline void AjouterFeuilleExemple(TDATA& d, int F, int code, int joues) {
   if (F % 2 == 1) {
     typeCarton c;
     c.IDCARTON = CleCarton(F, 0);
-    c.NOMPRENOM = std::string(noms[0]) + "2 Jean";
-    c.ASSOCIATION = clubs[0];
+    const typeJoueur carte = LireJoueur(d, CleJoueur(F, 0, 1));
+    c.NOMPRENOM = carte.NOM + " " + carte.PRENOM;
+    c.ASSOCIATION = carte.NOMCLUB;
     c.JAUNE = 1;
     c.MOTIF = cp("Comportement anti-sportif");
     c.NROEQUIPE = 0;

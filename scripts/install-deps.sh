@@ -6,6 +6,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-base-dev-tools qt6-connectivity-dev qt6-pdf-dev qt6-svg-dev qt6-tools-dev
   libgl-dev libxkbcommon-dev
+  # the SVG picture and icon plugins, the pictures, Qt's own dialogs in French
+  libqt6svg6 breeze-icon-theme qt6-translations-l10n
   libcurl4-openssl-dev libssl-dev libzip-dev zipcmp zipmerge ziptool
   libxlsxwriter-dev libpugixml-dev libpoppler-cpp-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -11,6 +11,7 @@
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_messages.h"
+#include "platform/ui/traductions_qt.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("TALVO");
   const std::string version = VersionProgramme();
   QApplication::setApplicationVersion(QString::fromStdString(version));
+  // without Debian's Qt translations the standard dialogs stay in English, nothing else changes
+  talvo::InstallerTraductionsQt(app);
 
   talvo::QtMessageService messages(nullptr, "TALVO");
   // TALVO_ATTENTE_MS: the wait at the end of start-up, in milliseconds (3000 when unset)

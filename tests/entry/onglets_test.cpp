@@ -103,7 +103,9 @@ TEST(Onglets, FichierAbsentOuCheminVide) {
 
 TEST(Onglets, LicenciesDesClubsAbsentsRetires) {
   Classeur c;
-  c.Ecrire(1, [](TDATA& d) {
+  int duClasseur = 0;  // the example's own licensees, all of its two clubs
+  c.Ecrire(1, [&duClasseur](TDATA& d) {
+    duClasseur = d.CDSinscrits.RowCount();
     typeEquipe a = LireEquipe(d, CleEquipe(1, 0));
     a.NUMEROENTENTE = "0762001";  // 7 characters: not counted
     EcrireEquipe(d, a, CleEquipe(1, 0));
@@ -115,7 +117,8 @@ TEST(Onglets, LicenciesDesClubsAbsentsRetires) {
   c.d.CheminClasseur = (c.root / "c.zvq").string();
   ASSERT_EQ(OuvrirClasseurTables(c.d), IssueOuverture::Ouvert);
   EXPECT_EQ(ClubsDuClasseur(c.d), (std::vector<std::string>{"07590022", "07620011"}));
-  ASSERT_EQ(c.d.CDSinscrits.RowCount(), 2);
+  EXPECT_GT(duClasseur, 0);
+  ASSERT_EQ(c.d.CDSinscrits.RowCount(), duClasseur + 2);
 }
 
 TEST(Onglets, EtatDeLaFeuille) {

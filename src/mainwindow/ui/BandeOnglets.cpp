@@ -7,6 +7,9 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "mainwindow/icones.h"
+#include "mainwindow/ui/icones_theme.h"
+
 namespace {
 constexpr int kHauteur = 24;
 constexpr int kMarge = 10;
@@ -17,6 +20,8 @@ BandeOnglets::BandeOnglets(QWidget* parent) : QWidget(parent) {
   setObjectName("Tonglets");
   setMouseTracking(false);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  imagesEtat_[0] = talvo::Icone(talvo::kIconeOngletJoue, talvo::FondIcone::Clair);
+  imagesEtat_[1] = talvo::Icone(talvo::kIconeOngletScoreAcquis, talvo::FondIcone::Clair);
   precedent_ = new QToolButton(this);
   precedent_->setObjectName("Tonglets_precedent");
   precedent_->setArrowType(Qt::LeftArrow);
@@ -177,14 +182,9 @@ void BandeOnglets::paintEvent(QPaintEvent*) {
       p.drawRoundedRect(cadre, 4, 4);
     QRect texte = q.adjusted(look_.espaceAvant, 0, -kMarge / 2, 0);
     if (o.image >= 0) {
-      // the two state pictures: a tick for a finished sheet, a star for an acquired score
+      // the two state pictures: every game played, acquired score
       const QRect pic(q.left() + 4, q.top() + 5, 14, 14);
-      p.setPen(QPen(o.image == 0 ? QColor(0, 128, 0) : QColor(200, 120, 0), 2));
-      if (o.image == 0)
-        p.drawPolyline(QPolygon(
-            {pic.topLeft() + QPoint(2, 7), pic.topLeft() + QPoint(6, 12), pic.topLeft() + QPoint(13, 2)}));
-      else
-        p.drawEllipse(pic.adjusted(2, 2, -2, -2));
+      imagesEtat_[o.image == 0 ? 0 : 1].paint(&p, pic);
       texte.setLeft(texte.left() + 14);
     }
     QFont f = font();

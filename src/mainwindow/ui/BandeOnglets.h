@@ -3,6 +3,7 @@
 // green + 65536 x blue) and an optional picture; on top (several rows when they do not fit, or one
 // row with scroll buttons) or at the left.
 #include <QColor>
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -80,6 +81,7 @@ class BandeOnglets : public QWidget {
   bool& multi_ = look_.multiLignes;
   int& largeurGauche_ = look_.largeurGauche;
   QColor couleurActive_;
+  QIcon imagesEtat_[2];  // every game played, acquired score
   QToolButton* precedent_;
   QToolButton* suivant_;
 };

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
@@ -17,15 +16,17 @@
 
 #include "core/classeur.h"
 #include "core/fichiers.h"
-#include "core/tdata.h"
-#include "mainwindow/menus.h"
 #include "core/onglets.h"
+#include "core/tdata.h"
+#include "mainwindow/icones.h"
+#include "mainwindow/menus.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_equipes.h"
 #include "mainwindow/ui/commandes_impression.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "mainwindow/ui/commandes_saisie.h"
+#include "mainwindow/ui/icones_theme.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
 
@@ -43,32 +44,6 @@ class EcransQt : public talvo::Ecrans {
     return v;
   }
 };
-
-// A button picture: the first letters of its hint on a tile (no picture files are shipped).
-QIcon IconeBouton(const talvo::BoutonBarre& b, int taille) {
-  QPixmap pm(taille, taille);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(230, 240, 250));
-  p.setPen(QPen(QColor(255, 255, 255), 1));
-  p.drawRoundedRect(QRectF(1, 1, taille - 2, taille - 2), 5, 5);
-  QString s = QString::fromUtf8(b.nom).mid(3);
-  const std::map<std::string, QString> symboles{{"BTNzoomPlus", "+"},
-                                                {"BTNzoomMoins", "-"},
-                                                {"BTNfermer", "X"},
-                                                {"BTNaide", "?"},
-                                                {"BTNrectoVerso", "RV"}};
-  const auto it = symboles.find(b.nom);
-  s = it != symboles.end() ? it->second : s.left(2);
-  QFont f = p.font();
-  f.setBold(true);
-  f.setPixelSize(taille / 2 - 2);
-  p.setFont(f);
-  p.setPen(QColor(0, 70, 110));
-  p.drawText(QRect(0, 0, taille, taille), Qt::AlignCenter, s);
-  return QIcon(pm);
-}
 
 }  // namespace
 
@@ -183,7 +158,7 @@ void TFprincipale::ConstruireBarre() {
     bouton->setToolTip(QString::fromUtf8(b.bulle));
     bouton->setCursor(Qt::PointingHandCursor);
     bouton->setAutoRaise(true);
-    bouton->setIcon(IconeBouton(b, 32));
+    bouton->setIcon(talvo::Icone(talvo::IconeBouton(b.nom), talvo::FondIcone::Sombre));
     if (b.genre == talvo::BoutonBarre::Commande) {
       const std::string cmd = b.cible;
       if (CommandeExiste(cmd))
@@ -241,7 +216,7 @@ void TFprincipale::ConstruireMenus() {
       case talvo::ElementMenu::Commande: {
         QString texte = QString::fromUtf8(e.legende);
         if (*e.raccourci) texte += "\t" + QString::fromUtf8(e.raccourci);
-        a = dans->addAction(texte);
+        a = dans->addAction(talvo::Icone(talvo::IconeMenu(e.nom), talvo::FondIcone::Clair), texte);
         a->setData(talvo::TagSignature(e.nom));
         const std::string cmd = e.commande;
         a->setProperty("commande", QString::fromStdString(cmd));

@@ -1,0 +1,70 @@
+// The example binder is a match a user could have entered: its team windows save without a
+// question and its cards name the players of the sheet.
+#include "../../examples/classeur_exemple.h"
+
+#include <gtest/gtest.h>
+
+#include "core/classeur.h"
+#include "core/feuille_courante.h"
+#include "core/onglets.h"
+#include "core/tables_classeur.h"
+#include "core/tables_configuration.h"
+#include "entry/ui/TFsaisieJoueurs.h"
+#include "platform/cp1252.h"
+#include "support/temp_root.h"
+
+namespace {
+
+struct Exemple : ::testing::Test {
+  talvo::test::TempRoot root;
+  talvo::RecordingMessageService messages;
+  TDATA d{root.path(), messages};
+  static constexpr int kFeuilles = 6;  // one sheet of each example code
+  Exemple() {
+    CreerTablesClasseur(d);
+    CreerTablesConfiguration(d);
+    // written to its file and opened again, as the example program gives it to a user
+    talvo::exemple::ConstruireClasseurExemple(d, kFeuilles);
+    d.CheminClasseur = (root / "exemple.zvq").string();
+    EXPECT_TRUE(EnregistrerClasseur(d, 3));
+    ViderTablesClasseur(d);
+    d.CheminClasseur = (root / "exemple.zvq").string();
+    EXPECT_EQ(talvo::OuvrirClasseurTables(d), talvo::IssueOuverture::Ouvert);
+  }
+};
+
+std::string Textes(const talvo::RecordingMessageService& m) {
+  std::string t;
+  for (const talvo::Message& x : m.shown) t += talvo::Cp1252VersUtf8(x.text) + " | ";
+  return t;
+}
+
+}  // namespace
+
+TEST_F(Exemple, ChaqueEquipeSEnregistreSansQuestion) {
+  TFsaisieJoueurs fenetre{d};
+  for (int F = 1; F <= kFeuilles; ++F)
+    for (int s = 0; s < 2; ++s) {
+      ChargerFeuille(d, F);
+      fenetre.PreparerSaisieJoueurs(s);
+      fenetre.BTNsauvegardeJoueursClick();
+      EXPECT_EQ(fenetre.Tag, 1) << "sheet " << F << " side " << s;
+      EXPECT_TRUE(messages.shown.empty()) << "sheet " << F << " (" << d.FeuilleCourante.GENREFEUILLE
+                                          << ") side " << s << ": " << Textes(messages);
+      messages.shown.clear();
+    }
+}
+
+TEST_F(Exemple, LesCartonsNommentLeJoueurDeLaFeuille) {
+  int cartons = 0;
+  for (int r = 0; r < d.CDScartons.RowCount(); ++r) {
+    const int id = std::get<int32_t>(d.CDScartons.Get(r, "IDCARTON"));
+    const typeCarton c = LireCarton(d, id);
+    const typeJoueur j = LireJoueur(d, c.IDJOUEUR);
+    ASSERT_GT(j.IDLICENCIE, 0) << id;
+    EXPECT_EQ(c.NOMPRENOM, j.NOM + " " + j.PRENOM) << id;
+    EXPECT_EQ(c.ASSOCIATION, j.NOMCLUB) << id;
+    ++cartons;
+  }
+  EXPECT_EQ(cartons, kFeuilles / 2);
+}
