@@ -622,3 +622,58 @@ TEST_F(FenetreEquipe, SearchButtonsAndCaptainByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The prefix form typed by the user: upper case, Enter searches, the one row found closes it.
+TEST_F(FenetreEquipe, SearchFormTypedPrefixAndEnter) {
+  TFsaisieZuno z(d);
+  z.ClubsRecherche = "01750001";
+  z.Tag = -1;
+  z.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&z));
+  z.Timer1Timer();
+  z.champNomZuno->setFocus();
+  QTest::keyClicks(z.champNomZuno, "dur");
+  EXPECT_EQ(z.champNomZuno->text().toStdString(), "DUR");
+  QTest::keyClick(z.champNomZuno, Qt::Key_Return);
+  EXPECT_EQ(z.LicenceChoisie, "752");
+  EXPECT_FALSE(z.isVisible());
+  // several rows: the list waits for a double click; abandon leaves nothing chosen
+  z.show();
+  z.Timer1Timer();
+  z.champNomZuno->setFocus();
+  QTest::keyClicks(z.champNomZuno, "mar");
+  QTest::keyClick(z.champNomZuno, Qt::Key_Return);
+  EXPECT_EQ(z.ListBox->count(), 2);
+  EXPECT_TRUE(z.isVisible());
+  z.BTNabandonClick();
+  EXPECT_TRUE(z.LicenceChoisie.empty());
+  EXPECT_TRUE(c.messages.shown.empty());
+}
+
+TEST_F(FenetreEquipe, NonFederationLayoutHidesTheLicenceData) {
+  d.FeuilleCourante.VORK = 1;
+  f.PreparerSaisieJoueurs(0);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  const TFsaisieJoueurs::Ligne& l = f.lignes[0];
+  EXPECT_TRUE(l.nom->isVisible());
+  EXPECT_TRUE(l.licence->isVisible());
+  EXPECT_TRUE(l.Champ("validationLicenceJ")->isVisible());
+  for (const char* nom :
+       {"champPointsJ", "champCategJ", "typeJ", "champCertificat", "champJA", "champNomClub"})
+    EXPECT_FALSE(l.Champ(nom)->isVisible()) << nom;
+  EXPECT_FALSE(f.enteteJoueurs->findChild<QLabel*>("titre_champPointsJ")->isVisible());
+  for (QWidget* w : std::initializer_list<QWidget*>{f.champNumeroClub, f.champNumeroEntente, f.BTNentente,
+                                                    f.CBclubsMultiples, f.champNumeroLicenceCapitaine,
+                                                    f.BTNexcel, f.GBregle, f.LBnumeroClub})
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  EXPECT_TRUE(f.BTNclub->isVisible());
+  EXPECT_TRUE(f.BTNzunoCapitaine->isVisible());
+  f.BTNclubClick();
+  EXPECT_EQ(c.messages.shown.back().text, cp("La base des clubs non licenciés est vide"));
+  f.BTNabandonJoueursClick();
+}
+
+}  // namespace

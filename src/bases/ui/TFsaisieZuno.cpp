@@ -79,7 +79,7 @@ void TFsaisieZuno::showEvent(QShowEvent* e) {
 void TFsaisieZuno::keyPressEvent(QKeyEvent* e) {
   // Enter in the name runs the search and presses no button
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    if (champNomZuno->hasFocus()) RechercherParClub();
+    if (focusWidget() == champNomZuno) RechercherParClub();
     return;
   }
   QDialog::keyPressEvent(e);

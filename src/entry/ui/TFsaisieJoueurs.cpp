@@ -168,12 +168,15 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent)
   BTNaideLibelle->setToolTip(Ecran("information libellé"));
   BTNzunoCapitaine = Bouton(this, "BTNzunoCapitaine", "Cap.");
   equipe->addWidget(BTNclub, 0, 0);
-  equipe->addWidget(etiquette("N° Club"), 0, 1);
+  LBnumeroClub = etiquette("N° Club");
+  LBnumeroEntente = etiquette("N° entente");
+  LBlicenceCapitaine = etiquette("licence");
+  equipe->addWidget(LBnumeroClub, 0, 1);
   equipe->addWidget(champNumeroClub, 0, 2);
   equipe->addWidget(etiquette("Nom Club"), 0, 3);
   equipe->addWidget(champNomClub, 0, 4);
   equipe->addWidget(BTNentente, 1, 0);
-  equipe->addWidget(etiquette("N° entente"), 1, 1);
+  equipe->addWidget(LBnumeroEntente, 1, 1);
   equipe->addWidget(champNumeroEntente, 1, 2);
   equipe->addWidget(etiquette("Nom entente"), 1, 3);
   equipe->addWidget(champNomEntente, 1, 4);
@@ -187,7 +190,7 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent)
   equipe->addWidget(champNomCapitaine, 3, 2);
   equipe->addWidget(etiquette("prénom"), 3, 3);
   equipe->addWidget(champPrenomCapitaine, 3, 4);
-  equipe->addWidget(etiquette("licence"), 3, 5);
+  equipe->addWidget(LBlicenceCapitaine, 3, 5);
   equipe->addWidget(champNumeroLicenceCapitaine, 3, 6);
   principal->addLayout(equipe);
 
@@ -364,9 +367,9 @@ void TFsaisieJoueurs::ViderLignesEtCapitaine() {
 }
 
 void TFsaisieJoueurs::AppliquerMode(bool federale) {
-  for (QWidget* w : std::initializer_list<QWidget*>{BTNbases, BTNequipeType, BTNexcel, GBregle,
-                                                    champNumeroClub, BTNentente, champNumeroEntente,
-                                                    CBclubsMultiples, champNumeroLicenceCapitaine})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           BTNbases, BTNequipeType, BTNexcel, GBregle, champNumeroClub, BTNentente, champNumeroEntente,
+           CBclubsMultiples, champNumeroLicenceCapitaine, LBnumeroClub, LBnumeroEntente, LBlicenceCapitaine})
     if (w != GBregle || !federale) w->setVisible(federale);
   for (QLabel* t : enteteJoueurs->findChildren<QLabel*>())
     for (const ChampLigne& c : kChamps)

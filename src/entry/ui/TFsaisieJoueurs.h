@@ -77,6 +77,7 @@ class TFsaisieJoueurs : public QDialog {
   QToolButton *BTNbases, *BTNequipeType, *BTNexcel, *BTNsauvegardeJoueurs, *BTNabandonJoueurs;
   QScrollArea* SBjoueurs;
   QWidget* enteteJoueurs;  // the captions of the player columns
+  QLabel *LBnumeroClub, *LBnumeroEntente, *LBlicenceCapitaine;
   std::array<Ligne, 10> lignes;
   TFsaisieZuno& Zuno() { return *zuno_; }
 
