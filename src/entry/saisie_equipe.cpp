@@ -4,6 +4,7 @@
 
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "entry/entete.h"
 #include "platform/cp1252.h"
 
 using talvo::cp;
@@ -263,6 +264,8 @@ FocusEquipe ValiderNumeroEquipe(TDATA& d, const SaisieEquipe& s) {
 }
 
 int BaseDuNomClub(TDATA& d, const SaisieEquipe& s) { return IndiceBaseParNom(d, Rogner(s.NomClub)); }
+
+void NomClubOrganisme(TDATA& d, SaisieEquipe& s) { s.NomClub = InfoOrganisme(d, s.NomClub, 2); }
 
 void AppliquerNomClub(TDATA& d, SaisieEquipe& s, int i) {
   const typeBase* b = Base(d, i);

@@ -51,6 +51,9 @@ FocusEquipe ValiderNumeroEquipe(TDATA& d, const SaisieEquipe& s);
 // Enter in the club name: the ListeBases index of the one base whose club name holds the text,
 // -1 when the picker must choose.
 int BaseDuNomClub(TDATA& d, const SaisieEquipe& s);
+// Enter in the club name of a several-clubs team: the organism code typed becomes its label
+// (empty for a code the organisms table does not hold).
+void NomClubOrganisme(TDATA& d, SaisieEquipe& s);
 // The base at ListeBases index i put into the club boxes (Enter in the club name).
 void AppliquerNomClub(TDATA& d, SaisieEquipe& s, int i);
 // The club button, the entente button: the base picked at index i (-1: none, nothing changes).

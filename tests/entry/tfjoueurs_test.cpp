@@ -512,6 +512,20 @@ TEST_F(FenetreEquipe, SeveralClubsEntenteTeamNumberAndLabelHelp) {
     ++clubs;
     return 0;
   };
+  // the club name holds an organism code, replaced by its label
+  d.CDSorganismes = talvo::Table("CDSorganismes");
+  d.CDSorganismes.AddField("CODE", talvo::FieldKind::Text, 10);
+  d.CDSorganismes.AddField("LIBELLE", talvo::FieldKind::Text, 60);
+  d.CDSorganismes.CreateDataSet();
+  const int r = d.CDSorganismes.AppendRow();
+  d.CDSorganismes.Set(r, "CODE", std::string("L08"));
+  d.CDSorganismes.Set(r, "LIBELLE", std::string("LIGUE HUIT"));
+  f.champNomClub->setText("l08");
+  f.ValiderNomClub();
+  EXPECT_EQ(f.champNomClub->text().toStdString(), "LIGUE HUIT");
+  f.champNomClub->setText("Z99");
+  f.ValiderNomClub();
+  EXPECT_TRUE(f.champNomClub->text().isEmpty());
   f.BTNententeClick();  // refused with several clubs
   f.BTNclubClick();
   EXPECT_EQ(clubs, 0);

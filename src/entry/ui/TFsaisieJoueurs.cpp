@@ -685,9 +685,11 @@ void TFsaisieJoueurs::ValiderNumeroEquipe() {
 }
 
 void TFsaisieJoueurs::ValiderNomClub() {
-  // with several clubs the name is the organism's label, typed as it is
-  if (CBclubsMultiples->isChecked()) return;
   Operer([&](SaisieEquipe& s) {
+    if (s.ClubsMultiples) {
+      NomClubOrganisme(d_, s);
+      return FocusEquipe{};
+    }
     int i = BaseDuNomClub(d_, s);
     if (i < 0) i = choisirClub();
     AppliquerNomClub(d_, s, i);
