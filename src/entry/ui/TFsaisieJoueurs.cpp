@@ -336,7 +336,8 @@ void TFsaisieJoueurs::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TFsaisieJoueurs::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress) {
+  // the search buttons act on the press; a double click is a second press
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
     const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
     if (o == BTNzunoCapitaine) {
       BTNzunoCapitaineMouseDown(b);
