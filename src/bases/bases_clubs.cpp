@@ -434,3 +434,129 @@ std::vector<typeJoueur> ChercherLicenciesParNom(TDATA& d, const std::string& deb
   });
   return r;
 }
+
+// ---------------------------------------------------------------- search forms
+
+void SeparerClubsRecherche(const std::string& clubsRecherche, std::string& club, std::string& entente) {
+  const size_t barre = clubsRecherche.find('/');
+  club = Rogner(clubsRecherche.substr(0, barre));
+  entente = barre == std::string::npos ? std::string() : Rogner(clubsRecherche.substr(barre + 1));
+}
+
+std::string LicenceLigneRecherche(const std::string& ligne) {
+  const size_t a = ligne.find('\t');
+  const size_t b = a == std::string::npos ? a : ligne.find('\t', a + 1);
+  return b == std::string::npos ? std::string() : ligne.substr(b + 1);
+}
+
+namespace {
+
+std::string ApostrophesSimples(const std::string& nom) {
+  std::string r;
+  for (size_t i = 0; i < nom.size(); ++i) {
+    r += nom[i];
+    if (nom[i] == '\'' && i + 1 < nom.size() && nom[i + 1] == '\'') ++i;
+  }
+  return r;
+}
+
+// The rows of one search, each licence listed once when asked.
+class ListeRecherche {
+ public:
+  ListeRecherche(TDATA& d, const std::string& debutNom, bool toutLeClub)
+      : d_(d), debut_(DoublerApostrophes(Majuscules(Rogner(debutNom)))), tout_(toutLeClub) {}
+  ResultatRechercheZuno r;
+
+  // Rows of the table (club: its NUMEROCLUB; empty: any) whose name begins with the prefix.
+  void Ajouter(const talvo::Table& t, const std::string& club, bool unique, bool simples) {
+    for (int i = 0; i < t.RowCount(); ++i) {
+      const std::string nom = Texte(t, i, "NOM");
+      if (!tout_ && !CommencePar(Majuscules(nom), debut_)) continue;
+      if (!club.empty() && Texte(t, i, "NUMEROCLUB") != club) continue;
+      const std::string licence = Texte(t, i, "NUMEROLICENCE");
+      if (unique && DejaListee(licence)) continue;
+      r.lignes.push_back((simples ? ApostrophesSimples(nom) : nom) + "\t" + Texte(t, i, "PRENOM") + "\t" +
+                         licence);
+    }
+  }
+  void AjouterInscrits(const std::string& club, bool unique) {
+    d_.CDSinscrits.SetFiltered(false);
+    Ajouter(d_.CDSinscrits, club, unique, tout_);
+  }
+  // The disk base file; false after the warning when it is not a licensee base.
+  bool AjouterFichier(const std::string& fichier, const std::string& club, bool unique, bool simples) {
+    if (fichier.empty() || !Existe(fichier)) return true;
+    talvo::Table t;
+    if (!LireBaseClub(d_, fichier, t)) {
+      AvertirPasUneBase(d_, fichier);
+      r.interrompue = true;
+      return false;
+    }
+    Ajouter(t, tout_ ? std::string() : club, unique, simples);
+    return true;
+  }
+  // One club: its registered licensees, else its disk base.
+  bool AjouterClub(const std::string& club, bool unique, bool simples) {
+    if (BaseIncluseDansClasseur(d_, club)) {
+      AjouterInscrits(club, unique);
+      return true;
+    }
+    if (!BaseSurDisque(d_, club)) return true;
+    return AjouterFichier(FichierBaseClub(d_, club), club, unique, simples);
+  }
+  ResultatRechercheZuno Trier() {
+    std::sort(r.lignes.begin(), r.lignes.end());
+    return r;
+  }
+
+ private:
+  bool DejaListee(const std::string& licence) const {
+    return std::any_of(r.lignes.begin(), r.lignes.end(),
+                       [&](const std::string& l) { return LicenceLigneRecherche(l) == licence; });
+  }
+  TDATA& d_;
+  std::string debut_;
+  bool tout_;
+};
+
+}  // namespace
+
+ResultatRechercheZuno RechercherParClub(TDATA& d, const std::string& debutNom,
+                                        const std::string& clubsRecherche) {
+  if (Rogner(clubsRecherche).empty()) return RechercherSansClub(d, debutNom);
+  std::string club, entente;
+  SeparerClubsRecherche(clubsRecherche, club, entente);
+  // a club without any base would be downloaded here once the server client is part of the build
+  ListeRecherche l(d, debutNom, false);
+  if (!club.empty() && !l.AjouterClub(club, true, true)) return l.r;
+  if (!entente.empty() && !l.AjouterClub(entente, true, false)) return l.r;
+  return l.Trier();
+}
+
+ResultatRechercheZuno RechercherSansClub(TDATA& d, const std::string& debutNom) {
+  ListeRecherche l(d, debutNom, false);
+  l.AjouterInscrits({}, true);
+  const std::vector<typeBase> liste = d.ListeBases;
+  for (const typeBase& b : liste)
+    if (b.ORIGINE == "D" && !l.AjouterFichier(FichierBaseClub(d, b.NUMEROCLUB), {}, true, false)) return l.r;
+  return l.Trier();
+}
+
+ResultatRechercheZuno ListerLicenciesClubs(TDATA& d, const std::string& clubsRecherche) {
+  ListeRecherche l(d, {}, true);
+  if (Rogner(clubsRecherche).empty()) return l.r;
+  std::string club, entente;
+  SeparerClubsRecherche(clubsRecherche, club, entente);
+  for (const std::string& n : {club, entente})
+    if (!n.empty() && !l.AjouterClub(n, false, true)) return l.r;
+  return l.Trier();
+}
+
+bool TerminerRecherche(TDATA& d, const ResultatRechercheZuno& r, std::string& choisie) {
+  choisie.clear();
+  if (r.interrompue) return false;
+  if (r.lignes.size() > 1) return false;
+  if (r.lignes.size() == 1) choisie = LicenceLigneRecherche(r.lignes.front());
+  if (choisie.empty()) d.Messages.Avertir(talvo::cp("Aucune fiche trouvée.\rAbandon"));
+  return true;
+}

@@ -73,3 +73,26 @@ bool EstConnecteInternet(const ContexteRecherche& c);
 std::vector<typeJoueur> ChercherLicenciesParNom(TDATA& d, const std::string& debutNom,
                                                 const std::string& club = {},
                                                 const ContexteRecherche& c = {});
+
+// ---- the licensee search forms (prefix search, club list)
+// Rows "NOM\tPRENOM\tNUMEROLICENCE", sorted; interrompue: a disk base of another layout stopped
+// the search (warned), the rows found so far kept and no finish step.
+struct ResultatRechercheZuno {
+  std::vector<std::string> lignes;
+  bool interrompue = false;
+};
+// "club / entente" (blanks trimmed); without "/" the whole text is the club.
+void SeparerClubsRecherche(const std::string& clubsRecherche, std::string& club, std::string& entente);
+// The licence number of a row: the text after its second tab.
+std::string LicenceLigneRecherche(const std::string& ligne);
+// Licensees whose stored name begins with the typed text (apostrophes doubled, as the bases store
+// them) in the club's and the entente's sources: the binder's registered licensees of a club, else
+// its disk base. An empty clubsRecherche searches every source (RechercherSansClub).
+ResultatRechercheZuno RechercherParClub(TDATA& d, const std::string& debutNom,
+                                        const std::string& clubsRecherche);
+ResultatRechercheZuno RechercherSansClub(TDATA& d, const std::string& debutNom);
+// Every licensee of the club and of the entente (the right-press list); empty without a club.
+ResultatRechercheZuno ListerLicenciesClubs(TDATA& d, const std::string& clubsRecherche);
+// The finish of a search: one row chooses its licence; no row, or one with an empty licence,
+// shows "Aucune fiche trouvée.\rAbandon". True when the form closes; choisie: the licence chosen.
+bool TerminerRecherche(TDATA& d, const ResultatRechercheZuno& r, std::string& choisie);

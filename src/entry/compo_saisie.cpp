@@ -116,13 +116,13 @@ CadreJoueur CadreDepuisJoueur(const typeJoueur& j) {
   c.Place = j.PLACE;
   c.PointsPhase1 = j.POINTSPHASE1;
   c.MAJ = j.MAJ;
-  c.IDnational = j.IDLICENCIE > 0 ? std::to_string(j.IDLICENCIE) : std::string();
+  c.IDnational = std::to_string(j.IDLICENCIE);
   c.JA = j.JA;
   c.ARB = j.ARB;
   c.NumeroClub = j.NUMEROCLUB;
   c.NomClub = j.NOMCLUB;
   c.ClubCourt = j.CLUBCOURT;
-  c.RDE = j.RANGDANSEQUIPE > 0 ? std::to_string(j.RANGDANSEQUIPE) : std::string();
+  c.RDE = std::to_string(j.RANGDANSEQUIPE);
   return c;
 }
 
@@ -574,9 +574,16 @@ void EcrireEntete(TDATA& d, SaisieEquipe& s, const typeEquipe& e, const OptionsC
   s.ClubsMultiples = false;
 }
 
+// A line typed by hand (no licensee id: "0", or nothing after its erase button) takes part in the
+// games with the id 1.
+bool SaisieALaMain(const CadreJoueur& c) {
+  const std::string id = Rogner(c.IDnational);
+  return id == "0" || (id.empty() && !Rogner(c.Nom).empty());
+}
+
 typeJoueur JoueurDepuisCadre(const CadreJoueur& c, bool marqueAbsent) {
   typeJoueur j;
-  j.IDLICENCIE = Rogner(c.IDnational) == "0" && !marqueAbsent ? 1 : ExtraireEntierSur(c.IDnational, 1, 0);
+  j.IDLICENCIE = SaisieALaMain(c) && !marqueAbsent ? 1 : ExtraireEntierSur(c.IDnational, 1, 0);
   j.NOM = marqueAbsent || NomAbsent(c.Nom) ? std::string("Absent") : MajRogne(c.Nom);
   j.PRENOM = CapitaliserMots(Rogner(c.Prenom));
   j.NUMEROLICENCE = Rogner(c.NumeroLicence);

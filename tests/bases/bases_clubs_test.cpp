@@ -191,3 +191,75 @@ TEST_F(BasesClubs, TeamSaveAdapterImportsTheDiskBase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The search forms' rows over a club with both kinds of base, an entente on disk and a third club.
+struct RechercheZuno : BasesClubs {
+  RechercheZuno() {
+    Base("baseClub_PPCNORD.cds",
+         {Licencie(1, "751", "D''ARC", "01750001"), Licencie(2, "752", "DURAND", "01750001")});
+    auto e1 = Licencie(3, "761", "DUPONT", "01750002"), e2 = Licencie(4, "751", "D''ARC", "01750002"),
+         e3 = Licencie(5, "762", "MARTIN", "01750002");
+    for (auto* j : {&e1, &e2, &e3}) j->NOMCLUB = "ASL SUD";
+    Base("baseClub_ASLSUD.cds", {e1, e2, e3});
+    auto z = Licencie(6, "771", "DUVAL", "01750003");
+    z.NOMCLUB = "ZETA";
+    Base("baseClub_ZETA.cds", {z});
+    ConstruireListeBases(d);
+  }
+};
+
+TEST_F(RechercheZuno, RowsBySourceClubAndEntente) {
+  struct Cas {
+    const char *debut, *clubs;
+    std::vector<std::string> lignes;
+  };
+  const Cas cas[] = {
+      // the club's disk base (doubled apostrophes made single), then the entente's (as stored), each
+      // licence once
+      {"d", "01750001 / 01750002", {"D'ARC\tAnne\t751", "DUPONT\tAnne\t761", "DURAND\tAnne\t752"}},
+      {"d", "/ 01750002", {"D''ARC\tAnne\t751", "DUPONT\tAnne\t761"}},  // the entente alone
+      {"d'", "01750001", {"D'ARC\tAnne\t751"}},                         // a typed apostrophe
+      {"", "01750002", {"D'ARC\tAnne\t751", "DUPONT\tAnne\t761", "MARTIN\tAnne\t762"}},
+      {"du", "", {"DUPONT\tAnne\t761", "DURAND\tAnne\t752", "DUVAL\tAnne\t771"}},  // every base
+      {"x", "01750003", {}},
+  };
+  for (const Cas& k : cas)
+    EXPECT_EQ(RechercherParClub(d, k.debut, k.clubs).lignes, k.lignes) << k.debut << k.clubs;
+
+  // registered licensees of a club hide its disk base
+  Ligne(d.CDSinscrits, Licencie(9, "759", "DUBOIS", "01750001"));
+  ConstruireListeBases(d);
+  EXPECT_EQ(RechercherParClub(d, "d", "01750001").lignes, (std::vector<std::string>{"DUBOIS\tAnne\t759"}));
+  // the right-press list: every licensee of both clubs, no search text
+  EXPECT_EQ(ListerLicenciesClubs(d, "01750001 / 01750003").lignes,
+            (std::vector<std::string>{"DUBOIS\tAnne\t759", "DUVAL\tAnne\t771"}));
+  EXPECT_TRUE(ListerLicenciesClubs(d, "").lignes.empty());
+}
+
+TEST_F(RechercheZuno, FinishChoosesTheOneRowOrSaysNothingFound) {
+  std::string choisie = "x";
+  EXPECT_TRUE(TerminerRecherche(d, RechercherParClub(d, "dur", "01750001"), choisie));
+  EXPECT_EQ(choisie, "752");
+  EXPECT_TRUE(c.messages.shown.empty());
+  EXPECT_FALSE(TerminerRecherche(d, RechercherParClub(d, "d", "01750002"), choisie));  // the user picks
+  EXPECT_TRUE(choisie.empty());
+  EXPECT_TRUE(TerminerRecherche(d, RechercherParClub(d, "zz", "01750002"), choisie));
+  EXPECT_TRUE(choisie.empty());
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown.back().text, cp("Aucune fiche trouvée.\rAbandon"));
+}
+
+TEST_F(RechercheZuno, ABaseOfAnotherLayoutStopsTheSearch) {
+  ASSERT_TRUE(d.CDSfeuilles.SaveToFile(DossierBasesClubs(d) / "baseClub_ASLSUD.cds").ok);
+  const ResultatRechercheZuno r = RechercherParClub(d, "d", "01750001 / 01750002");
+  EXPECT_TRUE(r.interrompue);
+  EXPECT_EQ(r.lignes, (std::vector<std::string>{"D'ARC\tAnne\t751", "DURAND\tAnne\t752"}));  // unsorted, kept
+  EXPECT_TRUE(c.messages.Contient(cp(" n'est pas une base de licenciés.\rAbandon\r")));
+  std::string choisie;
+  EXPECT_FALSE(TerminerRecherche(d, r, choisie));  // the form stays open, no other message
+  EXPECT_EQ(c.messages.shown.size(), 1u);
+}
+
+}  // namespace

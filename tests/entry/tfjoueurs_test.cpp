@@ -3,9 +3,12 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "bases/bases_clubs.h"
+#include "bases/ui/TFsaisieZuno.h"
 #include "core/accesseurs.h"
 #include "entry/ui/TFsaisieJoueurs.h"
 #include "platform/cp1252.h"
@@ -37,8 +40,13 @@ struct FenetreEquipe : ::testing::Test {
     d.EquipesCourantes[0] = d.EquipesCourantes[1] = typeEquipe{};
     f.options.horloge = &horloge;
     f.recherche.horloge = &horloge;
-    f.choisirLicencie = [this](const std::vector<typeJoueur>& v) {
-      return choix < static_cast<int>(v.size()) ? choix : -1;
+    // the search form runs its search; among several rows the one of `choix` is double-clicked
+    f.montrerZuno = [this](TFsaisieZuno& z) {
+      z.Timer1Timer();
+      if (z.LicenceChoisie.empty() && choix < z.ListBox->count()) {
+        z.ListBox->setCurrentRow(choix);
+        z.ListBoxDblClick();
+      }
     };
   }
   struct L {
@@ -240,10 +248,10 @@ TEST_F(FenetreEquipe, LookUpRefusalsAndCaptain) {
   f.ChercherParLicence(0);
   EXPECT_EQ(c.messages.shown.back().text, cp("Aucun joueur ne correspond à ce n° de licence"));
   EXPECT_EQ(c.messages.shown.back().kind, talvo::MsgKind::Error);
-  EXPECT_TRUE(f.lignes[0].licence->text().isEmpty());
+  EXPECT_EQ(f.lignes[0].licence->text().toStdString(), "999");  // kept to be corrected
   f.lignes[0].nom->setText("zz");
   f.ChercherParNom(0);
-  EXPECT_EQ(c.messages.shown.back().text, cp("Aucun licencié trouvé"));
+  EXPECT_EQ(c.messages.shown.back().text, cp("Aucune fiche trouvée.\rAbandon"));
 
   f.champNumeroLicenceCapitaine->setText("761");  // a licensee of the other club
   f.ChercherCapitaineParLicence();
@@ -307,6 +315,379 @@ TEST_F(FenetreEquipe, ClubChosenByNumberNameAndPicker) {
   f.BTNclubClick();
   EXPECT_EQ(f.champNumeroClub->text().toStdString(), "01750002");
   EXPECT_TRUE(f.champNumeroEquipe->text().isEmpty());
+}
+
+}  // namespace
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/lettres.h"
+#include "entry/saisie_partie.h"
+
+namespace {
+
+// A line typed by hand has no licensee behind it: it still plays its games.
+TEST_F(FenetreEquipe, PlayersTypedByHandPlayTheRecordedGame) {
+  std::filesystem::remove_all(DossierBasesClubs(d));  // a root without club bases
+  ConstruireListeBases(d);
+  std::filesystem::create_directories(c.racine.path() / "TALVOclasseur");
+  d.CheminClasseur = (c.racine.path() / "TALVOclasseur" / "main.zvq").string();
+  const char* noms[2][4] = {{"PETIT", "GRAND", "MOYEN", "COURT"}, {"ROUGE", "VERT", "BLEU", "NOIR"}};
+  for (int s = 0; s < 2; ++s) {
+    Equipe(s, s == 0 ? "01759998" : "01759999", s == 0 ? "LOCAUX" : "VISITEURS");
+    for (int k = 0; k < 4; ++k) {
+      f.lignes[k].nom->setText(noms[s][k]);
+      f.lignes[k].prenom->setText("jean");
+      f.lignes[k].licence->setText(QString::number(100 * (s + 1) + k));
+      f.lignes[k].points->setText("500");
+    }
+    f.BTNsauvegardeJoueursClick();  // the questions answered Yes
+    ASSERT_EQ(f.Tag, 1) << c.messages.shown.back().text;
+  }
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(LireJoueur(d, CleJoueur(1, 0, k)).IDLICENCIE, 1);
+
+  const size_t avant = c.messages.shown.size();
+  SaisiePartie p(d);
+  p.Afficher(1);
+  for (size_t i = avant; i < c.messages.shown.size(); ++i)
+    EXPECT_EQ(c.messages.shown[i].text.find("absents"), std::string::npos) << c.messages.shown[i].text;
+  p.sets[0] = "05";
+  p.sets[1] = "05";
+  p.sets[2] = "05";
+  ASSERT_TRUE(p.VerifierValeursSets() && p.ValiderEtEnregistrerPartie()) << c.messages.shown.back().text;
+  const typePartie partie = LirePartie(d, ClePartie(1, 1));
+  EXPECT_NE(partie.IDJOUEURA, 0);
+  EXPECT_NE(partie.IDJOUEURX, 0);
+  // the game row names one typed player of each side
+  for (int s = 0; s < 2; ++s) {
+    const std::string texte = JoueursPartieTexte(d, 1, s);
+    EXPECT_TRUE(std::any_of(std::begin(noms[s]), std::end(noms[s]), [&](const char* n) {
+      return texte.find(n) != std::string::npos;
+    })) << texte;
+  }
+  typeScore sc;
+  ASSERT_TRUE(LireScoreStocke(d, ClePartie(1, 1), sc));
+  EXPECT_EQ(sc.PARTIEJOUEE, 1);
+}
+
+// Enter does what its field does and never presses a button of the window.
+TEST_F(FenetreEquipe, EnterRunsOnlyTheFieldsOwnAction) {
+  int clubs = 0, recherches = 0;
+  f.choisirClub = [&] {
+    ++clubs;
+    return -1;
+  };
+  f.montrerZuno = [&](TFsaisieZuno& z) {
+    ++recherches;
+    z.Timer1Timer();
+  };
+  Equipe(0, "01750001", "PPC NORD");
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+
+  struct Cas {
+    QLineEdit* champ;
+    const char* texte;
+    QWidget* focus;  // nullptr: stays where it is
+    int recherches;
+  };
+  const Cas cas[] = {
+      {f.champNumeroEquipe, "2", f.champNumeroLicenceCapitaine, 0},
+      {f.lignes[0].licence, "999", nullptr, 0},  // not found
+      {f.lignes[1].licence, "752", f.lignes[2].licence, 0},
+      {f.lignes[2].nom, "mart", f.lignes[3].nom, 1},
+      {f.champNumeroEntente, "01750002", nullptr, 0},
+      {f.champNumeroClub, "01750001", f.champNumeroEquipe, 0},
+  };
+  for (const Cas& k : cas) {
+    k.champ->setFocus();
+    k.champ->setText(k.texte);
+    recherches = 0;
+    QTest::keyClick(k.champ, Qt::Key_Return);
+    EXPECT_EQ(clubs, 0) << k.champ->objectName().toStdString();
+    EXPECT_EQ(recherches, k.recherches) << k.champ->objectName().toStdString();
+    EXPECT_TRUE(f.isVisible());
+    if (k.focus) {
+      EXPECT_EQ(f.focusWidget(), k.focus) << k.champ->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(f.lignes[0].licence->text().toStdString(), "999");  // kept as typed
+  EXPECT_TRUE(c.messages.Contient(cp("Aucun joueur ne correspond à ce n° de licence")));
+  EXPECT_EQ(f.lignes[1].nom->text().toStdString(), "DURAND");
+  QTest::keyClick(f.lignes[1].nom, Qt::Key_Escape);  // closed through its buttons only
+  EXPECT_TRUE(f.isVisible());
+  f.BTNabandonJoueursClick();
+}
+
+TEST_F(FenetreEquipe, LinesShowTheLicenceDataUnderCaptionsAndTheWindowFitsTheScreen) {
+  typeJoueur j = JoueurVide();
+  {
+    talvo::Table t;
+    ASSERT_TRUE(LireBaseClub(d, CheminBaseClub(d, "PPC NORD"), t));
+    t.Set(0, "CATEGORIE", std::string("S"));
+    t.Set(0, "CATEGORIEADMINISTRATIVE", std::string("S"));
+    t.Set(0, "TYPELICENCE", std::string("T"));
+    t.Set(0, "SEXE", std::string("F"));
+    t.Set(0, "NAISSANCE", std::string("01/02/1990"));
+    t.Set(0, "JA", std::string("JA2"));
+    t.Set(0, "ARB", std::string("AR"));
+    ASSERT_TRUE(t.SaveToFile(CheminBaseClub(d, "PPC NORD")).ok);
+  }
+  Equipe(0, "01750001", "PPC NORD");
+  f.lignes[0].licence->setText("751");
+  f.ChercherParLicence(0);
+  const TFsaisieJoueurs::Ligne& l = f.lignes[0];
+  const std::pair<const char*, const char*> vus[] = {
+      {"champCategJ", "S"},
+      {"champCategAdmJ", "S"},
+      {"validationLicenceJ", "01/09/2025"},
+      {"typeJ", "T"},
+      {"sexeJ", "F"},
+      {"champCertificat", "C"},
+      {"champPointsJ", "1011"},
+      {"champJA", "JA2"},
+      {"champARB", "AR"},
+      {"champNumeroClub", "01750001"},
+      {"champNomClub", "PPC NORD"},
+      {"champDateNaissance", "01/02/1990"},
+      {"champIDnational", "11"},
+  };
+  for (const auto& [nom, texte] : vus) {
+    ASSERT_NE(l.Champ(nom), nullptr) << nom;
+    EXPECT_EQ(l.Champ(nom)->text().toStdString(), texte) << nom;
+  }
+  // read-only data silver, typed data white; the birth date typed only for the codes that need it
+  EXPECT_TRUE(l.Champ("champCategJ")->isReadOnly());
+  EXPECT_EQ(l.Champ("champCategJ")->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_FALSE(l.points->isReadOnly());
+  EXPECT_EQ(l.points->palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_TRUE(l.naissance->isReadOnly());
+  d.FeuilleCourante.GENREFEUILLE = 406;
+  f.PreparerSaisieJoueurs(0);
+  EXPECT_FALSE(f.lignes[0].naissance->isReadOnly());
+  d.FeuilleCourante.GENREFEUILLE = 4014;
+  f.PreparerSaisieJoueurs(0);
+
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  for (const char* titre :
+       {"Nom", "Prénom", "Licence", "Points", "Validation", "Certif.", "JA", "ARB", "Club"}) {
+    bool trouve = false;
+    for (QLabel* t : f.enteteJoueurs->findChildren<QLabel*>())
+      if (t->text() == QString::fromUtf8(titre) && t->isVisible()) trouve = true;
+    EXPECT_TRUE(trouve) << titre;
+  }
+  // each caption stands over its column
+  const QLabel* titreLicence = f.enteteJoueurs->findChild<QLabel*>("titre_champNumeroLicenceJ");
+  ASSERT_NE(titreLicence, nullptr);
+  EXPECT_EQ(titreLicence->mapTo(f.SBjoueurs->widget(), QPoint()).x(),
+            l.licence->mapTo(f.SBjoueurs->widget(), QPoint()).x());
+  EXPECT_LE(f.frameGeometry().width(), 1366);
+  EXPECT_LE(f.frameGeometry().height(), 768);
+  EXPECT_LE(f.minimumSizeHint().height(), 700);
+  f.BTNabandonJoueursClick();
+}
+
+TEST_F(FenetreEquipe, SeveralClubsEntenteTeamNumberAndLabelHelp) {
+  Equipe(0, "01750001", "PPC NORD");
+  f.champNumeroEntente->setText("01750002");
+  f.champLibelleEquipe->setText("PPC 1");
+  f.CBclubsMultiples->setChecked(true);
+  ASSERT_FALSE(c.messages.shown.empty());
+  EXPECT_EQ(c.messages.shown.back().kind, talvo::MsgKind::Information);
+  EXPECT_EQ(c.messages.shown.back().text.rfind(cp("exemple : équipe de Ligue composée de 4 joueurs"), 0), 0u);
+  EXPECT_TRUE(c.messages.Contient(cp("ne pourra se faire que par parties seules.")));
+  EXPECT_TRUE(f.champNumeroClub->text().isEmpty());
+  EXPECT_TRUE(f.champNumeroEntente->text().isEmpty());
+  EXPECT_TRUE(f.champLibelleEquipe->text().isEmpty());
+  EXPECT_EQ(f.champNomClub->text().toStdString(), "PPC NORD");
+  int clubs = 0;
+  f.choisirClub = [&] {
+    ++clubs;
+    return 0;
+  };
+  // the club name holds an organism code, replaced by its label
+  d.CDSorganismes = talvo::Table("CDSorganismes");
+  d.CDSorganismes.AddField("CODE", talvo::FieldKind::Text, 10);
+  d.CDSorganismes.AddField("LIBELLE", talvo::FieldKind::Text, 60);
+  d.CDSorganismes.CreateDataSet();
+  const int r = d.CDSorganismes.AppendRow();
+  d.CDSorganismes.Set(r, "CODE", std::string("L08"));
+  d.CDSorganismes.Set(r, "LIBELLE", std::string("LIGUE HUIT"));
+  f.champNomClub->setText("l08");
+  f.ValiderNomClub();
+  EXPECT_EQ(f.champNomClub->text().toStdString(), "LIGUE HUIT");
+  f.champNomClub->setText("Z99");
+  f.ValiderNomClub();
+  EXPECT_TRUE(f.champNomClub->text().isEmpty());
+  f.BTNententeClick();  // refused with several clubs
+  f.BTNclubClick();
+  EXPECT_EQ(clubs, 0);
+  f.CBclubsMultiples->setChecked(false);  // reloads the window from the sheet
+  EXPECT_TRUE(f.champNomClub->text().isEmpty());
+
+  const size_t n = c.messages.shown.size();
+  f.ReagirClubsMultiples = false;
+  f.CBclubsMultiples->setChecked(true);
+  EXPECT_EQ(c.messages.shown.size(), n);
+  f.CBclubsMultiples->setChecked(false);
+
+  // the entente picker: its number into the box, its short name into the team
+  d.ListeBases[0].CLUBCOURT = "ASLS";
+  f.choisirClub = [&] { return 0; };
+  f.BTNententeClick();
+  EXPECT_EQ(f.champNumeroEntente->text().toStdString(), d.ListeBases[0].NUMEROCLUB);
+  EXPECT_EQ(d.EquipesCourantes[0].ENTENTECOURT, "ASLS");
+  EXPECT_TRUE(BaseIncluseDansClasseur(d, d.ListeBases[0].NUMEROCLUB) ||
+              c.messages.Contient(cp("n' a pas pu être chargée dans le classeur")));
+
+  f.champNumeroEquipe->setText("1a");
+  f.ValiderNumeroEquipe();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Vous n'avez pas saisi un nombre\rRecommencez."));
+  f.BTNaideLibelleClick();
+  EXPECT_EQ(
+      c.messages.shown.back().text,
+      cp("Si le libellé se termine par \"espace + n° de l'équipe\" alors le libellé est affiché\rdans le "
+         "cas contraire c'est \"nom club + (nom entente) + n° équipe\" qui est affiché"));
+  EXPECT_EQ(f.BTNsauvegardeJoueurs->toolTip(), QString::fromUtf8("Sauvegarde\npuis fermeture de la fenêtre"));
+  EXPECT_EQ(f.BTNabandonJoueurs->toolTip(), QString::fromUtf8("Fermeture de la fenêtre\nsans sauvegarde"));
+}
+
+TEST_F(FenetreEquipe, ServerSheetLocksTheClubBoxes) {
+  d.FeuilleCourante.IDrencontre = 55;
+  f.PreparerSaisieJoueurs(0);
+  EXPECT_TRUE(f.champNomClub->isReadOnly());
+  EXPECT_EQ(f.champNumeroClub->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(f.focusWidget(), f.lignes[0].nom);
+  d.FeuilleCourante.IDrencontre = 0;
+  f.PreparerSaisieJoueurs(0);
+  EXPECT_FALSE(f.champNomClub->isReadOnly());
+  EXPECT_EQ(f.focusWidget(), f.champNomClub);
+}
+
+// The search forms: the button's left press lets the user type, any other press lists the club.
+TEST_F(FenetreEquipe, SearchButtonsAndCaptainByName) {
+  Equipe(0, "01750001", "PPC NORD");
+  int gauche = 0, droite = 0;
+  f.montrerZuno = [&](TFsaisieZuno& z) {
+    ++gauche;
+    EXPECT_EQ(z.Tag, -1);
+    z.Timer1Timer();
+    EXPECT_TRUE(z.champNomZuno->text().isEmpty());
+    z.champNomZuno->setText("MARTINE");
+    z.RechercherParClub();  // one row: chosen at once
+  };
+  f.montrerZunoDroit = [&](TFsaisieZunoDroit& z) {
+    ++droite;
+    z.FormShow();
+    ASSERT_EQ(z.ListBox->count(), 5);
+    z.ListBox->setCurrentRow(4);  // D'ARC, DURAND, LEROY, MARTIN, MARTINEZ
+    z.ListBoxDblClick();
+  };
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  QTest::mouseClick(f.lignes[1].lettre, Qt::LeftButton);
+  EXPECT_EQ(gauche, 1);
+  EXPECT_EQ(f.lignes[1].licence->text().toStdString(), "754");
+  f.BTNlancerRechercheZunoJAMouseDown(2, Qt::RightButton);
+  EXPECT_EQ(droite, 1);
+  EXPECT_EQ(f.lignes[2].licence->text().toStdString(), "754");
+  f.CBclubsMultiples->setChecked(true);
+  f.BTNlancerRechercheZunoJAMouseDown(2, Qt::RightButton);  // nothing with several clubs
+  EXPECT_EQ(droite, 1);
+  f.CBclubsMultiples->setChecked(false);
+
+  // the captain by the beginning of the name, from another club: filled after the warning
+  Equipe(0, "01750001", "PPC NORD");
+  f.champNumeroEntente->setText("01750002");
+  std::string attendu = "BER";  // the name trimmed and upper-cased into the form
+  f.montrerZuno = [&](TFsaisieZuno& z) {
+    EXPECT_EQ(z.Tag, 1);
+    EXPECT_EQ(z.ClubsRecherche, "01750001 / 01750002");
+    EXPECT_EQ(z.champNomZuno->text().toStdString(), attendu);
+    z.Timer1Timer();
+  };
+  f.champNomCapitaine->setText(" ber ");
+  f.ChercherCapitaineParNom();
+  EXPECT_EQ(f.champNumeroLicenceCapitaine->text().toStdString(), "761");
+  EXPECT_EQ(f.champNomCapitaine->text().toStdString(), "BERNARD");
+  EXPECT_EQ(f.champPrenomCapitaine->text().toStdString(), "Leo");
+  // the form finds nothing: its message, the captain unchanged
+  attendu = "ZZ";
+  f.champNomCapitaine->setText("zz");
+  f.ChercherCapitaineParNom();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Aucune fiche trouvée.\rAbandon"));
+  EXPECT_EQ(f.champNumeroLicenceCapitaine->text().toStdString(), "761");
+  // the captain's button, right press: the club list
+  f.montrerZunoDroit = [&](TFsaisieZunoDroit& z) {
+    z.FormShow();
+    z.ListBox->setCurrentRow(0);
+    z.ListBoxDblClick();
+  };
+  f.BTNzunoCapitaineMouseDown(Qt::RightButton);
+  EXPECT_EQ(f.champNumeroLicenceCapitaine->text().toStdString(), "761");  // BERNARD sorts first
+  f.BTNabandonJoueursClick();
+}
+
+}  // namespace
+
+namespace {
+
+// The prefix form typed by the user: upper case, Enter searches, the one row found closes it.
+TEST_F(FenetreEquipe, SearchFormTypedPrefixAndEnter) {
+  TFsaisieZuno z(d);
+  z.ClubsRecherche = "01750001";
+  z.Tag = -1;
+  z.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&z));
+  z.Timer1Timer();
+  z.champNomZuno->setFocus();
+  QTest::keyClicks(z.champNomZuno, "dur");
+  EXPECT_EQ(z.champNomZuno->text().toStdString(), "DUR");
+  QTest::keyClick(z.champNomZuno, Qt::Key_Return);
+  EXPECT_EQ(z.LicenceChoisie, "752");
+  EXPECT_FALSE(z.isVisible());
+  // several rows: the list waits for a double click; abandon leaves nothing chosen
+  z.show();
+  z.Timer1Timer();
+  z.champNomZuno->setFocus();
+  QTest::keyClicks(z.champNomZuno, "mar");
+  QTest::keyClick(z.champNomZuno, Qt::Key_Return);
+  EXPECT_EQ(z.ListBox->count(), 2);
+  EXPECT_TRUE(z.isVisible());
+  z.BTNabandonClick();
+  EXPECT_TRUE(z.LicenceChoisie.empty());
+  EXPECT_TRUE(c.messages.shown.empty());
+}
+
+TEST_F(FenetreEquipe, NonFederationLayoutHidesTheLicenceData) {
+  d.FeuilleCourante.VORK = 1;
+  f.PreparerSaisieJoueurs(0);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  const TFsaisieJoueurs::Ligne& l = f.lignes[0];
+  EXPECT_TRUE(l.nom->isVisible());
+  EXPECT_TRUE(l.licence->isVisible());
+  EXPECT_TRUE(l.Champ("validationLicenceJ")->isVisible());
+  for (const char* nom :
+       {"champPointsJ", "champCategJ", "typeJ", "champCertificat", "champJA", "champNomClub"})
+    EXPECT_FALSE(l.Champ(nom)->isVisible()) << nom;
+  EXPECT_FALSE(f.enteteJoueurs->findChild<QLabel*>("titre_champPointsJ")->isVisible());
+  for (QWidget* w : std::initializer_list<QWidget*>{f.champNumeroClub, f.champNumeroEntente, f.BTNentente,
+                                                    f.CBclubsMultiples, f.champNumeroLicenceCapitaine,
+                                                    f.BTNexcel, f.GBregle, f.LBnumeroClub})
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  EXPECT_TRUE(f.BTNclub->isVisible());
+  EXPECT_TRUE(f.BTNzunoCapitaine->isVisible());
+  f.BTNclubClick();
+  EXPECT_EQ(c.messages.shown.back().text, cp("La base des clubs non licenciés est vide"));
+  f.BTNabandonJoueursClick();
 }
 
 }  // namespace

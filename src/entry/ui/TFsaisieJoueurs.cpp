@@ -4,20 +4,24 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "bases/bases_equipe.h"
-#include "bases/ui/TFchoixLicencie.h"
 #include "bases/ui/TFclubs.h"
-#include "core/catalogue.h"
+#include "bases/ui/TFsaisieZuno.h"
 #include "core/dates.h"
+#include "core/fichiers_annexes.h"
 #include "core/lettres.h"
 #include "core/tdata.h"
 #include "core/texte.h"
@@ -27,6 +31,13 @@
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(talvo::Cp1252VersUtf8(s)); }
+// A text of the program for the screen: "\r" ends a line.
+QString Ecran(const char* utf8) {
+  QString t = QString::fromUtf8(utf8);
+  t.replace("\r\n", "\n");
+  t.replace('\r', '\n');
+  return t;
+}
 std::string S(const QLineEdit* e) { return talvo::Utf8VersCp1252(e->text().toStdString()); }
 void Ecrire(QLineEdit* e, const std::string& s) { e->setText(Q(s)); }
 
@@ -36,66 +47,151 @@ QLineEdit* Champ(QWidget* parent, const char* nom) {
   return e;
 }
 
-// A licensee's name as a line shows it: upper case, doubled quotes made single.
-std::string NomAffiche(const std::string& nom) {
-  std::string r;
-  for (size_t i = 0; i < nom.size(); ++i) {
-    r += MajusculeCar(nom[i]);
-    if (nom[i] == '\'' && i + 1 < nom.size() && nom[i + 1] == '\'') ++i;
-  }
-  return r;
+QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte) {
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(nom);
+  b->setAutoDefault(false);  // Enter in a field presses no button
+  return b;
 }
 
-std::string MajusculesRognees(const std::string& s) { return NomAffiche(Rogner(s)); }
+QToolButton* Outil(QWidget* parent, const char* nom, const char* texte, const char* bulle) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(nom);
+  b->setText(Ecran(texte));
+  b->setToolTip(Ecran(bulle));
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  return b;
+}
+
+// Editable boxes are white, read-only ones silver.
+void Teinter(QLineEdit* e, bool editable) {
+  e->setReadOnly(!editable);
+  QPalette p = e->palette();
+  p.setColor(QPalette::Base, editable ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0));
+  e->setPalette(p);
+}
+
+enum class Etat { Editable, Lecture, Cache };
+
+// The boxes of a player line: object name, column caption, field of the line, width, state in the
+// federation and in the non-federation layout.
+struct ChampLigne {
+  const char* nom;
+  const char* titre;
+  std::string CadreJoueur::*membre;
+  int largeur;
+  Etat federal, nonFederal;
+};
+constexpr Etat E = Etat::Editable, L = Etat::Lecture, C = Etat::Cache;
+const ChampLigne kChamps[] = {
+    {"champNomJ", "Nom", &CadreJoueur::Nom, 130, E, E},
+    {"champPrenomJ", "Prénom", &CadreJoueur::Prenom, 110, E, E},
+    {"champNumeroLicenceJ", "Licence", &CadreJoueur::NumeroLicence, 75, E, E},
+    {"champPointsJ", "Points", &CadreJoueur::Points, 50, E, C},
+    {"champMutationJ", "Mutation", &CadreJoueur::Mutation, 75, E, C},
+    {"champNationaliteJ", "Nat.", &CadreJoueur::Nationalite, 35, E, C},
+    {"champCategJ", "Cat.", &CadreJoueur::Categ, 35, L, C},
+    {"champCategAdmJ", "Cat. adm.", &CadreJoueur::CategAdm, 55, L, C},
+    {"validationLicenceJ", "Validation", &CadreJoueur::ValidationLicence, 75, L, L},
+    {"typeJ", "Type", &CadreJoueur::Type, 35, L, C},
+    {"sexeJ", "Sexe", &CadreJoueur::Sexe, 35, L, C},
+    {"champCertificat", "Certif.", &CadreJoueur::Certificat, 40, L, C},
+    {"champMensuels", "Mensuels", &CadreJoueur::Mensuels, 55, L, C},
+    {"champPlace", "Place", &CadreJoueur::Place, 40, L, C},
+    {"champEchelon", "Echelon", &CadreJoueur::Echelon, 50, L, C},
+    {"champDateNaissance", "Naissance", &CadreJoueur::DateNaissance, 75, L, L},
+    {"champPointsPhase1", "Pts phase 1", &CadreJoueur::PointsPhase1, 65, L, C},
+    {"champJA", "JA", &CadreJoueur::JA, 35, L, C},
+    {"champARB", "ARB", &CadreJoueur::ARB, 35, L, C},
+    {"champNumeroClub", "N° club", &CadreJoueur::NumeroClub, 70, L, C},
+    {"champNomClub", "Club", &CadreJoueur::NomClub, 120, L, C},
+    {"champIDnational", "", &CadreJoueur::IDnational, 0, C, C},
+    {"champRDE", "", &CadreJoueur::RDE, 0, C, C},
+    {"champMAJ", "", &CadreJoueur::MAJ, 0, C, C},
+    {"champClubCourt", "", &CadreJoueur::ClubCourt, 0, C, C},
+};
+constexpr size_t kNbChamps = std::size(kChamps);
+constexpr int kLargeurLettre = 36, kLargeurCap = 36, kLargeurEffacer = 26, kEspace = 2;
+
+bool NaissanceEditable(int code) { return code == 406 || code == 3012; }
+
+QHBoxLayout* RangeeLigne(QWidget* w) {
+  auto* h = new QHBoxLayout(w);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(kEspace);
+  return h;
+}
 
 }  // namespace
 
-TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
+QLineEdit* TFsaisieJoueurs::Ligne::Champ(const char* nomObjet) const {
+  for (QLineEdit* e : champs)
+    if (e->objectName() == QLatin1String(nomObjet)) return e;
+  return nullptr;
+}
+
+TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent)
+    : QDialog(parent), d_(d), zuno_(new TFsaisieZuno(d, this)) {
   setObjectName("TFsaisieJoueurs");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* principal = new QVBoxLayout(this);
 
   auto* barre = new QHBoxLayout;
-  BTNsauvegardeJoueurs = new QToolButton(this);
-  BTNsauvegardeJoueurs->setObjectName("BTNsauvegardeJoueurs");
-  BTNsauvegardeJoueurs->setText(Q(talvo::cp("Sauvegarde")));
-  BTNabandonJoueurs = new QToolButton(this);
-  BTNabandonJoueurs->setObjectName("BTNabandonJoueurs");
-  BTNabandonJoueurs->setText(Q(talvo::cp("Abandon")));
+  BTNbases = Outil(this, "BTNbases", "Bases", "Téléchargement, mise à jour des bases");
+  BTNequipeType = Outil(this, "BTNequipeType", "Equipe type", "Charger une équipe type");
+  BTNexcel = Outil(this, "BTNexcel", "Excel",
+                   "Saisie à partir d'un fichier Excel\r\nAttention à la structure du fichier\r\n1 - cas "
+                   "compétition avec licenciés\r\n2 - cas compétition non licenciés");
+  BTNsauvegardeJoueurs =
+      Outil(this, "BTNsauvegardeJoueurs", "Sauvegarde", "Sauvegarde\rpuis fermeture de la fenêtre");
+  BTNabandonJoueurs = Outil(this, "BTNabandonJoueurs", "Abandon", "Fermeture de la fenêtre\rsans sauvegarde");
+  for (QToolButton* b : {BTNbases, BTNequipeType, BTNexcel}) barre->addWidget(b);
+  barre->addStretch();
   barre->addWidget(BTNsauvegardeJoueurs);
   barre->addWidget(BTNabandonJoueurs);
-  barre->addStretch();
   principal->addLayout(barre);
 
   auto* equipe = new QGridLayout;
-  auto etiquette = [this](const char* t) { return new QLabel(Q(talvo::cp(t)), this); };
-  champNumeroClub = Champ(this, "champNumeroClub");
-  champNomClub = Champ(this, "champNomClub");
-  champNumeroEntente = Champ(this, "champNumeroEntente");
-  champNomEntente = Champ(this, "champNomEntente");
-  champNumeroEquipe = Champ(this, "champNumeroEquipe");
-  champLibelleEquipe = Champ(this, "champLibelleEquipe");
-  champNomCapitaine = Champ(this, "champNomCapitaine");
-  champPrenomCapitaine = Champ(this, "champPrenomCapitaine");
-  champNumeroLicenceCapitaine = Champ(this, "champNumeroLicenceCapitaine");
-  BTNclub = new QPushButton(this);
-  BTNclub->setObjectName("BTNclub");
-  equipe->addWidget(BTNclub, 0, 4);
-  equipe->addWidget(etiquette("N° Club"), 0, 0);
-  equipe->addWidget(champNumeroClub, 0, 1);
-  equipe->addWidget(etiquette("Nom Club"), 0, 2);
-  equipe->addWidget(champNomClub, 0, 3);
-  equipe->addWidget(etiquette("si entente"), 1, 0);
-  equipe->addWidget(champNumeroEntente, 1, 1);
-  equipe->addWidget(champNomEntente, 1, 3);
-  equipe->addWidget(etiquette("N° équipe"), 2, 0);
-  equipe->addWidget(champNumeroEquipe, 2, 1);
-  equipe->addWidget(etiquette("Libellé"), 2, 2);
-  equipe->addWidget(champLibelleEquipe, 2, 3);
-  equipe->addWidget(etiquette("Capitaine"), 3, 0);
-  equipe->addWidget(champNomCapitaine, 3, 1);
-  equipe->addWidget(champPrenomCapitaine, 3, 2);
-  equipe->addWidget(champNumeroLicenceCapitaine, 3, 3);
+  auto etiquette = [this](const char* t) { return new QLabel(QString::fromUtf8(t), this); };
+  champNumeroClub = ::Champ(this, "champNumeroClub");
+  champNomClub = ::Champ(this, "champNomClub");
+  champNumeroEntente = ::Champ(this, "champNumeroEntente");
+  champNomEntente = ::Champ(this, "champNomEntente");
+  champNumeroEquipe = ::Champ(this, "champNumeroEquipe");
+  champLibelleEquipe = ::Champ(this, "champLibelleEquipe");
+  champNomCapitaine = ::Champ(this, "champNomCapitaine");
+  champPrenomCapitaine = ::Champ(this, "champPrenomCapitaine");
+  champNumeroLicenceCapitaine = ::Champ(this, "champNumeroLicenceCapitaine");
+  BTNclub = Bouton(this, "BTNclub", {});
+  BTNentente = Bouton(this, "BTNentente", "si entente");
+  BTNaideLibelle = Bouton(this, "BTNaideLibelle", "?");
+  BTNaideLibelle->setToolTip(Ecran("information libellé"));
+  BTNzunoCapitaine = Bouton(this, "BTNzunoCapitaine", "Cap.");
+  equipe->addWidget(BTNclub, 0, 0);
+  LBnumeroClub = etiquette("N° Club");
+  LBnumeroEntente = etiquette("N° entente");
+  LBlicenceCapitaine = etiquette("licence");
+  equipe->addWidget(LBnumeroClub, 0, 1);
+  equipe->addWidget(champNumeroClub, 0, 2);
+  equipe->addWidget(etiquette("Nom Club"), 0, 3);
+  equipe->addWidget(champNomClub, 0, 4);
+  equipe->addWidget(BTNentente, 1, 0);
+  equipe->addWidget(LBnumeroEntente, 1, 1);
+  equipe->addWidget(champNumeroEntente, 1, 2);
+  equipe->addWidget(etiquette("Nom entente"), 1, 3);
+  equipe->addWidget(champNomEntente, 1, 4);
+  equipe->addWidget(etiquette("N° équipe"), 2, 1);
+  equipe->addWidget(champNumeroEquipe, 2, 2);
+  equipe->addWidget(etiquette("Libellé"), 2, 3);
+  equipe->addWidget(champLibelleEquipe, 2, 4);
+  equipe->addWidget(BTNaideLibelle, 2, 5);
+  equipe->addWidget(BTNzunoCapitaine, 3, 0);
+  equipe->addWidget(etiquette("Capitaine : nom"), 3, 1);
+  equipe->addWidget(champNomCapitaine, 3, 2);
+  equipe->addWidget(etiquette("prénom"), 3, 3);
+  equipe->addWidget(champPrenomCapitaine, 3, 4);
+  equipe->addWidget(LBlicenceCapitaine, 3, 5);
+  equipe->addWidget(champNumeroLicenceCapitaine, 3, 6);
   principal->addLayout(equipe);
 
   auto* cases = new QHBoxLayout;
@@ -106,98 +202,195 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent) : QDialog(parent), d
   rbNon->setObjectName("rbNon");
   cases->addWidget(rbOui);
   cases->addWidget(rbNon);
-  CBforfait = new QCheckBox(Q(talvo::cp("  équipe forfait")), this);
+  CBforfait = new QCheckBox(QString::fromUtf8("  équipe forfait"), this);
   CBforfait->setObjectName("CBforfait");
-  CBexempt = new QCheckBox(Q(talvo::cp("  équipe exempte")), this);
+  CBexempt = new QCheckBox(QString::fromUtf8("  équipe exempte"), this);
   CBexempt->setObjectName("CBexempt");
-  CBclubsMultiples = new QCheckBox(Q(talvo::cp("Equipe composée de joueurs de plus de 2 clubs ")), this);
+  CBclubsMultiples = new QCheckBox(QString::fromUtf8("Equipe composée de joueurs de plus de 2 clubs "), this);
   CBclubsMultiples->setObjectName("CBclubsMultiples");
   cases->addWidget(CBforfait);
   cases->addWidget(CBexempt);
   cases->addWidget(CBclubsMultiples);
-  GBregle = new QGroupBox(Q(talvo::cp("Règle de composition d'équipe")), this);
-  BTNlireRegle = new QPushButton("?", GBregle);
-  BTNlireRegle->setObjectName("BTNlireRegle");
+  GBregle = new QGroupBox(QString::fromUtf8("Règle de composition d'équipe"), this);
+  BTNlireRegle = Bouton(GBregle, "BTNlireRegle", "?");
   (new QHBoxLayout(GBregle))->addWidget(BTNlireRegle);
   cases->addWidget(GBregle);
+  cases->addStretch();
   principal->addLayout(cases);
 
-  auto* zone = new QScrollArea(this);
-  auto* contenu = new QWidget(zone);
+  SBjoueurs = new QScrollArea(this);
+  SBjoueurs->setObjectName("SBjoueurs");
+  auto* contenu = new QWidget(SBjoueurs);
   auto* grille = new QVBoxLayout(contenu);
+  grille->setSpacing(kEspace);
+  enteteJoueurs = new QWidget(contenu);
+  enteteJoueurs->setObjectName("enteteJoueurs");
+  {
+    auto* h = RangeeLigne(enteteJoueurs);
+    auto* marge = new QWidget(enteteJoueurs);  // over the search buttons
+    marge->setFixedSize(kLargeurLettre, 1);
+    h->addWidget(marge);
+    for (const ChampLigne& c : kChamps) {
+      auto* t = new QLabel(QString::fromUtf8(c.titre), enteteJoueurs);
+      t->setObjectName(QString("titre_") + c.nom);
+      t->setFixedWidth(c.largeur);
+      t->setVisible(c.largeur > 0);
+      h->addWidget(t);
+    }
+    h->addSpacing(kLargeurCap + kLargeurEffacer + kEspace);
+    h->addStretch();
+  }
+  grille->addWidget(enteteJoueurs);
   for (int k = 0; k < 10; ++k) {
     Ligne& l = lignes[k];
     l.cadre = new QWidget(contenu);
     l.cadre->setObjectName(QString("cadreJoueur%1").arg(k + 1));
-    auto* h = new QHBoxLayout(l.cadre);
-    l.lettre = new QPushButton(l.cadre);
-    l.lettre->setObjectName("BTNlancerRechercheZunoJA");
-    l.nom = Champ(l.cadre, "champNomJ");
-    l.prenom = Champ(l.cadre, "champPrenomJ");
-    l.licence = Champ(l.cadre, "champNumeroLicenceJ");
-    l.points = Champ(l.cadre, "champPointsJ");
-    l.mutation = Champ(l.cadre, "champMutationJ");
-    l.nationalite = Champ(l.cadre, "champNationaliteJ");
-    l.cap = new QPushButton("Cap", l.cadre);
-    l.cap->setObjectName("Titre");
-    l.cap->setToolTip(Q(talvo::cp("Placer ce joueur comme Capitaine")));
-    l.effacer = new QPushButton("X", l.cadre);
-    l.effacer->setObjectName("BTNinitialiserJoueur");
-    l.effacer->setToolTip(Q(talvo::cp("Si le joueur est absent, gommez cette colonne")));
-    for (QWidget* w : std::initializer_list<QWidget*>{l.lettre, l.nom, l.prenom, l.licence, l.points,
-                                                      l.mutation, l.nationalite, l.cap, l.effacer})
-      h->addWidget(w);
+    auto* h = RangeeLigne(l.cadre);
+    l.lettre = Bouton(l.cadre, "BTNlancerRechercheZunoJA", {});
+    l.lettre->setFixedWidth(kLargeurLettre);
+    l.lettre->installEventFilter(this);
+    h->addWidget(l.lettre);
+    for (const ChampLigne& c : kChamps) {
+      QLineEdit* e = ::Champ(l.cadre, c.nom);
+      if (c.largeur > 0) e->setFixedWidth(c.largeur);
+      e->setVisible(c.largeur > 0);
+      h->addWidget(e);
+      l.champs.push_back(e);
+    }
+    l.nom = l.Champ("champNomJ");
+    l.prenom = l.Champ("champPrenomJ");
+    l.licence = l.Champ("champNumeroLicenceJ");
+    l.points = l.Champ("champPointsJ");
+    l.mutation = l.Champ("champMutationJ");
+    l.nationalite = l.Champ("champNationaliteJ");
+    l.naissance = l.Champ("champDateNaissance");
+    l.cap = Bouton(l.cadre, "Titre", "Cap");
+    l.cap->setFixedWidth(kLargeurCap);
+    l.cap->setToolTip(Ecran("Placer ce joueur comme Capitaine"));
+    l.effacer = Bouton(l.cadre, "BTNinitialiserJoueur", "X");
+    l.effacer->setFixedWidth(kLargeurEffacer);
+    l.effacer->setToolTip(Ecran("Si le joueur est absent, gommez cette colonne"));
+    h->addWidget(l.cap);
+    h->addWidget(l.effacer);
+    h->addStretch();
     grille->addWidget(l.cadre);
     connect(l.licence, &QLineEdit::returnPressed, this, [this, k] { ChercherParLicence(k); });
     connect(l.nom, &QLineEdit::returnPressed, this, [this, k] { ChercherParNom(k); });
-    connect(l.lettre, &QPushButton::clicked, this, [this, k] { ChercherParNom(k); });
+    // the keyboard presses the search button as the left mouse button does
+    connect(l.lettre, &QPushButton::clicked, this,
+            [this, k] { BTNlancerRechercheZunoJAMouseDown(k, Qt::LeftButton); });
     connect(l.effacer, &QPushButton::clicked, this, [this, k] { EffacerLigne(k); });
     connect(l.cap, &QPushButton::clicked, this, [this, k] { CopierCapitaine(k); });
   }
-  zone->setWidget(contenu);
-  zone->setWidgetResizable(true);
-  principal->addWidget(zone);
+  grille->addStretch();
+  SBjoueurs->setWidget(contenu);
+  SBjoueurs->setWidgetResizable(true);
+  SBjoueurs->setMinimumHeight(120);
+  principal->addWidget(SBjoueurs, 1);
+  // the whole window fits a 1366 x 768 screen; the lines scroll
+  resize(1300, 680);
 
   connect(BTNsauvegardeJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNsauvegardeJoueursClick);
   connect(BTNabandonJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNabandonJoueursClick);
+  for (QToolButton* b : {BTNbases, BTNequipeType, BTNexcel})
+    connect(b, &QToolButton::clicked, this,
+            [this] { d_.Messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible.")); });
   connect(BTNlireRegle, &QPushButton::clicked, this, [this] { AfficherRegleCompoJoueurs(d_); });
   connect(champNumeroClub, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::ValiderNumeroClub);
   connect(champNomClub, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::ValiderNomClub);
+  connect(champNumeroEntente, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::ValiderNumeroEntente);
+  connect(champNumeroEquipe, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::ValiderNumeroEquipe);
+  connect(champNumeroLicenceCapitaine, &QLineEdit::returnPressed, this,
+          &TFsaisieJoueurs::ChercherCapitaineParLicence);
+  connect(champNomCapitaine, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::ChercherCapitaineParNom);
   connect(BTNclub, &QPushButton::clicked, this, &TFsaisieJoueurs::BTNclubClick);
+  connect(BTNentente, &QPushButton::clicked, this, &TFsaisieJoueurs::BTNententeClick);
+  connect(BTNaideLibelle, &QPushButton::clicked, this, &TFsaisieJoueurs::BTNaideLibelleClick);
+  BTNzunoCapitaine->installEventFilter(this);
+  connect(BTNzunoCapitaine, &QPushButton::clicked, this,
+          [this] { BTNzunoCapitaineMouseDown(Qt::LeftButton); });
+  connect(CBforfait, &QCheckBox::toggled, this, &TFsaisieJoueurs::CBforfaitClick);
+  connect(CBexempt, &QCheckBox::toggled, this, [this](bool coche) {
+    if (coche && CBforfait->isChecked()) CBforfait->setChecked(false);
+  });
+  connect(CBclubsMultiples, &QCheckBox::toggled, this, &TFsaisieJoueurs::CBclubsMultiplesClick);
   choisirClub = [this] {
     TFclubs clubs(d_, this);
     clubs.BaseChoisie = -1;
     clubs.exec();
     return clubs.BaseChoisie;
   };
-  connect(champNumeroLicenceCapitaine, &QLineEdit::returnPressed, this,
-          &TFsaisieJoueurs::ChercherCapitaineParLicence);
-  connect(CBforfait, &QCheckBox::toggled, this, &TFsaisieJoueurs::CBforfaitClick);
-  connect(CBexempt, &QCheckBox::toggled, this, [this](bool coche) {
-    if (coche && CBforfait->isChecked()) CBforfait->setChecked(false);
-  });
-  choisirLicencie = [this](const std::vector<typeJoueur>& v) {
-    TFchoixLicencie choix(v, this);
-    return choix.exec() == QDialog::Accepted ? choix.Choisi() : -1;
-  };
+  montrerZuno = [](TFsaisieZuno& z) { z.exec(); };
+  montrerZunoDroit = [](TFsaisieZunoDroit& z) { z.exec(); };
+}
+
+TFsaisieJoueurs::~TFsaisieJoueurs() = default;
+
+void TFsaisieJoueurs::keyPressEvent(QKeyEvent* e) {
+  // Enter does only what its field does; the window closes through its two buttons
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+bool TFsaisieJoueurs::eventFilter(QObject* o, QEvent* e) {
+  // the search buttons act on the press; a double click is a second press
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+    const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
+    if (o == BTNzunoCapitaine) {
+      BTNzunoCapitaineMouseDown(b);
+      return true;
+    }
+    for (int k = 0; k < 10; ++k)
+      if (o == lignes[k].lettre) {
+        BTNlancerRechercheZunoJAMouseDown(k, b);
+        return true;
+      }
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 void TFsaisieJoueurs::AfficherLigne(int k, const CadreJoueur& c) {
-  Ligne& l = lignes[k];
-  l.donnees = c;
-  Ecrire(l.nom, c.Nom);
-  Ecrire(l.prenom, c.Prenom);
-  Ecrire(l.licence, c.NumeroLicence);
-  Ecrire(l.points, c.Points);
-  Ecrire(l.mutation, c.Mutation);
-  Ecrire(l.nationalite, c.Nationalite);
+  const Ligne& l = lignes[k];
+  for (size_t i = 0; i < kNbChamps; ++i) Ecrire(l.champs[i], c.*kChamps[i].membre);
 }
 
 void TFsaisieJoueurs::ViderLignesEtCapitaine() {
-  for (int k = 0; k < 10; ++k) AfficherLigne(k, CadreJoueur{});
+  for (int k = 0; k < 10; ++k) {
+    AfficherLigne(k, CadreJoueur{});
+    lignes[k].lettre->setText(Q(LettreJoueur(saisie_.EquipeSaisie, k + 1, d_.FeuilleCourante.GENREFEUILLE)));
+  }
   champNomCapitaine->clear();
   champPrenomCapitaine->clear();
   champNumeroLicenceCapitaine->clear();
+}
+
+void TFsaisieJoueurs::AppliquerMode(bool federale) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           BTNbases, BTNequipeType, BTNexcel, GBregle, champNumeroClub, BTNentente, champNumeroEntente,
+           CBclubsMultiples, champNumeroLicenceCapitaine, LBnumeroClub, LBnumeroEntente, LBlicenceCapitaine})
+    if (w != GBregle || !federale) w->setVisible(federale);
+  for (QLabel* t : enteteJoueurs->findChildren<QLabel*>())
+    for (const ChampLigne& c : kChamps)
+      if (t->objectName() == QString("titre_") + c.nom)
+        t->setVisible((federale ? c.federal : c.nonFederal) != Etat::Cache && c.largeur > 0);
+  const bool naissance = NaissanceEditable(d_.FeuilleCourante.GENREFEUILLE);
+  for (const Ligne& l : lignes)
+    for (size_t i = 0; i < kNbChamps; ++i) {
+      const ChampLigne& c = kChamps[i];
+      const Etat etat = federale ? c.federal : c.nonFederal;
+      l.champs[i]->setVisible(etat != Etat::Cache && c.largeur > 0);
+      Teinter(l.champs[i], etat == Etat::Editable || (l.champs[i] == l.naissance && naissance));
+    }
+}
+
+void TFsaisieJoueurs::AfficherModeLicencies() { AppliquerMode(true); }
+
+void TFsaisieJoueurs::AfficherModeNonLicencies() {
+  AppliquerMode(false);
+  ChargerBaseNonLicencies(d_);
 }
 
 void TFsaisieJoueurs::PreparerSaisieJoueurs(int equipeSaisie) {
@@ -207,8 +400,19 @@ void TFsaisieJoueurs::PreparerSaisieJoueurs(int equipeSaisie) {
   saisie_.EquipeSaisie = equipeSaisie == 1 ? 1 : 0;
   const int s = saisie_.EquipeSaisie;
   const typeFeuille& f = d_.FeuilleCourante;
+  const bool federale = f.VORK != 1;
+  if (federale)
+    AfficherModeLicencies();
+  else
+    AfficherModeNonLicencies();
+  CBclubsMultiples->blockSignals(true);
   CBclubsMultiples->setChecked(false);
-  GBregle->setVisible(RegleCompoFeuille(d_).has_value());
+  CBclubsMultiples->blockSignals(false);
+  ReagirClubsMultiples = true;
+  GBregle->setVisible(federale && RegleCompoFeuille(d_).has_value());
+  for (QWidget* w : std::initializer_list<QWidget*>{BTNclub, BTNentente, champNumeroClub, champNumeroEntente,
+                                                    BTNzunoCapitaine})
+    w->setEnabled(true);
   for (QLineEdit* e :
        {champNumeroClub, champNomClub, champNumeroEntente, champNomEntente, champNumeroEquipe,
         champLibelleEquipe, champNomCapitaine, champPrenomCapitaine, champNumeroLicenceCapitaine})
@@ -217,18 +421,24 @@ void TFsaisieJoueurs::PreparerSaisieJoueurs(int equipeSaisie) {
   rbOui->setChecked(false);
   rbNon->setChecked(false);
   rbOui->setAutoExclusive(true);
-  CBforfait->blockSignals(true);
-  CBforfait->setChecked(false);
-  CBforfait->blockSignals(false);
-  CBexempt->setChecked(false);
+  for (QCheckBox* b : {CBforfait, CBexempt}) {
+    b->blockSignals(true);
+    b->setChecked(false);
+    b->blockSignals(false);
+  }
   const int n = JoueursControles(d_);
   const std::string lettre = s == 0 ? "A" : "X";
   setWindowTitle(Q(talvo::cp(" Saisie des joueurs de l'équipe ") + lettre));
   BTNclub->setText(Q("Equipe " + lettre));
-  const typeEquipe& e = d_.EquipesCourantes[s];
   d_.EquipesCourantes[s].LETTRE = lettre;
+  const typeEquipe& e = d_.EquipesCourantes[s];
+  Ecrire(champNumeroEquipe, std::to_string(e.NUMEROEQUIPE));
+  Ecrire(champNumeroLicenceCapitaine, e.NUMEROLICENCECAPITAINE);
+  Ecrire(champNomCapitaine, e.NOMCAPITAINE);
+  Ecrire(champPrenomCapitaine, e.PRENOMCAPITAINE);
   for (int k = 0; k < 10; ++k) {
     lignes[k].cadre->setVisible(k < n);
+    lignes[k].lettre->setEnabled(true);
     lignes[k].lettre->setText(Q(LettreJoueur(s, k + 1, f.GENREFEUILLE)));
     typeJoueur& j = d_.JoueursCourants[10 * s + k];
     if (j.NOM == "Absent") j.NOM.clear();
@@ -242,10 +452,6 @@ void TFsaisieJoueurs::PreparerSaisieJoueurs(int equipeSaisie) {
     if (jours > 365) c.Mutation.clear();
     AfficherLigne(k, c);
   }
-  Ecrire(champNumeroEquipe, std::to_string(e.NUMEROEQUIPE));
-  Ecrire(champNumeroLicenceCapitaine, e.NUMEROLICENCECAPITAINE);
-  Ecrire(champNomCapitaine, e.NOMCAPITAINE);
-  Ecrire(champPrenomCapitaine, e.PRENOMCAPITAINE);
   const bool oui = f.LETTRECLUBRECEVANT.empty() || f.LETTRECLUBRECEVANT == lettre;
   (oui ? rbOui : rbNon)->setChecked(true);
   Ecrire(champNumeroClub, e.NUMEROCLUB);
@@ -258,7 +464,14 @@ void TFsaisieJoueurs::PreparerSaisieJoueurs(int equipeSaisie) {
   if (e.FORFAIT == 2) CBexempt->setChecked(true);
   const bool serveur = f.IDrencontre >= 1;
   for (QLineEdit* c : {champNomClub, champNumeroClub, champNomEntente, champNumeroEntente})
-    c->setReadOnly(serveur);
+    Teinter(c, !serveur);
+  (serveur ? lignes[0].nom : champNomClub)->setFocus();
+  for (QLineEdit* c : {champLibelleEquipe, champNumeroEquipe, champNomCapitaine, champPrenomCapitaine,
+                       champNumeroLicenceCapitaine})
+    Teinter(c, true);
+  SBjoueurs->verticalScrollBar()->setValue(0);
+  SBjoueurs->horizontalScrollBar()->setValue(0);
+  if (!federale) AfficherModeNonLicencies();
   preparation_ = false;
 }
 
@@ -282,169 +495,25 @@ void TFsaisieJoueurs::CBforfaitClick() {
   if (CBforfait->isChecked()) CBexempt->setChecked(false);
 }
 
+void TFsaisieJoueurs::CBclubsMultiplesClick() {
+  if (!CBclubsMultiples->isChecked()) {
+    PreparerSaisieJoueurs(saisie_.EquipeSaisie);
+    return;
+  }
+  Operer([this](SaisieEquipe& s) {
+    CocherClubsMultiples(d_, s, ReagirClubsMultiples);
+    return FocusEquipe{};
+  });
+  for (QLineEdit* c : {champNomClub, champNumeroClub, champNumeroEntente, champLibelleEquipe})
+    Teinter(c, true);
+}
+
 void TFsaisieJoueurs::EffacerLigne(int k) {
   if (k < 0 || k >= 10) return;
   AfficherLigne(k, CadreJoueur{});
+  lignes[k].lettre->setText(Q(LettreJoueur(saisie_.EquipeSaisie, k + 1, d_.FeuilleCourante.GENREFEUILLE)));
   saisie_.LignesEffacees[k] = true;
   saisie_.JoueursAbsents[k] = 0;
-}
-
-namespace {
-
-void Remplir(CadreJoueur& c, const typeJoueur& j) {
-  c = CadreDepuisJoueur(j);
-  c.Nom = NomAffiche(j.NOM);
-  c.Prenom = CapitaliserMots(j.PRENOM);
-}
-
-}  // namespace
-
-bool TFsaisieJoueurs::Forfait() {
-  if (!CBforfait->isChecked()) return false;
-  d_.Messages.Avertir("Equipe forfait");
-  return true;
-}
-
-typeJoueur TFsaisieJoueurs::ChercherParClub(const std::string& licence, bool ententeVide) {
-  typeJoueur j;
-  if (CBclubsMultiples->isChecked()) {
-    ChercherLicencieParLicence(d_, licence, j, recherche);
-    return j;
-  }
-  ChercherLicencieParLicenceEtClub(d_, Rogner(S(champNumeroClub)), licence, j, recherche);
-  const std::string entente = Rogner(S(champNumeroEntente));
-  if (j.IDLICENCIE == 0 && (ententeVide || !entente.empty()))
-    ChercherLicencieParLicenceEtClub(d_, entente, licence, j, recherche);
-  return j;
-}
-
-void TFsaisieJoueurs::ChercherParLicence(int k) {
-  if (k < 0 || k >= 10 || Forfait()) return;
-  const std::string licence = Rogner(S(lignes[k].licence));
-  if (licence.empty()) {
-    d_.Messages.Avertir(talvo::cp("Le n° de licence ne peut pas être vide"));
-    return;
-  }
-  if (!CBclubsMultiples->isChecked() && Rogner(S(champNumeroClub)).empty()) {
-    d_.Messages.Avertir(talvo::cp("Le n° du club ne peut pas être vide"));
-    return;
-  }
-  const typeJoueur j = ChercherParClub(licence, false);
-  if (j.IDLICENCIE == 0) {
-    d_.Messages.Erreur(talvo::cp("Aucun joueur ne correspond à ce n° de licence"));
-    lignes[k].licence->clear();
-    return;
-  }
-  CadreJoueur c;
-  Remplir(c, j);
-  AfficherLigne(k, c);
-  saisie_.LignesEffacees[k] = false;
-  const std::string certificat = j.CERTIFICAT, type = j.TYPELICENCE;
-  if (j.DATEVALIDATIONLICENCE.empty()) d_.Messages.Avertir(talvo::cp("Licence non validée"));
-  if (certificat == "N") d_.Messages.Avertir(talvo::cp("Certificat : ni entrainement ni compétition"));
-  if (certificat.empty()) d_.Messages.Avertir(talvo::cp("Le type de certificat n'est pas spécifié"));
-  AvertirTypeLicence(type);
-}
-
-void TFsaisieJoueurs::AvertirTypeLicence(const std::string& type) {
-  if (type == "P") d_.Messages.Avertir("Licence loisir");
-  if (type == "E")
-    d_.Messages.Avertir(talvo::cp("Licence Evénementiel, le joueur n'a pas le droit de participer"));
-  if (type == "I")
-    d_.Messages.Avertir(talvo::cp("Licence Découverte, le joueur n'a pas le droit de participer"));
-}
-
-std::optional<typeJoueur> TFsaisieJoueurs::ChoisirParNom(const std::string& debut) {
-  std::vector<typeJoueur> trouves;
-  if (CBclubsMultiples->isChecked()) {
-    trouves = ChercherLicenciesParNom(d_, debut, {}, recherche);
-  } else {
-    const std::string club = Rogner(S(champNumeroClub));
-    if (club.empty()) {
-      d_.Messages.Avertir(talvo::cp("Le club n'a pas été choisi\rRecommencez."));
-      return std::nullopt;
-    }
-    trouves = ChercherLicenciesParNom(d_, debut, club, recherche);
-    const std::string entente = Rogner(S(champNumeroEntente));
-    if (!entente.empty()) {
-      const std::vector<typeJoueur> autres = ChercherLicenciesParNom(d_, debut, entente, recherche);
-      trouves.insert(trouves.end(), autres.begin(), autres.end());
-    }
-  }
-  if (trouves.empty()) {
-    d_.Messages.Avertir(talvo::cp("Aucun licencié trouvé"));
-    return std::nullopt;
-  }
-  const int i = trouves.size() == 1 ? 0 : choisirLicencie(trouves);
-  if (i < 0 || i >= static_cast<int>(trouves.size())) return std::nullopt;
-  return trouves[static_cast<size_t>(i)];
-}
-
-void TFsaisieJoueurs::ChercherParNom(int k) {
-  if (k < 0 || k >= 10 || Forfait()) return;
-  const std::string debut = MajusculesRognees(S(lignes[k].nom));
-  if (debut.empty()) {
-    d_.Messages.Avertir(talvo::cp("Le champ nom ne peut pas être vide"));
-    return;
-  }
-  std::optional<typeJoueur> j = ChoisirParNom(debut);
-  if (!j) return;
-  const int code = d_.FeuilleCourante.GENREFEUILLE;
-  if (code == 406 || code == 3012) {
-    const std::string cat = Rogner(j->CATEGORIE);
-    const bool entier =
-        !cat.empty() && std::all_of(cat.begin(), cat.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-    if (!entier) j->CATEGORIE.clear();
-  }
-  CadreJoueur c;
-  Remplir(c, *j);
-  AfficherLigne(k, c);
-  saisie_.LignesEffacees[k] = false;
-  if (MajusculesRognees(j->NOM) == "ABSENT") return;
-  if (j->CERTIFICAT == "N") d_.Messages.Avertir(talvo::cp("Certificat : ni entrainement ni compétition"));
-  if (j->CERTIFICAT.empty()) d_.Messages.Avertir(talvo::cp("Vérifiez le certificat !"));
-  AvertirTypeLicence(j->TYPELICENCE);
-  if (Rogner(j->DATEVALIDATIONLICENCE).empty()) d_.Messages.Avertir(talvo::cp("Licence non validée"));
-}
-
-void TFsaisieJoueurs::ChercherCapitaineParLicence() {
-  if (Forfait()) return;
-  const std::string licence = Rogner(S(champNumeroLicenceCapitaine));
-  if (licence.empty()) {
-    d_.Messages.Avertir(talvo::cp("Le n° de licence ne peut pas être vide"));
-    return;
-  }
-  const std::string club = Rogner(S(champNumeroClub)), entente = Rogner(S(champNumeroEntente));
-  if (!CBclubsMultiples->isChecked() && club.empty()) {
-    d_.Messages.Avertir(talvo::cp("Le n° du club ne peut pas être vide.\rRecommencez."));
-    return;
-  }
-  const typeJoueur j = ChercherParClub(licence, true);
-  if (j.IDLICENCIE == 0) {
-    d_.Messages.Erreur(talvo::cp("Aucun joueur ne correspond à ce n° de licence"));
-    champNomCapitaine->clear();
-    champPrenomCapitaine->clear();
-    champNumeroLicenceCapitaine->clear();
-    return;
-  }
-  if (Rogner(j.DATEVALIDATIONLICENCE).empty()) d_.Messages.Avertir(talvo::cp("Licence non validée"));
-  if (club.empty()) {
-    d_.Messages.Avertir(
-        talvo::cp("Vous devez commencer par saisir le n° du club (et de l'entente) pour vérification"));
-    return;
-  }
-  Ecrire(champNomCapitaine, NomAffiche(j.NOM));
-  Ecrire(champPrenomCapitaine, CapitaliserMots(j.PRENOM));
-  Ecrire(champNumeroLicenceCapitaine, j.NUMEROLICENCE);
-  if (!CBclubsMultiples->isChecked() && j.NUMEROCLUB != club && j.NUMEROCLUB != entente)
-    d_.Messages.Avertir(talvo::cp("Le capitaine doit être licencié au club ou à l'entente"));
-}
-
-void TFsaisieJoueurs::CopierCapitaine(int k) {
-  if (k < 0 || k >= 10) return;
-  champNomCapitaine->setText(lignes[k].nom->text());
-  champPrenomCapitaine->setText(lignes[k].prenom->text());
-  champNumeroLicenceCapitaine->setText(lignes[k].licence->text());
 }
 
 SaisieEquipe TFsaisieJoueurs::LireSaisie() {
@@ -462,17 +531,8 @@ SaisieEquipe TFsaisieJoueurs::LireSaisie() {
   s.Forfait = CBforfait->isChecked();
   s.Exempt = CBexempt->isChecked();
   s.ClubsMultiples = CBclubsMultiples->isChecked();
-  for (int k = 0; k < 10; ++k) {
-    const Ligne& l = lignes[k];
-    CadreJoueur c = l.donnees;
-    c.Nom = S(l.nom);
-    c.Prenom = S(l.prenom);
-    c.NumeroLicence = S(l.licence);
-    c.Points = S(l.points);
-    c.Mutation = S(l.mutation);
-    c.Nationalite = S(l.nationalite);
-    s.Cadres[k] = c;
-  }
+  for (int k = 0; k < 10; ++k)
+    for (size_t i = 0; i < kNbChamps; ++i) s.Cadres[k].*kChamps[i].membre = S(lignes[k].champs[i]);
   return s;
 }
 
@@ -489,6 +549,175 @@ void TFsaisieJoueurs::EcrireSaisie(const SaisieEquipe& s) {
   Ecrire(champNumeroLicenceCapitaine, s.NumeroLicenceCapitaine);
   for (int k = 0; k < 10; ++k) AfficherLigne(k, s.Cadres[k]);
 }
+
+void TFsaisieJoueurs::Focaliser(const FocusEquipe& f) {
+  const int k = std::clamp(f.ligne, 0, 9);
+  QWidget* w = nullptr;
+  switch (f.champ) {
+    case ChampEquipe::Aucun:
+      return;
+    case ChampEquipe::NomClub:
+      w = champNomClub;
+      break;
+    case ChampEquipe::NumeroEquipe:
+      w = champNumeroEquipe;
+      break;
+    case ChampEquipe::LicenceCapitaine:
+      w = champNumeroLicenceCapitaine;
+      break;
+    case ChampEquipe::NomLigne:
+      w = lignes[k].nom;
+      break;
+    case ChampEquipe::LicenceLigne:
+      w = lignes[k].licence;
+      break;
+  }
+  w->setFocus();
+  if (w->parentWidget() && w->parentWidget()->objectName().startsWith("cadreJoueur"))
+    SBjoueurs->ensureWidgetVisible(w);
+}
+
+void TFsaisieJoueurs::Operer(const std::function<FocusEquipe(SaisieEquipe&)>& op) {
+  SaisieEquipe s = LireSaisie();
+  const FocusEquipe f = op(s);
+  EcrireSaisie(s);
+  Focaliser(f);
+}
+
+std::string TFsaisieJoueurs::RechercherNom(const std::string& clubsRecherche, const std::string& nom) {
+  zuno_->ClubsRecherche = clubsRecherche;
+  zuno_->LicenceChoisie.clear();
+  Ecrire(zuno_->champNomZuno, NomLicencieAffiche(Rogner(nom)));
+  zuno_->Tag = 1;
+  montrerZuno(*zuno_);
+  return zuno_->LicenceChoisie;
+}
+
+std::string TFsaisieJoueurs::RechercherBouton(const std::string& clubsRecherche, Qt::MouseButton bouton,
+                                              bool& montre) {
+  montre = false;
+  if (bouton != Qt::LeftButton) {
+    if (CBclubsMultiples->isChecked()) return {};
+    TFsaisieZunoDroit droit(d_, this);
+    droit.ClubsRecherche = clubsRecherche;
+    droit.Tag = -1;
+    montre = true;
+    montrerZunoDroit(droit);
+    return droit.LicenceChoisie;
+  }
+  zuno_->ClubsRecherche = clubsRecherche;
+  zuno_->LicenceChoisie.clear();
+  zuno_->Tag = -1;
+  montre = true;
+  montrerZuno(*zuno_);
+  return zuno_->LicenceChoisie;
+}
+
+void TFsaisieJoueurs::ChercherParLicence(int k) {
+  Operer([&](SaisieEquipe& s) { return EntreeLicenceLigne(d_, s, k, recherche); });
+}
+
+void TFsaisieJoueurs::ChercherParNom(int k) {
+  if (k < 0 || k >= 10) return;
+  SaisieEquipe s = LireSaisie();
+  std::string clubs;
+  if (!PreparerRecherche(d_, s, &s.Cadres[k].Nom, clubs)) return;
+  const std::string licence = RechercherNom(clubs, s.Cadres[k].Nom);
+  Operer([&](SaisieEquipe& t) { return LicenceChoisieLigne(d_, t, k, licence, true, recherche); });
+}
+
+void TFsaisieJoueurs::BTNlancerRechercheZunoJAMouseDown(int k, Qt::MouseButton bouton) {
+  if (k < 0 || k >= 10) return;
+  std::string clubs;
+  if (!PreparerRecherche(d_, LireSaisie(), nullptr, clubs)) return;
+  bool montre = false;
+  const std::string licence = RechercherBouton(clubs, bouton, montre);
+  if (montre)
+    Operer([&](SaisieEquipe& s) { return LicenceChoisieLigne(d_, s, k, licence, false, recherche); });
+}
+
+void TFsaisieJoueurs::ChercherCapitaineParLicence() {
+  Operer([&](SaisieEquipe& s) { return EntreeLicenceCapitaine(d_, s, recherche); });
+}
+
+void TFsaisieJoueurs::ChercherCapitaineParNom() {
+  SaisieEquipe s = LireSaisie();
+  std::string clubs;
+  if (!PreparerRecherche(d_, s, &s.NomCapitaine, clubs)) return;
+  const std::string licence = RechercherNom(clubs, s.NomCapitaine);
+  Operer([&](SaisieEquipe& t) {
+    LicenceChoisieCapitaine(d_, t, licence, true, recherche);
+    return FocusEquipe{};
+  });
+}
+
+void TFsaisieJoueurs::BTNzunoCapitaineMouseDown(Qt::MouseButton bouton) {
+  std::string clubs;
+  if (!PreparerRecherche(d_, LireSaisie(), nullptr, clubs)) return;
+  bool montre = false;
+  const std::string licence = RechercherBouton(clubs, bouton, montre);
+  if (montre)
+    Operer([&](SaisieEquipe& s) {
+      LicenceChoisieCapitaine(d_, s, licence, false, recherche);
+      return FocusEquipe{};
+    });
+}
+
+void TFsaisieJoueurs::CopierCapitaine(int k) {
+  Operer([&](SaisieEquipe& s) {
+    CopierLigneCapitaine(s, k);
+    return FocusEquipe{};
+  });
+}
+
+void TFsaisieJoueurs::ValiderNumeroClub() {
+  Operer([&](SaisieEquipe& s) { return ::ValiderNumeroClub(d_, s); });
+}
+
+void TFsaisieJoueurs::ValiderNumeroEntente() {
+  Operer([&](SaisieEquipe& s) {
+    ::ValiderNumeroEntente(d_, s);
+    return FocusEquipe{};
+  });
+}
+
+void TFsaisieJoueurs::ValiderNumeroEquipe() {
+  Operer([&](SaisieEquipe& s) { return ::ValiderNumeroEquipe(d_, s); });
+}
+
+void TFsaisieJoueurs::ValiderNomClub() {
+  Operer([&](SaisieEquipe& s) {
+    if (s.ClubsMultiples) {
+      NomClubOrganisme(d_, s);
+      return FocusEquipe{};
+    }
+    int i = BaseDuNomClub(d_, s);
+    if (i < 0) i = choisirClub();
+    AppliquerNomClub(d_, s, i);
+    return FocusEquipe{};
+  });
+}
+
+void TFsaisieJoueurs::BTNclubClick() {
+  if (d_.FeuilleCourante.VORK == 1) {
+    ChoisirClubNonLicencie(d_);
+    return;
+  }
+  if (CBclubsMultiples->isChecked()) return;
+  const int i = choisirClub();
+  Operer([&](SaisieEquipe& s) { return ChoisirClubEquipe(d_, s, i); });
+}
+
+void TFsaisieJoueurs::BTNententeClick() {
+  if (CBclubsMultiples->isChecked()) return;
+  const int i = choisirClub();
+  Operer([&](SaisieEquipe& s) {
+    ChoisirEntenteEquipe(d_, s, i);
+    return FocusEquipe{};
+  });
+}
+
+void TFsaisieJoueurs::BTNaideLibelleClick() { AideLibelleEquipe(d_); }
 
 void TFsaisieJoueurs::BTNsauvegardeJoueursClick() {
   Tag = 0;
@@ -511,62 +740,4 @@ void TFsaisieJoueurs::BTNabandonJoueursClick() {
   saisie_ = SaisieEquipe{};
   Tag = 0;
   reject();
-}
-
-void TFsaisieJoueurs::ImporterBaseClub(const std::string& numero) {
-  const std::string date = d_.FeuilleCourante.DATERENCONTRE;
-  if (BaseIncluseDansClasseur(d_, numero)) {
-    if (!MemePhase(date, DateBaseClasseur(d_, numero)))
-      d_.Messages.Avertir(
-          talvo::cp("ATTENTION : la date de mise à jour de la base") + numero +
-          talvo::cp(" incluse dans le classeur n'est pas de la même phase que la date de la rencontre") +
-          "\r" + talvo::cp("Veuillez vérifier et mettre à jour si nécessaire"));
-  } else if (!ImporterBaseDansClasseur(d_, FichierBaseClub(d_, numero))) {
-    d_.Messages.Avertir(
-        "la base du club " + numero + talvo::cp(" n'a pas pu être chargée dans le classeur.") + "\r" +
-        talvo::cp("elle n'est pas présente dans le dossier TALVObasesClubs.") + "\r\r" +
-        talvo::cp("Vous devez la télécharger pour qu'elle soit incluse automatiquement dans le classeur."));
-  }
-}
-
-void TFsaisieJoueurs::ValiderNumeroClub() {
-  const std::string numero = Rogner(S(champNumeroClub));
-  const std::string nom = NomClubBase(d_, numero);
-  if (nom.empty()) {
-    d_.Messages.Avertir(talvo::cp("Ceci ne correspond à aucune base disponible"));
-    return;
-  }
-  Ecrire(champNumeroClub, numero);
-  Ecrire(champNomClub, nom);
-  champNumeroEquipe->clear();
-  champNumeroEquipe->setFocus();
-  ImporterBaseClub(numero);
-}
-
-void TFsaisieJoueurs::ValiderNomClub() {
-  if (CBclubsMultiples->isChecked()) return;
-  int i = IndiceBaseParNom(d_, Rogner(S(champNomClub)));
-  if (i < 0) i = choisirClub();
-  if (i < 0 || i >= static_cast<int>(d_.ListeBases.size())) return;
-  Ecrire(champNumeroClub, d_.ListeBases[static_cast<size_t>(i)].NUMEROCLUB);
-  Ecrire(champNomClub, d_.ListeBases[static_cast<size_t>(i)].NOMCLUB);
-}
-
-void TFsaisieJoueurs::BTNclubClick() {
-  if (CBclubsMultiples->isChecked()) return;
-  const int i = choisirClub();
-  if (i < 0 || i >= static_cast<int>(d_.ListeBases.size())) return;
-  const typeBase b = d_.ListeBases[static_cast<size_t>(i)];
-  Ecrire(champNumeroClub, b.NUMEROCLUB);
-  Ecrire(champNomClub, b.NOMCLUB);
-  champNumeroEquipe->clear();
-  champNumeroEquipe->setFocus();
-  typeEquipe& e = d_.EquipesCourantes[saisie_.EquipeSaisie];
-  e.NOMCLUB = b.NOMCLUB;
-  e.CLUBCOURT = b.CLUBCOURT;
-  if (!BaseIncluseDansClasseur(d_, b.NUMEROCLUB) &&
-      !ImporterBaseDansClasseur(d_, FichierBaseClub(d_, b.NUMEROCLUB)))
-    d_.Messages.Avertir("La base du club " + b.NOMCLUB +
-                        talvo::cp(" n' a pas pu être chargée dans le classeur") + "\r" +
-                        "Chargez la depuis le serveur de la VORK");
 }

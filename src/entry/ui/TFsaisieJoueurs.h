@@ -1,80 +1,109 @@
 #pragma once
-// Team entry window: club, team number and label, receiving side, captain, up to ten player
-// lines filled by licence number or by the beginning of a name from the binder's licensees and
-// the club bases, forfeit, exempt and several-clubs cases. The save runs the line-up checks;
-// erasing a line and taking a forfeit back take effect only when the save succeeds.
+// Team entry window: club and entente, team number and label, receiving side, captain, up to ten
+// player lines with their licence data, forfeit, exempt and several-clubs cases. Every action
+// copies the boxes into a SaisieEquipe, calls one function of the entry logic and shows what it
+// returns. Erasing a line and taking a forfeit back take effect only when the save succeeds.
 #include <QDialog>
 #include <array>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "bases/bases_clubs.h"
 #include "entry/compo_saisie.h"
+#include "entry/saisie_equipe.h"
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QToolButton;
 class TDATA;
+class TFsaisieZuno;
+class TFsaisieZunoDroit;
 
 class TFsaisieJoueurs : public QDialog {
   Q_OBJECT
  public:
   explicit TFsaisieJoueurs(TDATA& d, QWidget* parent = nullptr);
+  ~TFsaisieJoueurs() override;
 
   OptionsCompo options;         // date-validation setting, clock, licensee bases of the save
   ContexteRecherche recherche;  // clock and network state of the look-ups
-  // Chooses among several licensees found by name; -1 for none. Default: the picker window.
-  std::function<int(const std::vector<typeJoueur>&)> choisirLicencie;
   // Chooses a club among the bases; its ListeBases index, -1 for none. Default: the club picker.
   std::function<int()> choisirClub;
-  int Tag = 0;  // 1 after a save, 0 after an abandon
+  // Shows the search forms (set up by the window); default: modally.
+  std::function<void(TFsaisieZuno&)> montrerZuno;
+  std::function<void(TFsaisieZunoDroit&)> montrerZunoDroit;
+  int Tag = 0;                       // 1 after a save, 0 after an abandon
+  bool ReagirClubsMultiples = true;  // false: ticking the several-clubs box explains nothing
 
   // Resets the window and fills it with side s (0 A, 1 X) of the current sheet.
   void PreparerSaisieJoueurs(int equipeSaisie);
-  void ChercherParLicence(int ligne);  // ligne 0..9
-  void ChercherParNom(int ligne);
+  void ChercherParLicence(int ligne);  // Enter in line ligne's licence (0..9)
+  void ChercherParNom(int ligne);      // Enter in line ligne's name
+  void BTNlancerRechercheZunoJAMouseDown(int ligne, Qt::MouseButton bouton);
   void EffacerLigne(int ligne);
   void ChercherCapitaineParLicence();
+  void ChercherCapitaineParNom();
+  void BTNzunoCapitaineMouseDown(Qt::MouseButton bouton);
   void CopierCapitaine(int ligne);  // the "Cap" button
   void ValiderNumeroClub();         // Enter in the club number
+  void ValiderNumeroEntente();      // Enter in the entente number
+  void ValiderNumeroEquipe();       // Enter in the team number
   void ValiderNomClub();            // Enter in the club name
   void BTNclubClick();
+  void BTNententeClick();
+  void BTNaideLibelleClick();
   void BTNsauvegardeJoueursClick();
   void BTNabandonJoueursClick();
 
   struct Ligne {
     QWidget* cadre = nullptr;
+    std::vector<QLineEdit*> champs;  // one per box of CadreJoueur, in the order of the window's table
     QLineEdit *nom = nullptr, *prenom = nullptr, *licence = nullptr, *points = nullptr, *mutation = nullptr,
-              *nationalite = nullptr;
+              *nationalite = nullptr, *naissance = nullptr;
     QPushButton *lettre = nullptr, *cap = nullptr, *effacer = nullptr;
-    CadreJoueur donnees;  // every box of the line, the shown ones copied in at save
+    QLineEdit* Champ(const char* nomObjet) const;
   };
   QLineEdit *champNumeroClub, *champNomClub, *champNumeroEntente, *champNomEntente, *champNumeroEquipe,
       *champLibelleEquipe, *champNomCapitaine, *champPrenomCapitaine, *champNumeroLicenceCapitaine;
   QRadioButton *rbOui, *rbNon;
   QCheckBox *CBforfait, *CBexempt, *CBclubsMultiples;
   QGroupBox* GBregle;
-  QPushButton *BTNlireRegle, *BTNclub;
-  QToolButton *BTNsauvegardeJoueurs, *BTNabandonJoueurs;
+  QPushButton *BTNlireRegle, *BTNclub, *BTNentente, *BTNaideLibelle, *BTNzunoCapitaine;
+  QToolButton *BTNbases, *BTNequipeType, *BTNexcel, *BTNsauvegardeJoueurs, *BTNabandonJoueurs;
+  QScrollArea* SBjoueurs;
+  QWidget* enteteJoueurs;  // the captions of the player columns
+  QLabel *LBnumeroClub, *LBnumeroEntente, *LBlicenceCapitaine;
   std::array<Ligne, 10> lignes;
+  TFsaisieZuno& Zuno() { return *zuno_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void CBforfaitClick();
-  bool Forfait();  // warns "Equipe forfait" while the box is ticked
-  typeJoueur ChercherParClub(const std::string& licence, bool ententeVide);
-  std::optional<typeJoueur> ChoisirParNom(const std::string& debut);
-  void AvertirTypeLicence(const std::string& type);
-  void ImporterBaseClub(const std::string& numero);
+  void CBclubsMultiplesClick();
+  void AfficherModeLicencies();
+  void AfficherModeNonLicencies();
+  void AppliquerMode(bool federale);
   void ViderLignesEtCapitaine();
   void AfficherLigne(int k, const CadreJoueur& c);
   SaisieEquipe LireSaisie();
   void EcrireSaisie(const SaisieEquipe& s);
+  void Focaliser(const FocusEquipe& f);
+  // Reads the boxes, runs the operation, writes the boxes back and moves the focus.
+  void Operer(const std::function<FocusEquipe(SaisieEquipe&)>& op);
+  // The search forms; the licence picked, empty for none (or nothing shown).
+  std::string RechercherNom(const std::string& clubsRecherche, const std::string& nom);
+  std::string RechercherBouton(const std::string& clubsRecherche, Qt::MouseButton bouton, bool& montre);
 
   TDATA& d_;
+  TFsaisieZuno* zuno_;
   SaisieEquipe saisie_;  // side, absent marks and deferred erasures between two saves
   bool forfaitStocke_ = false;
   bool preparation_ = false;

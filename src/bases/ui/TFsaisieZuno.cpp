@@ -1,0 +1,142 @@
+#include "bases/ui/TFsaisieZuno.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "bases/bases_clubs.h"
+#include "core/tdata.h"
+#include "core/texte.h"
+#include "platform/cp1252.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(talvo::Cp1252VersUtf8(s)); }
+std::string S(const QString& s) { return talvo::Utf8VersCp1252(s.toStdString()); }
+
+// The rows, each keeping its licence number.
+void Remplir(QListWidget* l, const ResultatRechercheZuno& r) {
+  l->clear();
+  for (const std::string& ligne : r.lignes) {
+    auto* item = new QListWidgetItem(Q(ligne), l);
+    item->setData(Qt::UserRole, Q(LicenceLigneRecherche(ligne)));
+  }
+}
+
+QListWidget* Liste(QWidget* parent) {
+  auto* l = new QListWidget(parent);
+  l->setObjectName("ListBox");
+  l->setMinimumSize(560, 300);
+  return l;
+}
+
+std::string LicenceSelection(const QListWidget* l) {
+  const QListWidgetItem* item = l->currentItem();
+  return item ? S(item->data(Qt::UserRole).toString()) : std::string();
+}
+
+const char* const kTitre = "Recherche d'un joueur sur fichier Licenciés";
+
+}  // namespace
+
+TFsaisieZuno::TFsaisieZuno(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
+  setObjectName("TFsaisieZuno");
+  setWindowTitle(Q(talvo::cp(kTitre)));
+  auto* v = new QVBoxLayout(this);
+  v->addWidget(new QLabel(Q(talvo::cp("Nom commençant par : (puis validez)")), this));
+  champNomZuno = new QLineEdit(this);
+  champNomZuno->setObjectName("champNomZuno");
+  connect(champNomZuno, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const int p = champNomZuno->cursorPosition();
+    champNomZuno->setText(t.toUpper());
+    champNomZuno->setCursorPosition(p);
+  });
+  v->addWidget(champNomZuno);
+  v->addWidget(new QLabel(Q(talvo::cp("puis cliquez sur un élément  de cette liste")), this));
+  ListBox = Liste(this);
+  v->addWidget(ListBox);
+  BTNabandon = new QPushButton("   abandon", this);
+  BTNabandon->setObjectName("BTNabandon");
+  BTNabandon->setAutoDefault(false);
+  v->addWidget(BTNabandon);
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, &TFsaisieZuno::Timer1Timer);
+  connect(ListBox, &QListWidget::itemDoubleClicked, this, &TFsaisieZuno::ListBoxDblClick);
+  connect(BTNabandon, &QPushButton::clicked, this, &TFsaisieZuno::BTNabandonClick);
+}
+
+void TFsaisieZuno::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  Timer1->start();
+}
+
+void TFsaisieZuno::keyPressEvent(QKeyEvent* e) {
+  // Enter in the name runs the search and presses no button
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (focusWidget() == champNomZuno) RechercherParClub();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void TFsaisieZuno::Timer1Timer() {
+  Timer1->stop();
+  ListBox->clear();
+  LicenceChoisie.clear();
+  if (Tag == 1) {
+    RechercherParClub();
+    return;
+  }
+  champNomZuno->clear();
+  champNomZuno->setFocus();
+}
+
+void TFsaisieZuno::RechercherParClub() {
+  const ResultatRechercheZuno r = ::RechercherParClub(d_, S(champNomZuno->text()), ClubsRecherche);
+  Remplir(ListBox, r);
+  if (TerminerRecherche(d_, r, LicenceChoisie)) done(LicenceChoisie.empty() ? 0 : 1);
+}
+
+void TFsaisieZuno::ListBoxDblClick() {
+  if (!ListBox->currentItem()) return;
+  LicenceChoisie = LicenceSelection(ListBox);
+  done(1);
+}
+
+void TFsaisieZuno::BTNabandonClick() {
+  LicenceChoisie.clear();
+  done(0);
+}
+
+TFsaisieZunoDroit::TFsaisieZunoDroit(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
+  setObjectName("TFsaisieZunoDroit");
+  setWindowTitle(Q(talvo::cp(kTitre)));
+  auto* v = new QVBoxLayout(this);
+  ListBox = Liste(this);
+  v->addWidget(ListBox);
+  connect(ListBox, &QListWidget::itemDoubleClicked, this, &TFsaisieZunoDroit::ListBoxDblClick);
+}
+
+void TFsaisieZunoDroit::showEvent(QShowEvent* e) {
+  FormShow();
+  QDialog::showEvent(e);
+}
+
+void TFsaisieZunoDroit::FormShow() {
+  ListBox->clear();
+  if (Rogner(ClubsRecherche).empty()) return;
+  LicenceChoisie.clear();
+  Remplir(ListBox, ListerLicenciesClubs(d_, ClubsRecherche));
+}
+
+void TFsaisieZunoDroit::ListBoxDblClick() {
+  if (!ListBox->currentItem()) return;
+  LicenceChoisie = LicenceSelection(ListBox);
+  done(1);
+}
