@@ -229,6 +229,32 @@ void DetruireClasseur(TDATA& d) {
   if (!p.empty()) std::filesystem::remove(p, ec);
 }
 
+void FermerClasseur(TDATA& d) {
+  if (!d.CheminClasseur.empty()) {
+    if (d.FeuilleCourante.IDFEUILLE > 0) EnregistrerFeuille(d, d.FeuilleCourante.IDFEUILLE);
+    EnregistrerClasseur(d, 0);
+  }
+  d.CheminClasseur.clear();
+  if (d.CDSfeuilles.Active()) ViderTablesClasseur(d);
+  InitialiserFeuilleCourante(d);
+  d.FeuilleCourante = typeFeuille{};
+}
+
+void OublierAffichagesSecondaires(TDATA& d) {
+  for (Table* t : {&d.CDScfgEcranSecondaire, &d.CDScadreEcranSecondaire}) {
+    t->SetFiltered(false);
+    t->EmptyDataSet();
+  }
+  std::error_code ec;
+  std::filesystem::remove(d.Racine / "TALVOconfig" / "multiEcrans.kcfg", ec);
+}
+
+bool RefuserSansClasseur(TDATA& d) {
+  if (!d.CheminClasseur.empty()) return false;
+  d.Messages.Avertir(cp("Aucune feuille chargée.\rAbandon\r"));
+  return true;
+}
+
 GenreFichier GenreFichierClasseur(const std::string& chemin) {
   std::string ext = std::filesystem::path(chemin).extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -69,6 +69,16 @@ bool DetruireFeuilleCourante(TDATA& d);
 // The last sheet: empties the tables, deletes the binder file, closes the binder.
 void DetruireClasseur(TDATA& d);
 
+// Closes the open binder: its current sheet and the binder file saved first, then no binder path,
+// the binder tables empty and no current sheet. Without a binder only the tables are emptied.
+void FermerClasseur(TDATA& d);
+// The public-display layout made for the sheets of the binder is dropped: TALVOconfig/multiEcrans.kcfg
+// deleted, the display settings and frames emptied.
+void OublierAffichagesSecondaires(TDATA& d);
+
+// "Aucune feuille chargée.\rAbandon\r" when no binder is open; true then (the command stops).
+bool RefuserSansClasseur(TDATA& d);
+
 // The ".zvq" / ".zvqH" choice of a file named on the command line or in the open dialog.
 enum class GenreFichier { Autre, Classeur, HyperClasseur };
 GenreFichier GenreFichierClasseur(const std::string& chemin);

@@ -6,6 +6,7 @@
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
 #include "core/feuille_courante.h"
+#include "core/onglets.h"
 #include "core/tdata.h"
 #include "entry/codes_manche.h"
 
@@ -113,4 +114,15 @@ int NumeroDernierePartieSaisie(TDATA& d) {
     }
   }
   return derniere;
+}
+
+int ActiverFeuilleOnglet(TDATA& d, int index) {
+  const int F = talvo::ActiverOnglet(d, index);
+  if (F <= 0) return 0;
+  const int code = d.FeuilleCourante.GENREFEUILLE;
+  if (code == 6408 || (code >= 6500 && code <= 6504)) {
+    d.FeuilleCourante.SCOREACQUIS = (code == 6500 || code == 6501) ? 1 : 0;
+    CalculerScoreRencontre(d);
+  }
+  return F;
 }

@@ -18,5 +18,8 @@ void CalculerTotauxRencontre(TDATA& d);
 int TotalPointsParties(TDATA& d, int cote, int dernierIndex);
 // quoi 1: sets won by A, 2: sets won by X, 3: points won by A, 4: points won by X; else 0.
 int CompterSetsEtPoints(TDATA& d, int quoi, int dernierIndex);
+// The sheet of tab index `index` made current (ChargerFeuille); the stop-at-acquired-score sheets
+// (6408, 6500 to 6504) get SCOREACQUIS set from their code and are recounted. Its id, 0 when none.
+int ActiverFeuilleOnglet(TDATA& d, int index);
 // Number of the last game with a result; 0 when none; -1 when an earlier game has none.
 int NumeroDernierePartieSaisie(TDATA& d);

@@ -169,6 +169,28 @@ int DoubleDeLaZone(int zone) {
   return zone >= ZONE_DOUBLE_1 && zone <= ZONE_DOUBLE_3 ? zone - ZONE_DOUBLE_1 + 1 : 0;
 }
 
+const char* CommandeDeLaZone(int zone) {
+  switch (zone) {
+    case ZONE_CARTOUCHE_JA:
+      return "CartoucheJugeArbitre1Click";
+    case ZONE_CARTOUCHE_RENCONTRE:
+      return "CartoucheRencontre1Click";
+    case ZONE_EQUIPE_A:
+      return "CartouchequipeA1Click";
+    case ZONE_EQUIPE_X:
+      return "CartouchequipeX1Click";
+    case ZONE_RESERVES:
+    case ZONE_RECLAMATIONS:
+      return "Rclamationsrserves1Click";
+    case ZONE_CARTONS:
+      return "Saisiecartons1Click";
+    case ZONE_RAPPORT_JA:
+      return "RapportJA1Click";
+    default:
+      return nullptr;
+  }
+}
+
 bool ZoneDuVerso(int zone) {
   switch (zone) {
     case 4:

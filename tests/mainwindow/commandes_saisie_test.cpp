@@ -25,6 +25,7 @@
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "mainwindow/ui/commandes_equipes.h"
+#include "platform/cp1252.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
@@ -259,4 +260,27 @@ TEST_F(FenetreSaisie, VraiDoubleClicAuZoomAjusteOuvreLaPartieSurSesColonnesDeSet
   }
   guetteur.stop();
   EXPECT_TRUE(w->Timer1Actif());
+}
+
+// A double press on a block of the front whose entry is not built yet says so, once, and leaves
+// the sheet as it was.
+TEST_F(FenetreSaisie, DoublePressionSurUnBlocAVenirLeDit) {
+  for (const int zone : {int{ZONE_SIGNATURE_JA_RECTO}, int{ZONE_CARTOUCHE_JA}}) {
+    // a page point of that zone
+    double x = -1, y = -1;
+    for (double yy = 2; yy < 208 && x < 0; yy += 1)
+      for (double xx = 2; xx < 295 && x < 0; xx += 1)
+        if (ZoneRectoCliquee(4014, xx, yy, BoutonSouris::Gauche) == zone) x = xx, y = yy;
+    ASSERT_GE(x, 0) << "zone " << zone;
+    c.messages.shown.clear();
+    const QPoint p = Pixel(x, y);
+    Presser(p);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Presser(p);
+    ASSERT_EQ(c.messages.shown.size(), 1u) << "zone " << zone;
+    EXPECT_EQ(c.messages.shown[0].text, talvo::cp("Cette fonction n'est pas encore disponible."));
+    EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);
+    EXPECT_TRUE(w->Timer1Actif());
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  }
 }

@@ -26,6 +26,7 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/DialogueOrdreOnglets.h"
 #include "mainwindow/ui/TFchoixEcran.h"
+#include "mainwindow/ui/commandes_classeur.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "support/temp_root.h"
@@ -224,6 +225,44 @@ TEST(TFprincipale, ClasseurOuvertDessineOngletsZoomRectoVersoEtQuitter) {
   EXPECT_EQ(Octets(chemin), attendu);
   EXPECT_FALSE(fs::exists(f.root / "TALVOconfig" / "TALVO.kcfg"));
   EXPECT_TRUE(f.d.CheminClasseur.empty());
+}
+
+// The open dialog: a hyper-binder is refused and the open binder stays; a binder replaces it;
+// cancelling leaves a blank binder.
+TEST(TFprincipale, OuvrirUnClasseurRefuseLesHyperclasseurs) {
+  Fenetre f;
+  const fs::path chemin = ClasseurExemple(f.root.path(), 3);
+  const fs::path autre = f.root / "TALVOclasseur" / "autre.zvq";
+  fs::copy_file(ClasseurExemple(f.root.path(), 2), autre);
+  ClasseurExemple(f.root.path(), 3);
+  f.Lancer(QString::fromStdString(chemin.string()));
+  TFprincipale& w = *f.w;
+  ASSERT_EQ(w.Onglets()->Nombre(), 3);
+  QString choisi;
+  w.Classeur().choisirFichier = [&](const QString&, const QString&, const QString& filtre) {
+    EXPECT_EQ(filtre, "Fichiers classeurs (*.zvq *.zvqH)");
+    return choisi;
+  };
+  choisi = QString::fromStdString((f.root / "TALVOclasseur" / "groupe.zvqH").string());
+  w.Action("Ouvrirunclasseur1")->trigger();
+  ASSERT_EQ(f.messages.shown.size(), 1u);
+  EXPECT_EQ(f.messages.shown[0].text,
+            talvo::cp("L'ouverture des hyperclasseurs n'est pas encore disponible.\rAbandon\r"));
+  EXPECT_EQ(f.d.CheminClasseur, chemin.string());
+  EXPECT_EQ(w.Onglets()->Nombre(), 3);
+  EXPECT_EQ(f.d.FeuilleCourante.IDFEUILLE, 1);
+  EXPECT_TRUE(w.Timer1Actif());
+
+  choisi = QString::fromStdString(autre.string());
+  w.Action("Ouvrirunclasseur1")->trigger();
+  EXPECT_EQ(f.d.CheminClasseur, autre.string());
+  EXPECT_EQ(w.Onglets()->Nombre(), 2);
+  EXPECT_EQ(f.messages.shown.size(), 1u);
+
+  choisi.clear();
+  w.Action("Ouvrirunclasseur1")->trigger();
+  EXPECT_TRUE(f.d.CheminClasseur.empty());
+  EXPECT_EQ(w.Onglets()->Nombre(), 0);
 }
 
 TEST(TFprincipale, FichierQuiNestPasUnClasseurEnLigneDeCommande) {

@@ -22,9 +22,13 @@
 #include "mainwindow/menus.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/commandes_affichage.h"
+#include "mainwindow/ui/commandes_cartouches.h"
+#include "mainwindow/ui/commandes_classeur.h"
 #include "mainwindow/ui/commandes_equipes.h"
 #include "mainwindow/ui/commandes_impression.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
+#include "mainwindow/ui/commandes_reglages.h"
 #include "mainwindow/ui/commandes_saisie.h"
 #include "mainwindow/ui/icones_theme.h"
 #include "platform/cp1252.h"
@@ -53,7 +57,8 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* e
       d_(d),
       version_(std::move(version)),
       ecrans_(ecrans),
-      argument_(std::move(argument)) {
+      argument_(std::move(argument)),
+      commandes_(d.Messages) {
   setObjectName("TFprincipale");
   setWindowTitle("TALVO");
   resize(1024, 720);
@@ -66,9 +71,6 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* e
   setPalette(fond);
   etatDessin_ = talvo::dessin::EtatDessinParDefaut();
   etatDessin_.VersionProgramme = version_;
-
-  ConstruireBarre();
-  ConstruireMenus();
 
   auto* centre = new QWidget(this);
   centre->setObjectName("centre");
@@ -130,12 +132,10 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* e
   Timer1.setObjectName("Timer1");
   Timer1.setInterval(50);
 
-  nouvelleFeuille_ = new CommandesNouvelleFeuille(d_, *this, Timer1);
-  saisie_ = new CommandesSaisie(d_, *this, Timer1, talvo::Horloge::Systeme());
-  saisie_->CommandesZones[ZONE_CARTOUCHE_RENCONTRE] = [this] { nouvelleFeuille_->CartoucheRencontre(); };
-  // a double press on a team block goes through the same command as its menu item
-  saisie_->CommandesZones[ZONE_EQUIPE_A] = [this] { equipes_->SaisirEquipe(0); };
-  saisie_->CommandesZones[ZONE_EQUIPE_X] = [this] { equipes_->SaisirEquipe(1); };
+  // the commands first: the toolbar and the menus enable what is there
+  EnregistrerCommandes();
+  ConstruireBarre();
+  ConstruireMenus();
 }
 
 TFprincipale::~TFprincipale() = default;
@@ -147,7 +147,6 @@ void TFprincipale::ConstruireBarre() {
   ToolBar1->setFloatable(false);
   ToolBar1->setStyleSheet("QToolBar { background: rgb(0, 105, 155); border: none; }");
   addToolBar(Qt::TopToolBarArea, ToolBar1);
-  EnregistrerCommandes();
   for (const talvo::BoutonBarre& b : talvo::BoutonsBarre()) {
     if (b.genre == talvo::BoutonBarre::Separateur) {
       ToolBar1->addSeparator();
@@ -259,51 +258,25 @@ void TFprincipale::CreerMenuNouvelleFeuille() {
   }
 }
 
-void TFprincipale::EnregistrerCommandes() {
-  const std::map<std::string, void (TFprincipale::*)()> table{
-      {"BTNaideClick", &TFprincipale::BTNaideClick},
-      {"BTNfermerClick", &TFprincipale::BTNfermerClick},
-      {"BTNrectoVersoClick", &TFprincipale::BTNrectoVersoClick},
-      {"BTNzoomPlusClick", &TFprincipale::BTNzoomPlusClick},
-      {"BTNzoomMoinsClick", &TFprincipale::BTNzoomMoinsClick},
-      {"BTNmontrerCacherFNClick", &TFprincipale::BTNmontrerCacherFNClick},
-      {"Afficherlerecto1Click", &TFprincipale::Afficherlerecto1Click},
-      {"Afficherleverso1Click", &TFprincipale::Afficherleverso1Click},
-      {"Ouvrirunclasseur1Click", &TFprincipale::Ouvrirunclasseur1Click},
-      {"Enregistrerleclasseursous1Click", &TFprincipale::Enregistrerleclasseursous1Click},
-      {"viderClasseurClick", &TFprincipale::viderClasseurClick},
-      {"Renommerlesonglets1Click", &TFprincipale::Renommerlesonglets1Click},
-      {"Ordonnerlesonglets1Click", &TFprincipale::Ordonnerlesonglets1Click},
-      {"Changerlacouleurdelafeuille1Click", &TFprincipale::Changerlacouleurdelafeuille1Click},
-      {"Dtruirelafeuille1Click", &TFprincipale::Dtruirelafeuille1Click},
-      {"Dupliquerlafeuillecourante1Click", &TFprincipale::Dupliquerlafeuillecourante1Click},
-      {"PermuterEntreModesClick", &TFprincipale::PermuterEntreModesClick},
-      {"saisieSansValidationDateClick", &TFprincipale::saisieSansValidationDateClick},
-      {"configTourJourClick", &TFprincipale::configTourJourClick},
-      {"configBarreMenuClick", &TFprincipale::configBarreMenuClick},
-      {"Configurerlchelleimprimante1Click", &TFprincipale::Configurerlchelleimprimante1Click},
-      {"ecranDepartClick", &TFprincipale::ecranDepartClick},
-      {"changerdepolice1Click", &TFprincipale::changerdepolice1Click},
-      {"propritsdelimprimante1Click", &TFprincipale::propritsdelimprimante1Click},
-      {"ReglageEchelleClick", &TFprincipale::ReglageEchelleClick},
-  };
-  for (const auto& [nom, f] : table) commandes_[nom] = [this, f = f] { (this->*f)(); };
-  commandes_["SaisiePartieClick"] = [this] { saisie_->SaisiePartieClick(); };
-  commandes_["BTNscoreAcquisClick"] = [this] { saisie_->BTNscoreAcquisClick(); };
-  commandes_["BTNeffacerPartieClick"] = [this] { saisie_->BTNeffacerPartieClick(); };
-  commandes_["CartoucheRencontre1Click"] = [this] { nouvelleFeuille_->CartoucheRencontre(); };
-  impression_ = new CommandesImpression(d_, *this, Timer1, etatDessin_, reglages_);
-  impression_->Enregistrer(commandes_);
-  equipes_ = new CommandesEquipes(d_, *this, Timer1);
-  equipes_->Enregistrer(commandes_);
+template <class Famille>
+Famille* TFprincipale::Ajouter() {
+  auto* f = new Famille(d_, *this);
+  f->Enregistrer(commandes_);
+  return f;
 }
 
-bool TFprincipale::Executer(const std::string& commande) {
-  const auto it = commandes_.find(commande);
-  if (it == commandes_.end()) return false;
-  it->second();
-  return true;
+void TFprincipale::EnregistrerCommandes() {
+  Ajouter<CommandesAffichage>();
+  classeur_ = Ajouter<CommandesClasseur>();
+  Ajouter<CommandesReglages>();
+  saisie_ = Ajouter<CommandesSaisie>();
+  nouvelleFeuille_ = Ajouter<CommandesNouvelleFeuille>();
+  impression_ = Ajouter<CommandesImpression>();
+  equipes_ = Ajouter<CommandesEquipes>();
+  Ajouter<CommandesCartouches>();
 }
+
+bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }
 
 QAction* TFprincipale::Action(const std::string& nom) const {
   const auto it = actions_.find(nom);
@@ -344,13 +317,6 @@ void TFprincipale::Attendre(int ms) {
   QEventLoop boucle;
   QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
   boucle.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-void TFprincipale::SansTimer(const std::function<void()>& f) {
-  const bool actif = Timer1.isActive();
-  Timer1.stop();
-  f();
-  if (actif) Timer1.start();
 }
 
 void TFprincipale::timer2Timer() {
@@ -435,9 +401,9 @@ void TFprincipale::FinDemarrage() {
 
 void TFprincipale::closeEvent(QCloseEvent* e) {
   Timer1.stop();
-  if (ClasseurOuvert()) {
+  if (!d_.CheminClasseur.empty()) {
     EnregistrerClasseur(d_, 0);
-    viderClasseurClick();
+    Executer("viderClasseurClick");
   }
   Timer1.stop();
   d_.CatalogueFeuilles.clear();

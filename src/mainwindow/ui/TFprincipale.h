@@ -1,6 +1,7 @@
 #pragma once
 // The main window: toolbar, sheet tabs above the page preview, the start-up log and the timers.
-// A shell; its commands live in their own files (commandes_*.cpp).
+// A shell; its commands live in their own families (commandes_*.cpp), which see it only as their
+// host (hote_commandes.h).
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
@@ -10,13 +11,13 @@
 #include <set>
 #include <string>
 
+#include "core/reglages.h"
 #include "drawing/etat_dessin.h"
 #include "mainwindow/affichage.h"
 #include "mainwindow/demarrage.h"
-#include "core/reglages.h"
+#include "mainwindow/ui/hote_commandes.h"
 
-class Apercu;
-class BandeOnglets;
+class CommandesClasseur;
 class CommandesEquipes;
 class CommandesImpression;
 class CommandesNouvelleFeuille;
@@ -28,7 +29,7 @@ class QToolBar;
 class QToolButton;
 class TDATA;
 
-class TFprincipale : public QMainWindow {
+class TFprincipale : public QMainWindow, public HoteCommandes {
   Q_OBJECT
 
  public:
@@ -39,9 +40,9 @@ class TFprincipale : public QMainWindow {
   ~TFprincipale() override;
 
   TDATA& Data() { return d_; }
-  talvo::Reglages& ReglagesCourants() { return reglages_; }
+  talvo::Reglages& ReglagesCourants() override { return reglages_; }
   const talvo::ZoomsMemorises& Zooms() const { return zooms_; }
-  bool VersoAffiche() const { return VersoAffiche_ != 0; }
+  bool VersoAffiche() const override { return VersoAffiche_ != 0; }
   // True once the start-up sequence has run to its end (false while it runs or after it stopped).
   bool DemarrageTermine() const { return demarrageTermine_; }
   // The wait at the end of start-up (3000 ms; benchmarks and tests set 0).
@@ -55,30 +56,39 @@ class TFprincipale : public QMainWindow {
   CommandesImpression& Impression() const { return *impression_; }
   CommandesNouvelleFeuille& NouvelleFeuille() const { return *nouvelleFeuille_; }
   CommandesEquipes& Equipes() const { return *equipes_; }
+  CommandesClasseur& Classeur() const { return *classeur_; }
   QAction* Action(const std::string& nom) const;       // a menu item by name
   QAction* ActionBarre(const std::string& nom) const;  // the toolbar entry of a button
   QToolButton* Bouton(const std::string& nom) const;
   QMenu* Menu(const std::string& nom) const;
-  bool CommandeExiste(const std::string& commande) const { return commandes_.count(commande) != 0; }
+  bool CommandeExiste(const std::string& commande) const { return commandes_.Existe(commande); }
   // Runs a handler by name (what a click on its button or item does); false when it is not there.
-  bool Executer(const std::string& commande);
-
-  // display of the active sheet
-  void AfficherFeuilleActive();
-  void DessinerRectoCourant();
-  void DessinerVersoCourant();
-  void MettreAJourBarreOutils();
-  void TitreFenetre();
-  void TongletsTabClick(int index);
-  // binder
-  void OuvrirClasseur();
-  void ReconstruireOnglets(int actif);
-  // After a score change: the sheet's state, the sheet and the binder saved, the tabs rebuilt
-  // with the same tab active (drawn again).
-  void MettreAJourEtatFeuille();
+  bool Executer(const std::string& commande) override;
   // Timer1 runs while no command of the window has a dialog open.
   bool Timer1Actif() const { return Timer1.isActive(); }
-  void VerifierCartoucheRencontre();
+
+  // HoteCommandes
+  QWidget& Fenetre() override { return *this; }
+  BandeOnglets& Bande() override { return *Tonglets; }
+  Apercu& ApercuFeuille() override { return *GMP; }
+  QTimer& Minuterie() override { return Timer1; }
+  talvo::dessin::EtatDessin& EtatDessin() override { return etatDessin_; }
+  talvo::ZoomsMemorises& ZoomsCourants() override { return zooms_; }
+  const talvo::Ecrans& Moniteurs() const override { return *ecrans_; }
+  void AfficherFeuilleActive() override;
+  void DessinerRectoCourant() override;
+  void DessinerVersoCourant() override;
+  void TitreFenetre() override;
+  void MettreAJourBarreOutils() override;
+  QWidget* BoutonBarre(const std::string& nom) const override;
+  void BasculerTouchesFonction() override;
+  void OuvrirClasseur() override;
+  void ReconstruireOnglets(int actif) override;
+  void TongletsTabClick(int index) override;
+  void MettreAJourEtatFeuille() override;
+  void VerifierCartoucheRencontre() override;
+  void ClasseurFerme() override;
+  void Quitter() override;
 
  public slots:
   // The one-shot start-up sequence, run 50 ms after the first showing.
@@ -93,42 +103,13 @@ class TFprincipale : public QMainWindow {
   void ConstruireMenus();
   void CreerMenuNouvelleFeuille();
   void EnregistrerCommandes();
+  // A family of commands made on this window and its commands registered.
+  template <class Famille>
+  Famille* Ajouter();
   void AppliquerLookOnglets();
   void Journal(const std::string& ligneUtf8);
   void Attendre(int ms);
   void FinDemarrage();
-  // runs f with Timer1 stopped (a modal dialog)
-  void SansTimer(const std::function<void()>& f);
-  bool ClasseurOuvert() const;
-  bool RefuserSansClasseur();  // "Aucune feuille chargée.\rAbandon\r" when no binder is open
-
-  // commands (commandes_*.cpp)
-  void BTNaideClick();
-  void BTNfermerClick();
-  void BTNrectoVersoClick();
-  void BTNzoomPlusClick();
-  void BTNzoomMoinsClick();
-  void BTNmontrerCacherFNClick();
-  void Afficherlerecto1Click();
-  void Afficherleverso1Click();
-  void Ouvrirunclasseur1Click();
-  void Enregistrerleclasseursous1Click();
-  void viderClasseurClick();
-  void Renommerlesonglets1Click();
-  void Ordonnerlesonglets1Click();
-  void Changerlacouleurdelafeuille1Click();
-  void Dtruirelafeuille1Click();
-  void Dupliquerlafeuillecourante1Click();
-  void PermuterEntreModesClick();
-  void saisieSansValidationDateClick();
-  void configTourJourClick();
-  void configBarreMenuClick();
-  void Configurerlchelleimprimante1Click();
-  void ecranDepartClick();
-  void changerdepolice1Click();
-  void propritsdelimprimante1Click();
-  void ReglageEchelleClick();
-  void ZoomPas(bool plus);
 
   TDATA& d_;
   std::string version_;
@@ -150,17 +131,17 @@ class TFprincipale : public QMainWindow {
   QTextEdit* REinitialisation = nullptr;
   QToolBar* ToolBar1 = nullptr;
   QWidget* PNfonctions = nullptr;
-  QWidget* PNreglageEchelleMTK = nullptr;
   QWidget* SB = nullptr;
   BandeOnglets* Tonglets = nullptr;
   Apercu* GMP = nullptr;
-  std::map<std::string, std::function<void()>> commandes_;
+  RegistreCommandes commandes_;
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QAction*> actionsBarre_;
   std::map<std::string, QToolButton*> boutons_;
   std::map<std::string, QMenu*> menus_;
-  CommandesSaisie* saisie_ = nullptr;                   // presses on the sheet, score entry
+  CommandesSaisie* saisie_ = nullptr;                    // presses on the sheet, score entry
   CommandesNouvelleFeuille* nouvelleFeuille_ = nullptr;  // new sheet, match header
   CommandesImpression* impression_ = nullptr;            // sheet prints, print window
   CommandesEquipes* equipes_ = nullptr;                  // team entry
+  CommandesClasseur* classeur_ = nullptr;                // binder and tabs
 };

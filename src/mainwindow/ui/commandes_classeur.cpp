@@ -1,5 +1,5 @@
-// Binder and sheet-tab commands of the main window: opening, saving under another name, the blank
-// binder, the tab strip's commands (rename, order, colour), duplicate and destroy, help and quit.
+#include "mainwindow/ui/commandes_classeur.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -12,12 +12,11 @@
 #include "core/etat_rencontre.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers.h"
-#include "core/tdata.h"
 #include "core/onglets.h"
+#include "core/tdata.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/DialogueOrdreOnglets.h"
-#include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_messages.h"
@@ -34,86 +33,60 @@ QString Invite(const char* utf8) { return QString::fromUtf8(utf8).replace('\r', 
 
 }  // namespace
 
-void TFprincipale::ReconstruireOnglets(int actif) {
-  Tonglets->Vider();
-  for (const talvo::Onglet& o : talvo::ListeOnglets(d_))
-    Tonglets->Ajouter({talvo::TexteEcran(o.ONGLET), BandeOnglets::CouleurStockee(o.COULEURonglet), o.image});
-  if (Tonglets->Nombre() > 0) Tonglets->DefinirActif(std::clamp(actif, 0, Tonglets->Nombre() - 1));
+CommandesClasseur::CommandesClasseur(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
+
+void CommandesClasseur::Enregistrer(RegistreCommandes& c) {
+  c.Ajouter(this,
+            {
+                {"Ouvrirunclasseur1Click", &CommandesClasseur::Ouvrirunclasseur1Click},
+                {"Enregistrerleclasseursous1Click", &CommandesClasseur::Enregistrerleclasseursous1Click},
+                {"viderClasseurClick", &CommandesClasseur::viderClasseurClick},
+                {"Renommerlesonglets1Click", &CommandesClasseur::Renommerlesonglets1Click},
+                {"Ordonnerlesonglets1Click", &CommandesClasseur::Ordonnerlesonglets1Click},
+                {"Changerlacouleurdelafeuille1Click", &CommandesClasseur::Changerlacouleurdelafeuille1Click},
+                {"Dtruirelafeuille1Click", &CommandesClasseur::Dtruirelafeuille1Click},
+                {"Dupliquerlafeuillecourante1Click", &CommandesClasseur::Dupliquerlafeuillecourante1Click},
+                {"BTNaideClick", &CommandesClasseur::BTNaideClick},
+                {"BTNfermerClick", &CommandesClasseur::BTNfermerClick},
+            });
 }
 
-void TFprincipale::OuvrirClasseur() {
-  const talvo::IssueOuverture issue = talvo::OuvrirClasseurTables(d_);
-  if (issue != talvo::IssueOuverture::Ouvert) {
-    if (issue == talvo::IssueOuverture::PasUnClasseur) {
-      Tonglets->Vider();
-      GMP->Vider();
-    }
-    MettreAJourBarreOutils();
-    return;
-  }
-  ChargementClasseurEnCours_ = true;
-  ReconstruireOnglets(0);
-  if (Tonglets->Nombre() > 0) {
-    if (d_.FeuilleCourante.GENREFEUILLE == 41) NomsJoueurs5et6(d_);
-    AfficherFeuilleActive();
-  }
-  d_.ArbitresFeuille.clear();
-  MettreAJourBarreOutils();
-  ChargementClasseurEnCours_ = false;
-}
-
-void TFprincipale::MettreAJourEtatFeuille() {
-  if (d_.FeuilleCourante.IDFEUILLE <= 0) return;
-  d_.FeuilleCourante.IDepreuve = talvo::EtatDeLaFeuille(d_);
-  EnregistrerFeuille(d_, d_.FeuilleCourante.IDFEUILLE);
-  EnregistrerClasseur(d_, 0);
-  const int actif = Tonglets->Actif();
-  ReconstruireOnglets(actif);
-  TongletsTabClick(Tonglets->Actif());
-}
-
-void TFprincipale::TongletsTabClick(int index) {
-  Tonglets->DefinirActif(index);
-  AfficherFeuilleActive();
-}
-
-void TFprincipale::VerifierCartoucheRencontre() {
-  // a binder without a file name gets its match header first: the header dialog comes later,
-  // and every binder opened here is named already
-  if (!ClasseurOuvert()) return;
-  EnregistrerClasseur(d_, 0);
-}
-
-void TFprincipale::Ouvrirunclasseur1Click() {
-  viderClasseurClick();
+void CommandesClasseur::Ouvrirunclasseur1Click() {
   const fs::path dossier = d_.Racine / "TALVOclasseur";
   std::error_code ec;
   const QString depart =
       QString::fromStdString((fs::is_directory(dossier, ec) ? dossier : d_.Racine).string());
+  const QString titre = QString::fromUtf8(" Ouverture d'un classeur.");
+  const QString filtre = QString::fromUtf8("Fichiers classeurs (*.zvq *.zvqH)");
   QString fichier;
-  SansTimer([&] {
-    fichier = QFileDialog::getOpenFileName(this, QString::fromUtf8(" Ouverture d'un classeur."), depart,
-                                           QString::fromUtf8("Fichiers classeurs (*.zvq *.zvqH)"), nullptr,
-                                           QFileDialog::ReadOnly);
+  h_.SansTimer([&] {
+    fichier = choisirFichier ? choisirFichier(titre, depart, filtre)
+                             : QFileDialog::getOpenFileName(&h_.Fenetre(), titre, depart, filtre, nullptr,
+                                                            QFileDialog::ReadOnly);
   });
-  if (fichier.isEmpty()) return;
-  fs::remove(d_.Racine / "TALVOconfig" / "multiEcrans.kcfg", ec);
-  for (talvo::Table* t : {&d_.CDScfgEcranSecondaire, &d_.CDScadreEcranSecondaire, &d_.CDSdiapo})
-    t->EmptyDataSet();
-  if (talvo::GenreFichierClasseur(fichier.toStdString()) == talvo::GenreFichier::Classeur) {
-    d_.CheminClasseur = cp(fichier.toStdString());
-    OuvrirClasseur();
+  const talvo::GenreFichier genre = talvo::GenreFichierClasseur(fichier.toStdString());
+  if (!fichier.isEmpty() && genre == talvo::GenreFichier::HyperClasseur) {
+    // the open binder stays as it is
+    d_.Messages.Avertir(cp("L'ouverture des hyperclasseurs n'est pas encore disponible.\rAbandon\r"));
+    return;
   }
-  // hyper-binders are opened by their own commands
+  viderClasseurClick();
+  if (fichier.isEmpty()) return;
+  talvo::OublierAffichagesSecondaires(d_);
+  d_.CDSdiapo.EmptyDataSet();
+  if (genre == talvo::GenreFichier::Classeur) {
+    d_.CheminClasseur = cp(fichier.toStdString());
+    h_.OuvrirClasseur();
+  }
 }
 
-void TFprincipale::Enregistrerleclasseursous1Click() {
-  if (!ClasseurOuvert()) return;
+void CommandesClasseur::Enregistrerleclasseursous1Click() {
+  if (d_.CheminClasseur.empty()) return;
   const fs::path dossier = d_.Racine / "TALVOclasseur";
   const QString nom = QString::fromStdString(talvo::CheminFichierClasseur(d_).filename().string());
   QString fichier;
-  SansTimer([&] {
-    fichier = QFileDialog::getSaveFileName(this, QString::fromUtf8("Enregistrer sous"),
+  h_.SansTimer([&] {
+    fichier = QFileDialog::getSaveFileName(&h_.Fenetre(), QString::fromUtf8("Enregistrer sous"),
                                            QString::fromStdString((dossier / nom.toStdString()).string()),
                                            QString::fromUtf8("Fichier classeur (*.zvq)"));
   });
@@ -123,101 +96,85 @@ void TFprincipale::Enregistrerleclasseursous1Click() {
     d_.CheminClasseur = cp(p.string());
   }
   EnregistrerClasseur(d_, 0);
-  MettreAJourBarreOutils();
+  h_.MettreAJourBarreOutils();
 }
 
-void TFprincipale::viderClasseurClick() {
-  if (ClasseurOuvert()) {
-    if (d_.FeuilleCourante.IDFEUILLE > 0) EnregistrerFeuille(d_, d_.FeuilleCourante.IDFEUILLE);
-    EnregistrerClasseur(d_, 0);
-  }
-  d_.CheminClasseur.clear();
-  if (d_.CDSfeuilles.Active()) ViderTablesClasseur(d_);
-  InitialiserFeuilleCourante(d_);
-  d_.FeuilleCourante = typeFeuille{};
-  Tonglets->Vider();
-  GMP->Vider();
-  setWindowTitle(talvo::TexteEcran(talvo::LegendeFenetre(version_)));
-  if (!fermeture_) MettreAJourBarreOutils();
+void CommandesClasseur::viderClasseurClick() {
+  talvo::FermerClasseur(d_);
+  h_.ClasseurFerme();
 }
 
-void TFprincipale::Renommerlesonglets1Click() {
-  if (RefuserSansClasseur() || Tonglets->Actif() < 0) return;
-  const QString actuel = Tonglets->At(Tonglets->Actif()).legende;
+void CommandesClasseur::Renommerlesonglets1Click() {
+  if (talvo::RefuserSansClasseur(d_) || h_.Bande().Actif() < 0) return;
+  const QString actuel = h_.Bande().At(h_.Bande().Actif()).legende;
   bool ok = false;
   QString saisie;
-  SansTimer([&] { saisie = QInputDialog::getText(this, QString(), actuel, QLineEdit::Normal, actuel, &ok); });
+  h_.SansTimer([&] {
+    saisie = QInputDialog::getText(&h_.Fenetre(), QString(), actuel, QLineEdit::Normal, actuel, &ok);
+  });
   if (!ok) saisie.clear();
   const std::string legende = talvo::RenommerOnglet(d_, cp(saisie.toStdString()));
-  Tonglets->DefinirLegende(Tonglets->Actif(), talvo::TexteEcran(legende));
+  h_.Bande().DefinirLegende(h_.Bande().Actif(), talvo::TexteEcran(legende));
 }
 
-void TFprincipale::Ordonnerlesonglets1Click() {
-  if (RefuserSansClasseur()) return;
+void CommandesClasseur::Ordonnerlesonglets1Click() {
+  if (talvo::RefuserSansClasseur(d_)) return;
   if (!d_.Messages.Confirmer(
           cp("un affichage secondaire est en cours\rsi vous modifiez l'ordre d'affichage des feuilles\rvous "
              "devrez "
              "recommencer le paramétrage de l'affichage secondaire\r\rvoulez-vous continuer?")))
     return;
-  for (talvo::Table* t : {&d_.CDScfgEcranSecondaire, &d_.CDScadreEcranSecondaire}) {
-    t->SetFiltered(false);
-    t->EmptyDataSet();
-  }
-  std::error_code ec;
-  fs::remove(d_.Racine / "TALVOconfig" / "multiEcrans.kcfg", ec);
-  DialogueOrdreOnglets dlg(talvo::ListeOnglets(d_), this);
+  talvo::OublierAffichagesSecondaires(d_);
+  DialogueOrdreOnglets dlg(talvo::ListeOnglets(d_), &h_.Fenetre());
   bool accepte = false;
-  SansTimer([&] { accepte = dlg.exec() == QDialog::Accepted; });
+  h_.SansTimer([&] { accepte = dlg.exec() == QDialog::Accepted; });
   if (accepte) talvo::OrdonnerOnglets(d_, dlg.Ordre());
-  ReconstruireOnglets(0);
-  AfficherFeuilleActive();
+  h_.ReconstruireOnglets(0);
+  h_.AfficherFeuilleActive();
 }
 
-void TFprincipale::Changerlacouleurdelafeuille1Click() {
-  if (RefuserSansClasseur() || d_.FeuilleCourante.IDFEUILLE <= 0) return;
-  const int actif = Tonglets->Actif();
+void CommandesClasseur::Changerlacouleurdelafeuille1Click() {
+  if (talvo::RefuserSansClasseur(d_) || d_.FeuilleCourante.IDFEUILLE <= 0) return;
+  const int actif = h_.Bande().Actif();
   QColor c;
-  SansTimer([&] {
-    c = QColorDialog::getColor(BandeOnglets::CouleurStockee(d_.FeuilleCourante.COULEURonglet), this);
+  h_.SansTimer([&] {
+    c = QColorDialog::getColor(BandeOnglets::CouleurStockee(d_.FeuilleCourante.COULEURonglet), &h_.Fenetre());
   });
   if (c.isValid())
     talvo::ChangerCouleurOnglet(d_, d_.FeuilleCourante.IDFEUILLE,
                                 c.red() + 256 * c.green() + 65536 * c.blue());
-  ReconstruireOnglets(actif);
-  AfficherFeuilleActive();
+  h_.ReconstruireOnglets(actif);
+  h_.AfficherFeuilleActive();
 }
 
-void TFprincipale::Dtruirelafeuille1Click() {
-  if (!ClasseurOuvert() || Tonglets->Nombre() == 0) {
+void CommandesClasseur::Dtruirelafeuille1Click() {
+  if (d_.CheminClasseur.empty() || h_.Bande().Nombre() == 0) {
     d_.Messages.Avertir(cp("Aucune feuille chargée.\rAbandon\r"));
     return;
   }
   talvo::Message m;
   m.kind = talvo::MsgKind::Warning;
   m.buttons = {talvo::MsgButton::Yes, talvo::MsgButton::No};
-  if (Tonglets->Nombre() == 1) {
+  if (h_.Bande().Nombre() == 1) {
     m.text = cp(
         "Confirmez-vous la destruction de la dernière feuille ?\rAttention, ceci va détruire le classeur.");
     if (d_.Messages.Show(m) == talvo::MsgButton::No) return;
     talvo::DetruireClasseur(d_);
-    Tonglets->Vider();
-    GMP->Vider();
-    setWindowTitle(talvo::TexteEcran(talvo::LegendeFenetre(version_)));
+    h_.ClasseurFerme();
     d_.Messages.Informer(
         cp("L'ancien classeur a été détruit\rLe nouveau classeur est prêt à recevoir des feuilles."));
-    MettreAJourBarreOutils();
     return;
   }
   m.text = cp("Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible.");
   if (d_.Messages.Show(m) == talvo::MsgButton::No) return;
   talvo::DetruireFeuilleCourante(d_);
   EnregistrerClasseur(d_, 0);
-  ReconstruireOnglets(0);
-  AfficherFeuilleActive();
+  h_.ReconstruireOnglets(0);
+  h_.AfficherFeuilleActive();
 }
 
-void TFprincipale::Dupliquerlafeuillecourante1Click() {
-  if (RefuserSansClasseur() || d_.FeuilleCourante.IDFEUILLE <= 0) return;
+void CommandesClasseur::Dupliquerlafeuillecourante1Click() {
+  if (talvo::RefuserSansClasseur(d_) || d_.FeuilleCourante.IDFEUILLE <= 0) return;
   if (!talvo::PlacepourUneFeuille(d_)) {
     d_.Messages.Erreur(cp("Impossible, vous avez atteint les limites du logiciel"));
     return;
@@ -239,20 +196,21 @@ void TFprincipale::Dupliquerlafeuillecourante1Click() {
   QString saisie = actuel;
   while (saisie == actuel) {
     bool ok = false;
-    SansTimer([&] {
-      saisie = QInputDialog::getText(this, QString(), Invite(kInviteOnglet), QLineEdit::Normal, actuel, &ok);
+    h_.SansTimer([&] {
+      saisie = QInputDialog::getText(&h_.Fenetre(), QString(), Invite(kInviteOnglet), QLineEdit::Normal,
+                                     actuel, &ok);
     });
     if (!ok) return;  // leaving the box gives up the copy
   }
-  const int actif = Tonglets->Actif();
+  const int actif = h_.Bande().Actif();
   talvo::DupliquerFeuille(d_, choix, cp(saisie.toStdString()));
-  VerifierCartoucheRencontre();
-  ReconstruireOnglets(actif);
-  AfficherFeuilleActive();
-  MettreAJourBarreOutils();
+  h_.VerifierCartoucheRencontre();
+  h_.ReconstruireOnglets(actif);
+  h_.AfficherFeuilleActive();
+  h_.MettreAJourBarreOutils();
 }
 
-void TFprincipale::BTNaideClick() {
+void CommandesClasseur::BTNaideClick() {
   // the installed HTML help, beside the program or in the system's documentation
   const fs::path exe = talvo::DossierExecutable();
   for (const fs::path& p : {exe / "aide" / "index.html", exe / "aideTALVO.html",
@@ -271,8 +229,7 @@ void TFprincipale::BTNaideClick() {
       cp(dossier) + "\r" + cp("éventuellement lisez les consignes d'installation sur ce même site.") + "\r");
 }
 
-void TFprincipale::BTNfermerClick() {
-  if (ClasseurOuvert()) VerifierCartoucheRencontre();
-  fermeture_ = true;
-  close();
+void CommandesClasseur::BTNfermerClick() {
+  if (!d_.CheminClasseur.empty()) h_.VerifierCartoucheRencontre();
+  h_.Quitter();
 }

@@ -5,53 +5,36 @@
 
 #include "bases/bases_clubs.h"
 #include "core/feuille_courante.h"
-#include "core/signatures_feuille.h"
+#include "core/reglages.h"
 #include "core/tdata.h"
-#include "core/texte.h"
-#include "entry/ui/TFsaisieJoueurs.h"
+#include "entry/controles_commandes.h"
 #include "entry/scores_automatiques.h"
-#include "mainwindow/ui/TFprincipale.h"
+#include "entry/ui/TFsaisieJoueurs.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
 
-CommandesEquipes::CommandesEquipes(TDATA& d, TFprincipale& w, QTimer& timer)
-    : QObject(&w), d_(d), w_(w), timer_(timer), fenetre_(new TFsaisieJoueurs(d, &w)) {}
+CommandesEquipes::CommandesEquipes(TDATA& d, HoteCommandes& h)
+    : QObject(&h.Fenetre()), d_(d), h_(h), fenetre_(new TFsaisieJoueurs(d, &h.Fenetre())) {}
 
 CommandesEquipes::~CommandesEquipes() = default;
 
-void CommandesEquipes::Enregistrer(std::map<std::string, std::function<void()>>& commandes) {
-  commandes["CartouchequipeA1Click"] = [this] { CartouchequipeA1Click(); };
-  commandes["CartouchequipeX1Click"] = [this] { CartouchequipeX1Click(); };
-}
-
-bool CommandesEquipes::Refuser(int cote) {
-  if (d_.CheminClasseur.empty() || d_.FeuilleCourante.IDFEUILLE <= 0) {
-    d_.Messages.Avertir(talvo::cp("Aucune feuille chargée.\rAbandon\r"));
-    return true;
-  }
-  if (d_.FeuilleCourante.VERROU == 1) return MessageFeuilleBloquee(d_.Messages);
-  if (CapitainesOntSigneRecto(d_)) {
-    if (!DebloquerRecto(d_)) return true;
-    w_.DessinerRectoCourant();
-  }
-  // the other team exempt: nothing to enter on this side
-  if (d_.EquipesCourantes[cote == 0 ? 1 : 0].FORFAIT == 2) {
-    d_.Messages.Avertir(cote == 0 ? talvo::cp("L'équipe X bénéficie d'une exemption.\rAbandon\r")
-                                  : talvo::cp("L'équipe A bénéficie d'une exemption.\rAbandon\r"));
-    return true;
-  }
-  return false;
+void CommandesEquipes::Enregistrer(RegistreCommandes& c) {
+  c.Ajouter("CartouchequipeA1Click", [this] { CartouchequipeA1Click(); });
+  c.Ajouter("CartouchequipeX1Click", [this] { CartouchequipeX1Click(); });
 }
 
 bool CommandesEquipes::SaisirEquipe(int cote) {
   cote = cote == 0 ? 0 : 1;
-  if (Refuser(cote)) return false;
+  const talvo::IssueControles controle = talvo::ControlerSaisieEquipe(d_, cote);
+  if (controle.rectoDebloque) h_.DessinerRectoCourant();
+  if (controle.refuse) return false;
   const int feuille = d_.FeuilleCourante.IDFEUILLE;
   ChargerFeuille(d_, feuille);
-  const bool actif = timer_.isActive();
-  timer_.stop();
-  fenetre_->options.SansValidationDates = w_.ReglagesCourants().SansValidationDate != 0;
+  QTimer& timer = h_.Minuterie();
+  const bool actif = timer.isActive();
+  timer.stop();
+  fenetre_->options.SansValidationDates = h_.ReglagesCourants().SansValidationDate != 0;
   fenetre_->options.horloge = &talvo::Horloge::Systeme();
   fenetre_->recherche.horloge = &talvo::Horloge::Systeme();
   fenetre_->recherche.reseau = nullptr;  // no network state in this window yet
@@ -66,18 +49,18 @@ bool CommandesEquipes::SaisirEquipe(int cote) {
       ScoresForfait(
           d_, s, [this](const std::string& titre, const std::string& invite, const std::string& defaut) {
             bool ok = false;
-            const QString r = QInputDialog::getText(&w_, talvo::TexteEcran(titre),
+            const QString r = QInputDialog::getText(&h_.Fenetre(), talvo::TexteEcran(titre),
                                                     talvo::TexteEcran(invite).replace('\r', '\n'),
                                                     QLineEdit::Normal, talvo::TexteEcran(defaut), &ok);
             return ok ? talvo::Utf8VersCp1252(r.toStdString()) : defaut;
           });
     }
-    w_.VerifierCartoucheRencontre();
-    w_.MettreAJourEtatFeuille();  // sheet state, sheet and binder saved, tabs and page redrawn
+    h_.VerifierCartoucheRencontre();
+    h_.MettreAJourEtatFeuille();  // sheet state, sheet and binder saved, tabs and page redrawn
   } else if (d_.FeuilleCourante.IDFEUILLE > 0) {
     ChargerFeuille(d_, feuille);
-    w_.DessinerRectoCourant();
+    h_.DessinerRectoCourant();
   }
-  if (actif) timer_.start();
+  if (actif) timer.start();
   return enregistre;
 }

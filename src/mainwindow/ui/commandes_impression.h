@@ -4,34 +4,26 @@
 #include <QObject>
 #include <QPrinter>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 
 #include "drawing/etat_dessin.h"
 #include "editions/impression.h"
+#include "mainwindow/ui/hote_commandes.h"
 
 class QProgressBar;
-class QTimer;
-class TDATA;
 class TFeditions;
-class TFprincipale;
-
-namespace talvo {
-struct Reglages;
-}
 
 class CommandesImpression : public QObject, public talvo::editions::HoteImpression {
   Q_OBJECT
 
  public:
-  // `timer` is the window's Timer1, stopped while a print runs; `etat` its drawing state.
-  CommandesImpression(TDATA& d, TFprincipale& w, QTimer& timer, talvo::dessin::EtatDessin& etat,
-                      const talvo::Reglages& reglages);
+  // Timer1 is stopped while a print runs; the sheets are drawn with the window's drawing state.
+  CommandesImpression(TDATA& d, HoteCommandes& h);
   ~CommandesImpression() override;
 
   // Adds the print handlers of the editions and configuration menus under their names.
-  void Enregistrer(std::map<std::string, std::function<void()>>& commandes);
+  void Enregistrer(RegistreCommandes& commandes);
 
   QPrinter& Imprimante() { return imprimante_; }
   TFeditions& Editions();
@@ -63,10 +55,7 @@ class CommandesImpression : public QObject, public talvo::editions::HoteImpressi
   void Montrer(TFeditions& ed);
 
   TDATA& d_;
-  TFprincipale& w_;
-  QTimer& timer_;
-  talvo::dessin::EtatDessin& etat_;
-  const talvo::Reglages& reglages_;
+  HoteCommandes& h_;
   QPrinter imprimante_;
   QProgressBar* PB = nullptr;
   TFeditions* editions_ = nullptr;

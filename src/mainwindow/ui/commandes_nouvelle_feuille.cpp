@@ -10,27 +10,29 @@
 #include "entry/ui/TFfeuillesNationales.h"
 #include "entry/ui/TFsaisieRencontre.h"
 #include "mainwindow/ui/BandeOnglets.h"
-#include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
 
-CommandesNouvelleFeuille::CommandesNouvelleFeuille(TDATA& d, TFprincipale& w, QTimer& timer)
-    : QObject(&w),
+CommandesNouvelleFeuille::CommandesNouvelleFeuille(TDATA& d, HoteCommandes& h)
+    : QObject(&h.Fenetre()),
       d_(d),
-      w_(w),
-      timer_(timer),
-      nat_(new TFfeuillesNationales(d, &w)),
-      loc_(new TFfeuillesLocales(d, &w)),
-      choix_(new TFchoixTypeFeuille(*nat_, *loc_, &w)),
-      dlg_(new DialogueClasseurQt(&w)),
+      h_(h),
+      nat_(new TFfeuillesNationales(d, &h.Fenetre())),
+      loc_(new TFfeuillesLocales(d, &h.Fenetre())),
+      choix_(new TFchoixTypeFeuille(*nat_, *loc_, &h.Fenetre())),
+      dlg_(new DialogueClasseurQt(&h.Fenetre())),
       saisie_(nullptr) {
   // no hyper-binder strip in this window
   dlg_->NombreClasseurs = [] { return 0; };
   dlg_->NommerOngletVide = [](const std::string&) {};
-  saisie_ = new TFsaisieRencontre(d, *dlg_, &w);
+  saisie_ = new TFsaisieRencontre(d, *dlg_, &h.Fenetre());
 }
 
 CommandesNouvelleFeuille::~CommandesNouvelleFeuille() { delete dlg_; }
+
+void CommandesNouvelleFeuille::Enregistrer(RegistreCommandes& c) {
+  c.Ajouter("CartoucheRencontre1Click", [this] { CartoucheRencontre(); });
+}
 
 bool CommandesNouvelleFeuille::NouvelleFeuille(int tag) {
   return talvo::ChoisirNouvelleFeuille(d_, tag, *this);
@@ -41,10 +43,7 @@ void CommandesNouvelleFeuille::CartoucheRencontre() {
     d_.Messages.Avertir(talvo::cp("Aucune feuille chargée.\rAbandon\r"));
     return;
   }
-  const bool actif = timer_.isActive();
-  timer_.stop();
-  SaisirEntete(talvo::cp("Saisie de la rencontre"));
-  if (actif) timer_.start();
+  h_.SansTimer([this] { SaisirEntete(talvo::cp("Saisie de la rencontre")); });
 }
 
 void CommandesNouvelleFeuille::PreparerApercu() {}  // the preview bounds its zoom itself
@@ -52,11 +51,11 @@ void CommandesNouvelleFeuille::PreparerApercu() {}  // the preview bounds its zo
 std::optional<std::string> CommandesNouvelleFeuille::DemanderLegende(const std::string& invite,
                                                                      const std::string& defaut) {
   bool ok = false;
-  const bool actif = timer_.isActive();
-  timer_.stop();
-  const QString s = QInputDialog::getText(&w_, QString(), talvo::TexteEcran(invite).replace('\r', '\n'),
-                                          QLineEdit::Normal, talvo::TexteEcran(defaut), &ok);
-  if (actif) timer_.start();
+  QString s;
+  h_.SansTimer([&] {
+    s = QInputDialog::getText(&h_.Fenetre(), QString(), talvo::TexteEcran(invite).replace('\r', '\n'),
+                              QLineEdit::Normal, talvo::TexteEcran(defaut), &ok);
+  });
   if (!ok) return std::nullopt;
   return talvo::Utf8VersCp1252(s.toStdString());
 }
@@ -68,30 +67,27 @@ int CommandesNouvelleFeuille::SaisirEntete(const std::string& legende) {
 }
 
 int CommandesNouvelleFeuille::ChoisirTypeFeuille(bool nationales) {
-  const bool actif = timer_.isActive();
-  timer_.stop();
   int code = 0;
-  if (nationales) {
-    nat_->Tag = 0;
-    code = nat_->exec();
-  } else {
-    loc_->Tag = 0;
-    code = loc_->exec();
-  }
-  if (actif) timer_.start();
+  h_.SansTimer([&] {
+    if (nationales) {
+      nat_->Tag = 0;
+      code = nat_->exec();
+    } else {
+      loc_->Tag = 0;
+      code = loc_->exec();
+    }
+  });
   return code;
 }
 
-void CommandesNouvelleFeuille::ConstruireClasseurZuno(int) {
-  d_.Messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible."));
-}
+void CommandesNouvelleFeuille::ConstruireClasseurZuno(int) { PasEncoreDisponible(d_.Messages); }
 
 void CommandesNouvelleFeuille::AjouterOnglet(const talvo::Onglet& o) {
-  BandeOnglets& b = *w_.Onglets();
+  BandeOnglets& b = h_.Bande();
   b.Ajouter({talvo::TexteEcran(o.ONGLET), BandeOnglets::CouleurStockee(o.COULEURonglet), o.image});
   b.DefinirActif(b.Nombre() - 1);
 }
 
-void CommandesNouvelleFeuille::VerifierCartoucheRencontre() { w_.VerifierCartoucheRencontre(); }
-void CommandesNouvelleFeuille::AfficherFeuilleActive() { w_.AfficherFeuilleActive(); }
-void CommandesNouvelleFeuille::MettreAJourBarreOutils() { w_.MettreAJourBarreOutils(); }
+void CommandesNouvelleFeuille::VerifierCartoucheRencontre() { h_.VerifierCartoucheRencontre(); }
+void CommandesNouvelleFeuille::AfficherFeuilleActive() { h_.AfficherFeuilleActive(); }
+void CommandesNouvelleFeuille::MettreAJourBarreOutils() { h_.MettreAJourBarreOutils(); }

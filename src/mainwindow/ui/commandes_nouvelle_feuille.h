@@ -4,22 +4,22 @@
 #include <QObject>
 
 #include "entry/creation_feuille.h"
+#include "mainwindow/ui/hote_commandes.h"
 
 class DialogueClasseurQt;
-class QTimer;
-class TDATA;
 class TFchoixTypeFeuille;
 class TFfeuillesLocales;
 class TFfeuillesNationales;
-class TFprincipale;
 class TFsaisieRencontre;
 
 class CommandesNouvelleFeuille : public QObject, public talvo::InterfaceNouvelleFeuille {
   Q_OBJECT
 
  public:
-  CommandesNouvelleFeuille(TDATA& d, TFprincipale& w, QTimer& timer);
+  CommandesNouvelleFeuille(TDATA& d, HoteCommandes& h);
   ~CommandesNouvelleFeuille() override;
+
+  void Enregistrer(RegistreCommandes& commandes);
 
   TFfeuillesNationales& Nationales() { return *nat_; }
   TFfeuillesLocales& Locales() { return *loc_; }
@@ -44,8 +44,7 @@ class CommandesNouvelleFeuille : public QObject, public talvo::InterfaceNouvelle
 
  private:
   TDATA& d_;
-  TFprincipale& w_;
-  QTimer& timer_;
+  HoteCommandes& h_;
   TFfeuillesNationales* nat_;
   TFfeuillesLocales* loc_;
   TFchoixTypeFeuille* choix_;

@@ -1,6 +1,5 @@
-// Settings commands of the main window: mode, date validation, round or day, toolbar size and
-// printer scale, each written to the settings file at once; the start screen, the sheet font, the
-// printer set-up and the quick printer scale.
+#include "mainwindow/ui/commandes_reglages.h"
+
 #include <QFontDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -12,30 +11,49 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "core/reglages.h"
 #include "core/tdata.h"
+#include "drawing/etat_dessin.h"
+#include "mainwindow/demarrage.h"
 #include "mainwindow/ui/TFchoixEcran.h"
-#include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
 
 using talvo::cp;
 
-void TFprincipale::PermuterEntreModesClick() {
+CommandesReglages::CommandesReglages(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
+
+void CommandesReglages::Enregistrer(RegistreCommandes& c) {
+  c.Ajouter(this,
+            {
+                {"PermuterEntreModesClick", &CommandesReglages::PermuterEntreModesClick},
+                {"saisieSansValidationDateClick", &CommandesReglages::saisieSansValidationDateClick},
+                {"configTourJourClick", &CommandesReglages::configTourJourClick},
+                {"configBarreMenuClick", &CommandesReglages::configBarreMenuClick},
+                {"Configurerlchelleimprimante1Click", &CommandesReglages::Configurerlchelleimprimante1Click},
+                {"ecranDepartClick", &CommandesReglages::ecranDepartClick},
+                {"changerdepolice1Click", &CommandesReglages::changerdepolice1Click},
+                {"propritsdelimprimante1Click", &CommandesReglages::propritsdelimprimante1Click},
+                {"ReglageEchelleClick", &CommandesReglages::ReglageEchelleClick},
+            });
+}
+
+void CommandesReglages::PermuterEntreModesClick() {
   talvo::FichierReglages f(d_.Racine);
-  reglages_.ModeLight = f.LireEntier(talvo::kMode);
-  const int vers = reglages_.ModeLight == 1 ? 0 : reglages_.ModeLight == 0 ? 1 : -1;
+  h_.ReglagesCourants().ModeLight = f.LireEntier(talvo::kMode);
+  const int vers = h_.ReglagesCourants().ModeLight == 1 ? 0 : h_.ReglagesCourants().ModeLight == 0 ? 1 : -1;
   if (vers < 0) return;
   bool oui = false;
-  SansTimer(
+  h_.SansTimer(
       [&] { oui = d_.Messages.Confirmer(vers == 0 ? "Passer en mode COMPLET" : "Passer en mode LIGHT"); });
   if (!oui) return;
   f.Ecrire(talvo::kMode, vers);
-  reglages_.ModeLight = vers;
-  MettreAJourBarreOutils();
+  h_.ReglagesCourants().ModeLight = vers;
+  h_.MettreAJourBarreOutils();
 }
 
-void TFprincipale::saisieSansValidationDateClick() {
+void CommandesReglages::saisieSansValidationDateClick() {
   bool oui = false;
-  SansTimer([&] {
+  h_.SansTimer([&] {
     oui = d_.Messages.Confirmer(cp(
         "Sur quelques ordinateurs, il y a un gros problème de validation de date\rIl est possible de "
         "programmer "
@@ -43,7 +61,7 @@ void TFprincipale::saisieSansValidationDateClick() {
         "validation date"));
   });
   talvo::FichierReglages(d_.Racine).Ecrire(talvo::kValidationDate, oui ? 1 : 0);
-  reglages_.SansValidationDate = oui ? 1 : 0;
+  h_.ReglagesCourants().SansValidationDate = oui ? 1 : 0;
   d_.Messages.Informer(cp("Ce choix sera chargé automatiquement au démarrage de TALVO."));
 }
 
@@ -64,47 +82,48 @@ int Choix(talvo::MessageService& messages, const std::string& legende, const std
 
 }  // namespace
 
-void TFprincipale::configTourJourClick() {
+void CommandesReglages::configTourJourClick() {
   int v = 1;
-  SansTimer(
+  h_.SansTimer(
       [&] { v = Choix(d_.Messages, cp("Tour ou journée"), cp("Choix par défaut\r"), "Tour", "Journée"); });
   talvo::FichierReglages(d_.Racine).Ecrire(talvo::kJourTour, v);
   d_.Messages.Informer(cp("Enregistrement effectué."));
 }
 
-void TFprincipale::configBarreMenuClick() {
+void CommandesReglages::configBarreMenuClick() {
   int v = 1;
-  SansTimer([&] {
+  h_.SansTimer([&] {
     v = Choix(d_.Messages, cp("Boutons de la bare de menu"), std::string(), "Petite taille", "Grande taille");
   });
-  reglages_.TailleBoutons = v;
+  h_.ReglagesCourants().TailleBoutons = v;
   talvo::FichierReglages(d_.Racine).Ecrire(talvo::kTailleBoutons, v);
-  MettreAJourBarreOutils();
+  h_.MettreAJourBarreOutils();
   d_.Messages.Informer(cp("Enregistrement effectué."));
 }
 
-void TFprincipale::Configurerlchelleimprimante1Click() {
+void CommandesReglages::Configurerlchelleimprimante1Click() {
   int echelle = 0;
   while (echelle == 0) {
     bool ok = false;
     QString s;
-    SansTimer([&] {
-      s = QInputDialog::getText(this, QString(), QString::fromUtf8("échelle imprimante (100 = échelle 1): ?"),
+    h_.SansTimer([&] {
+      s = QInputDialog::getText(&h_.Fenetre(), QString(),
+                                QString::fromUtf8("échelle imprimante (100 = échelle 1): ?"),
                                 QLineEdit::Normal, "100", &ok);
     });
     if (!ok) return;
     echelle = s.trimmed().toInt();
   }
-  reglages_.EchelleImprimante = echelle;
+  h_.ReglagesCourants().EchelleImprimante = echelle;
   talvo::FichierReglages(d_.Racine).Ecrire(talvo::kEchelleImprimante, echelle);
   d_.Messages.Informer(cp("Ce choix sera chargé automatiquement au démarrage de TALVO."));
 }
 
-void TFprincipale::ecranDepartClick() {
-  const std::vector<talvo::Ecran> ecrans = ecrans_->Liste();
+void CommandesReglages::ecranDepartClick() {
+  const std::vector<talvo::Ecran> ecrans = h_.Moniteurs().Liste();
   const int m = static_cast<int>(ecrans.size());
-  SansTimer([&] {
-    TFchoixEcran choix(this);
+  h_.SansTimer([&] {
+    TFchoixEcran choix(&h_.Fenetre());
     talvo::IdentifierEcrans(m, [&](int i) {
       choix.EffacerTouche();
       choix.MontrerImage(i);
@@ -115,8 +134,8 @@ void TFprincipale::ecranDepartClick() {
     });
   });
   int tag = 0;
-  SansTimer([&] {
-    TFsaisiePlace place(std::min(m, 5), this);
+  h_.SansTimer([&] {
+    TFsaisiePlace place(std::min(m, 5), &h_.Fenetre());
     if (!ecrans.empty()) {
       const talvo::Ecran& e = ecrans.front();
       place.adjustSize();
@@ -129,7 +148,7 @@ void TFprincipale::ecranDepartClick() {
   d_.Messages.Informer(cp("Ce choix sera effectif lors du prochain démarrage de TALVO."));
 }
 
-void TFprincipale::changerdepolice1Click() {
+void CommandesReglages::changerdepolice1Click() {
   d_.Messages.Informer(
       cp("La police utilisée par défaut est @Arial Unicode MS ou Arial\rSi celle-ci n'est pas reconnue à la "
          "fois par "
@@ -137,30 +156,30 @@ void TFprincipale::changerdepolice1Click() {
          "police"));
   bool ok = false;
   QFont police;
-  SansTimer([&] {
-    QFontDialog dlg(QFont("Arial", 10), this);
+  h_.SansTimer([&] {
+    QFontDialog dlg(QFont("Arial", 10), &h_.Fenetre());
     dlg.setOption(QFontDialog::ScalableFonts);
     ok = dlg.exec() == QDialog::Accepted;
     police = dlg.selectedFont();
   });
   if (!ok) return;
-  reglages_.PoliceFeuille = police.family().toStdString();
-  etatDessin_.PoliceFeuille = reglages_.PoliceFeuille;
-  if (ClasseurOuvert() && d_.FeuilleCourante.IDFEUILLE > 0) DessinerRectoCourant();
+  h_.ReglagesCourants().PoliceFeuille = police.family().toStdString();
+  h_.EtatDessin().PoliceFeuille = h_.ReglagesCourants().PoliceFeuille;
+  if (!d_.CheminClasseur.empty() && d_.FeuilleCourante.IDFEUILLE > 0) h_.DessinerRectoCourant();
 }
 
-void TFprincipale::propritsdelimprimante1Click() {
+void CommandesReglages::propritsdelimprimante1Click() {
   QPrinter imprimante;
-  SansTimer([&] {
-    QPageSetupDialog dlg(&imprimante, this);
+  h_.SansTimer([&] {
+    QPageSetupDialog dlg(&imprimante, &h_.Fenetre());
     dlg.exec();
   });
 }
 
-void TFprincipale::ReglageEchelleClick() {
+void CommandesReglages::ReglageEchelleClick() {
   if (!PNreglageEchelleMTK) {
     // quick printer scale: not written to the settings file
-    PNreglageEchelleMTK = new QFrame(this, Qt::Tool);
+    PNreglageEchelleMTK = new QFrame(&h_.Fenetre(), Qt::Tool);
     PNreglageEchelleMTK->setObjectName("PNreglageEchelleMTK");
     PNreglageEchelleMTK->setWindowTitle(QString::fromUtf8("Réglage échelle imprimante"));
     auto* ligne = new QHBoxLayout(PNreglageEchelleMTK);
@@ -180,7 +199,7 @@ void TFprincipale::ReglageEchelleClick() {
                            cp("' n'est pas une valeur entière correcte"));
         return;
       }
-      reglages_.EchelleImprimante = v;
+      h_.ReglagesCourants().EchelleImprimante = v;
       PNreglageEchelleMTK->hide();
     });
     ligne->addWidget(edit);
@@ -192,8 +211,8 @@ void TFprincipale::ReglageEchelleClick() {
     return;
   }
   PNreglageEchelleMTK->findChild<QLineEdit*>("EreglageEchelle")
-      ->setText(QString::number(reglages_.EchelleImprimante));
-  if (QWidget* b = Bouton("BTNeditions"))
+      ->setText(QString::number(h_.ReglagesCourants().EchelleImprimante));
+  if (QWidget* b = h_.BoutonBarre("BTNeditions"))
     PNreglageEchelleMTK->move(b->mapToGlobal(QPoint(b->width(), b->height())));
   PNreglageEchelleMTK->show();
 }

@@ -7,11 +7,11 @@
 
 #include "core/feuille_courante.h"
 #include "core/tdata.h"
-#include "entry/ui/TFsaisiePartie.h"
 #include "entry/scores_automatiques.h"
+#include "entry/ui/TFsaisiePartie.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
-#include "mainwindow/ui/TFprincipale.h"
+#include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
 
@@ -30,14 +30,25 @@ QString Invite(const std::string& cp1252) { return talvo::TexteEcran(cp1252).rep
 
 }  // namespace
 
-CommandesSaisie::CommandesSaisie(TDATA& d, TFprincipale& w, QTimer& timer, const talvo::Horloge& horloge)
-    : QObject(&w), d_(d), w_(w), timer_(timer), clics_(d, horloge), fen_(new TFsaisiePartie(d, &w)) {
-  fen_->AfficherFeuilleActive = [this] { w_.AfficherFeuilleActive(); };
+CommandesSaisie::CommandesSaisie(TDATA& d, HoteCommandes& h)
+    : QObject(&h.Fenetre()),
+      d_(d),
+      h_(h),
+      timer_(h.Minuterie()),
+      clics_(d, talvo::Horloge::Systeme()),
+      fen_(new TFsaisiePartie(d, &h.Fenetre())) {
+  fen_->AfficherFeuilleActive = [this] { h_.AfficherFeuilleActive(); };
   fen_->RafraichirEcransSecondaires = [this] { RafraichirEcransSecondaires(); };
-  if (QWidget* page = w_.Preview()->widget()) page->installEventFilter(this);
+  if (QWidget* page = h_.ApercuFeuille().widget()) page->installEventFilter(this);
 }
 
 CommandesSaisie::~CommandesSaisie() = default;
+
+void CommandesSaisie::Enregistrer(RegistreCommandes& c) {
+  c.Ajouter("SaisiePartieClick", [this] { SaisiePartieClick(); });
+  c.Ajouter("BTNscoreAcquisClick", [this] { BTNscoreAcquisClick(); });
+  c.Ajouter("BTNeffacerPartieClick", [this] { BTNeffacerPartieClick(); });
+}
 
 bool CommandesSaisie::eventFilter(QObject* o, QEvent* e) {
   const QEvent::Type t = e->type();
@@ -55,7 +66,7 @@ bool CommandesSaisie::eventFilter(QObject* o, QEvent* e) {
 }
 
 PointMm CommandesSaisie::Millimetres(QPoint p) const {
-  const Apercu& a = *w_.Preview();
+  const Apercu& a = h_.ApercuFeuille();
   const QWidget* page = a.widget();
   const int zoom = a.Zoom();
   // the page is centred in its widget, inside a margin
@@ -72,42 +83,53 @@ PointMm CommandesSaisie::Millimetres(QPoint p) const {
 }
 
 void CommandesSaisie::Appui(QPoint p, BoutonSouris bouton, bool ctrl) {
-  if (!w_.Preview()->APage()) return;
-  const ActionClic a = clics_.Appuyer(Millimetres(p), bouton, ctrl, w_.VersoAffiche(), !timer_.isActive());
+  if (!h_.ApercuFeuille().APage()) return;
+  const ActionClic a = clics_.Appuyer(Millimetres(p), bouton, ctrl, h_.VersoAffiche(), !timer_.isActive());
   if (a.redemarrerMinuterie) timer_.start();
   if (a.genre == ActionClic::Commande) Commande(a);
+  if (a.genre == ActionClic::ChoisirJA) PasEncoreDisponible();  // the referee picker
 }
 
 void CommandesSaisie::Relache(QPoint p, BoutonSouris bouton, bool ctrl) {
-  if (!w_.Preview()->APage()) return;
-  const ActionClic a = clics_.Relacher(Millimetres(p), bouton, ctrl, w_.VersoAffiche());
-  if (a.genre == ActionClic::RedessinerRecto) w_.AfficherFeuilleActive();
+  if (!h_.ApercuFeuille().APage()) return;
+  const ActionClic a = clics_.Relacher(Millimetres(p), bouton, ctrl, h_.VersoAffiche());
+  if (a.genre == ActionClic::RedessinerRecto) h_.AfficherFeuilleActive();
 }
 
 void CommandesSaisie::Commande(const ActionClic& a) {
   timer_.stop();
-  if (a.ouvrirDoubles) PasEncoreDisponible();
   if (a.partie > 0) {
-    BandeOnglets& onglets = *w_.Onglets();
+    BandeOnglets& onglets = h_.Bande();
     const int onglet = onglets.Actif();
-    if (SaisirPartie(d_, *this, a.partie, false) != IssueSaisie::NonEnregistre) w_.MettreAJourEtatFeuille();
+    if (SaisirPartie(d_, *this, a.partie, false) != IssueSaisie::NonEnregistre) h_.MettreAJourEtatFeuille();
     if (onglet >= 0 && onglet < onglets.Nombre()) onglets.DefinirActif(onglet);
-  } else if (const auto it = CommandesZones.find(a.zone); it != CommandesZones.end() && it->second) {
-    it->second();
+  } else {
+    CommandeZone(a);
   }
   if (d_.FeuilleCourante.IDFEUILLE > 0) {
     ChargerFeuille(d_, d_.FeuilleCourante.IDFEUILLE);
     if (a.redessinerVerso)
-      w_.DessinerVersoCourant();
+      h_.DessinerVersoCourant();
     else
-      w_.DessinerRectoCourant();
+      h_.DessinerRectoCourant();
   }
   timer_.start();
 }
 
-void CommandesSaisie::PasEncoreDisponible() {
-  d_.Messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible."));
+void CommandesSaisie::CommandeZone(const ActionClic& a) {
+  if (const char* nom = CommandeDeLaZone(a.zone)) {
+    if (!h_.Executer(nom)) PasEncoreDisponible();
+    return;
+  }
+  // signatures, doubles (zone 15 of sheet 6501 has none) and the refereeing block
+  const bool doubles =
+      DoubleDeLaZone(a.zone) != 0 &&
+      (a.ouvrirDoubles != 0 || !(a.zone == ZONE_DOUBLE_1 && d_.FeuilleCourante.GENREFEUILLE == 6501));
+  const bool signature = a.zone >= ZONE_SIGNATURE_JA_RECTO && a.zone <= ZONE_SIGNATURE_X_VERSO;
+  if (doubles || signature || a.zone == ZONE_ARBITRAGE) PasEncoreDisponible();
 }
+
+void CommandesSaisie::PasEncoreDisponible() { ::PasEncoreDisponible(d_.Messages); }
 
 void CommandesSaisie::SaisiePartieClick() {
   if (d_.CheminClasseur.empty()) return;
@@ -132,10 +154,10 @@ void CommandesSaisie::OuvrirSaisiePartie(int n) {
   timer_.start();
 }
 
-bool CommandesSaisie::VersoAffiche() const { return w_.VersoAffiche(); }
-void CommandesSaisie::AfficherFeuilleActive() { w_.AfficherFeuilleActive(); }
-void CommandesSaisie::DessinerRectoCourant() { w_.DessinerRectoCourant(); }
-void CommandesSaisie::MettreAJourEtatFeuille() { w_.MettreAJourEtatFeuille(); }
+bool CommandesSaisie::VersoAffiche() const { return h_.VersoAffiche(); }
+void CommandesSaisie::AfficherFeuilleActive() { h_.AfficherFeuilleActive(); }
+void CommandesSaisie::DessinerRectoCourant() { h_.DessinerRectoCourant(); }
+void CommandesSaisie::MettreAJourEtatFeuille() { h_.MettreAJourEtatFeuille(); }
 void CommandesSaisie::ProGestionRemplacants() { PasEncoreDisponible(); }
 void CommandesSaisie::SaisirDoublesProB() { PasEncoreDisponible(); }
 void CommandesSaisie::SaisieDesDoubles() { PasEncoreDisponible(); }
@@ -144,7 +166,7 @@ std::string CommandesSaisie::Demander(const std::string& invite, const std::stri
   bool ok = false;
   const bool actif = timer_.isActive();
   timer_.stop();
-  const QString s = QInputDialog::getText(&w_, QString(), Invite(invite), QLineEdit::Normal,
+  const QString s = QInputDialog::getText(&h_.Fenetre(), QString(), Invite(invite), QLineEdit::Normal,
                                           talvo::TexteEcran(defaut), &ok);
   if (actif) timer_.start();
   return ok ? talvo::Utf8VersCp1252(s.toStdString()) : defaut;

@@ -3,33 +3,26 @@
 // the game window), the game window itself and the score menu commands.
 #include <QObject>
 #include <QPoint>
-#include <functional>
-#include <map>
 
 #include "entry/saisie_scores.h"
+#include "mainwindow/ui/hote_commandes.h"
 #include "mainwindow/zones_clic.h"
 
-class QTimer;
-class TDATA;
-class TFprincipale;
 class TFsaisiePartie;
-
-namespace talvo {
-class Horloge;
-}
 
 class CommandesSaisie : public QObject, public FenetreScores {
   Q_OBJECT
 
  public:
-  // Listens to the presses on the preview of `w`; `timer` is the window's Timer1.
-  CommandesSaisie(TDATA& d, TFprincipale& w, QTimer& timer, const talvo::Horloge& horloge);
+  // Listens to the presses on the host's preview. A double press on a zone of the sheet runs the
+  // zone's command by name through the host; a zone whose entry is not built yet says so.
+  CommandesSaisie(TDATA& d, HoteCommandes& h);
   ~CommandesSaisie() override;
+
+  void Enregistrer(RegistreCommandes& commandes);
 
   ClicsFeuille& Clics() { return clics_; }
   TFsaisiePartie& FenetrePartie() { return *fen_; }
-  // Commands of the other zones of the sheet (header, teams...), by zone code.
-  std::map<int, std::function<void()>> CommandesZones;
 
   // A press and a release on the preview's page, in pixels of the page widget.
   void Appui(QPoint p, BoutonSouris bouton, bool ctrl);
@@ -59,9 +52,10 @@ class CommandesSaisie : public QObject, public FenetreScores {
   PointMm Millimetres(QPoint p) const;
   void PasEncoreDisponible();
   void Commande(const ActionClic& a);
+  void CommandeZone(const ActionClic& a);
 
   TDATA& d_;
-  TFprincipale& w_;
+  HoteCommandes& h_;
   QTimer& timer_;
   ClicsFeuille clics_;
   TFsaisiePartie* fen_;

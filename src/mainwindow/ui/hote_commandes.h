@@ -1,0 +1,103 @@
+#pragma once
+// What a family of main-window commands sees of the window (the host), and the table of commands
+// by name that every family fills. A family is a class built on (TDATA&, HoteCommandes&) with an
+// `Enregistrer(RegistreCommandes&)`; the window adds it with one line.
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
+
+class Apercu;
+class BandeOnglets;
+class QTimer;
+class TDATA;
+
+namespace talvo {
+class Ecrans;
+class MessageService;
+struct Reglages;
+struct ZoomsMemorises;
+namespace dessin {
+struct EtatDessin;
+}
+}  // namespace talvo
+
+// "Cette fonction n'est pas encore disponible." (information).
+void PasEncoreDisponible(talvo::MessageService& messages);
+
+// The commands of the window: what a toolbar button, a menu item or a zone of the sheet runs.
+class RegistreCommandes {
+ public:
+  using Commande = std::function<void()>;
+  // Refusals of a command run before it; true when the command stops (they said why).
+  using Refus = std::function<bool()>;
+
+  explicit RegistreCommandes(talvo::MessageService& messages) : messages_(messages) {}
+
+  void Ajouter(const std::string& nom, Commande c);
+  // Member functions of a family under their names.
+  template <class Famille>
+  void Ajouter(Famille* f, std::initializer_list<std::pair<const char*, void (Famille::*)()>> membres) {
+    for (const auto& [nom, m] : membres) Ajouter(nom, [f, m = m] { (f->*m)(); });
+  }
+  // A command whose window is not built yet: its refusals, then "pas encore disponible".
+  void AVenir(const std::string& nom, Refus refus = {});
+
+  bool Existe(const std::string& nom) const { return commandes_.count(nom) != 0; }
+  // Runs a command by name; false when there is none of that name.
+  bool Executer(const std::string& nom) const;
+
+ private:
+  talvo::MessageService& messages_;
+  std::map<std::string, Commande> commandes_;
+};
+
+// The main window as its command families use it.
+class HoteCommandes {
+ public:
+  virtual ~HoteCommandes() = default;
+
+  // the parent of dialogs
+  virtual QWidget& Fenetre() = 0;
+  // sheet tabs and page preview
+  virtual BandeOnglets& Bande() = 0;
+  virtual Apercu& ApercuFeuille() = 0;
+  // Timer1: commands with a dialog run with it stopped; the press handling restarts it itself.
+  virtual QTimer& Minuterie() = 0;
+  void SansTimer(const std::function<void()>& f);
+
+  // run-wide settings, the drawing state of the sheets, the remembered zooms, the monitors
+  virtual talvo::Reglages& ReglagesCourants() = 0;
+  virtual talvo::dessin::EtatDessin& EtatDessin() = 0;
+  virtual talvo::ZoomsMemorises& ZoomsCourants() = 0;
+  virtual const talvo::Ecrans& Moniteurs() const = 0;
+
+  // redraw
+  virtual void AfficherFeuilleActive() = 0;  // the sheet of the active tab made current, its front drawn
+  virtual void DessinerRectoCourant() = 0;
+  virtual void DessinerVersoCourant() = 0;
+  virtual bool VersoAffiche() const = 0;
+  virtual void TitreFenetre() = 0;
+  virtual void MettreAJourBarreOutils() = 0;
+  // A toolbar button, for placing a panel beside it; nullptr when there is none.
+  virtual QWidget* BoutonBarre(const std::string& nom) const = 0;
+  // The function-key panel shown or hidden.
+  virtual void BasculerTouchesFonction() = 0;
+
+  // tabs of the open binder
+  virtual void OuvrirClasseur() = 0;  // CheminClasseur loaded, its tabs shown, the first sheet drawn
+  virtual void ReconstruireOnglets(int actif) = 0;
+  virtual void TongletsTabClick(int index) = 0;  // tab index made active and drawn
+  // After a score change: sheet state, sheet and binder saved, tabs rebuilt, same tab drawn.
+  virtual void MettreAJourEtatFeuille() = 0;
+  virtual void VerifierCartoucheRencontre() = 0;
+  // The tabs and the page emptied, the title without binder, the toolbar (not while closing).
+  virtual void ClasseurFerme() = 0;
+  // The window closed (the binder saved by its closing).
+  virtual void Quitter() = 0;
+
+  // action by name
+  virtual bool Executer(const std::string& commande) = 0;
+};
