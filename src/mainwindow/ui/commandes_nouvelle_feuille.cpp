@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "core/tdata.h"
+#include "entry/controles_commandes.h"
 #include "entry/ui/DialogueClasseurQt.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
 #include "entry/ui/TFfeuillesLocales.h"
@@ -39,10 +40,7 @@ bool CommandesNouvelleFeuille::NouvelleFeuille(int tag) {
 }
 
 void CommandesNouvelleFeuille::CartoucheRencontre() {
-  if (d_.CheminClasseur.empty() || d_.FeuilleCourante.IDFEUILLE <= 0) {
-    d_.Messages.Avertir(talvo::cp("Aucune feuille chargée.\rAbandon\r"));
-    return;
-  }
+  if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
   h_.SansTimer([this] { SaisirEntete(talvo::cp("Saisie de la rencontre")); });
 }
 
