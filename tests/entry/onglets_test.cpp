@@ -228,3 +228,32 @@ TEST(Onglets, Destruction) {
   EXPECT_FALSE(fs::exists(c.root / "c.zvq"));
   EXPECT_TRUE(ListeOnglets(c.d).empty());
 }
+
+// Closing saves the current sheet's change into the file, then leaves no binder and no sheet.
+TEST(Onglets, FermetureEnregistreLaFeuilleCourante) {
+  Classeur c;
+  c.Ecrire(2);
+  c.d.CheminClasseur = (c.root / "c.zvq").string();
+  ASSERT_EQ(OuvrirClasseurTables(c.d), IssueOuverture::Ouvert);
+  ActiverOnglet(c.d, 1);
+  c.d.FeuilleCourante.ONGLET = "relu";
+  FermerClasseur(c.d);
+  EXPECT_TRUE(c.d.CheminClasseur.empty());
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 0);
+  EXPECT_TRUE(ListeOnglets(c.d).empty());
+  c.d.CheminClasseur = (c.root / "c.zvq").string();
+  ASSERT_EQ(OuvrirClasseurTables(c.d), IssueOuverture::Ouvert);
+  EXPECT_EQ(ListeOnglets(c.d)[1].ONGLET, "relu");
+}
+
+// The display layout of the binder goes: its file and its settings and frames.
+TEST(Onglets, AffichagesSecondairesOublies) {
+  Classeur c;
+  fs::create_directories(c.root / "TALVOconfig");
+  std::ofstream(c.root / "TALVOconfig" / "multiEcrans.kcfg") << "x";
+  for (Table* t : {&c.d.CDScfgEcranSecondaire, &c.d.CDScadreEcranSecondaire}) t->AppendRow();
+  OublierAffichagesSecondaires(c.d);
+  EXPECT_FALSE(fs::exists(c.root / "TALVOconfig" / "multiEcrans.kcfg"));
+  EXPECT_EQ(c.d.CDScfgEcranSecondaire.RowCount(), 0);
+  EXPECT_EQ(c.d.CDScadreEcranSecondaire.RowCount(), 0);
+}

@@ -56,7 +56,6 @@ class HoteEssai : public HoteCommandes {
     verso = true;
   }
   bool VersoAffiche() const override { return verso; }
-  void TitreFenetre() override {}
   void MettreAJourBarreOutils() override {}
   QWidget* BoutonBarre(const std::string&) const override { return nullptr; }
   void BasculerTouchesFonction() override {}

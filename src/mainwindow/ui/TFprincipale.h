@@ -66,6 +66,8 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   bool Executer(const std::string& commande) override;
   // Timer1 runs while no command of the window has a dialog open.
   bool Timer1Actif() const { return Timer1.isActive(); }
+  // The caption with the program's version and the match number of the current sheet.
+  void TitreFenetre();
 
   // HoteCommandes
   QWidget& Fenetre() override { return *this; }
@@ -78,7 +80,6 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   void AfficherFeuilleActive() override;
   void DessinerRectoCourant() override;
   void DessinerVersoCourant() override;
-  void TitreFenetre() override;
   void MettreAJourBarreOutils() override;
   QWidget* BoutonBarre(const std::string& nom) const override;
   void BasculerTouchesFonction() override;

@@ -79,7 +79,6 @@ class HoteCommandes {
   virtual void DessinerRectoCourant() = 0;
   virtual void DessinerVersoCourant() = 0;
   virtual bool VersoAffiche() const = 0;
-  virtual void TitreFenetre() = 0;
   virtual void MettreAJourBarreOutils() = 0;
   // A toolbar button, for placing a panel beside it; nullptr when there is none.
   virtual QWidget* BoutonBarre(const std::string& nom) const = 0;
