@@ -12,8 +12,8 @@
 #include "core/etat_rencontre.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers.h"
-#include "core/tdata.h"
 #include "core/onglets.h"
+#include "core/tdata.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/DialogueOrdreOnglets.h"
@@ -21,6 +21,7 @@
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_messages.h"
+#include "platform/ui/texte_ecran.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -101,7 +102,7 @@ void TFprincipale::Ouvrirunclasseur1Click() {
   for (talvo::Table* t : {&d_.CDScfgEcranSecondaire, &d_.CDScadreEcranSecondaire, &d_.CDSdiapo})
     t->EmptyDataSet();
   if (talvo::GenreFichierClasseur(fichier.toStdString()) == talvo::GenreFichier::Classeur) {
-    d_.CheminClasseur = cp(fichier.toStdString());
+    d_.CheminClasseur = talvo::Stocke(fichier);
     OuvrirClasseur();
   }
   // hyper-binders are opened by their own commands
@@ -148,7 +149,7 @@ void TFprincipale::Renommerlesonglets1Click() {
   QString saisie;
   SansTimer([&] { saisie = QInputDialog::getText(this, QString(), actuel, QLineEdit::Normal, actuel, &ok); });
   if (!ok) saisie.clear();
-  const std::string legende = talvo::RenommerOnglet(d_, cp(saisie.toStdString()));
+  const std::string legende = talvo::RenommerOnglet(d_, talvo::Stocke(saisie));
   Tonglets->DefinirLegende(Tonglets->Actif(), talvo::TexteEcran(legende));
 }
 
@@ -245,7 +246,7 @@ void TFprincipale::Dupliquerlafeuillecourante1Click() {
     if (!ok) return;  // leaving the box gives up the copy
   }
   const int actif = Tonglets->Actif();
-  talvo::DupliquerFeuille(d_, choix, cp(saisie.toStdString()));
+  talvo::DupliquerFeuille(d_, choix, talvo::Stocke(saisie));
   VerifierCartoucheRencontre();
   ReconstruireOnglets(actif);
   AfficherFeuilleActive();

@@ -16,6 +16,7 @@
 #include "mainwindow/ui/TFchoixEcran.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
 
 using talvo::cp;
 
@@ -176,8 +177,7 @@ void TFprincipale::ReglageEchelleClick() {
       bool nombre = false;
       const int v = edit->text().trimmed().toInt(&nombre);
       if (!nombre) {
-        d_.Messages.Erreur("'" + cp(edit->text().toStdString()) +
-                           cp("' n'est pas une valeur entière correcte"));
+        d_.Messages.Erreur("'" + talvo::Stocke(edit->text()) + cp("' n'est pas une valeur entière correcte"));
         return;
       }
       reglages_.EchelleImprimante = v;
