@@ -261,9 +261,8 @@ std::optional<PointsPartie> ResultatPartieRetournee(TDATA& d, int n, const SetsP
   const int schema = parBloc ? ModeComptage(code, n, f.COMPTAGE) : f.COMPTAGE;
   if (schema == 2 || schema == 6) return std::nullopt;
   const auto absent = [&](int cote) {
-    std::string t = Rogner(JoueursPartieTexte(d, n, cote));
-    for (char& c : t) c = MajusculeCar(c);
-    return t.empty() || t == "ABSENT";
+    const std::string t = JoueursPartieTexte(d, n, cote);
+    return Rogner(t).empty() || EstAbsent(t);
   };
   return PointsAutomatiques(schema, code, n, SetsGagnes(sets, 1), SetsGagnes(sets, -1), absent(0), absent(1));
 }
