@@ -8,12 +8,13 @@
 #include "core/signatures_feuille.h"
 #include "core/tdata.h"
 #include "core/texte.h"
-#include "entry/ui/TFsaisieJoueurs.h"
 #include "entry/scores_automatiques.h"
+#include "entry/ui/TFsaisieJoueurs.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
+#include "platform/ui/texte_ecran.h"
 
 CommandesEquipes::CommandesEquipes(TDATA& d, TFprincipale& w, QTimer& timer)
     : QObject(&w), d_(d), w_(w), timer_(timer), fenetre_(new TFsaisieJoueurs(d, &w)) {}
@@ -69,7 +70,7 @@ bool CommandesEquipes::SaisirEquipe(int cote) {
             const QString r = QInputDialog::getText(&w_, talvo::TexteEcran(titre),
                                                     talvo::TexteEcran(invite).replace('\r', '\n'),
                                                     QLineEdit::Normal, talvo::TexteEcran(defaut), &ok);
-            return ok ? talvo::Utf8VersCp1252(r.toStdString()) : defaut;
+            return ok ? talvo::Stocke(r) : defaut;
           });
     }
     w_.VerifierCartoucheRencontre();

@@ -13,6 +13,7 @@
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
+#include "platform/ui/texte_ecran.h"
 
 CommandesNouvelleFeuille::CommandesNouvelleFeuille(TDATA& d, TFprincipale& w, QTimer& timer)
     : QObject(&w),
@@ -58,7 +59,7 @@ std::optional<std::string> CommandesNouvelleFeuille::DemanderLegende(const std::
                                           QLineEdit::Normal, talvo::TexteEcran(defaut), &ok);
   if (actif) timer_.start();
   if (!ok) return std::nullopt;
-  return talvo::Utf8VersCp1252(s.toStdString());
+  return talvo::Stocke(s);
 }
 
 int CommandesNouvelleFeuille::SaisirEntete(const std::string& legende) {

@@ -7,13 +7,14 @@
 
 #include "core/feuille_courante.h"
 #include "core/tdata.h"
-#include "entry/ui/TFsaisiePartie.h"
 #include "entry/scores_automatiques.h"
+#include "entry/ui/TFsaisiePartie.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
+#include "platform/ui/texte_ecran.h"
 
 namespace {
 
@@ -147,5 +148,5 @@ std::string CommandesSaisie::Demander(const std::string& invite, const std::stri
   const QString s = QInputDialog::getText(&w_, QString(), Invite(invite), QLineEdit::Normal,
                                           talvo::TexteEcran(defaut), &ok);
   if (actif) timer_.start();
-  return ok ? talvo::Utf8VersCp1252(s.toStdString()) : defaut;
+  return ok ? talvo::Stocke(s) : defaut;
 }
