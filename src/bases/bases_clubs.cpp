@@ -15,12 +15,6 @@ namespace {
 
 const char* const kNumeroNonLicencies = "00NL0001";
 
-std::string Majuscules(const std::string& s) {
-  std::string r = s;
-  for (char& c : r) c = MajusculeCar(c);
-  return r;
-}
-
 struct ChampTexte {
   const char* nom;
   std::string typeJoueur::*membre;
@@ -52,16 +46,9 @@ const ChampTexte kTextes[] = {
 };
 
 std::string Texte(const talvo::Table& t, int row, const char* champ) {
-  const talvo::Value v = t.Get(row, champ);
-  if (const auto* s = std::get_if<std::string>(&v)) return *s;
-  if (const auto* n = std::get_if<int32_t>(&v)) return std::to_string(*n);
-  return {};
+  return talvo::TexteDe(t.Get(row, champ));
 }
-int Entier(const talvo::Table& t, int row, const char* champ) {
-  const talvo::Value v = t.Get(row, champ);
-  if (const auto* n = std::get_if<int32_t>(&v)) return *n;
-  return 0;
-}
+int Entier(const talvo::Table& t, int row, const char* champ) { return talvo::EntierDe(t.Get(row, champ)); }
 
 typeJoueur JoueurDeLigne(const talvo::Table& t, int row) {
   typeJoueur j = JoueurVide();

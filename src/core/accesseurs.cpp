@@ -1,8 +1,5 @@
 #include "core/accesseurs.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "core/tdata.h"
@@ -28,34 +25,6 @@ struct Champ {
 template <class R, size_t N>
 using Champs = Champ<R>[N];
 
-int VersEntier(const Value& v) {
-  if (auto i = std::get_if<int32_t>(&v)) return *i;
-  if (auto b = std::get_if<bool>(&v)) return *b ? 1 : 0;
-  if (auto f = std::get_if<double>(&v)) {
-    if (!std::isfinite(*f) || *f < std::numeric_limits<int32_t>::min() ||
-        *f > std::numeric_limits<int32_t>::max())
-      return 0;
-    return static_cast<int>(*f);
-  }
-  if (auto s = std::get_if<std::string>(&v)) {
-    size_t debut = s->find_first_not_of(' ');
-    if (debut == std::string::npos) return 0;
-    int n = 0;
-    const char* fin = s->data() + s->size();
-    auto [p, ec] = std::from_chars(s->data() + debut, fin, n);
-    return ec == std::errc() ? n : 0;
-  }
-  return 0;
-}
-
-std::string VersTexte(const Value& v) {
-  if (auto s = std::get_if<std::string>(&v)) return *s;
-  if (auto i = std::get_if<int32_t>(&v)) return std::to_string(*i);
-  if (auto b = std::get_if<bool>(&v)) return *b ? "True" : "False";
-  if (auto f = std::get_if<double>(&v)) return std::to_string(*f);
-  return {};
-}
-
 // Row of the key, whatever the filter; -1 when absent or when the table has no such column.
 int Ligne(const Table& t, const char* cle, int valeur) {
   const int fi = t.FieldIndex(cle);
@@ -73,9 +42,9 @@ void Copier(const Table& t, int ligne, R& r, const Champs<R, N>& champs) {
     if (fi < 0) continue;
     const Value& v = t.Get(ligne, fi);
     if (c.entier)
-      r.*c.entier = VersEntier(v);
+      r.*c.entier = talvo::EntierDe(v);
     else
-      r.*c.texte = VersTexte(v);
+      r.*c.texte = talvo::TexteDe(v);
   }
 }
 
@@ -289,11 +258,6 @@ constexpr Champ<typeReserve> kReserve[] = {
 constexpr Champ<typeVerso> kVerso[] = {CHAMP(typeVerso, IDVERSO), CHAMP(typeVerso, RAPPORTJA)};
 
 #undef CHAMP
-
-std::string Majuscules(std::string s) {
-  for (char& c : s) c = MajusculeCar(c);
-  return s;
-}
 
 }  // namespace
 

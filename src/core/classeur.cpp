@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/format_conteneur.h"
+#include "core/reglages.h"
 #include "core/tdata.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
-#include "platform/ini.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -320,8 +320,7 @@ bool EnregistrerClasseurBis(TDATA& d, const fs::path& chemin) {
 }
 
 void LireDossierDoubleSauvegarde(TDATA& d) {
-  const talvo::IniFile ini(d.Racine / "TALVOconfig" / "TALVO.kcfg");
-  d.DossierDoubleSauvegarde = ini.ReadString("DOSSIER_DOUBLE_SAUVEGARDE", "dossier", "");
+  d.DossierDoubleSauvegarde = talvo::FichierReglages(d.Racine).LireTexte(talvo::kDoubleSauvegarde);
 }
 
 void ViderTablesClasseur(TDATA& d) {

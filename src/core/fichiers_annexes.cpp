@@ -4,9 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "core/format_conteneur.h"
 #include "core/dates.h"
 #include "core/fichiers_config.h"
+#include "core/format_conteneur.h"
+#include "core/reglages.h"
 #include "core/tdata.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
@@ -373,10 +374,7 @@ bool EcrireCompteurTableau(TDATA& d, int n, const talvo::Horloge& h) {
 }
 
 int NombreExemplaires(TDATA& d, int edition) {
-  talvo::IniFile ini(talvo::DossierConfig(d) / "TALVO.kcfg");
-  std::error_code ec;
-  if (!fs::exists(ini.Path(), ec)) return 1;
-  return ini.ReadInteger("NB_EXEMPLAIRES", std::to_string(edition), 1);
+  return talvo::FichierReglages(d.Racine).LireEntier(talvo::CleNbExemplaires(edition));
 }
 
 // ------------------------------------------------ look-ups

@@ -57,7 +57,9 @@ std::string Base(const std::string& s) {
   return r;
 }
 
-std::string Minuscules(const std::string& s) {
+// Capitals of ASCII and Latin-1 (accented ones too) in lower case: the tie-break between texts equal
+// without accents.
+std::string MinusculesLatin1(const std::string& s) {
   std::string r = s;
   for (char& c : r) {
     const auto u = static_cast<unsigned char>(c);
@@ -74,7 +76,7 @@ std::string Minuscules(const std::string& s) {
 int ComparerSansCasse(const std::string& a, const std::string& b) {
   const int base = Base(a).compare(Base(b));
   if (base != 0) return base;
-  return Minuscules(a).compare(Minuscules(b));
+  return MinusculesLatin1(a).compare(MinusculesLatin1(b));
 }
 
 }  // namespace

@@ -203,29 +203,8 @@ int CleLettre(int idFeuille, int code, const std::string& lettre) {
   return cle;
 }
 
-std::string Majuscules(std::string s) {
-  for (char& c : s) c = MajusculeCar(c);
-  return s;
-}
-
-// Without leading and trailing blanks and control characters.
-std::string Trim(const std::string& s) {
-  auto blanc = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  auto debut = std::find_if_not(s.begin(), s.end(), blanc);
-  auto fin = std::find_if_not(s.rbegin(), s.rend(), blanc).base();
-  return debut < fin ? std::string(debut, fin) : std::string();
-}
-
-std::string Minuscules(std::string s) {
-  for (char& c : s) c = MinusculeCar(c);
-  return s;
-}
-
 // NOM, two blanks, PRENOM; empty for a player named "absent".
-std::string NomSaufAbsent(const typeJoueur& j) {
-  std::string nom = j.NOM + "  " + j.PRENOM;
-  return Minuscules(Trim(nom)) == "absent" ? std::string() : nom;
-}
+std::string NomSaufAbsent(const typeJoueur& j) { return SansAbsent(j.NOM + "  " + j.PRENOM); }
 
 std::string Paire(const std::string& a, const std::string& b) {
   return (!a.empty() && !b.empty()) ? a + " / " + b : std::string();
@@ -307,7 +286,7 @@ std::string LibelleJoueursPartie(TDATA& d, int n, int cote) {
     const typeJoueur partenaire = LireJoueur(d, cote == 0 ? p.IDJOUEURDBLA : p.IDJOUEURDBLX);
     libelle = Paire(NomSaufAbsent(j), NomSaufAbsent(partenaire));
   }
-  return Trim(libelle) == "()" ? std::string() : libelle;
+  return Rogner(libelle) == "()" ? std::string() : libelle;
 }
 
 bool DoublesAutomatiques(int code) {

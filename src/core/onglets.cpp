@@ -24,18 +24,6 @@ constexpr int kPalette[8][3] = {{248, 196, 209}, {252, 138, 111}, {253, 217, 74}
 
 Value Int(int v) { return Value(static_cast<int32_t>(v)); }
 
-int Entier(const Value& v) {
-  if (const auto* i = std::get_if<int32_t>(&v)) return *i;
-  if (const auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
-  if (const auto* f = std::get_if<double>(&v)) return static_cast<int>(*f);
-  return 0;
-}
-
-std::string Texte(const Value& v) {
-  if (const auto* s = std::get_if<std::string>(&v)) return *s;
-  return {};
-}
-
 // Rows of CDSfeuilles in tab order.
 std::vector<int> LignesOrdonnees(TDATA& d) {
   Table& t = d.CDSfeuilles;
@@ -65,10 +53,10 @@ std::vector<Onglet> ListeOnglets(TDATA& d) {
   const Table& t = d.CDSfeuilles;
   for (int r : LignesOrdonnees(d)) {
     Onglet o;
-    o.IDFEUILLE = Entier(t.Get(r, "IDFEUILLE"));
-    o.ONGLET = Texte(t.Get(r, "ONGLET"));
-    o.COULEURonglet = Entier(t.Get(r, "COULEURonglet"));
-    o.image = ImageEtat(Entier(t.Get(r, "IDepreuve")));
+    o.IDFEUILLE = EntierDe(t.Get(r, "IDFEUILLE"));
+    o.ONGLET = TexteDe(t.Get(r, "ONGLET"));
+    o.COULEURonglet = EntierDe(t.Get(r, "COULEURonglet"));
+    o.image = ImageEtat(EntierDe(t.Get(r, "IDepreuve")));
     v.push_back(std::move(o));
   }
   return v;
@@ -79,7 +67,7 @@ std::vector<std::string> ClubsDuClasseur(TDATA& d) {
   const Table& t = d.CDSequipes;
   for (int r = 0; r < t.RowCount(); ++r)
     for (const char* col : {"NUMEROCLUB", "NUMEROENTENTE"}) {
-      const std::string n = Rogner(Texte(t.Get(r, col)));
+      const std::string n = Rogner(TexteDe(t.Get(r, col)));
       if (n.size() == 8) clubs.insert(n);
     }
   return {clubs.begin(), clubs.end()};
@@ -110,7 +98,7 @@ IssueOuverture OuvrirClasseurTables(TDATA& d) {
   Table& inscrits = d.CDSinscrits;
   inscrits.SetFiltered(false);
   for (int r = inscrits.RowCount() - 1; r >= 0; --r) {
-    const std::string n = Rogner(Texte(inscrits.Get(r, "NUMEROCLUB")));
+    const std::string n = Rogner(TexteDe(inscrits.Get(r, "NUMEROCLUB")));
     if (!std::binary_search(clubs.begin(), clubs.end(), n)) inscrits.DeleteRow(r);
   }
   return IssueOuverture::Ouvert;
@@ -157,7 +145,7 @@ void OrdonnerOnglets(TDATA& d, const std::vector<int>& ids) {
   Renumeroter(d, lignes);
   if (d.FeuilleCourante.IDFEUILLE > 0) {
     const int r = t.FindRow("IDFEUILLE", Int(d.FeuilleCourante.IDFEUILLE));
-    if (r >= 0) d.FeuilleCourante.PLACEonglet = Entier(t.Get(r, "PLACEonglet"));
+    if (r >= 0) d.FeuilleCourante.PLACEonglet = EntierDe(t.Get(r, "PLACEonglet"));
   }
 }
 
@@ -256,8 +244,7 @@ bool RefuserSansClasseur(TDATA& d) {
 }
 
 GenreFichier GenreFichierClasseur(const std::string& chemin) {
-  std::string ext = std::filesystem::path(chemin).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string ext = Minuscules(std::filesystem::path(chemin).extension().string());
   if (ext == ".zvq") return GenreFichier::Classeur;
   if (ext == ".zvqh") return GenreFichier::HyperClasseur;
   return GenreFichier::Autre;

@@ -14,6 +14,12 @@ CleReglage CleNbExemplaires(int n) {
   return {"NB_EXEMPLAIRES", std::to_string(n), GenreReglage::Entier, "1"};
 }
 
+CleReglage CleOrganisme(int n, const std::string& champ) {
+  const std::string section = "ORGA" + std::to_string(n);
+  if (n == 2) return {section, champ, GenreReglage::Entier, "0"};
+  return {section, champ, GenreReglage::Texte, ""};
+}
+
 CleReglage CleChrono(const std::string& famille, int n) {
   struct Famille {
     const char* section;
@@ -43,9 +49,8 @@ const std::vector<CleReglage>& ToutesLesClesReglages() {
         kEchelleImprimante, kJourTour, kLibelleOnglets, kNbLignesMessagerie};
     for (int n = 1; n <= 6; ++n) v.push_back(CleExpedition(n));
     for (int n = 0; n < 3; ++n) v.push_back(CleLigneMessagerie(n));
-    for (const char* s : {"ORGA1", "ORGA3"})
-      for (const char* k : {"D", "L", "Z"}) v.push_back({s, k, GenreReglage::Texte, ""});
-    for (const char* k : {"D", "L", "Z"}) v.push_back({"ORGA2", k, GenreReglage::Entier, "0"});
+    for (int n : {1, 3, 2})
+      for (const char* k : {"D", "L", "Z"}) v.push_back(CleOrganisme(n, k));
     for (int n = 1; n <= 33; ++n) v.push_back(CleNbExemplaires(n));
     v.push_back({"CLUB_FAVORI", "numero", GenreReglage::Texte, ""});
     v.push_back({"CLUB_FAVORI", "libelle", GenreReglage::Texte, ""});

@@ -34,6 +34,8 @@ inline const CleReglage kNbLignesMessagerie{"MESSAGERIE_TEXTE", "nbLignes", Genr
 CleReglage CleExpedition(int n);
 CleReglage CleLigneMessagerie(int n);  // n from 0
 CleReglage CleNbExemplaires(int n);
+// Organism shortcut n (1 to 3), field "D", "L" or "Z"; those of shortcut 2 are numbers.
+CleReglage CleOrganisme(int n, const std::string& champ);
 // family: "RGmotif", "MOTIF", "DUREE", "TABLE", "ONGLET", "RGecranSecondaire", "RGrepetiteur",
 // "RGtaille"; the defaults are those the chronometer reads.
 CleReglage CleChrono(const std::string& famille, int n);

@@ -128,6 +128,13 @@ std::string LettreJoueurEtatPartie(TDATA& d, const std::string& lettres) {
   return resultat;
 }
 
+std::string MarqueEtatPartie(int cote, int etat) {
+  const bool a = cote == 0;
+  if (etat == PARTIE_FORFAIT_DEUX || etat == (a ? PARTIE_FORFAIT_A : PARTIE_FORFAIT_X)) return "(F)  ";
+  if (etat == PARTIE_ABANDON_DEUX || etat == (a ? PARTIE_ABANDON_A : PARTIE_ABANDON_X)) return "(A)  ";
+  return {};
+}
+
 bool PointsMarques(TDATA& d) {
   return d.EquipesCourantes[0].TOTALPOINTS > 0 || d.EquipesCourantes[1].TOTALPOINTS > 0;
 }

@@ -26,6 +26,9 @@ int NumeroDernierePartieAvecScore(TDATA& d);  // number of the last game with a 
 // A letter of the text whose player retired in a game entered so far (the last found); empty
 // when none. A game where both players retired reports the letters of both.
 std::string LettreJoueurEtatPartie(TDATA& d, const std::string& lettres);
+// Mark of the side's name in a game of that state (PARTIEJOUEE): "(F)  " when the side forfeits,
+// "(A)  " when it retires, else empty.
+std::string MarqueEtatPartie(int cote, int etat);
 
 // ---- teams and match of the current sheet
 bool PointsMarques(TDATA& d);

@@ -339,6 +339,22 @@ std::string EchapperXml(const std::string& s) {
 char MajusculeCar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 char MinusculeCar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
+std::string Majuscules(const std::string& s) {
+  std::string r = s;
+  for (char& c : r) c = MajusculeCar(c);
+  return r;
+}
+
+std::string Minuscules(const std::string& s) {
+  std::string r = s;
+  for (char& c : r) c = MinusculeCar(c);
+  return r;
+}
+
+bool EstAbsent(const std::string& nom) { return Minuscules(Rogner(nom)) == "absent"; }
+
+std::string SansAbsent(const std::string& nom) { return EstAbsent(nom) ? std::string() : nom; }
+
 std::string CapitaliserMots(const std::string& s) {
   std::string r;
   bool debutMot = true, espace = false;

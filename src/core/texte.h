@@ -67,6 +67,14 @@ std::string DoublerApostrophes(const std::string& s);
 std::string EchapperXml(const std::string& s);
 char MajusculeCar(char c);
 char MinusculeCar(char c);
+// The whole text through MajusculeCar / MinusculeCar: accented letters of the code page stay as they
+// are, as in the stored names ("DUPONT Hélène" keeps its "é" and its "É").
+std::string Majuscules(const std::string& s);
+std::string Minuscules(const std::string& s);
+// A name that reads "absent" once trimmed, whatever its case: the empty place of a player.
+bool EstAbsent(const std::string& nom);
+// Empty for such a name; the name as it is otherwise.
+std::string SansAbsent(const std::string& nom);
 std::string CapitaliserMots(const std::string& s);
 std::string Initiales(const std::string& name);
 // Blanks (code <= 32) removed at both ends.

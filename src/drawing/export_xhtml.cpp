@@ -6,7 +6,6 @@
 #include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
-#include "drawing/export_xml.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
@@ -44,11 +43,6 @@ std::string Ligne(const std::string& s) {
 // A value from the sheet, safe inside an element or an attribute.
 std::string V(const std::string& s) { return EchapperXml(s); }
 std::string V(int n) { return std::to_string(n); }
-
-std::string Majuscules(std::string s) {
-  for (char& c : s) c = MajusculeCar(c);
-  return s;
-}
 
 class Page {
  public:

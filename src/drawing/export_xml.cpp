@@ -68,11 +68,6 @@ class Ecrivain {
   pugi::xml_node n_;
 };
 
-std::string Majuscules(std::string s) {
-  for (char& c : s) c = MajusculeCar(c);
-  return s;
-}
-
 std::string Un(int v) { return v == 1 ? "1" : ""; }
 
 void Equipe(TDATA& d, Ecrivain e, int cote, int p) {
@@ -127,23 +122,6 @@ const char* Remarque(int s) {
 std::string Manche(const std::string& s) { return s == "-1" ? std::string() : s; }
 
 }  // namespace
-
-std::string MarqueEtatPartie(int cote, int s) {
-  if (cote == 0) {
-    if (s == 2 || s == 3) return "(F)  ";
-    if (s == 5 || s == 7) return "(A)  ";
-  } else {
-    if (s == 2 || s == 4) return "(F)  ";
-    if (s == 6 || s == 7) return "(A)  ";
-  }
-  return {};
-}
-
-std::string SansAbsent(const std::string& nom) {
-  std::string t = Rogner(nom);
-  for (char& c : t) c = MinusculeCar(c);
-  return t == "absent" ? std::string() : nom;
-}
 
 std::string TexteJoueurPartieXML(TDATA& d, const typePartie& p, int cote, int s) {
   const std::string marque = MarqueEtatPartie(cote, s);

@@ -23,11 +23,6 @@ Status ExporterFeuilleXML(TDATA& d, int id, const std::filesystem::path& chemin)
 // the name would lead out of the folder.
 std::optional<std::filesystem::path> CheminFeuilleXML(TDATA& d, const std::string& nom);
 
-// Mark of a side (0 A, 1 X) in a game of that state: "(F)  " forfeit, "(A)  " retired, else empty.
-std::string MarqueEtatPartie(int cote, int etat);
-// Empty when the name, trimmed and in lower case, is "absent"; else the name.
-std::string SansAbsent(const std::string& nom);
-
 // Player text of one side of a game (side 0 A, 1 X) with its forfeit or retirement mark.
 std::string TexteJoueurPartieXML(TDATA& d, const typePartie& p, int cote, int etat);
 

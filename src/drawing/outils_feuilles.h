@@ -18,28 +18,6 @@ inline std::string Format00(long long v) {
   return b;
 }
 
-// A name that reads "absent" once trimmed and lower-cased.
-inline bool EstAbsent(const std::string& s) {
-  std::string t = Rogner(s);
-  for (char& ch : t) ch = MinusculeCar(ch);
-  return t == "absent";
-}
-
-// Integer of a cell; 0 for a null or a text that is not a number.
-inline int Entier(const talvo::Value& v) {
-  if (const int32_t* i = std::get_if<int32_t>(&v)) return *i;
-  if (const bool* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
-  if (const double* d = std::get_if<double>(&v)) return (*d > -2e9 && *d < 2e9) ? static_cast<int>(*d) : 0;
-  if (const std::string* s = std::get_if<std::string>(&v)) return ExtraireEntierSur(*s, 1, 0);
-  return 0;
-}
-
-inline std::string Texte(const talvo::Value& v) {
-  if (const std::string* s = std::get_if<std::string>(&v)) return *s;
-  if (const int32_t* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
-  return {};
-}
-
 // Pen, font and frame helpers of a page drawn on either canvas.
 class PageMm {
  protected:

@@ -7,8 +7,8 @@
 #include "core/dates.h"
 #include "core/requetes.h"
 #include "core/texte.h"
-#include "drawing/routines.h"
 #include "drawing/images_signatures.h"
+#include "drawing/routines.h"
 #include "platform/cp1252.h"
 
 namespace talvo::dessin {
@@ -16,18 +16,6 @@ namespace talvo::dessin {
 // ---------------------------------------------------------------- text rules
 
 namespace texte {
-
-std::string Majuscules(const std::string& s) {
-  std::string r = s;
-  for (char& ch : r) ch = MajusculeCar(ch);
-  return r;
-}
-
-std::string Minuscules(const std::string& s) {
-  std::string r = s;
-  for (char& ch : r) ch = MinusculeCar(ch);
-  return r;
-}
 
 std::string MarquesJoueur(const typeJoueur& j, const std::string& dateRencontre) {
   std::string m;
@@ -59,8 +47,6 @@ std::string Format00(int v) {
   std::snprintf(b, sizeof b, "%02d", v);
   return b;
 }
-
-bool EstAbsent(const std::string& s) { return Minuscules(Rogner(s)) == "absent"; }
 
 class Page {
  public:
@@ -435,9 +421,7 @@ void Page::Grille() {
     if (vierge_) continue;
     const int pj = S.PARTIEJOUEE;
     for (int cote = 0; cote < 2; ++cote) {
-      std::string prefixe;
-      if (pj == 2 || pj == (cote == 0 ? 3 : 4)) prefixe = "(F)  ";
-      if (pj == 7 || pj == (cote == 0 ? 5 : 6)) prefixe = "(A)  ";
+      const std::string prefixe = MarqueEtatPartie(cote, pj);
       const typeJoueur& j = cote == 0 ? pr.joueurA : pr.joueurX;
       const typeJoueur& partenaire = cote == 0 ? pr.partenaireA : pr.partenaireX;
       std::string part1, part2, t;

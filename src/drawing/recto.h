@@ -18,8 +18,6 @@ void DessinerPDFFeuilleRecto(TDATA& d, Canevas& c, bool MentionRemontee, const E
 
 // Text rules of the page (code page 1252 bytes).
 namespace texte {
-std::string Majuscules(const std::string& s);  // ASCII letters, as the stored names
-std::string Minuscules(const std::string& s);
 // Transfer and nationality marks of a player ("M ", "C.E. ", "E"); never throws.
 std::string MarquesJoueur(const typeJoueur& j, const std::string& dateRencontre);
 }  // namespace texte

@@ -7,17 +7,15 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "drawing/donnees_recto.h"
+#include "drawing/images_signatures.h"
 #include "drawing/outils_feuilles.h"
 #include "drawing/recto.h"
 #include "drawing/routines.h"
-#include "drawing/images_signatures.h"
 #include "platform/cp1252.h"
 
 namespace talvo::dessin {
 
-using outils::EstAbsent;
 using outils::Format00;
-using texte::Majuscules;
 
 std::optional<std::pair<long long, long long>> PointsManche(const std::string& code) {
   if (code == "-1") return std::nullopt;
@@ -43,8 +41,8 @@ void Marquer(TDATA& d, Canevas& c, int idJoueur, int partie, int cote, double T,
   c.DefinirStylePlume(StylePlume::Vide);
   // every row, whatever filter a window left on the table
   for (int r = 0; r < t.RowCount(); ++r) {
-    if (outils::Entier(t.Get(r, fJ)) != idJoueur || outils::Entier(t.Get(r, fP)) != partie) continue;
-    const int s = outils::Entier(t.Get(r, fM));
+    if (EntierDe(t.Get(r, fJ)) != idJoueur || EntierDe(t.Get(r, fP)) != partie) continue;
+    const int s = EntierDe(t.Get(r, fM));
     const double y1 = T + 4.0 * s, y2 = y1 + 4;
     auto x = [&](double xa1, double xa2, double xx1, double xx2) {
       const double a = cote == 0 ? xa1 : xx1, b = cote == 0 ? xa2 : xx2;
@@ -53,9 +51,9 @@ void Marquer(TDATA& d, Canevas& c, int idJoueur, int partie, int cote, double T,
       else
         c.TexteCadre("X", a, y1, b, y2, TX_CENTRE | TX_MILIEU);
     };
-    if (outils::Entier(t.Get(r, fJa)) == 1) x(77, 85, 124, 132);
-    if (outils::Entier(t.Get(r, fR1)) == 1) x(67, 77, 132, 142);
-    if (outils::Entier(t.Get(r, fR2)) == 1) x(59, 67, 142, 150);
+    if (EntierDe(t.Get(r, fJa)) == 1) x(77, 85, 124, 132);
+    if (EntierDe(t.Get(r, fR1)) == 1) x(67, 77, 132, 142);
+    if (EntierDe(t.Get(r, fR2)) == 1) x(59, 67, 142, 150);
   }
   c.DefinirStylePlume(avant);
 }
@@ -418,9 +416,7 @@ void PagePro::Partie(int n, double T) {
     const bool attend =
         !pdf_ && !v6408_ && attente_ && n >= 4 && ((simple && (code_ == 6500 || code_ == 6501)) || !simple);
     for (int cote = 0; cote < 2; ++cote) {
-      std::string prefixe;
-      if (pj == 2 || pj == (cote == 0 ? 3 : 4)) prefixe = "(F)  ";
-      if (pj == 7 || pj == (cote == 0 ? 5 : 6)) prefixe = "(A)  ";
+      const std::string prefixe = MarqueEtatPartie(cote, pj);
       const typeJoueur& j = cote == 0 ? pr.joueurA : pr.joueurX;
       const typeJoueur& partenaire = cote == 0 ? pr.partenaireA : pr.partenaireX;
       std::string l1, l2;

@@ -7,18 +7,16 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "drawing/donnees_recto.h"
+#include "drawing/images_signatures.h"
 #include "drawing/outils_feuilles.h"
 #include "drawing/recto.h"
 #include "drawing/routines.h"
-#include "drawing/images_signatures.h"
 #include "drawing/verso.h"
 #include "platform/cp1252.h"
 
 namespace talvo::dessin {
 
-using outils::EstAbsent;
 using outils::Format00;
-using texte::Majuscules;
 
 std::vector<double> SectionsRegionales(int code) {
   if (code == 8006) return {50, 130};
@@ -237,13 +235,10 @@ void PageRegionale::Section(int s, double t) {
     const int pj = S.PARTIEJOUEE;
     if (!vierge_) {
       for (int cote = 0; cote < 2; ++cote) {
-        std::string prefixe;
-        if (pj == 2 || pj == (cote == 0 ? 3 : 4)) prefixe = "(F)  ";
-        if (pj == 7 || pj == (cote == 0 ? 5 : 6)) prefixe = "(A)  ";
         const bool gagne = cote == 0 ? S.POINTSA > S.POINTSX : S.POINTSX > S.POINTSA;
         Police(6, gagne);
-        Texte(prefixe + JoueursPartieTexte(d_, n, cote), cote == 0 ? 68 : 133, haut, cote == 0 ? 115 : 180,
-              bas, 0);
+        Texte(MarqueEtatPartie(cote, pj) + JoueursPartieTexte(d_, n, cote), cote == 0 ? 68 : 133, haut,
+              cote == 0 ? 115 : 180, bas, 0);
       }
     }
     if (!scores) continue;

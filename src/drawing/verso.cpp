@@ -9,15 +9,13 @@
 #include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "drawing/images_signatures.h"
 #include "drawing/outils_feuilles.h"
 #include "drawing/recto.h"
 #include "drawing/routines.h"
-#include "drawing/images_signatures.h"
 #include "platform/cp1252.h"
 
 namespace talvo::dessin {
-
-using texte::Majuscules;
 
 std::string TexteReserve(const typeReserve& r) {
   char mm[16];
@@ -300,13 +298,12 @@ void PageVerso::Arbitres() {
     // four lines fit in the frame
     for (int k = 0; k <= 99 && i < 4; ++k) {
       const int r = t.FindRow("IDARBITRE", talvo::Value(int32_t(CleArbitre(F_, k))));
-      if (r < 0 || outils::Entier(t.Get(r, fV)) != 1) continue;
+      if (r < 0 || EntierDe(t.Get(r, fV)) != 1) continue;
       const double y1 = 75 + 4.0 * i, y2 = y1 + 6;
-      Valeur(outils::Texte(t.Get(r, fL)), 21, y1, 49, y2, 2);
-      Valeur(
-          CapitaliserMots(outils::Texte(t.Get(r, fN))) + "   " + CapitaliserMots(outils::Texte(t.Get(r, fP))),
-          51, y1, 121, y2);
-      Valeur(outils::Texte(t.Get(r, fG)), 123, y1, 141, y2, 2);
+      Valeur(TexteDe(t.Get(r, fL)), 21, y1, 49, y2, 2);
+      Valeur(CapitaliserMots(TexteDe(t.Get(r, fN))) + "   " + CapitaliserMots(TexteDe(t.Get(r, fP))), 51, y1,
+             121, y2);
+      Valeur(TexteDe(t.Get(r, fG)), 123, y1, 141, y2, 2);
       ++i;
     }
   }

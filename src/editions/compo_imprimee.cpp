@@ -4,8 +4,8 @@
 
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
-#include "core/fichiers_annexes.h"
 #include "core/dates.h"
+#include "core/fichiers_annexes.h"
 #include "core/lettres.h"
 #include "core/requetes.h"
 #include "core/tdata.h"
@@ -113,8 +113,7 @@ void TcompoJoueurs::ImprimerCompoEquipes(C& c, const std::string&, const std::st
     Cellule(c, e.NUMEROLICENCECAPITAINE, 2, 60, y0 + 20, 75, y0 + 30);
     const std::string nom = Rogner(e.NOMCAPITAINE);
     if (!nom.empty())
-      Cellule(c, dessin::texte::Majuscules(nom) + " " + CapitaliserMots(e.PRENOMCAPITAINE), 0, 86, y0 + 20,
-              140, y0 + 30);
+      Cellule(c, Majuscules(nom) + " " + CapitaliserMots(e.PRENOMCAPITAINE), 0, 86, y0 + 20, 140, y0 + 30);
   }
 
   // composition table
@@ -169,8 +168,8 @@ void TcompoJoueurs::CellulesJoueur(C& c, const typeJoueur& j, double t, double h
   Police(c, 8);
   const double b = t + h;
   Cellule(c, j.NUMEROLICENCE, 0, 60, t, 75, b);
-  const std::string nom = dessin::texte::Majuscules(j.NOM) + "  " + CapitaliserMots(j.PRENOM);
-  if (dessin::texte::Minuscules(Rogner(j.NOM + j.PRENOM)) != "absent") Cellule(c, nom, 0, 86, t, 146, b);
+  const std::string nom = Majuscules(j.NOM) + "  " + CapitaliserMots(j.PRENOM);
+  if (!EstAbsent(j.NOM + j.PRENOM)) Cellule(c, nom, 0, 86, t, 146, b);
   Cellule(c, j.POINTSCLASSEMENTS, 2, 140, t, 157.5, b);
   Cellule(c, TexteClassementJoueur(j.POINTSCLASSEMENTS, j.ECHELON, j.PLACE), 2, 157.5, t, 170, b);
   if (!j.DATEMUTATION.empty()) {

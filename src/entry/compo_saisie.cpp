@@ -26,11 +26,6 @@ const talvo::Horloge& HorlogeDe(const OptionsCompo& o) {
   return o.horloge ? *o.horloge : talvo::Horloge::Systeme();
 }
 
-std::string Majuscules(const std::string& s) {
-  std::string r = s;
-  for (char& c : r) c = MajusculeCar(c);
-  return r;
-}
 std::string MajRogne(const std::string& s) { return Majuscules(Rogner(s)); }
 
 // The whole trimmed text as a 32-bit integer (an optional sign, then digits only).
@@ -353,7 +348,7 @@ void VerifierRegleDivision(TDATA& d, SaisieEquipe& s, int n, const OptionsCompo&
     if (r.MOINSBONENB == 1) {
       int a = 0;
       for (int k = 1; k <= 6; ++k)
-        if (MajRogne(s.Cadres[k - 1].Nom) == "ABSENT") ++a;
+        if (EstAbsent(s.Cadres[k - 1].Nom)) ++a;
       std::array<int, 6> t = v;
       std::sort(t.begin(), t.end());
       const int m = t[std::min(a, 5)];

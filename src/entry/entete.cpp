@@ -6,15 +6,15 @@
 
 #include "core/catalogue.h"
 #include "core/classeur.h"
-#include "core/fichiers_annexes.h"
 #include "core/dates.h"
 #include "core/feuille_courante.h"
+#include "core/fichiers_annexes.h"
 #include "core/fichiers_config.h"
+#include "core/reglages.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "entry/compo_regle.h"
 #include "platform/cp1252.h"
-#include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/table.h"
@@ -25,25 +25,6 @@ using talvo::Table;
 using talvo::Value;
 
 namespace {
-
-int Entier(const Value& v) {
-  if (const auto* i = std::get_if<int32_t>(&v)) return *i;
-  if (const auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
-  if (const auto* f = std::get_if<double>(&v)) return static_cast<int>(*f);
-  if (const auto* s = std::get_if<std::string>(&v)) return ExtraireEntierSur(*s, 1, 0);
-  return 0;
-}
-
-std::string Texte(const Value& v) {
-  if (const auto* s = std::get_if<std::string>(&v)) return *s;
-  if (const auto* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
-  return {};
-}
-
-std::string Majuscules(std::string s) {
-  for (char& ch : s) ch = MajusculeCar(ch);
-  return s;
-}
 
 std::string DeuxChiffres(int n) {
   char b[16];
@@ -173,7 +154,7 @@ std::string InfoOrganisme(TDATA& d, const std::string& code, int genre) {
   if (c == "FED") c = "FEDE";
   const int r = t.FindRow("CODE", Value(c));
   if (r < 0) return {};
-  return Texte(t.Get(r, genre == 1 ? "ORGANISME" : "LIBELLE"));
+  return talvo::TexteDe(t.Get(r, genre == 1 ? "ORGANISME" : "LIBELLE"));
 }
 
 int IdOrganisme(TDATA& d, const std::string& code) {
@@ -182,7 +163,7 @@ int IdOrganisme(TDATA& d, const std::string& code) {
   std::string c = Majuscules(Rogner(code));
   if (c == "FED") c = "FEDE";
   const int r = t.FindRow("CODE", Value(c));
-  return r < 0 ? 0 : Entier(t.Get(r, "ID"));
+  return r < 0 ? 0 : talvo::EntierDe(t.Get(r, "ID"));
 }
 
 void ChoisirVork(TDATA& d, ChampsEntete& c, int item) {
@@ -226,17 +207,16 @@ void RemplirCartoucheRencontre(TDATA& d, ChampsEntete& c, const DernieresRencont
   c.raccourcis.clear();
   const int regle = LigneRegle(d, f.IDdivision);
   c.regleChargee = regle >= 0;
-  c.regle = c.regleChargee
-                ? cp("Règle compo. équipe éditée par ") + Texte(d.CDSregleCompo.Get(regle, "EMETTEUR"))
-                : cp("Pas de règle de vérification de composition des équipes");
+  c.regle = c.regleChargee ? cp("Règle compo. équipe éditée par ") +
+                                 talvo::TexteDe(d.CDSregleCompo.Get(regle, "EMETTEUR"))
+                           : cp("Pas de règle de vérification de composition des équipes");
 
   // 2. organism shortcuts; 9. the day / tour choice
-  const talvo::IniFile ini(talvo::DossierConfig(d) / "TALVO.kcfg");
-  std::error_code ec;
-  const bool config = fs::exists(ini.Path(), ec);
-  if (config && !Rogner(ini.ReadString("ORGA1", "D", "")).empty())
-    c.raccourcis = {Rogner(ini.ReadString("ORGA1", "D", "")), Rogner(ini.ReadString("ORGA1", "L", "")),
-                    Rogner(ini.ReadString("ORGA1", "Z", "")), "FED"};
+  const talvo::FichierReglages reglages(d.Racine);
+  if (!Rogner(reglages.LireTexte(talvo::CleOrganisme(1, "D"))).empty())
+    c.raccourcis = {Rogner(reglages.LireTexte(talvo::CleOrganisme(1, "D"))),
+                    Rogner(reglages.LireTexte(talvo::CleOrganisme(1, "L"))),
+                    Rogner(reglages.LireTexte(talvo::CleOrganisme(1, "Z"))), "FED"};
 
   // 3.
   c.idRencontre = std::to_string(f.IDrencontre);
@@ -277,7 +257,7 @@ void RemplirCartoucheRencontre(TDATA& d, ChampsEntete& c, const DernieresRencont
   c.couleurPoule = f.POULERENCONTRE.size() < 8 ? COULEUR_BLANC : COULEUR_ORANGE_CLAIR;
 
   // 9. 10.
-  c.jourTour = config ? ini.ReadInteger("JOUR_TOUR", "jourTour", 0) : 0;
+  c.jourTour = reglages.LireEntier(talvo::kJourTour);
   f.RGjourTour = c.jourTour;
   c.journee = f.NUMEROJOURNEE;
   c.tour = f.tour == 0 ? "/" : std::to_string(f.tour);

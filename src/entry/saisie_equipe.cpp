@@ -11,12 +11,6 @@ using talvo::cp;
 
 namespace {
 
-std::string Majuscules(const std::string& s) {
-  std::string r = s;
-  for (char& c : r) c = MajusculeCar(c);
-  return r;
-}
-
 bool Federale(const TDATA& d) { return d.FeuilleCourante.VORK != 1; }
 
 // Line k+1 is shown (k from 0).
@@ -169,7 +163,7 @@ FocusEquipe LicenceChoisieLigne(TDATA& d, SaisieEquipe& s, int k, const std::str
     }
     RemplirCadre(s.Cadres[k], j);
     s.LignesEffacees[k] = false;
-    if (Majuscules(Rogner(j.NOM)) != "ABSENT") {
+    if (!EstAbsent(j.NOM)) {
       if (j.CERTIFICAT == "N") d.Messages.Avertir(cp("Certificat : ni entrainement ni compétition"));
       if (j.CERTIFICAT.empty()) d.Messages.Avertir(cp("Vérifiez le certificat !"));
       AvertirTypeLicence(d, j.TYPELICENCE);

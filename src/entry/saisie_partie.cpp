@@ -20,16 +20,11 @@ using talvo::Message;
 using talvo::MsgButton;
 using talvo::MsgKind;
 
-std::string Majuscules(std::string s) {
-  for (char& c : s) c = MajusculeCar(c);
-  return s;
-}
-
 // A side has no player when its name, or one name of its pair, is blank or "absent".
 bool SansJoueur(const std::string& noms) {
   for (int i = 0; i < 2; ++i) {
-    const std::string nom = Majuscules(Rogner(ChampNumero("/", noms, i)));
-    if (nom.empty() || nom == "ABSENT") return true;
+    const std::string nom = ChampNumero("/", noms, i);
+    if (Rogner(nom).empty() || EstAbsent(nom)) return true;
     if (!Contient("/", noms)) break;
   }
   return false;

@@ -60,19 +60,14 @@ bool PaireIncomplete(TDATA& d, int n) {
   return p.IDJOUEURDBLA == 0 || p.IDJOUEURDBLX == 0;
 }
 
-int32_t Entier(const talvo::Value& v) {
-  const int32_t* i = std::get_if<int32_t>(&v);
-  return i ? *i : 0;
-}
-
 // The returned game sheet of game n becomes pending again, so it can be written into the binder anew.
 void RemettreFicheEnAttente(TDATA& d, int n) {
   talvo::Table& t = d.CDSfichesDeParties;
   if (t.FieldIndex("RENCONTRE") < 0 || t.FieldIndex("PARTIE") < 0 || t.FieldIndex("PARTIEENREGISTREE") < 0)
     return;
   for (int ligne = 0; ligne < t.RowCount(); ++ligne) {
-    if (Entier(t.Get(ligne, "RENCONTRE")) != d.FeuilleCourante.IDrencontre ||
-        Entier(t.Get(ligne, "PARTIE")) != n)
+    if (talvo::EntierDe(t.Get(ligne, "RENCONTRE")) != d.FeuilleCourante.IDrencontre ||
+        talvo::EntierDe(t.Get(ligne, "PARTIE")) != n)
       continue;
     t.Set(ligne, "PARTIEENREGISTREE", talvo::Value(int32_t{0}));
     talvo::EnregistrerFichier(d, d.Racine / "TALVObluetooth" / "fichesDeParties.Kfdp", t.SaveToImage());
@@ -261,9 +256,8 @@ std::optional<PointsPartie> ResultatPartieRetournee(TDATA& d, int n, const SetsP
   const int schema = parBloc ? ModeComptage(code, n, f.COMPTAGE) : f.COMPTAGE;
   if (schema == 2 || schema == 6) return std::nullopt;
   const auto absent = [&](int cote) {
-    std::string t = Rogner(JoueursPartieTexte(d, n, cote));
-    for (char& c : t) c = MajusculeCar(c);
-    return t.empty() || t == "ABSENT";
+    const std::string t = JoueursPartieTexte(d, n, cote);
+    return Rogner(t).empty() || EstAbsent(t);
   };
   return PointsAutomatiques(schema, code, n, SetsGagnes(sets, 1), SetsGagnes(sets, -1), absent(0), absent(1));
 }

@@ -318,6 +318,13 @@ void Table::ConvertInPlace(const FieldDef& def, Value& v) {
   v = Convert(def, v);
 }
 
+int32_t EntierDe(const Value& v) { return ToInt(View(v)).value_or(0); }
+
+std::string TexteDe(const Value& v) {
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  return ToText(View(v));
+}
+
 // ---------------------------------------------------------------- Field
 
 const FieldDef& Field::Def() const { return t_->fields_.at(static_cast<size_t>(i_)); }

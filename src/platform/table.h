@@ -19,6 +19,13 @@ enum class FieldKind { Text, Integer, AutoInc, Boolean, Float, DateTime, Memo, B
 // Null, integer (Integer, AutoInc), boolean, double (Float, DateTime), bytes (Text, Memo, Blob, Picture).
 using Value = std::variant<std::monostate, int32_t, bool, double, std::string>;
 
+// A value of any kind read as a column reads its cell (Field::AsInteger, Field::AsString); defined
+// for every value. Integer: null 0, a boolean 1 or 0, a number rounded to the nearest and held to
+// the 32-bit range (NaN 0), a text by the number it holds once trimmed, held the same way (0 when
+// it holds none). Text: null "", numbers in decimal, a boolean "True" or "False".
+int32_t EntierDe(const Value& v);
+std::string TexteDe(const Value& v);
+
 struct FieldDef {
   std::string name;  // 1 to 31 characters
   FieldKind kind = FieldKind::Integer;

@@ -51,10 +51,13 @@ TEST(Reglages, FichierAbsentDonneLesDefautsDeChaqueCle) {
                      {kNbLignesMessagerie, "0"},
                      {CleExpedition(3), "1"},
                      {CleNbExemplaires(33), "1"},
+                     {CleOrganisme(1, "D"), ""},
+                     {CleOrganisme(2, "Z"), "0"},
                      {CleChrono("RGmotif", 4), "-1"},
                      {CleChrono("RGtaille", 2), "2"},
                      {CleChrono("RGrepetiteur", 1), "1"}};
   for (const Cas& c : cas) EXPECT_EQ(c.cle.defaut, c.attendu) << c.cle.section << "/" << c.cle.cle;
+  EXPECT_EQ(CleOrganisme(3, "L").section + "/" + CleOrganisme(3, "L").cle, "ORGA3/L");
   std::set<std::string> vues;
   for (const CleReglage& c : ToutesLesClesReglages()) {
     SCOPED_TRACE(c.section + "/" + c.cle);

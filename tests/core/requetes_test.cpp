@@ -206,6 +206,21 @@ TEST_F(Requetes, LibelleDeLaRencontreEtNumeros) {
   EXPECT_TRUE(PointsMarques(d));
 }
 
+TEST(RequetesTextes, MarqueDuCoteSelonLEtatDeLaPartie) {
+  struct Cas {
+    int etat;
+    const char* a;
+    const char* x;
+  };
+  for (const Cas& c : {Cas{0, "", ""}, Cas{1, "", ""}, Cas{2, "(F)  ", "(F)  "}, Cas{3, "(F)  ", ""},
+                       Cas{4, "", "(F)  "}, Cas{5, "(A)  ", ""}, Cas{6, "", "(A)  "},
+                       Cas{7, "(A)  ", "(A)  "}, Cas{8, "", ""}, Cas{-1, "", ""}}) {
+    EXPECT_EQ(MarqueEtatPartie(0, c.etat), c.a) << c.etat;
+    EXPECT_EQ(MarqueEtatPartie(1, c.etat), c.x) << c.etat;
+    EXPECT_EQ(MarqueEtatPartie(5, c.etat), c.x) << c.etat;  // any side but 0 is X
+  }
+}
+
 TEST(RequetesTextes, PointsEtClassement) {
   struct Cas {
     const char *points, *echelon, *place, *texte, *classement;

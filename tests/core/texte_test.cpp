@@ -241,6 +241,30 @@ TEST(Texte, Casse) {
   EXPECT_EQ(Initiales("Paul- "), "P");
 }
 
+TEST(Texte, MajusculesEtMinusculesGardentLesAccents) {
+  // stored names: ASCII letters change, the code page's accented letters stay as typed
+  EXPECT_EQ(Majuscules(cp("dupont hélène d'arc")), cp("DUPONT HéLèNE D'ARC"));
+  EXPECT_EQ(Minuscules(cp("ÉLODIE Ça")), cp("Élodie Ça"));
+  EXPECT_EQ(Majuscules("a1-z\x9C\xFF"), "A1-Z\x9C\xFF");
+  EXPECT_EQ(Minuscules(""), "");
+}
+
+TEST(Texte, JoueurAbsent) {
+  struct Cas {
+    const char* nom;
+    bool absent;
+  };
+  for (const Cas& c : {Cas{"absent", true}, Cas{"ABSENT", true}, Cas{"  Absent \t", true},
+                       Cas{"aBsEnT", true}, Cas{"", false}, Cas{"   ", false}, Cas{"ABSENTE", false},
+                       Cas{"AB SENT", false}, Cas{"X ABSENT", false},
+                       Cas{"\xC0"
+                           "bsent",
+                           false}}) {
+    EXPECT_EQ(EstAbsent(c.nom), c.absent) << c.nom;
+    EXPECT_EQ(SansAbsent(c.nom), c.absent ? std::string() : std::string(c.nom)) << c.nom;
+  }
+}
+
 TEST(Texte, Brouillage) {
   EXPECT_EQ(BrouillerHexa("", "k"), "");
   EXPECT_EQ(BrouillerHexa("AB", " "), "6162");

@@ -7,25 +7,24 @@
 
 #include "core/tdata.h"
 #include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(talvo::Cp1252VersUtf8(s)); }
-}  // namespace
+using talvo::VersEcran;
 
 TFclubs::TFclubs(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setObjectName("TFclubs");
-  setWindowTitle(Q(talvo::cp(" Choix du club")));
+  setWindowTitle(VersEcran(talvo::cp(" Choix du club")));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* l = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
   auto* ok = new QToolButton(this);
   ok->setObjectName("BTNsauvegardeJoueurs");
   ok->setText("OK");
-  ok->setToolTip(Q(talvo::cp("Sélection du club et fermeture de la fenêtre")));
+  ok->setToolTip(VersEcran(talvo::cp("Sélection du club et fermeture de la fenêtre")));
   auto* abandon = new QToolButton(this);
   abandon->setObjectName("BTNabandonJoueurs");
   abandon->setText("Abandon");
-  abandon->setToolTip(Q(talvo::cp("Fermeture de la fenêtre sans sélection du club")));
+  abandon->setToolTip(VersEcran(talvo::cp("Fermeture de la fenêtre sans sélection du club")));
   barre->addWidget(ok);
   barre->addWidget(abandon);
   barre->addStretch();
@@ -50,10 +49,11 @@ void TFclubs::AfficherBasesClubs() {
     if (i + 1 < liste.size() && liste[i].NUMEROCLUB == liste[i + 1].NUMEROCLUB) continue;
     const typeBase& b = liste[i];
     auto* item = new QListWidgetItem(
-        Q(b.NOMCLUB + "   " + b.NUMEROCLUB + "   " + b.MAJ + "   " + std::to_string(b.NBLICENCIES)), SBbases);
+        VersEcran(b.NOMCLUB + "   " + b.NUMEROCLUB + "   " + b.MAJ + "   " + std::to_string(b.NBLICENCIES)),
+        SBbases);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
-    item->setData(Qt::UserRole, Q(b.NUMEROCLUB));
+    item->setData(Qt::UserRole, VersEcran(b.NUMEROCLUB));
   }
 }
 
@@ -63,7 +63,7 @@ void TFclubs::BTNsauvegardeJoueursClick() {
   for (int r = 0; r < SBbases->count(); ++r)
     if (SBbases->item(r)->checkState() == Qt::Checked) {
       ++coches;
-      numero = talvo::Utf8VersCp1252(SBbases->item(r)->data(Qt::UserRole).toString().toStdString());
+      numero = talvo::Stocke(SBbases->item(r)->data(Qt::UserRole).toString());
     }
   if (coches == 0) {
     d_.Messages.Avertir(talvo::cp("Aucune base n'est sélectionnée.\rRecommencez"));

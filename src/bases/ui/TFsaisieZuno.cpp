@@ -12,18 +12,19 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
+
+using talvo::Stocke;
+using talvo::VersEcran;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(talvo::Cp1252VersUtf8(s)); }
-std::string S(const QString& s) { return talvo::Utf8VersCp1252(s.toStdString()); }
 
 // The rows, each keeping its licence number.
 void Remplir(QListWidget* l, const ResultatRechercheZuno& r) {
   l->clear();
   for (const std::string& ligne : r.lignes) {
-    auto* item = new QListWidgetItem(Q(ligne), l);
-    item->setData(Qt::UserRole, Q(LicenceLigneRecherche(ligne)));
+    auto* item = new QListWidgetItem(VersEcran(ligne), l);
+    item->setData(Qt::UserRole, VersEcran(LicenceLigneRecherche(ligne)));
   }
 }
 
@@ -36,7 +37,7 @@ QListWidget* Liste(QWidget* parent) {
 
 std::string LicenceSelection(const QListWidget* l) {
   const QListWidgetItem* item = l->currentItem();
-  return item ? S(item->data(Qt::UserRole).toString()) : std::string();
+  return item ? Stocke(item->data(Qt::UserRole).toString()) : std::string();
 }
 
 const char* const kTitre = "Recherche d'un joueur sur fichier Licenciés";
@@ -45,9 +46,9 @@ const char* const kTitre = "Recherche d'un joueur sur fichier Licenciés";
 
 TFsaisieZuno::TFsaisieZuno(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setObjectName("TFsaisieZuno");
-  setWindowTitle(Q(talvo::cp(kTitre)));
+  setWindowTitle(VersEcran(talvo::cp(kTitre)));
   auto* v = new QVBoxLayout(this);
-  v->addWidget(new QLabel(Q(talvo::cp("Nom commençant par : (puis validez)")), this));
+  v->addWidget(new QLabel(VersEcran(talvo::cp("Nom commençant par : (puis validez)")), this));
   champNomZuno = new QLineEdit(this);
   champNomZuno->setObjectName("champNomZuno");
   connect(champNomZuno, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -56,7 +57,7 @@ TFsaisieZuno::TFsaisieZuno(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
     champNomZuno->setCursorPosition(p);
   });
   v->addWidget(champNomZuno);
-  v->addWidget(new QLabel(Q(talvo::cp("puis cliquez sur un élément  de cette liste")), this));
+  v->addWidget(new QLabel(VersEcran(talvo::cp("puis cliquez sur un élément  de cette liste")), this));
   ListBox = Liste(this);
   v->addWidget(ListBox);
   BTNabandon = new QPushButton("   abandon", this);
@@ -98,7 +99,7 @@ void TFsaisieZuno::Timer1Timer() {
 }
 
 void TFsaisieZuno::RechercherParClub() {
-  const ResultatRechercheZuno r = ::RechercherParClub(d_, S(champNomZuno->text()), ClubsRecherche);
+  const ResultatRechercheZuno r = ::RechercherParClub(d_, Stocke(champNomZuno->text()), ClubsRecherche);
   Remplir(ListBox, r);
   if (TerminerRecherche(d_, r, LicenceChoisie)) done(LicenceChoisie.empty() ? 0 : 1);
 }
@@ -116,7 +117,7 @@ void TFsaisieZuno::BTNabandonClick() {
 
 TFsaisieZunoDroit::TFsaisieZunoDroit(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setObjectName("TFsaisieZunoDroit");
-  setWindowTitle(Q(talvo::cp(kTitre)));
+  setWindowTitle(VersEcran(talvo::cp(kTitre)));
   auto* v = new QVBoxLayout(this);
   ListBox = Liste(this);
   v->addWidget(ListBox);

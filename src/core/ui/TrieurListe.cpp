@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "core/texte.h"
-#include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
 
 namespace {
 
-std::string Texte(const QTreeWidgetItem& item, int colonne) {
-  return talvo::Utf8VersCp1252(item.text(colonne).toUtf8().toStdString());
-}
+std::string Texte(const QTreeWidgetItem& item, int colonne) { return talvo::Stocke(item.text(colonne)); }
 
 int Signe(double d) { return (d > 0) - (d < 0); }
 

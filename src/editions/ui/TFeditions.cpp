@@ -21,6 +21,7 @@
 #include "editions/ui/ApercuPages.h"
 #include "editions/ui/ImprimanteQt.h"
 #include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TFeditions::TFeditions(TDATA& d, QWidget* parent)
     const QString f =
         QFileDialog::getSaveFileName(this, " Sauvegarde de la diapositive", dossier, "Fichier Diapo (*.jpg)");
     if (f.isEmpty()) return std::nullopt;
-    return talvo::cp(f.toStdString());
+    return talvo::Stocke(f);
   };
   MettreAJourBoutonsApercu();
 }

@@ -12,11 +12,11 @@
 #include "core/catalogue.h"
 #include "core/tdata.h"
 #include "core/ui/TrieurListe.h"
-#include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
 
 namespace {
 
-QString Ecran(const std::string& cp1252) { return QString::fromStdString(talvo::Cp1252VersUtf8(cp1252)); }
+using talvo::VersEcran;
 
 // Row picture of a player count: the count on a coloured square.
 QIcon ImageJoueurs(int n) {
@@ -79,13 +79,13 @@ void ListeTypesFeuilles::RemplirListeFeuilles(TDATA& d, bool nationales) {
     auto* item = new QTreeWidgetItem(lvMessages);
     item->setIcon(0, ImageJoueurs(e.nbJoueurs));
     item->setData(0, RoleIndexImage, e.nbJoueurs);
-    item->setText(1, Ecran(e.refReglement));
-    item->setText(2, Ecran(e.texteJoueurs));
+    item->setText(1, VersEcran(e.refReglement));
+    item->setText(2, VersEcran(e.texteJoueurs));
     item->setText(3, QString::number(e.nbGroupes));
     item->setText(4, QString::number(e.nbParties));
-    item->setText(5, Ecran(e.ordreParties));
-    item->setText(6, Ecran(e.particularites));
-    item->setText(7, Ecran(e.organisme));
+    item->setText(5, VersEcran(e.ordreParties));
+    item->setText(6, VersEcran(e.particularites));
+    item->setText(7, VersEcran(e.organisme));
     item->setText(8, QString::number(e.code));
   }
   for (int c = 1; c < lvMessages->columnCount(); ++c) lvMessages->resizeColumnToContents(c);

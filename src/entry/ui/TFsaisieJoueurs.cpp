@@ -27,10 +27,11 @@
 #include "core/texte.h"
 #include "entry/compo_regle.h"
 #include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(talvo::Cp1252VersUtf8(s)); }
+QString Q(const std::string& s) { return talvo::VersEcran(s); }
 // A text of the program for the screen: "\r" ends a line.
 QString Ecran(const char* utf8) {
   QString t = QString::fromUtf8(utf8);
@@ -38,7 +39,7 @@ QString Ecran(const char* utf8) {
   t.replace('\r', '\n');
   return t;
 }
-std::string S(const QLineEdit* e) { return talvo::Utf8VersCp1252(e->text().toStdString()); }
+std::string S(const QLineEdit* e) { return talvo::Stocke(e->text()); }
 void Ecrire(QLineEdit* e, const std::string& s) { e->setText(Q(s)); }
 
 QLineEdit* Champ(QWidget* parent, const char* nom) {

@@ -18,13 +18,12 @@
 #include <algorithm>
 
 #include "core/tdata.h"
-#include "platform/cp1252.h"
-#include "platform/ui/qt_messages.h"
+#include "platform/ui/texte_ecran.h"
 
 namespace {
 
-QString Ecran(const std::string& cp1252) { return talvo::TexteEcran(cp1252); }
-std::string Stocke(const QString& s) { return talvo::Utf8VersCp1252(s.toStdString()); }
+using talvo::Stocke;
+using talvo::TexteEcran;
 
 const char* const kChoix[] = {"néant", "joueur A", "joueur X", "les deux joueurs"};
 
@@ -233,24 +232,24 @@ void TFsaisiePartie::VersSaisie() {
 void TFsaisiePartie::DepuisSaisie() {
   PreparationEnCours = true;
   const SaisiePartie& s = saisie_;
-  PNtitre->setText(Ecran(s.titre));
-  RGforfait[1]->setText(Ecran(s.libelleA));
-  RGabandon[1]->setText(Ecran(s.libelleA));
-  RGforfait[2]->setText(Ecran(s.libelleX));
-  RGabandon[2]->setText(Ecran(s.libelleX));
+  PNtitre->setText(TexteEcran(s.titre));
+  RGforfait[1]->setText(TexteEcran(s.libelleA));
+  RGabandon[1]->setText(TexteEcran(s.libelleA));
+  RGforfait[2]->setText(TexteEcran(s.libelleX));
+  RGabandon[2]->setText(TexteEcran(s.libelleX));
   RGforfait[static_cast<size_t>(std::clamp(s.forfait, 0, 3))]->setChecked(true);
   RGabandon[static_cast<size_t>(std::clamp(s.abandon, 0, 3))]->setChecked(true);
-  LBlettresA->setText(Ecran(s.lettresA));
-  LBlettresX->setText(Ecran(s.lettresX));
+  LBlettresA->setText(TexteEcran(s.lettresA));
+  LBlettresX->setText(TexteEcran(s.lettresX));
   for (int i = 0; i < NB_SETS; ++i) {
     const size_t k = static_cast<size_t>(i);
     const bool visible = i < s.nbChampsSets;
     EditScore[k]->setHidden(!visible);
     Label[k]->setHidden(!visible);
-    EditScore[k]->setText(visible ? Ecran(s.sets[k]) : QString());
+    EditScore[k]->setText(visible ? TexteEcran(s.sets[k]) : QString());
   }
-  EditPoint1->setText(Ecran(s.pointsA));
-  EditPoint2->setText(Ecran(s.pointsX));
+  EditPoint1->setText(TexteEcran(s.pointsA));
+  EditPoint2->setText(TexteEcran(s.pointsX));
   Lecture(EditPoint1, s.PointsEditables());
   Lecture(EditPoint2, s.PointsEditables());
   CBsaisieEncontinu->setChecked(s.saisieEnContinu);

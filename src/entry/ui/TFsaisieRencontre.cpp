@@ -13,15 +13,16 @@
 
 #include "core/tdata.h"
 #include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
 
 namespace {
 
-QString Ecran(const std::string& cp1252) { return QString::fromStdString(talvo::Cp1252VersUtf8(cp1252)); }
-std::string Stocke(const QString& s) { return talvo::Utf8VersCp1252(s.toStdString()); }
+using talvo::Stocke;
+using talvo::VersEcran;
 
 QStringList Items(const std::vector<std::string>& v) {
   QStringList l;
-  for (const std::string& s : v) l << Ecran(s);
+  for (const std::string& s : v) l << VersEcran(s);
   return l;
 }
 
@@ -260,10 +261,10 @@ ChampsEntete TFsaisieRencontre::Lire() const {
 void TFsaisieRencontre::Ecrire(const ChampsEntete& c) {
   champs_ = c;
   const QSignalBlocker b1(champDateRencontre);
-  champLieuRencontre->setText(Ecran(c.lieu));
-  EsaisieOrganisme->setText(Ecran(c.codeOrganisme));
-  champLigueRencontre->setText(Ecran(c.libelleOrganisme));
-  LBorganisme->setText(Ecran(c.motOrganisme));
+  champLieuRencontre->setText(VersEcran(c.lieu));
+  EsaisieOrganisme->setText(VersEcran(c.codeOrganisme));
+  champLigueRencontre->setText(VersEcran(c.libelleOrganisme));
+  LBorganisme->setText(VersEcran(c.motOrganisme));
   QStringList raccourcis = Items(c.raccourcis);
   if (raccourcis.size() != RGorga->Count() || [&] {
         for (int i = 0; i < raccourcis.size(); ++i)
@@ -273,23 +274,23 @@ void TFsaisieRencontre::Ecrire(const ChampsEntete& c) {
     RGorga->SetItems(raccourcis);
   RGrencontreVORK->SetItemIndex(c.vork);
   champDateRencontre->setDate(kOrigine.addDays(static_cast<qint64>(c.date)));
-  champHeure->setText(Ecran(c.heures));
-  champMinutes->setText(Ecran(c.minutes));
-  champDivisionRencontre->setText(Ecran(c.division));
-  champPouleRencontre->setText(Ecran(c.poule));
-  champNumeroJournee->setText(Ecran(c.journee));
-  champTour->setText(Ecran(c.tour));
-  champPhase->setText(Ecran(c.phase));
+  champHeure->setText(VersEcran(c.heures));
+  champMinutes->setText(VersEcran(c.minutes));
+  champDivisionRencontre->setText(VersEcran(c.division));
+  champPouleRencontre->setText(VersEcran(c.poule));
+  champNumeroJournee->setText(VersEcran(c.journee));
+  champTour->setText(VersEcran(c.tour));
+  champPhase->setText(VersEcran(c.phase));
   RGjourTour->SetItemIndex(c.jourTour);
   RadioGroupNiveau->SetItemIndex(c.niveau);
   RadioGroupTypeRencontre->SetItemIndex(c.genre);
-  champtitreGeneral->setText(Ecran(c.titre));
+  champtitreGeneral->setText(VersEcran(c.titre));
   RGmanches->SetItemIndex(c.manches);
   RGcomptage->SetItemIndex(c.comptage);
-  champPointsRencontre->setText(Ecran(c.points));
+  champPointsRencontre->setText(VersEcran(c.points));
   RGscoreAcquis->SetItemIndex(c.scoreAcquis);
-  EidentifiantRencontre->setText(Ecran(c.idRencontre));
-  Eregle->setText(Ecran(c.regle));
+  EidentifiantRencontre->setText(VersEcran(c.idRencontre));
+  Eregle->setText(VersEcran(c.regle));
   Afficher(c);
 }
 
@@ -387,7 +388,7 @@ void TFsaisieRencontre::RGcomptageClick(int item) {
 void TFsaisieRencontre::champPointsRencontreExit() {
   ChampsEntete c = Lire();
   QuitterPointsRencontre(c);
-  champPointsRencontre->setText(Ecran(c.points));
+  champPointsRencontre->setText(VersEcran(c.points));
 }
 
 void TFsaisieRencontre::QuitterTemps(QLineEdit* champ, bool minutes) {
@@ -396,7 +397,7 @@ void TFsaisieRencontre::QuitterTemps(QLineEdit* champ, bool minutes) {
   const auto t = VerifierHeure(d_.Messages, Stocke(champ->text()), minutes);
   enCours_ = false;
   if (t)
-    champ->setText(Ecran(*t));
+    champ->setText(VersEcran(*t));
   else
     champ->setFocus();
 }

@@ -20,6 +20,7 @@
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_messages.h"
+#include "platform/ui/texte_ecran.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -75,7 +76,7 @@ void CommandesClasseur::Ouvrirunclasseur1Click() {
   talvo::OublierAffichagesSecondaires(d_);
   d_.CDSdiapo.EmptyDataSet();
   if (genre == talvo::GenreFichier::Classeur) {
-    d_.CheminClasseur = cp(fichier.toStdString());
+    d_.CheminClasseur = talvo::Stocke(fichier);
     h_.OuvrirClasseur();
   }
 }
@@ -113,7 +114,7 @@ void CommandesClasseur::Renommerlesonglets1Click() {
     saisie = QInputDialog::getText(&h_.Fenetre(), QString(), actuel, QLineEdit::Normal, actuel, &ok);
   });
   if (!ok) saisie.clear();
-  const std::string legende = talvo::RenommerOnglet(d_, cp(saisie.toStdString()));
+  const std::string legende = talvo::RenommerOnglet(d_, talvo::Stocke(saisie));
   h_.Bande().DefinirLegende(h_.Bande().Actif(), talvo::TexteEcran(legende));
 }
 
@@ -203,7 +204,7 @@ void CommandesClasseur::Dupliquerlafeuillecourante1Click() {
     if (!ok) return;  // leaving the box gives up the copy
   }
   const int actif = h_.Bande().Actif();
-  talvo::DupliquerFeuille(d_, choix, cp(saisie.toStdString()));
+  talvo::DupliquerFeuille(d_, choix, talvo::Stocke(saisie));
   h_.VerifierCartoucheRencontre();
   h_.ReconstruireOnglets(actif);
   h_.AfficherFeuilleActive();

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
+#include "platform/ui/texte_ecran.h"
 
 CommandesEquipes::CommandesEquipes(TDATA& d, HoteCommandes& h)
     : QObject(&h.Fenetre()), d_(d), h_(h), fenetre_(new TFsaisieJoueurs(d, &h.Fenetre())) {}
@@ -52,7 +53,7 @@ bool CommandesEquipes::SaisirEquipe(int cote) {
             const QString r = QInputDialog::getText(&h_.Fenetre(), talvo::TexteEcran(titre),
                                                     talvo::TexteEcran(invite).replace('\r', '\n'),
                                                     QLineEdit::Normal, talvo::TexteEcran(defaut), &ok);
-            return ok ? talvo::Utf8VersCp1252(r.toStdString()) : defaut;
+            return ok ? talvo::Stocke(r) : defaut;
           });
     }
     h_.VerifierCartoucheRencontre();

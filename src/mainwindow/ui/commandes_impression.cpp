@@ -13,6 +13,7 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
+#include "platform/ui/texte_ecran.h"
 
 namespace ed = talvo::editions;
 
@@ -108,7 +109,7 @@ std::optional<std::string> CommandesImpression::Demander(const std::string& titr
                                           talvo::TexteEcran(invite).replace('\r', '\n'), QLineEdit::Normal,
                                           talvo::TexteEcran(defaut), &ok);
   if (!ok) return std::nullopt;
-  return talvo::Utf8VersCp1252(s.toStdString());
+  return talvo::Stocke(s);
 }
 
 void CommandesImpression::ReglerImprimante() {

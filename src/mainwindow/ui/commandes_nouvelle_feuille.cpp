@@ -13,6 +13,7 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
+#include "platform/ui/texte_ecran.h"
 
 CommandesNouvelleFeuille::CommandesNouvelleFeuille(TDATA& d, HoteCommandes& h)
     : QObject(&h.Fenetre()),
@@ -55,7 +56,7 @@ std::optional<std::string> CommandesNouvelleFeuille::DemanderLegende(const std::
                               QLineEdit::Normal, talvo::TexteEcran(defaut), &ok);
   });
   if (!ok) return std::nullopt;
-  return talvo::Utf8VersCp1252(s.toStdString());
+  return talvo::Stocke(s);
 }
 
 int CommandesNouvelleFeuille::SaisirEntete(const std::string& legende) {

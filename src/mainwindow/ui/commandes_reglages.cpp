@@ -17,6 +17,7 @@
 #include "mainwindow/demarrage.h"
 #include "mainwindow/ui/TFchoixEcran.h"
 #include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
 
 using talvo::cp;
 
@@ -195,8 +196,7 @@ void CommandesReglages::ReglageEchelleClick() {
       bool nombre = false;
       const int v = edit->text().trimmed().toInt(&nombre);
       if (!nombre) {
-        d_.Messages.Erreur("'" + cp(edit->text().toStdString()) +
-                           cp("' n'est pas une valeur entière correcte"));
+        d_.Messages.Erreur("'" + talvo::Stocke(edit->text()) + cp("' n'est pas une valeur entière correcte"));
         return;
       }
       h_.ReglagesCourants().EchelleImprimante = v;

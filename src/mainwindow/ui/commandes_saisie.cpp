@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
+#include "platform/ui/texte_ecran.h"
 
 namespace {
 
@@ -169,5 +170,5 @@ std::string CommandesSaisie::Demander(const std::string& invite, const std::stri
   const QString s = QInputDialog::getText(&h_.Fenetre(), QString(), Invite(invite), QLineEdit::Normal,
                                           talvo::TexteEcran(defaut), &ok);
   if (actif) timer_.start();
-  return ok ? talvo::Utf8VersCp1252(s.toStdString()) : defaut;
+  return ok ? talvo::Stocke(s) : defaut;
 }

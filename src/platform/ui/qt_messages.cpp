@@ -8,8 +8,6 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "platform/cp1252.h"
-
 namespace talvo {
 namespace {
 
@@ -55,13 +53,6 @@ QMessageBox::Icon Icone(MsgKind k) {
 QColor Couleur(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 }  // namespace
-
-QString TexteEcran(const std::string& cp1252) {
-  QString s = QString::fromUtf8(Cp1252VersUtf8(cp1252));
-  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return s;
-}
 
 QtMessageService::QtMessageService(QWidget* parent, std::string titreApplication)
     : parent_(parent), titre_(std::move(titreApplication)) {}

@@ -5,15 +5,13 @@
 #include <memory>
 
 #include "platform/messages.h"
+#include "platform/ui/texte_ecran.h"
 
 class QAbstractButton;
 class QMessageBox;
 class QWidget;
 
 namespace talvo {
-
-// Text of code page 1252 for the screen; "\r" and CR LF become line breaks.
-QString TexteEcran(const std::string& cp1252);
 
 class QtMessageService : public MessageService {
  public:

@@ -1,0 +1,16 @@
+#pragma once
+// Stored text (code page 1252 bytes) and the text of windows, both ways. Every window goes through
+// these; source literals that only reach the screen are UTF-8 and go through QString::fromUtf8.
+#include <QString>
+#include <string>
+
+namespace talvo {
+
+// Stored text as a window shows it, character for character.
+QString VersEcran(const std::string& cp1252);
+// The same for a message or a prompt: "\r" and CR LF become line breaks.
+QString TexteEcran(const std::string& cp1252);
+// What the user typed, as stored; characters the code page cannot hold become "?".
+std::string Stocke(const QString& s);
+
+}  // namespace talvo
