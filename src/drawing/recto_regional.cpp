@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "core/catalogue.h"
 #include "core/lettres.h"
 #include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "drawing/donnees_recto.h"
+#include "drawing/images_signatures.h"
 #include "drawing/outils_feuilles.h"
 #include "drawing/recto.h"
 #include "drawing/routines.h"
-#include "drawing/images_signatures.h"
 #include "drawing/verso.h"
 #include "platform/cp1252.h"
 
@@ -21,9 +22,11 @@ using outils::Format00;
 using texte::Majuscules;
 
 std::vector<double> SectionsRegionales(int code) {
-  if (code == 8006) return {50, 130};
-  if (code == 8009) return {50, 130, 210};
-  return {};
+  const TraitsFeuille t = Traits(code);
+  std::vector<double> hauts;
+  if (t.recto == DispositionRecto::TroisBlocs)
+    for (int k = 0; k < t.blocs; ++k) hauts.push_back(50 + 80.0 * k);
+  return hauts;
 }
 
 namespace {
