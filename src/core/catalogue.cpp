@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "core/tdata.h"
 #include "platform/cp1252.h"
@@ -233,4 +234,57 @@ std::vector<int> CodesFormats() {
   std::vector<int> codes;
   for (const auto& f : kFormats) codes.push_back(f.code);
   return codes;
+}
+
+namespace {
+
+bool Parmi(int code, std::initializer_list<int> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+}  // namespace
+
+TraitsFeuille Traits(int code) {
+  TraitsFeuille t;
+  const bool ligueOuRegions = code >= 6500 && code <= 6504;
+  if (code == 6408 || ligueOuRegions) t.recto = DispositionRecto::Pro;
+  if (code == 8006 || code == 8009) t.recto = DispositionRecto::TroisBlocs;
+  t.rectoVeterans = code == 6408;
+  t.ligue = code == 6500 ? Ligue::ProA : code == 6501 ? Ligue::ProB : Ligue::Aucune;
+  if (code == 6408 || ligueOuRegions) t.scoreAcquisImpose = t.ligue != Ligue::Aucune ? 1 : 0;
+  t.scoreAcquis = code < 7000;
+  t.reglesComposition = code < 6500;
+  t.paris = code > 7999;
+  t.blocs = code == 8003 ? 1 : code == 8006 ? 2 : code == 8009 ? 3 : 0;
+  t.absencesAutomatiques = code == 8003;
+  if (code == 4010) t.comptageImpose = 6;
+  t.zoneDoublePro = code == 6408 || code == 6501;
+  t.deuxPartiesParJoueur = code == 6502 || code == 6504;
+  t.titreRegions = code == 6502 || code == 6503;
+  t.niveauRegionsEcran = code == 6503;
+  t.pouleEcran = Parmi(code, {6500, 6502, 6504});
+  t.poulePDF = t.deuxPartiesParJoueur;
+  t.fiche = code == 6500   ? FicheComposition::Pro
+            : code == 6501 ? FicheComposition::ProB
+            : code == 6502 ? FicheComposition::Regions
+                           : FicheComposition::Equipes;
+  t.tablesParGroupe = code == 6021;
+  t.dateNaissance = code == 406 || code == 3012;
+  t.duos = code == 41;
+  if (t.duos) t.titreImpose = "COUPE DU LOIR ET CHER";
+  t.categoriesParLigne = code == 59;
+  t.meilleurClassePlace = code == 4020 || code == 449;
+  t.doubleDeuxPoints = code == 3014;
+  t.doublesAutomatiques =
+      Parmi(code, {206, 207, 41, 205, 203, 204, 184, 300, 301, 304, 308, 615, 4012, 4015});
+  if (Parmi(code, {205, 304, 305, 306, 307, 309, 409, 410, 3010}))
+    t.tirageLettres = Mention::EcranEtPDF;
+  else if (code == 3013)
+    t.tirageLettres = Mention::Ecran;
+  if (Parmi(code, {205, 304, 305, 306, 307, 309, 405, 409, 3010, 4010, 4011, 4014}))
+    t.expedition = Mention::EcranEtPDF;
+  else if (code == 3013 || code == 4019)
+    t.expedition = Mention::Ecran;
+  t.mentionDoubles = code == 405;
+  return t;
 }

@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/format_conteneur.h"
+#include "core/catalogue.h"
 #include "core/dates.h"
+#include "core/format_conteneur.h"
 #include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
@@ -270,9 +271,16 @@ void NomClasseurParDefaut(TDATA& d, std::string& nom, const talvo::Horloge& horl
             nom += "T" + std::to_string(f.tour) + "_";
             break;
           case 3:
-            nom += f.GENREFEUILLE == 6500   ? "PROA_"
-                   : f.GENREFEUILLE == 6501 ? "PROB_"
-                                            : f.DIVISIONRENCONTRE + "_";
+            switch (Traits(f.GENREFEUILLE).ligue) {
+              case Ligue::ProA:
+                nom += "PROA_";
+                break;
+              case Ligue::ProB:
+                nom += "PROB_";
+                break;
+              case Ligue::Aucune:
+                nom += f.DIVISIONRENCONTRE + "_";
+            }
             break;
           case 4:
             nom += f.POULERENCONTRE + "_";

@@ -61,6 +61,12 @@ struct ListeCote {
   const char* liste;
 };
 
+// side A: every code but these has ten letters
+constexpr ListeCote kJoueursA[] = {
+    {3013, 3014, "A-B-C-D-"},
+    {6500, 6501, "A-B-C-Rpt-"},
+};
+
 constexpr ListeCote kJoueursX[] = {
     {408, 408, "X-Y-Z-W-"},
     {3013, 3013, "X-Y-Z-W-"},
@@ -176,9 +182,6 @@ constexpr LettresEquipes kLettresParties[] = {
      "X-Y-Z-X-Z-Y-Z-X-Y-R-S-T-R-T-S-T-R-S-U-V-W-U-W-V-W-U-V-"},
 };
 
-constexpr int kDoublesAutomatiques[] = {206, 207, 41,  205, 203, 204,  184,
-                                        300, 301, 304, 308, 615, 4012, 4015};
-
 template <class T, size_t N>
 const T* Chercher(const T (&table)[N], int code) {
   for (const T& e : table)
@@ -224,9 +227,8 @@ std::string LettresEquipe(int code, int cote) {
 
 std::string ListeLettresJoueurs(int cote, int code) {
   if (cote == 0) {
-    if (code == 3013 || code == 3014) return "A-B-C-D-";
-    if (code == 6500 || code == 6501) return "A-B-C-Rpt-";
-    return "A-B-C-D-E-F-G-H-I-J-";
+    const ListeCote* e = Chercher(kJoueursA, code);
+    return e ? e->liste : "A-B-C-D-E-F-G-H-I-J-";
   }
   const ListeCote* e = Chercher(kJoueursX, code);
   return e ? e->liste : "";
@@ -287,9 +289,4 @@ std::string LibelleJoueursPartie(TDATA& d, int n, int cote) {
     libelle = Paire(NomSaufAbsent(j), NomSaufAbsent(partenaire));
   }
   return Rogner(libelle) == "()" ? std::string() : libelle;
-}
-
-bool DoublesAutomatiques(int code) {
-  return std::find(std::begin(kDoublesAutomatiques), std::end(kDoublesAutomatiques), code) !=
-         std::end(kDoublesAutomatiques);
 }

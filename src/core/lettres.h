@@ -25,6 +25,3 @@ typeJoueur LireJoueurLettre(TDATA& d, int idFeuille, int code, const std::string
 std::string JoueursPartieTexte(TDATA& d, int n, int cote);
 // Label of the side's player or pair in game n of the current sheet, with monthly points.
 std::string LibelleJoueursPartie(TDATA& d, int n, int cote);
-
-// The 14 codes whose doubles are composed automatically.
-bool DoublesAutomatiques(int code);

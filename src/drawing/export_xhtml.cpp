@@ -1,5 +1,7 @@
 #include "drawing/export_xhtml.h"
 
+#include <algorithm>
+
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
 #include "core/feuille_courante.h"
@@ -232,8 +234,7 @@ void Fin(Page& p) {
 }  // namespace
 
 void GenererFeuilleXHTML(TDATA& d, int id, std::vector<std::string>& lignes) {
-  const int code = d.FeuilleCourante.GENREFEUILLE;
-  if (code == 8006 || code == 8009)
+  if (Traits(d.FeuilleCourante.GENREFEUILLE).recto == DispositionRecto::TroisBlocs)
     GenererXHTMLFeuille8006(d, id, lignes);
   else
     GenererXHTMLFeuilleGenerale(d, id, lignes);
@@ -261,8 +262,7 @@ void GenererXHTMLFeuilleGenerale(TDATA& d, int id, std::vector<std::string>& lig
 void GenererXHTMLFeuille8006(TDATA& d, int id, std::vector<std::string>& lignes) {
   ChargerFeuille(d, id);
   Page p(lignes);
-  const int code = d.FeuilleCourante.GENREFEUILLE;
-  const int m = code == 8006 ? 2 : code == 8009 ? 3 : 1;
+  const int m = std::max(1, Traits(d.FeuilleCourante.GENREFEUILLE).blocs);
   const int F = d.FeuilleCourante.IDFEUILLE;
   const int c = ColonnesManches(d);
   Entete(p);

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/catalogue.h"
 #include "core/tdata.h"
 #include "drawing/canevas_pdf.h"
 #include "drawing/recto.h"
@@ -9,22 +10,18 @@
 
 namespace talvo::dessin {
 
-bool RectoPortrait(int code) {
-  return code == 6408 || (code >= 6500 && code <= 6504) || code == 8006 || code == 8009;
-}
-
 Status CreerPDFFeuille(TDATA& d, const std::filesystem::path& chemin, const EtatDessin& e,
                        const RendusPDF& rendus) {
-  const int code = d.FeuilleCourante.GENREFEUILLE;
-  const bool pro = code == 6408 || (code >= 6500 && code <= 6504);
-  const bool neuf = code == 8006 || code == 8009;
+  const TraitsFeuille t = Traits(d.FeuilleCourante.GENREFEUILLE);
+  const bool pro = t.recto == DispositionRecto::Pro;
+  const bool neuf = t.recto == DispositionRecto::TroisBlocs;
   // an old file at the target must never be sent for this sheet, even when this one fails
   std::error_code ec;
   if (std::filesystem::is_regular_file(chemin, ec)) std::filesystem::remove(chemin, ec);
   if ((pro && !rendus.rectoPro) || (neuf && !rendus.recto8006))
     return Status::Fail(cp("Le recto de cette feuille ne peut pas être produit en PDF."));
   DocumentPDF doc("TALVO");
-  doc.NouvellePage(!RectoPortrait(code));
+  doc.NouvellePage(!t.RectoPortrait());
   Canevas& recto = doc.Page();
   recto.DefinirNomPolice(e.PoliceFeuille);
   if (pro)

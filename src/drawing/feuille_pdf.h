@@ -19,9 +19,6 @@ struct RendusPDF {
   std::function<void(TDATA&, Canevas&)> verso;
 };
 
-// Portrait front for codes 6408, 6500-6504, 8006 and 8009; landscape for the others.
-bool RectoPortrait(int code);
-
 // Writes the PDF of the current sheet into the file (a stale file there is removed first).
 // Fails with the reason when the file cannot be written; nothing is shown.
 Status CreerPDFFeuille(TDATA& d, const std::filesystem::path& chemin, const EtatDessin& e,

@@ -8,15 +8,16 @@
 #include <cmath>
 #include <system_error>
 
+#include "core/catalogue.h"
 #include "core/requetes.h"
 #include "core/signatures_feuille.h"
 #include "core/tdata.h"
 #include "drawing/canevas_pdf.h"
+#include "drawing/images_signatures.h"
 #include "drawing/recto.h"
 #include "drawing/rendus_feuilles.h"
 #include "drawing/routines.h"
 #include "drawing/rtf.h"
-#include "drawing/images_signatures.h"
 #include "drawing/verso.h"
 #include "platform/cp1252.h"
 
@@ -72,10 +73,10 @@ void Cadre(Canevas& c, const std::string& t, double y1, double y2, unsigned form
 }
 
 void AjouterFeuille(TDATA& d, DocumentPDF& doc, const EtatDessin& e, const RendusPDF& rendus) {
-  const int code = d.FeuilleCourante.GENREFEUILLE;
-  const bool pro = code == 6408 || (code >= 6500 && code <= 6504);
-  const bool neuf = code == 8006 || code == 8009;
-  doc.NouvellePage(!RectoPortrait(code));
+  const TraitsFeuille t = Traits(d.FeuilleCourante.GENREFEUILLE);
+  const bool pro = t.recto == DispositionRecto::Pro;
+  const bool neuf = t.recto == DispositionRecto::TroisBlocs;
+  doc.NouvellePage(!t.RectoPortrait());
   Canevas& recto = doc.Page();
   recto.DefinirNomPolice(e.PoliceFeuille);
   if (pro && rendus.rectoPro)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/catalogue.h"
 #include "core/dates.h"
 #include "core/requetes.h"
 #include "core/texte.h"
@@ -37,10 +38,6 @@ using namespace texte;
 namespace {
 
 const QColor kRouge(255, 0, 0);
-
-bool Dans(int code, std::initializer_list<int> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 std::string Format00(int v) {
   char b[16];
@@ -325,7 +322,7 @@ void Page::BlocEquipe(int cote) {
   Cellule(cp("N° Licence"), pdf_ ? X0 + 1 : X0, y2, X0 + 24, y3, pdf_ ? 0 : 2);
   Cellule("NOM - PRENOM", X0 + 25, y2, D - 50, y3, 0);
   Cellule("Points", D - 49, y2, D - 26, y3, 2);
-  Cellule(Dans(code_, {406, 3012}) ? "Naiss." : "Cartons", D - 13, y2, D, y3, 2);
+  Cellule(Traits(code_).dateNaissance ? "Naiss." : "Cartons", D - 13, y2, D, y3, 2);
   Police(5, false);
   if (pdf_) {
     const double a = cote == 0 ? D - 26 : D - 25, b = cote == 0 ? D - 13 : D - 14;
@@ -357,8 +354,8 @@ void Page::BlocEquipe(int cote) {
       Cadre(points, D - 49, ya, D - 26, yb, 2, false);
     else
       Cellule(points, D - 49, ya, D - 26, yb, 2);
-    const std::string dernier = Dans(code_, {406, 3012}) ? ::TexteApresDernier("/", P.NAISSANCE)
-                                                         : s_.carton[sc][static_cast<size_t>(n - 1)];
+    const std::string dernier = Traits(code_).dateNaissance ? ::TexteApresDernier("/", P.NAISSANCE)
+                                                            : s_.carton[sc][static_cast<size_t>(n - 1)];
     Cellule(dernier, D - 12, ya, D - 1, yb, 2);
     const std::string marques = MarquesJoueur(P, s_.feuille.DATERENCONTRE);
     if (!marques.empty()) {
@@ -425,7 +422,7 @@ void Page::Grille() {
       const typeJoueur& j = cote == 0 ? pr.joueurA : pr.joueurX;
       const typeJoueur& partenaire = cote == 0 ? pr.partenaireA : pr.partenaireX;
       std::string part1, part2, t;
-      if (code_ == 41 && n == s_.format.partieDouble3) {
+      if (Traits(code_).duos && n == s_.format.partieDouble3) {
         part1 = cote == 0 ? s_.nom5Recevant : s_.nom5Visiteur;
         part2 = cote == 0 ? s_.nom6Recevant : s_.nom6Visiteur;
         t = (pdf_ ? "" : prefixe) + part1 + " / " + part2;
@@ -618,17 +615,14 @@ void Page::Notes() {
   const std::string doubles =
       cp("* Double : mettre le nom des joueurs du double dans le cas où ceux-ci ne sont pas en AB / XY.");
   const int v = pdf_ ? 0 : 1;
-  const bool lettrageSeul = pdf_ ? Dans(code_, {205, 304, 305, 306, 307, 309, 409, 410, 3010})
-                                 : Dans(code_, {205, 304, 305, 306, 307, 309, 409, 410, 3010, 3013});
-  if (lettrageSeul) Boite(lettrage, L8, B - 1, L8 + L6, L3 + 1, 2, v);
-  if (code_ == 405) {
+  const TraitsFeuille t = Traits(code_);
+  const auto ecrite = [this](Mention m) { return pdf_ ? m == Mention::EcranEtPDF : m != Mention::Aucune; };
+  if (ecrite(t.tirageLettres)) Boite(lettrage, L8, B - 1, L8 + L6, L3 + 1, 2, v);
+  if (t.mentionDoubles) {
     Boite(doubles, L8, B - 1, L8 + L6, B + G / 3 + 1, 0, v);
     Boite(lettrage, L8, L3 - 2 * G / 3 - 1, L8 + L6, L3 + 1, 2, v);
   }
-  const bool expedition =
-      pdf_ ? Dans(code_, {205, 304, 305, 306, 307, 309, 405, 409, 3010, 4010, 4011, 4014})
-           : Dans(code_, {205, 304, 305, 306, 307, 309, 405, 409, 3010, 3013, 4010, 4011, 4014, 4019});
-  if (expedition)
+  if (ecrite(t.expedition))
     Boite(cp("La feuille de rencontre est expédiée par le club qui reçoit."), L8, E - 1, L8 + L6, L4 + 1, 2);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/accesseurs.h"
+#include "core/catalogue.h"
 #include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
@@ -153,13 +154,13 @@ class PagePro : outils::PageMm {
   std::string Niveau() const {
     const typeFeuille& f = s_.feuille;
     if (v6408_) return f.NIVEAURENCONTRE;
-    if (code_ == 6500 || code_ == 6501) return f.DIVISIONRENCONTRE;
-    if (code_ == 6503 && !pdf_) return cp("Championnat de France des Régions");
+    const TraitsFeuille t = Traits(code_);
+    if (t.ligue != Ligue::Aucune) return f.DIVISIONRENCONTRE;
+    if (t.niveauRegionsEcran && !pdf_) return cp("Championnat de France des Régions");
     return f.NIVEAURENCONTRE;
   }
   std::string Poule() const {
-    const bool poule =
-        pdf_ ? (code_ == 6502 || code_ == 6504) : (code_ == 6500 || code_ == 6502 || code_ == 6504);
+    const bool poule = pdf_ ? Traits(code_).poulePDF : Traits(code_).pouleEcran;
     return (poule && !v6408_) ? s_.feuille.POULERENCONTRE : std::string("A");
   }
 
@@ -407,14 +408,14 @@ void PagePro::Partie(int n, double T) {
   const QColor couleur = Rouge(n) ? kRouge : QColor(Qt::black);
   c_.DefinirCouleurTexte(couleur);
   Police(8, true);
-  const bool db = !pdf_ && code_ == 6501 && n == 5;
+  const bool db = !pdf_ && Traits(code_).ligue == Ligue::ProB && n == PartieDouble(code_, 1);
   if (db) Police(6, true);
   Texte(db ? "Db\r" + p.LETTREA : p.LETTREA, 12, T + 4, 20, T + 24);
   Texte(db ? "Db\r" + p.LETTREX : p.LETTREX, 188, T + 4, 196, T + 24);
   if (!vierge_) {
     const bool simple = p.GENRE == "S";
-    const bool attend =
-        !pdf_ && !v6408_ && attente_ && n >= 4 && ((simple && (code_ == 6500 || code_ == 6501)) || !simple);
+    const bool attend = !pdf_ && !v6408_ && attente_ && n >= 4 &&
+                        ((simple && Traits(code_).ligue != Ligue::Aucune) || !simple);
     for (int cote = 0; cote < 2; ++cote) {
       const std::string prefixe = MarqueEtatPartie(cote, pj);
       const typeJoueur& j = cote == 0 ? pr.joueurA : pr.joueurX;
@@ -610,7 +611,8 @@ void DessinerFeuille6408Recto(TDATA& d, Canevas& c, const EtatDessin& e) {
 }
 
 void DessinerPDFFeuilleProABRecto(TDATA& d, Canevas& c, bool MentionRemontee, const EtatDessin& e) {
-  const Variante v = d.FeuilleCourante.GENREFEUILLE == 6408 ? Variante::Code6408 : Variante::Pro;
+  const Variante v =
+      Traits(d.FeuilleCourante.GENREFEUILLE).rectoVeterans ? Variante::Code6408 : Variante::Pro;
   PagePro(d, c, e, true, MentionRemontee, v).Dessiner();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/catalogue.h"
 #include "core/lettres.h"
 #include "core/requetes.h"
 #include "core/tdata.h"
@@ -19,9 +20,11 @@ namespace talvo::dessin {
 using outils::Format00;
 
 std::vector<double> SectionsRegionales(int code) {
-  if (code == 8006) return {50, 130};
-  if (code == 8009) return {50, 130, 210};
-  return {};
+  const TraitsFeuille t = Traits(code);
+  std::vector<double> hauts;
+  if (t.recto == DispositionRecto::TroisBlocs)
+    for (int k = 0; k < t.blocs; ++k) hauts.push_back(50 + 80.0 * k);
+  return hauts;
 }
 
 namespace {

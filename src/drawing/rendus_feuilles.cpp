@@ -1,5 +1,6 @@
 #include "drawing/rendus_feuilles.h"
 
+#include "core/catalogue.h"
 #include "core/tdata.h"
 #include "drawing/recto.h"
 #include "drawing/recto_pro.h"
@@ -17,16 +18,21 @@ RendusPDF RendusPDFFeuilles(const EtatDessin& e) {
 }
 
 bool DessinerRectoPortrait(TDATA& d, Canevas& c, const EtatDessin& e) {
-  const int code = d.FeuilleCourante.GENREFEUILLE;
-  if (code == 6408)
-    DessinerFeuille6408Recto(d, c, e);
-  else if (code >= 6500 && code <= 6504)
-    DessinerFeuilleProABRecto(d, c, e);
-  else if (code == 8006 || code == 8009)
-    DessinerFeuille8006(d, c, e);
-  else
-    return false;
-  return true;
+  const TraitsFeuille t = Traits(d.FeuilleCourante.GENREFEUILLE);
+  switch (t.recto) {
+    case DispositionRecto::Pro:
+      if (t.rectoVeterans)
+        DessinerFeuille6408Recto(d, c, e);
+      else
+        DessinerFeuilleProABRecto(d, c, e);
+      return true;
+    case DispositionRecto::TroisBlocs:
+      DessinerFeuille8006(d, c, e);
+      return true;
+    case DispositionRecto::General:
+      break;
+  }
+  return false;
 }
 
 void DessinerRectoParCode(TDATA& d, Canevas& c, const EtatDessin& e) {

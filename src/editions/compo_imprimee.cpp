@@ -1,5 +1,6 @@
 #include "editions/compo_imprimee.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/accesseurs.h"
@@ -140,7 +141,7 @@ void TcompoJoueurs::ImprimerCompoEquipes(C& c, const std::string&, const std::st
   for (double x : {85.0, 140.0, 157.5, 170.0, 182.5}) c.Ligne(x, t1, x, tDoubles);
   if (mode == COMPO_MEME_FEUILLE || mode == COMPO_SANS_NOMS) c.Ligne(50, t2, 50, tDoubles);
 
-  if (f.GENREFEUILLE == 8006 || f.GENREFEUILLE == 8009) {
+  if (Traits(f.GENREFEUILLE).recto == DispositionRecto::TroisBlocs) {
     // games of the sub-team shown on this page
     Police(c, 8);
     const int premier = numeroPage <= 1 ? 1 : (numeroPage - 1) * 9 + 1;
@@ -227,7 +228,7 @@ void TcompoJoueurs::ImprimerMentionsCompo(C& c, int code, double y0) {
 void TcompoJoueurs::ImprimerOrdreParties(C& c, int code, double y0) {
   Police(c, 8);
   const typeFormatFeuille fmt = LireFormatFeuille(code);
-  if (code == 6021) {
+  if (Traits(code).tablesParGroupe) {
     static const char* const gauche[] = {"A - X", "B - Y",  "C - Z", "B - X", "A - Z",
                                          "C - Y", "Double", "B - Z", "C - X", "A - Y"};
     static const char* const droite[] = {"D - R", "E - S", "F - T", "Double", "E - R",
@@ -429,7 +430,7 @@ std::optional<CodeCompo> CodeFicheComposition(int g) {
       {4013, 4020, 0, 4}, {6408, 6408, 0, 4}, {3014, 3014, 3013, 4}, {3011, 3011, 0, 5},
       {41, 41, 0, 6},     {615, 615, 0, 6},   {6020, 6021, 0, 6},    {59, 59, 0, 10},
   };
-  if (g == 8006 || g == 8009) return CodeCompo{g, 3, true};
+  if (Traits(g).recto == DispositionRecto::TroisBlocs) return CodeCompo{g, 3, true};
   for (const Ligne& l : table)
     if (g >= l.de && g <= l.a) return CodeCompo{l.code ? l.code : g, l.joueurs, false};
   return std::nullopt;
@@ -486,22 +487,24 @@ void EditerFicheComposition(TDATA& d, TcompoJoueurs& compo, DocumentApercu& doc,
     doc.DefinirOrientation(true);
   }
   Canevas* c = &doc.Canevas();
-  const bool pro = code >= 6500 && code <= 6502;
+  const FicheComposition fiche = Traits(code).fiche;
+  const bool pro = fiche != FicheComposition::Equipes;
   // the PRO B and regions forms give the first block to the receiving team
-  const bool xRecoit = (code == 6501 || code == 6502) && d.FeuilleCourante.LETTRECLUBRECEVANT != "A";
+  const bool xRecoit = (fiche == FicheComposition::ProB || fiche == FicheComposition::Regions) &&
+                       d.FeuilleCourante.LETTRECLUBRECEVANT != "A";
   auto bloc = [&](int cote, double y0) {
     const std::string libelle = LibelleEquipe(d, xRecoit ? 1 - cote : cote);
-    switch (code) {
-      case 6500:
+    switch (fiche) {
+      case FicheComposition::Pro:
         compo.ImprimerCompoPro(*c, titre, rencontre, mode, joueurs, cote, y0, code, libelle);
         break;
-      case 6501:
+      case FicheComposition::ProB:
         compo.ImprimerCompoProB(*c, titre, rencontre, mode, joueurs, cote, y0, code, libelle);
         break;
-      case 6502:
+      case FicheComposition::Regions:
         compo.ImprimerCompoFranceRegions(*c, titre, rencontre, mode, joueurs, cote, y0, code, libelle);
         break;
-      default:
+      case FicheComposition::Equipes:
         compo.ImprimerCompoEquipes(*c, titre, rencontre, mode, joueurs, cote, y0, code, libelle);
         compo.ImprimerJoueursCompo(*c, code, y0, mode, cote + 1);
         compo.ImprimerMentionsCompo(*c, code, y0);
@@ -519,7 +522,7 @@ void EditerFicheComposition(TDATA& d, TcompoJoueurs& compo, DocumentApercu& doc,
 void EditerFichesCompositionSousEquipes(TDATA& d, TcompoJoueurs& compo, DocumentApercu& doc, int mode,
                                         bool toutesFeuilles) {
   const int code = d.FeuilleCourante.GENREFEUILLE;
-  const int pages = code == 8009 ? 3 : 2;
+  const int pages = std::max(2, Traits(code).blocs);
   const std::string rencontre = LigneEquipes(d);
   if (!toutesFeuilles) {
     MiseEnPage(doc);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/catalogue.h"
 #include "core/classeur.h"
 #include "core/etat_rencontre.h"
 #include "core/fichiers_annexes.h"
@@ -57,7 +58,7 @@ bool ControlesRecto(TDATA& d) {
 
 bool ControlesRectoVerso(TDATA& d) {
   const std::string onglet = d.FeuilleCourante.ONGLET;
-  if (RectoPortraitCode(d.FeuilleCourante.GENREFEUILLE) &&
+  if (Traits(d.FeuilleCourante.GENREFEUILLE).RectoPortrait() &&
       !Question(d, onglet + "\r" +
                        cp("Le mode recto-verso peut présenter des problèmes avec cette feuille.") + "\r" +
                        cp("Attention cette fonction n'est à utiliser que si votre imprimante le permet.") +
@@ -80,8 +81,6 @@ bool ControlesRectoVerso(TDATA& d) {
 }  // namespace
 
 bool HoteImpression::RouvrirClasseur(TDATA& d) { return ChargerClasseur(d); }
-
-bool RectoPortraitCode(int code) { return dessin::RectoPortrait(code); }
 
 RequeteExemplaires RequeteDe(GenreImpression g, const std::string& onglet) {
   const std::string neuf = cp("Nombre d'exemplaires ? (de 0 à 9)"),
@@ -132,7 +131,7 @@ void DessinerPages(Impression& job, GenreImpression g, DocumentApercu& doc) {
   doc.duplex = g == GenreImpression::RectoVerso || g == GenreImpression::ViergeRectoVerso;
   if (recto) {
     // the blank front and back job is landscape on both pages
-    doc.DefinirOrientation(g == GenreImpression::ViergeRectoVerso || !RectoPortraitCode(code));
+    doc.DefinirOrientation(g == GenreImpression::ViergeRectoVerso || !Traits(code).RectoPortrait());
     DessinerRecto(job, doc.Canevas());
   }
   if (verso) {
@@ -158,7 +157,7 @@ ResultatImpression ImprimerFeuille(Impression& job, GenreImpression g) {
       if (!ControlesRectoVerso(d)) return {};
       break;
     case GenreImpression::ViergeRectoVerso:
-      if (RectoPortraitCode(d.FeuilleCourante.GENREFEUILLE)) {
+      if (Traits(d.FeuilleCourante.GENREFEUILLE).RectoPortrait()) {
         d.Messages.Avertir(cp("Le mode recto-verso ne peut pas être utilisé avec cette feuille.\rAbandon\r"));
         return {};
       }

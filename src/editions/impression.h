@@ -58,9 +58,6 @@ RequeteExemplaires RequeteDe(GenreImpression g, const std::string& onglet);
 // Asks until the count is between 0 and the maximum; a cancelled query counts as 0.
 int DemanderExemplaires(HoteImpression& hote, const RequeteExemplaires& r, int defaut);
 
-// Sheet codes whose front is a portrait page.
-bool RectoPortraitCode(int code);
-
 // The pages of the print drawn into the document (cleared first): front, back or both.
 void DessinerPages(Impression& job, GenreImpression g, DocumentApercu& doc);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/catalogue.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
 
@@ -142,22 +143,16 @@ SetSaisi NormaliserSet(const std::string& saisie) {
   return r;
 }
 
+bool PartieDeuxZero(int code, int partie) {
+  return Traits(code).doubleDeuxPoints && partie == PartieDouble(code, 1);
+}
+
 int ModeComptage(int code, int partie, int comptage) {
-  switch (code) {
-    case 4010:
-      return 6;
-    case 8003:
-      return 3;
-    case 8006:
-      return partie <= 9 ? 3 : 4;
-    case 8009:
-      if (partie <= 9) return 3;
-      if (partie <= 18) return 4;
-      if (partie <= 27) return 5;
-      return comptage;
-    default:
-      return comptage;
-  }
+  const TraitsFeuille t = Traits(code);
+  if (t.comptageImpose >= 0) return t.comptageImpose;
+  if (t.blocs == 0 || partie > 27) return comptage;
+  // mode 3 for the first block of nine games, 4 for the second, 5 for the third; the last block goes on
+  return 3 + std::min((std::max(partie, 1) - 1) / 9, t.blocs - 1);
 }
 
 int PointsForfait(int mode) {

@@ -53,8 +53,8 @@ std::optional<int> LireEntierSaisi(const std::string& texte);
 // Counting mode of game `partie` (1-based) of a sheet code: the sheet-code modes 3 to 6, else
 // `comptage` (the sheet's COMPTAGE).
 int ModeComptage(int code, int partie, int comptage);
-// The game with its own rule: game 7 of sheet code 3014 (winner 2, loser 0).
-inline bool PartieDeuxZero(int code, int partie) { return code == 3014 && partie == 7; }
+// The game with its own rule: the double of a sheet whose doubles count 2 points (winner 2, loser 0).
+bool PartieDeuxZero(int code, int partie);
 
 struct PointsPartie {
   int a = 0, x = 0;

@@ -1,5 +1,6 @@
 #include "entry/compo_regle.h"
 
+#include "core/catalogue.h"
 #include "core/tdata.h"
 #include "platform/cp1252.h"
 
@@ -115,7 +116,8 @@ std::optional<RegleCompo> RegleParChamp(TDATA& d, const char* champ, int valeur)
   if (!t.Active()) return std::nullopt;
   t.SetFiltered(false);
   t.First();
-  if (d.FeuilleCourante.GENREFEUILLE >= 6500 || d.FeuilleCourante.IDREGLECOMPO <= 0) return std::nullopt;
+  if (!Traits(d.FeuilleCourante.GENREFEUILLE).reglesComposition || d.FeuilleCourante.IDREGLECOMPO <= 0)
+    return std::nullopt;
   if (t.FieldIndex(champ) < 0 || !t.Locate(champ, talvo::Value{int32_t{valeur}})) return std::nullopt;
   const int row = t.CurrentRow();
   if (row < 0) return std::nullopt;

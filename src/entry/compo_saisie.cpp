@@ -124,7 +124,7 @@ CadreJoueur CadreDepuisJoueur(const typeJoueur& j) {
 int JoueursControles(TDATA& d) {
   const int code = d.FeuilleCourante.GENREFEUILLE;
   int n = JoueursParEquipe(code);
-  if (code == 6500 || code == 6501) {
+  if (Traits(code).ligue != Ligue::Aucune) {
     const int cle = DernierePartieJouee(d);
     const int partie = cle > 0 ? cle - CleFeuille(d.FeuilleCourante.IDFEUILLE, 0) + 1 : 0;
     n = partie >= 2 ? 4 : 3;
@@ -142,98 +142,90 @@ bool VerifierReglesCodeFeuille(TDATA& d, const SaisieEquipe& s, int n, const Opt
     d.Messages.Avertir(texte);
     return false;
   };
-  switch (code) {
-    case 406:
-    case 3012:
-      if (o.SansValidationDates) return true;
-      for (int k = 1; k <= n; ++k) {
-        const CadreJoueur& c = s.Cadres[k - 1];
-        if (Majuscules(c.Nom) != "ABSENT" && !Rogner(c.Nom).empty() &&
-            !EstDateValide(Rogner(c.DateNaissance)))
-          return refus(cp("Erreur saisie année de naissance.\rRecommencez."));
-      }
-      return true;
-    case 41: {
-      static const int kLimites[3] = {3200, 2600, 1700};
-      int p[6] = {};
-      for (int k = 1; k <= 6; ++k) {
-        p[k - 1] = PremierEntier(s.Cadres[k - 1].Points);
-        if (p[k - 1] == 0)
-          return refus(cp("Le nombre de points du joueur ") + s.Cadres[k - 1].Nom + cp(" n'est pas correct") +
-                       "\r" + cp("Recommencez."));
-        if (k % 2 == 0) {
-          const int duo = k / 2;
-          if (int64_t{p[k - 2]} + p[k - 1] > kLimites[duo - 1])
-            return refus(cp("Le nombre de points dépasse ") + std::to_string(kLimites[duo - 1]) + " (duo " +
-                         std::to_string(duo) + ")\r" + cp("Recommencez."));
-        }
-      }
-      return true;
+  const TraitsFeuille t = Traits(code);
+  if (t.dateNaissance) {
+    if (o.SansValidationDates) return true;
+    for (int k = 1; k <= n; ++k) {
+      const CadreJoueur& c = s.Cadres[k - 1];
+      if (Majuscules(c.Nom) != "ABSENT" && !Rogner(c.Nom).empty() && !EstDateValide(Rogner(c.DateNaissance)))
+        return refus(cp("Erreur saisie année de naissance.\rRecommencez."));
     }
-    case 59: {
-      struct Attendu {
-        std::vector<std::string> categories;
-        const char* sexe;
-        const char* fin;
-      };
-      static const Attendu kAttendus[10] = {
-          {{"P"}, "F", " devrait être une Poussine"},
-          {{"P"}, "M", " devrait être  un Poussin"},
-          {{"B1", "B2"}, "F", " devrait être une Benjamine"},
-          {{"B1", "B2"}, "M", " devrait être un Benjamin"},
-          {{"M1", "M2"}, "F", " devrait être une Minime"},
-          {{"M1", "M2"}, "M", " devrait être un Minime"},
-          {{"C1", "C2"}, "F", " devrait être une Cadette"},
-          {{"C1", "C2"}, "M", " devrait être un Cadet"},
-          {{"J1", "J2", "J3"}, "F", " devrait être une Juniore"},
-          {{"J1", "J2", "J3"}, "M", " devrait être un Junior"},
-      };
-      for (int k = 1; k <= 10; ++k) {
-        const CadreJoueur& c = s.Cadres[k - 1];
-        const std::string categorie = MajRogne(c.CategAdm), sexe = MajRogne(c.Sexe);
-        if ((categorie.empty() || categorie == "ABSENT") && sexe.empty()) continue;
-        const Attendu& a = kAttendus[k - 1];
-        const bool bonne =
-            std::find(a.categories.begin(), a.categories.end(), categorie) != a.categories.end();
-        if (!bonne || sexe != a.sexe)
-          d.Messages.Avertir("Le joueur " + LettreJoueur(s.EquipeSaisie, k, 59) + cp(a.fin));
-      }
-      return true;
-    }
-    case 4020:
-    case 449: {
-      const bool a = s.EquipeSaisie == 0;
-      const int ref = a ? 1 : 3;
-      const int autres[3] = {a ? 2 : 1, a ? 3 : 2, 4};
-      const int pr = PremierEntier(s.Cadres[ref - 1].Points);
-      for (int k : autres)
-        if (PremierEntier(s.Cadres[k - 1].Points) > pr)
-          return refus(cp(a ? "Le meilleur classé doit être en position 1"
-                            : "Le meilleur classé doit être en position 3"));
-      return true;
-    }
-    case 8009:
-    case 8006:
-    case 8003: {
-      const int fin = code == 8009 ? 9 : code == 8006 ? 6 : 3;
-      if (code != 8003 && SousEquipeInversee(s, 1, 3, 4, 6))
-        d.Messages.Avertir(
-            cp("attention, un des joueurs de l'équipe 2 a plus de points qu'un joueur de l'équipe 1"));
-      if (code == 8009 && SousEquipeInversee(s, 4, 6, 7, 9))
-        d.Messages.Avertir(
-            cp("attention, un des joueurs de l'équipe 3 a plus de points qu'un joueur de l'équipe 2"));
-      if (NombreAbsents(s, 1, fin) > 1) d.Messages.Avertir(cp("attention, un seul absent est toléré."));
-      if (code == 8009 && NombreAbsents(s, 1, 6) > 0)
-        d.Messages.Avertir(cp("attention, aucun absent n'est pas accepté dans les 2 premières équipes."));
-      if (code == 8006 && NombreAbsents(s, 1, 3) > 0)
-        d.Messages.Avertir(cp("attention, aucun absent n'est pas accepté dans la première équipe."));
-      if (NombreMutes(s, 1, fin, date) > 2)
-        d.Messages.Avertir(cp("attention, il ne peut y avoir que 2 mutés par équipe."));
-      return true;
-    }
-    default:
-      return true;
+    return true;
   }
+  if (t.duos) {
+    static const int kLimites[3] = {3200, 2600, 1700};
+    int p[6] = {};
+    for (int k = 1; k <= 6; ++k) {
+      p[k - 1] = PremierEntier(s.Cadres[k - 1].Points);
+      if (p[k - 1] == 0)
+        return refus(cp("Le nombre de points du joueur ") + s.Cadres[k - 1].Nom + cp(" n'est pas correct") +
+                     "\r" + cp("Recommencez."));
+      if (k % 2 == 0) {
+        const int duo = k / 2;
+        if (int64_t{p[k - 2]} + p[k - 1] > kLimites[duo - 1])
+          return refus(cp("Le nombre de points dépasse ") + std::to_string(kLimites[duo - 1]) + " (duo " +
+                       std::to_string(duo) + ")\r" + cp("Recommencez."));
+      }
+    }
+    return true;
+  }
+  if (t.categoriesParLigne) {
+    struct Attendu {
+      std::vector<std::string> categories;
+      const char* sexe;
+      const char* fin;
+    };
+    static const Attendu kAttendus[10] = {
+        {{"P"}, "F", " devrait être une Poussine"},
+        {{"P"}, "M", " devrait être  un Poussin"},
+        {{"B1", "B2"}, "F", " devrait être une Benjamine"},
+        {{"B1", "B2"}, "M", " devrait être un Benjamin"},
+        {{"M1", "M2"}, "F", " devrait être une Minime"},
+        {{"M1", "M2"}, "M", " devrait être un Minime"},
+        {{"C1", "C2"}, "F", " devrait être une Cadette"},
+        {{"C1", "C2"}, "M", " devrait être un Cadet"},
+        {{"J1", "J2", "J3"}, "F", " devrait être une Juniore"},
+        {{"J1", "J2", "J3"}, "M", " devrait être un Junior"},
+    };
+    for (int k = 1; k <= 10; ++k) {
+      const CadreJoueur& c = s.Cadres[k - 1];
+      const std::string categorie = MajRogne(c.CategAdm), sexe = MajRogne(c.Sexe);
+      if ((categorie.empty() || categorie == "ABSENT") && sexe.empty()) continue;
+      const Attendu& a = kAttendus[k - 1];
+      const bool bonne = std::find(a.categories.begin(), a.categories.end(), categorie) != a.categories.end();
+      if (!bonne || sexe != a.sexe)
+        d.Messages.Avertir("Le joueur " + LettreJoueur(s.EquipeSaisie, k, code) + cp(a.fin));
+    }
+    return true;
+  }
+  if (t.meilleurClassePlace) {
+    const bool a = s.EquipeSaisie == 0;
+    const int ref = a ? 1 : 3;
+    const int autres[3] = {a ? 2 : 1, a ? 3 : 2, 4};
+    const int pr = PremierEntier(s.Cadres[ref - 1].Points);
+    for (int k : autres)
+      if (PremierEntier(s.Cadres[k - 1].Points) > pr)
+        return refus(cp(a ? "Le meilleur classé doit être en position 1"
+                          : "Le meilleur classé doit être en position 3"));
+    return true;
+  }
+  if (t.blocs > 0) {
+    const int fin = 3 * t.blocs;
+    if (t.blocs >= 2 && SousEquipeInversee(s, 1, 3, 4, 6))
+      d.Messages.Avertir(
+          cp("attention, un des joueurs de l'équipe 2 a plus de points qu'un joueur de l'équipe 1"));
+    if (t.blocs == 3 && SousEquipeInversee(s, 4, 6, 7, 9))
+      d.Messages.Avertir(
+          cp("attention, un des joueurs de l'équipe 3 a plus de points qu'un joueur de l'équipe 2"));
+    if (NombreAbsents(s, 1, fin) > 1) d.Messages.Avertir(cp("attention, un seul absent est toléré."));
+    if (t.blocs == 3 && NombreAbsents(s, 1, 6) > 0)
+      d.Messages.Avertir(cp("attention, aucun absent n'est pas accepté dans les 2 premières équipes."));
+    if (t.blocs == 2 && NombreAbsents(s, 1, 3) > 0)
+      d.Messages.Avertir(cp("attention, aucun absent n'est pas accepté dans la première équipe."));
+    if (NombreMutes(s, 1, fin, date) > 2)
+      d.Messages.Avertir(cp("attention, il ne peut y avoir que 2 mutés par équipe."));
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- the division's rule
@@ -619,7 +611,7 @@ void EcrireJoueurs(TDATA& d, SaisieEquipe& s, int n) {
     EcrireJoueur(d, j, j.IDJOUEUREQUIPE);
   }
   d.EquipesCourantes[s.EquipeSaisie].LETTRE = s.EquipeSaisie == 0 ? "A" : "X";
-  if (d.FeuilleCourante.GENREFEUILLE == 41) {
+  if (Traits(d.FeuilleCourante.GENREFEUILLE).duos) {
     auto nom = [&d](int i) { return d.JoueursCourants[i].NOM + " " + d.JoueursCourants[i].PRENOM; };
     d.NomJoueur5Recevant = nom(4);
     d.NomJoueur6Recevant = nom(5);
@@ -704,7 +696,8 @@ bool VerifierEtEnregistrerJoueurs(TDATA& d, SaisieEquipe& s, const OptionsCompo&
   const int code = f.GENREFEUILLE;
   for (int k = 1; k <= n; ++k) {
     CadreJoueur& c = s.Cadres[k - 1];
-    if (!Rogner(c.Nom).empty() || s.JoueursAbsents[k - 1] == 1 || code == 6500 || code == 6501) continue;
+    if (!Rogner(c.Nom).empty() || s.JoueursAbsents[k - 1] == 1 || Traits(code).ligue != Ligue::Aucune)
+      continue;
     if (!d.Messages.Confirmer(cp("Joueur n°") + std::to_string(k) + " absent" + "\r" + "Confirmez-vous?"))
       return false;
     c.Nom = "ABSENT";

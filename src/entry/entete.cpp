@@ -73,14 +73,14 @@ int NombrePartiesCode(int code) { return LireFormatFeuille(code).nbParties; }
 bool ComptageParis(TDATA& d) {
   typeFeuille& f = d.FeuilleCourante;
   int total = 0;
-  switch (f.GENREFEUILLE) {
-    case 8003:
+  switch (Traits(f.GENREFEUILLE).blocs) {
+    case 1:
       total = 63;
       break;
-    case 8006:
+    case 2:
       total = 117;
       break;
-    case 8009:
+    case 3:
       total = 162;
       break;
     default:
@@ -177,7 +177,7 @@ void ChoisirComptage(TDATA& d, ChampsEntete& c, int item) {
   c.comptage = item;
   if (item == 2) {
     c.points = std::to_string(f.POINTSRENCONTRE);
-    if (f.GENREFEUILLE > 7999) {
+    if (Traits(f.GENREFEUILLE).paris) {
       if (ComptageParis(d)) {
         c.points = std::to_string(f.POINTSRENCONTRE);
         c.titre = f.TITREGENERAL;
@@ -252,7 +252,7 @@ void RemplirCartoucheRencontre(TDATA& d, ChampsEntete& c, const DernieresRencont
 
   // 6. 7. 8.
   c.couleurDivision = f.DIVISIONRENCONTRE.size() <= 10 ? COULEUR_BLANC : COULEUR_ORANGE;
-  if (code == 41) f.TITREGENERAL = "COUPE DU LOIR ET CHER";
+  if (const char* titre = Traits(code).titreImpose) f.TITREGENERAL = titre;
   c.poule = f.POULERENCONTRE;
   c.couleurPoule = f.POULERENCONTRE.size() < 8 ? COULEUR_BLANC : COULEUR_ORANGE_CLAIR;
 
@@ -278,8 +278,8 @@ void RemplirCartoucheRencontre(TDATA& d, ChampsEntete& c, const DernieresRencont
     if (c.points == "0" && mode == 1) c.points = std::to_string(3 * n);
     c.pointsActif = false;
   }
-  // 12.
-  if (code == 3014) c.points = "11";
+  // 12. each double counts twice
+  if (Traits(code).doubleDeuxPoints) c.points = std::to_string(NombreParties(code) + NombreDoubles(code));
 
   // 13.
   c.manches = (f.MANCHESGAGNANTES >= 1 && f.MANCHESGAGNANTES <= 4) ? f.MANCHESGAGNANTES - 1 : -1;
@@ -288,8 +288,7 @@ void RemplirCartoucheRencontre(TDATA& d, ChampsEntete& c, const DernieresRencont
 
   // 14.
   if (f.TITREGENERAL.empty())
-    c.titre =
-        (code == 6502 || code == 6503) ? cp("Championnat de France des Régions") : "Championnat par Equipes";
+    c.titre = Traits(code).titreRegions ? cp("Championnat de France des Régions") : "Championnat par Equipes";
   else
     c.titre = f.TITREGENERAL;
   c.motOrganisme = "Organisme";

@@ -119,9 +119,8 @@ int NumeroDernierePartieSaisie(TDATA& d) {
 int ActiverFeuilleOnglet(TDATA& d, int index) {
   const int F = talvo::ActiverOnglet(d, index);
   if (F <= 0) return 0;
-  const int code = d.FeuilleCourante.GENREFEUILLE;
-  if (code == 6408 || (code >= 6500 && code <= 6504)) {
-    d.FeuilleCourante.SCOREACQUIS = (code == 6500 || code == 6501) ? 1 : 0;
+  if (const int acquis = Traits(d.FeuilleCourante.GENREFEUILLE).scoreAcquisImpose; acquis >= 0) {
+    d.FeuilleCourante.SCOREACQUIS = acquis;
     CalculerScoreRencontre(d);
   }
   return F;

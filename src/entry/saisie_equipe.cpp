@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/catalogue.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "entry/entete.h"
@@ -154,8 +155,7 @@ FocusEquipe LicenceChoisieLigne(TDATA& d, SaisieEquipe& s, int k, const std::str
   if (k < 0 || k >= 10) return {};
   if (!licence.empty()) {
     typeJoueur j = ChercherLicencieEquipe(d, s, licence, true, c);
-    const int code = d.FeuilleCourante.GENREFEUILLE;
-    if (code == 406 || code == 3012) {
+    if (Traits(d.FeuilleCourante.GENREFEUILLE).dateNaissance) {
       const std::string cat = Rogner(j.CATEGORIE);
       const bool entier =
           !cat.empty() && std::all_of(cat.begin(), cat.end(), [](char ch) { return ch >= '0' && ch <= '9'; });

@@ -304,7 +304,7 @@ bool SaisiePartie::SupprimerScorePartie() {
   }
   const typeFeuille& f = d_.FeuilleCourante;
   CalculerTotauxRencontre(d_);
-  if (f.SCOREACQUIS > 0 && f.GENREFEUILLE != 7000 && f.COMPTAGE != 2) CalculerScoreRencontre(d_);
+  if (f.SCOREACQUIS > 0 && f.COMPTAGE != 2) CalculerScoreRencontre(d_);
   CalculerTotauxRencontre(d_);
   return EnregistrerClasseurPartie();
 }
@@ -352,8 +352,8 @@ bool SaisiePartie::EnregistrerForfait(int choix) {
 SuiteFenetre SaisiePartie::ChoisirForfait(int choix) {
   forfait = choix;
   if (choix == CHOIX_NEANT || !EnregistrerForfait(choix)) return SuiteFenetre::Rester;
-  const int code = d_.FeuilleCourante.GENREFEUILLE;
-  if (code == 8006 || code == 8009) return SuiteFenetre::Fermer;
+  if (Traits(d_.FeuilleCourante.GENREFEUILLE).recto == DispositionRecto::TroisBlocs)
+    return SuiteFenetre::Fermer;
   if (modeComptage == 0 || modeComptage == 1) return SuiteApresValidation();
   return SuiteFenetre::Rester;
 }

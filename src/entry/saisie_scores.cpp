@@ -77,14 +77,14 @@ void RemettreFicheEnAttente(TDATA& d, int n) {
 
 IssueSaisie Dialogue(TDATA& d, FenetreScores& fen, int n) {
   fen.OuvrirSaisiePartie(n);
-  const int code = d.FeuilleCourante.GENREFEUILLE;
-  if ((code == 6500 || code == 6501) && n == 3) {
+  const TraitsFeuille t = Traits(d.FeuilleCourante.GENREFEUILLE);
+  if (t.ligue != Ligue::Aucune && n == 3) {
     fen.AfficherFeuilleActive();
     if (OuiNon(d, MsgKind::Confirmation, "Y-a-t-il des remplacements ?")) fen.ProGestionRemplacants();
-  } else if (code == 6501 && n == 4 && d.FeuilleCourante.PARTIESCOREACQUIS > 4) {
+  } else if (t.ligue == Ligue::ProB && n == 4 && d.FeuilleCourante.PARTIESCOREACQUIS > 4) {
     fen.AfficherFeuilleActive();
     if (PaireIncomplete(d, 5)) fen.SaisirDoublesProB();
-  } else if ((code == 6502 || code == 6504) && n == 2) {
+  } else if (t.deuxPartiesParJoueur && n == 2) {
     if (PaireIncomplete(d, 3)) fen.SaisieDesDoubles();
   }
   return IssueSaisie::Dialogue;
@@ -106,8 +106,9 @@ IssueSaisie SaisirPartie(TDATA& d, FenetreScores& fen, int n, bool organisateur)
     return IssueSaisie::Rien;
   }
   const int code = f.GENREFEUILLE;
-  if ((code == 6500 || code == 6501) && n > f.PARTIESCOREACQUIS) return IssueSaisie::Rien;
-  if (code == 6501 && n == 5 && PaireIncomplete(d, 5)) fen.SaisirDoublesProB();
+  const TraitsFeuille t = Traits(code);
+  if (t.ligue != Ligue::Aucune && n > f.PARTIESCOREACQUIS) return IssueSaisie::Rien;
+  if (t.ligue == Ligue::ProB && n == 5 && PaireIncomplete(d, 5)) fen.SaisirDoublesProB();
   if (!organisateur && CapitainesOntSigneRecto(d) && !DebloquerRecto(d)) return IssueSaisie::Rien;
   if (n > NombrePartiesFeuille(d)) return IssueSaisie::Rien;
 
@@ -125,7 +126,7 @@ IssueSaisie SaisirPartie(TDATA& d, FenetreScores& fen, int n, bool organisateur)
       return IssueSaisie::Rien;
   }
 
-  if (f.COMPTAGE >= 2 && code != 8003) return Dialogue(d, fen, n);
+  if (f.COMPTAGE >= 2 && !t.absencesAutomatiques) return Dialogue(d, fen, n);
 
   const std::string lettreA = LettreCote(p, 0), lettreX = LettreCote(p, 1);
   bool abandonA = false, abandonX = false, abandonDeux = false;
@@ -251,9 +252,8 @@ bool BTNeffacerPartieClick(TDATA& d, FenetreScores& fen) {
 std::optional<PointsPartie> ResultatPartieRetournee(TDATA& d, int n, const SetsPartie& sets) {
   const typeFeuille& f = d.FeuilleCourante;
   const int code = f.GENREFEUILLE;
-  // the three-block codes count by block; every other code by its COMPTAGE
-  const bool parBloc = code == 8003 || code == 8006 || code == 8009;
-  const int schema = parBloc ? ModeComptage(code, n, f.COMPTAGE) : f.COMPTAGE;
+  // the codes of blocks count by block; every other code by its COMPTAGE
+  const int schema = Traits(code).blocs > 0 ? ModeComptage(code, n, f.COMPTAGE) : f.COMPTAGE;
   if (schema == 2 || schema == 6) return std::nullopt;
   const auto absent = [&](int cote) {
     const std::string t = JoueursPartieTexte(d, n, cote);

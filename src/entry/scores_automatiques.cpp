@@ -45,7 +45,7 @@ IssueAuto EcrireEtRecompter(TDATA& d, int n, int gagnant) {
                                        ValeurVictoire(f.GENREFEUILLE, f.COMPTAGE, n));
   EcrireScore(d, s, cle);
   CalculerTotauxRencontre(d);
-  if (f.SCOREACQUIS > 0 && f.GENREFEUILLE < 7000) CalculerScoreRencontre(d);
+  if (f.SCOREACQUIS > 0 && Traits(f.GENREFEUILLE).scoreAcquis) CalculerScoreRencontre(d);
   if (n >= 1 && n <= TDATA::NB_PARTIES) d.ScoresCourants[static_cast<size_t>(n - 1)] = s;
   return EnregistrerClasseur(d, 0) ? IssueAuto::Ecrit : IssueAuto::NonEnregistre;
 }
@@ -55,7 +55,7 @@ bool NumeroValide(TDATA& d, int n) { return n >= 1 && n <= NombrePartiesFeuille(
 }  // namespace
 
 int ValeurVictoire(int code, int comptage, int partie) {
-  if (code == 8003 || code == 8006 || code == 8009) {
+  if (Traits(code).blocs > 0) {
     if (partie >= 1 && partie <= 9) return 6;
     if (partie >= 10 && partie <= 18) return 5;
     if (partie >= 19 && partie <= 27) return 4;

@@ -8,7 +8,7 @@
 class TDATA;
 
 // Value of a won game for game n of the current sheet: COMPTAGE 0 gives 1, 1 gives 2; sheet codes
-// 8003, 8006 and 8009 give 6 for games 1-9, 5 for 10-18, 4 for 19-27; anything else 0.
+// counted by blocks (8003, 8006, 8009) give 6 for games 1-9, 5 for 10-18, 4 for 19-27; anything else 0.
 int ValeurVictoire(int code, int comptage, int partie);
 // MANCHESGAGNANTES of the current sheet, 1 to 4; another stored value gives 3 after a warning.
 int ManchesGagnantesFeuille(TDATA& d);

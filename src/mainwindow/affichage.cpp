@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/catalogue.h"
 #include "platform/cp1252.h"
 
 namespace talvo {
@@ -20,8 +21,14 @@ int ZoomMoins(int zoom) {
 }
 
 PageFeuille PageRecto(int code) {
-  if (code == 6408 || (code >= 6500 && code <= 6504)) return {true, Ajustement::Largeur, false};
-  if (code == 8006 || code == 8009) return {true, Ajustement::HauteurPlus15, true};
+  switch (Traits(code).recto) {
+    case DispositionRecto::Pro:
+      return {true, Ajustement::Largeur, false};
+    case DispositionRecto::TroisBlocs:
+      return {true, Ajustement::HauteurPlus15, true};
+    case DispositionRecto::General:
+      break;
+  }
   return {false, Ajustement::Page, false};
 }
 
@@ -61,7 +68,7 @@ int ZoomAffichage(const PageFeuille& p, const ZoomsMemorises& z, int fitLargeur,
 }
 
 void MemoriserZoom(ZoomsMemorises& z, int code, bool verso, int zoom) {
-  if (!verso && (code == 8006 || code == 8009))
+  if (!verso && Traits(code).recto == DispositionRecto::TroisBlocs)
     z.ZoomPortrait = zoom;
   else
     z.ZoomPaysage = zoom;

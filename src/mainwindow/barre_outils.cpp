@@ -1,5 +1,7 @@
 #include "mainwindow/barre_outils.h"
 
+#include "core/catalogue.h"
+
 namespace talvo {
 
 const std::vector<std::string>& EnsembleModeComplet() {
@@ -75,7 +77,7 @@ EtatBarre MettreAJourBarreOutils(const EntreeBarre& e) {
              "BTNchrono", "BTNmontrerCacherFN"},
             true);
     s.visible["BTNzuno"] = false;
-    s.visible["BTNscoreAcquis"] = e.codeFeuille < 7000;
+    s.visible["BTNscoreAcquis"] = Traits(e.codeFeuille).scoreAcquis;
     activer({"Arbitrage1", "Bloquerlafeuille1", "CartoucheJugeArbitre1", "CartoucheRencontre1",
              "CartouchequipeA1", "CartouchequipeX1", "Dtruirelafeuille1", "Enregistrerleclasseursous1",
              "Inverserles2quipes1", "RapportJA1", "Rclamationsrserves1", "Saisiedesdoubles1",

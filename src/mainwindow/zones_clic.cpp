@@ -44,7 +44,8 @@ int ZoneRectoPro(int code, double x, double y) {
     if (PointDansRectangle(x, y, 59, haut, 85, bas) || PointDansRectangle(x, y, 124, haut, 150, bas))
       return ZONE_CARTONS;
     if (PointDansRectangle(x, y, 93, haut, 116, bas)) return ZONE_PARTIE + n;
-    if (PointDansRectangle(x, y, 12, haut, 52, bas) && ((code == 6408 && n == 3) || (code == 6501 && n == 5)))
+    if (PointDansRectangle(x, y, 12, haut, 52, bas) && Traits(code).zoneDoublePro &&
+        n == PartieDouble(code, 1))
       return ZONE_DOUBLE_1;
   }
   return ZONE_AUCUNE;
@@ -63,7 +64,7 @@ int ZoneRectoTroisBlocs(int code, double x, double y, BoutonSouris bouton) {
   } else if (PointDansRectangle(x, y, 10, 130, 200, 205.5)) {
     t = 130;
     decalage = 9;
-  } else if (code == 8009 && PointDansRectangle(x, y, 10, 210, 200, 285)) {
+  } else if (Traits(code).blocs == 3 && PointDansRectangle(x, y, 10, 210, 200, 285)) {
     t = 210;
     decalage = 18;
   }
@@ -112,25 +113,6 @@ int ZoneRectoGeneral(int code, double x, double y, BoutonSouris bouton) {
 
 }  // namespace
 
-DispositionRecto DispositionDuRecto(int code) {
-  switch (code) {
-    case 6408:
-    case 6500:
-    case 6501:
-    case 6502:
-    case 6503:
-    case 6504:
-      return DispositionRecto::Pro;
-    case 8006:
-    case 8009:
-      return DispositionRecto::TroisBlocs;
-    default:
-      return DispositionRecto::General;
-  }
-}
-
-bool RectoPortrait(int code) { return DispositionDuRecto(code) != DispositionRecto::General; }
-
 bool PointDansRectangle(double x, double y, double gauche, double haut, double droite, double bas) {
   return gauche < x && x < droite && haut < y && y < bas;
 }
@@ -144,7 +126,7 @@ int ZoneVersoCliquee(double x, double y) {
 }
 
 int ZoneRectoCliquee(int code, double x, double y, BoutonSouris bouton) {
-  switch (DispositionDuRecto(code)) {
+  switch (Traits(code).recto) {
     case DispositionRecto::Pro:
       return ZoneRectoPro(code, x, y);
     case DispositionRecto::TroisBlocs:
@@ -208,7 +190,7 @@ bool ZoneDuVerso(int zone) {
 }
 
 int LigneJoueurCliquee(int code, double x, double y) {
-  switch (DispositionDuRecto(code)) {
+  switch (Traits(code).recto) {
     case DispositionRecto::TroisBlocs:
       return 0;
     case DispositionRecto::Pro: {
@@ -266,7 +248,7 @@ int ClicsFeuille::ZoneCliquee(PointMm p, BoutonSouris bouton, bool verso, int& o
   const int code = d_.FeuilleCourante.GENREFEUILLE;
   int zone = ZonePageCliquee(code, verso, p.x, p.y, bouton);
   const int k = DoubleDeLaZone(zone);
-  if (k == 0 || !DoublesAutomatiques(code)) return zone;
+  if (k == 0 || !Traits(code).doublesAutomatiques) return zone;
   const Message question{MsgKind::Warning,
                          {},
                          cp("Les doubles sont constitués automatiquement.\rVoulez-vous modifier la "
@@ -275,7 +257,7 @@ int ClicsFeuille::ZoneCliquee(PointMm p, BoutonSouris bouton, bool verso, int& o
                          MsgButton::No,
                          {}};
   if (d_.Messages.Show(question) == MsgButton::No) return ZONE_AUCUNE;
-  if (!(zone == ZONE_DOUBLE_1 && code == 6501)) ouvrirDoubles = k;
+  if (!(zone == ZONE_DOUBLE_1 && Traits(code).ligue == Ligue::ProB)) ouvrirDoubles = k;
   return zone;
 }
 
@@ -323,7 +305,7 @@ ActionClic ClicsFeuille::Appuyer(PointMm p, BoutonSouris bouton, bool ctrl, bool
     AnnulerPermutation();
     if (PointsMarques(d_) || (zone != ZONE_EQUIPE_A && zone != ZONE_EQUIPE_X)) return finir();
     const int ligne = LigneJoueurCliquee(d_.FeuilleCourante.GENREFEUILLE, p.x, p.y);
-    if (DispositionDuRecto(d_.FeuilleCourante.GENREFEUILLE) == DispositionRecto::TroisBlocs)
+    if (Traits(d_.FeuilleCourante.GENREFEUILLE).recto == DispositionRecto::TroisBlocs)
       d_.Messages.Avertir(cp("Cette fonction n'est pas prise en compte pour ce type de feuille"));
     if (ligne < 1) return finir();
     cote_ = zone == ZONE_EQUIPE_A ? 0 : 1;

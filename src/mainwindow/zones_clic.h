@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/catalogue.h"
+
 class TDATA;
 namespace talvo {
 class Horloge;
@@ -37,12 +39,6 @@ enum ZoneFeuille : int {
 };
 
 enum class BoutonSouris { Gauche, Milieu, Droit };
-enum class DispositionRecto { Pro, TroisBlocs, General };
-
-DispositionRecto DispositionDuRecto(int code);
-// Fronts of 6408, 6500-6504, 8006 and 8009 are portrait; every other front and every back landscape.
-bool RectoPortrait(int code);
-
 // left < x < right and top < y < bottom.
 bool PointDansRectangle(double x, double y, double gauche, double haut, double droite, double bas);
 

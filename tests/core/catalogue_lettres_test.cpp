@@ -124,8 +124,9 @@ TEST(CatalogueLettres, LettresDesJoueursEtRangs) {
 
 TEST(CatalogueLettres, DoublesAutomatiques) {
   const std::set<int> automatiques = {206, 207, 41, 205, 203, 204, 184, 300, 301, 304, 308, 615, 4012, 4015};
-  for (int code : CodesFormats()) EXPECT_EQ(DoublesAutomatiques(code), automatiques.count(code) == 1) << code;
-  EXPECT_FALSE(DoublesAutomatiques(0));
+  for (int code : CodesFormats())
+    EXPECT_EQ(Traits(code).doublesAutomatiques, automatiques.count(code) == 1) << code;
+  EXPECT_FALSE(Traits(0).doublesAutomatiques);
 }
 
 TEST(CatalogueLettres, JoueurQuiPorteUneLettre) {

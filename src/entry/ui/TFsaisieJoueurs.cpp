@@ -20,6 +20,7 @@
 #include "bases/bases_equipe.h"
 #include "bases/ui/TFclubs.h"
 #include "bases/ui/TFsaisieZuno.h"
+#include "core/catalogue.h"
 #include "core/dates.h"
 #include "core/fichiers_annexes.h"
 #include "core/lettres.h"
@@ -114,7 +115,7 @@ const ChampLigne kChamps[] = {
 constexpr size_t kNbChamps = std::size(kChamps);
 constexpr int kLargeurLettre = 36, kLargeurCap = 36, kLargeurEffacer = 26, kEspace = 2;
 
-bool NaissanceEditable(int code) { return code == 406 || code == 3012; }
+bool NaissanceEditable(int code) { return Traits(code).dateNaissance; }
 
 QHBoxLayout* RangeeLigne(QWidget* w) {
   auto* h = new QHBoxLayout(w);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/catalogue.h"
 #include "core/classeur.h"
 #include "core/etat_rencontre.h"
 #include "core/feuille_courante.h"
@@ -128,7 +129,7 @@ void TFprincipale::OuvrirClasseur() {
   ChargementClasseurEnCours_ = true;
   ReconstruireOnglets(0);
   if (Tonglets->Nombre() > 0) {
-    if (d_.FeuilleCourante.GENREFEUILLE == 41) NomsJoueurs5et6(d_);
+    if (Traits(d_.FeuilleCourante.GENREFEUILLE).duos) NomsJoueurs5et6(d_);
     AfficherFeuilleActive();
   }
   d_.ArbitresFeuille.clear();

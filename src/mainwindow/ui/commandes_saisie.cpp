@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "core/catalogue.h"
 #include "core/feuille_courante.h"
 #include "core/tdata.h"
 #include "entry/scores_automatiques.h"
@@ -125,7 +126,8 @@ void CommandesSaisie::CommandeZone(const ActionClic& a) {
   // signatures, doubles (zone 15 of sheet 6501 has none) and the refereeing block
   const bool doubles =
       DoubleDeLaZone(a.zone) != 0 &&
-      (a.ouvrirDoubles != 0 || !(a.zone == ZONE_DOUBLE_1 && d_.FeuilleCourante.GENREFEUILLE == 6501));
+      (a.ouvrirDoubles != 0 ||
+       !(a.zone == ZONE_DOUBLE_1 && Traits(d_.FeuilleCourante.GENREFEUILLE).ligue == Ligue::ProB));
   const bool signature = a.zone >= ZONE_SIGNATURE_JA_RECTO && a.zone <= ZONE_SIGNATURE_X_VERSO;
   if (doubles || signature || a.zone == ZONE_ARBITRAGE) PasEncoreDisponible();
 }
