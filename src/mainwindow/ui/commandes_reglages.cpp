@@ -189,6 +189,12 @@ void CommandesReglages::ReglageEchelleClick() {
     pas->setObjectName("UDreglageEchelle");
     pas->setRange(50, 1000);
     connect(pas, &QSpinBox::valueChanged, edit, [edit](int v) { edit->setText(QString::number(v)); });
+    connect(edit, &QLineEdit::textEdited, pas, [pas](const QString& t) {
+      bool nombre = false;
+      const int v = t.trimmed().toInt(&nombre);
+      const QSignalBlocker bloque(pas);
+      if (nombre) pas->setValue(v);
+    });
     auto* ok = new QPushButton("OK", PNreglageEchelleMTK);
     ok->setObjectName("BTNReglageEchelleOK");
     connect(ok, &QPushButton::clicked, this, [this, edit] {
@@ -212,6 +218,10 @@ void CommandesReglages::ReglageEchelleClick() {
   }
   PNreglageEchelleMTK->findChild<QLineEdit*>("EreglageEchelle")
       ->setText(QString::number(h_.ReglagesCourants().EchelleImprimante));
+  // the up-down steps from the scale in use, without rewriting the field
+  auto* pas = PNreglageEchelleMTK->findChild<QSpinBox*>("UDreglageEchelle");
+  const QSignalBlocker bloque(pas);
+  pas->setValue(h_.ReglagesCourants().EchelleImprimante);
   if (QWidget* b = h_.BoutonBarre("BTNeditions"))
     PNreglageEchelleMTK->move(b->mapToGlobal(QPoint(b->width(), b->height())));
   PNreglageEchelleMTK->show();
