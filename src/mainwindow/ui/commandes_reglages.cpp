@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -32,7 +30,6 @@ void CommandesReglages::Enregistrer(RegistreCommandes& c) {
                 {"Configurerlchelleimprimante1Click", &CommandesReglages::Configurerlchelleimprimante1Click},
                 {"ecranDepartClick", &CommandesReglages::ecranDepartClick},
                 {"changerdepolice1Click", &CommandesReglages::changerdepolice1Click},
-                {"propritsdelimprimante1Click", &CommandesReglages::propritsdelimprimante1Click},
                 {"ReglageEchelleClick", &CommandesReglages::ReglageEchelleClick},
             });
 }
@@ -166,14 +163,6 @@ void CommandesReglages::changerdepolice1Click() {
   h_.ReglagesCourants().PoliceFeuille = police.family().toStdString();
   h_.EtatDessin().PoliceFeuille = h_.ReglagesCourants().PoliceFeuille;
   if (!d_.CheminClasseur.empty() && d_.FeuilleCourante.IDFEUILLE > 0) h_.DessinerRectoCourant();
-}
-
-void CommandesReglages::propritsdelimprimante1Click() {
-  QPrinter imprimante;
-  h_.SansTimer([&] {
-    QPageSetupDialog dlg(&imprimante, &h_.Fenetre());
-    dlg.exec();
-  });
 }
 
 void CommandesReglages::ReglageEchelleClick() {
