@@ -30,6 +30,7 @@ struct ResultatImpression {
   int pages = 0;   // pages sent
   int copies = 0;  // copies asked of the printer
   bool duplex = false;
+  bool annule = false;  // the output asked for the job was not given: nothing sent, nothing to report
 };
 
 class DocumentApercu {
@@ -103,7 +104,7 @@ class Imprimante {
   virtual ~Imprimante() = default;
   // Sends pages de to a (from 1, clamped) of the document with its copies and duplex setting, at
   // the printer scale in percent (100: actual size). Progress reports pages sent and the total.
-  // The printer asks for one copy again afterwards.
+  // Each job starts from one copy; a job that ends with pages 0 and copies above 0 was refused.
   virtual ResultatImpression Imprimer(const DocumentApercu& doc, int de, int a, int echelle,
                                       const std::function<void(int, int)>& progression) = 0;
 };

@@ -196,6 +196,12 @@ ResultatImpression ImprimerFeuille(Impression& job, GenreImpression g) {
   return res;
 }
 
+bool ImpressionRefusee(const ResultatImpression& r) { return !r.annule && r.copies > 0 && r.pages == 0; }
+
+void SignalerImpressionRefusee(TDATA& d) {
+  d.Messages.Avertir(cp("L'impression n'a pas pu être lancée : l'imprimante est indisponible.\rAbandon\r"));
+}
+
 std::optional<CommandeEditions> CommandeFicheComposition(TDATA& d, MenuCompo m) {
   if (d.CheminClasseur.empty()) {
     d.Messages.Avertir(cp(kAucuneFeuille));

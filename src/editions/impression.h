@@ -29,7 +29,7 @@ class HoteImpression {
   // The input query; nothing when cancelled (texts in code page 1252).
   virtual std::optional<std::string> Demander(const std::string& titre, const std::string& invite,
                                               const std::string& defaut) = 0;
-  // The printer set-up dialog before a two-sided job (its answer does not change the print).
+  // The print dialog before a two-sided job: the printer or file chosen there takes the job.
   virtual void ReglerImprimante() {}
   virtual void AvantImpression() {}  // hourglass, progress bar shown
   virtual void Progression(int /*imprimees*/, int /*total*/) {}
@@ -63,6 +63,10 @@ void DessinerPages(Impression& job, GenreImpression g, DocumentApercu& doc);
 
 // Runs the print command; the result says what was sent (no page: nothing printed).
 ResultatImpression ImprimerFeuille(Impression& job, GenreImpression g);
+
+// Copies asked but no page went out: the printer refused the job. The warning says so.
+bool ImpressionRefusee(const ResultatImpression& r);
+void SignalerImpressionRefusee(TDATA& d);
 
 // Composition-sheet commands of the editions menu: the print window's tag and mode, after the
 // checks (an open binder; the team swap question for the separate forms). Nothing: abandoned.

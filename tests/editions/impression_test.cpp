@@ -87,7 +87,7 @@ TEST_F(Impressions, PagesOrientationAndTwoSidedByCommand) {
       EXPECT_EQ(test::Paysage(pages[i]), k.paysage[i]) << k.code << " " << i;
     EXPECT_EQ(r.copies, 2);
     EXPECT_EQ(r.duplex, k.duplex);
-    EXPECT_EQ(p.imprimante.copyCount(), 1);
+    EXPECT_EQ(p.Prochaine()->copyCount(), 1);
     EXPECT_EQ(pages[0].Contient("NOMA1") || pages[0].Contient("NOMA1 Prenom"), k.noms)
         << k.code << " " << static_cast<int>(k.g);
     if (k.paysage.size() == 2) {

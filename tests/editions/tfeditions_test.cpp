@@ -164,18 +164,68 @@ TEST_F(Fenetre, CopiesCounterAndPrintingTheCurrentPage) {
   w.Timer1Timer();
   w.BTNsuivant->click();
   test::ImprimantePDF pdf;
-  w.Imprimante().setOutputFormat(QPrinter::PdfFormat);
-  w.Imprimante().setOutputFileName(pdf.dossier.filePath("sortie.pdf"));
+  w.Choix() = pdf.choix;
   w.show();
   w.Timer1->stop();
   w.Lapagecourante1Click();
   EXPECT_EQ(w.DerniereImpression().pages, 1);
   EXPECT_EQ(w.DerniereImpression().copies, 3);
-  EXPECT_EQ(w.Imprimante().copyCount(), 1);
+  EXPECT_EQ(NouvelleImprimante(w.Choix())->copyCount(), 1);
   EXPECT_FALSE(w.isVisible());
   const auto pages = pdf.Pages();
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(pages[0].Mot("NOMA4"));  // the page shown: second sub-team
+}
+
+// A job the printer refuses is said and keeps the window open; a PDF then chosen in the print
+// dialog is written whole, and the job after it asks for its file again.
+TEST_F(Fenetre, RefusedPrintIsReportedAndTheNextJobWritesItsPdf) {
+  Feuilles({4014});
+  w.Tag = 4014;
+  w.modeCompo = COMPO_SEPARES;
+  w.Timer1Timer();
+  test::ImprimantePDF pdf;
+  w.Choix().imprimante = "absente";  // a printer that takes no job
+  int dialogues = 0;
+  QString fichier = pdf.dossier.filePath("sortie.pdf");
+  w.dialogueImpression = [&](QPrinter& p) {
+    ++dialogues;
+    if (fichier.isEmpty()) return false;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(fichier);
+    return true;
+  };
+  w.show();
+  w.Timer1->stop();
+  c.messages.shown.clear();
+  w.BTNimprimerPageUnique->click();
+  EXPECT_EQ(w.DerniereImpression().pages, 0);
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_NE(c.messages.shown[0].text.find("l'imprimante est indisponible"), std::string::npos);
+  EXPECT_EQ(dialogues, 0);
+
+  // "..." then print: the file chosen there is written
+  w.proprietesImprimante->click();
+  EXPECT_EQ(dialogues, 1);
+  w.BTNimprimerPageUnique->click();
+  EXPECT_EQ(dialogues, 1);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.DerniereImpression().pages, 1);
+  EXPECT_TRUE(test::PdfValide(fichier));
+  EXPECT_EQ(pdf.Pages().size(), 1u);
+
+  // the next print asks again; cancelled, nothing is written over the file and nothing is said
+  std::filesystem::remove(fichier.toStdString());
+  fichier.clear();
+  w.show();
+  c.messages.shown.clear();
+  w.BTNimprimerPageUnique->click();
+  EXPECT_EQ(dialogues, 2);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(c.messages.shown.empty());
+  EXPECT_FALSE(std::filesystem::exists(pdf.dossier.filePath("sortie.pdf").toStdString()));
+  w.BTNfermer->click();
 }
 
 TEST_F(Fenetre, ClosingSetsThePaperBackToA4AndKeepsTheDrawnPages) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QPageLayout>
 #include <filesystem>
 
 #include "../../examples/classeur_exemple.h"
@@ -19,6 +20,7 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "support/lecture_pdf.h"
+#include "support/pages_pdf.h"
 #include "support/temp_root.h"
 
 namespace fs = std::filesystem;
@@ -74,9 +76,18 @@ struct FenetreImpression {
     };
     c.reglerImprimante = [this](QPrinter&) { ++reglages; };
     pdf = root.path() / "sortie.pdf";
-    c.Imprimante().setOutputFormat(QPrinter::PdfFormat);
-    c.Imprimante().setOutputFileName(QString::fromStdString(pdf.string()));
+    // a print to that file; the print dialog of each later job names it again
+    c.Choix().versFichier = true;
+    c.Choix().fichier = QString::fromStdString(pdf.string());
+    c.choisirSortie = [this](QPrinter& p) {
+      ++sorties;
+      if (pdf.empty()) return false;
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(QString::fromStdString(pdf.string()));
+      return true;
+    };
   }
+  int sorties = 0;  // print dialogs asking for the output file
 
   // Pages written by the last print (the file is removed afterwards).
   std::vector<talvo::test::PagePDF> Pages() {
@@ -172,14 +183,118 @@ TEST(CommandesImpression, ExemplairesHorsLimiteOuAnnulesNImprimentRien) {
 TEST(CommandesImpression, ImprimanteIndisponibleSignalee) {
   FenetreImpression f;
   f.Lancer(true);
-  f.w->Impression().Imprimante().setOutputFileName(
-      QString::fromStdString((f.root.path() / "absent" / "sortie.pdf").string()));
+  f.w->Impression().Choix().fichier =
+      QString::fromStdString((f.root.path() / "absent" / "sortie.pdf").string());
   f.reponses = {"1"};
   f.messages.shown.clear();
   f.w->Executer("Versodelafeuille1Click");
   EXPECT_EQ(f.w->Impression().DerniereImpression().pages, 0);
   EXPECT_TRUE(f.messages.Contient(talvo::cp("l'imprimante est indisponible")));
   EXPECT_TRUE(f.w->Timer1Actif());
+}
+
+// A job the printer refuses leaves the next one a clean printer: the PDF chosen in its print dialog
+// is written whole. A file is written by one job only: the job after it asks again.
+TEST(CommandesImpression, ApresUnEchecLImpressionSuivanteReussit) {
+  FenetreImpression f;
+  f.Lancer(true);
+  CommandesImpression& c = f.w->Impression();
+  c.Choix() = talvo::editions::ChoixImprimante{};
+  c.Choix().imprimante = "absente";  // a printer that takes no job
+  f.reponses = {"1"};
+  f.w->Executer("Rectodelafeuille1Click");
+  ASSERT_TRUE(f.messages.Contient(talvo::cp("l'imprimante est indisponible")));
+  EXPECT_EQ(c.DerniereImpression().pages, 0);
+
+  // the print dialog of the two-sided job chooses a PDF file
+  c.reglerImprimante = [&](QPrinter& p) {
+    ++f.reglages;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(f.pdf.string()));
+  };
+  struct Cas {
+    const char* commande;
+    int pages;
+    int sorties;  // print dialogs asking for the file
+  };
+  for (const Cas& k : {Cas{"Rectoversodelafeuille1Click", 2, 0}, Cas{"Rectodelafeuille1Click", 1, 1},
+                       Cas{"Versodelafeuille1Click", 1, 2}}) {
+    f.messages.shown.clear();
+    f.reponses = {"2"};
+    f.w->Executer(k.commande);
+    EXPECT_EQ(f.sorties, k.sorties) << k.commande;
+    EXPECT_EQ(c.DerniereImpression().pages, k.pages) << k.commande;
+    EXPECT_TRUE(talvo::test::PdfValide(QString::fromStdString(f.pdf.string()))) << k.commande;
+    EXPECT_EQ(static_cast<int>(f.Pages().size()), k.pages) << k.commande;
+    EXPECT_FALSE(f.messages.Contient(talvo::cp("l'imprimante est indisponible"))) << k.commande;
+  }
+  EXPECT_EQ(f.reglages, 1);
+
+  // the dialog cancelled: nothing is written and nothing is said
+  const fs::path fichier = f.pdf;
+  f.pdf.clear();
+  f.reponses = {"1"};
+  f.messages.shown.clear();
+  f.w->Executer("Versodelafeuille1Click");
+  EXPECT_TRUE(c.DerniereImpression().annule);
+  EXPECT_FALSE(fs::exists(fichier));
+  EXPECT_TRUE(f.messages.shown.empty());
+}
+
+// The page set-up of "propriétés de l'imprimante" holds for every later print: paper and margins
+// on the pages, printer, orientation and paper in the dialogs of the next jobs.
+TEST(CommandesImpression, ProprietesDeLImprimanteGardeesPourLesImpressionsSuivantes) {
+  FenetreImpression f;
+  f.Lancer(true);
+  CommandesImpression& c = f.w->Impression();
+  f.reponses = {"1"};
+  f.w->Executer("Versodelafeuille1Click");
+  const auto avant = f.Pages();
+  ASSERT_EQ(avant.size(), 1u);
+  ASSERT_FALSE(avant[0].mots.empty());
+
+  std::vector<QPageLayout> vues;  // what each page set-up dialog starts from
+  c.reglerPage = [&](QPrinter& p) {
+    vues.push_back(p.pageLayout());
+    p.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Portrait, QMarginsF(20, 15, 20, 15),
+                                QPageLayout::Millimeter));
+    return true;
+  };
+  ASSERT_TRUE(f.w->Executer("propritsdelimprimante1Click"));
+  std::vector<QPageLayout> dialogues;  // what the print dialogs of the next jobs show
+  c.choisirSortie = [&](QPrinter& p) {
+    dialogues.push_back(p.pageLayout());
+    p.setOutputFileName(QString::fromStdString(f.pdf.string()));
+    return true;
+  };
+  for (int i = 0; i < 2; ++i) {
+    f.reponses = {"1"};
+    f.w->Executer("Versodelafeuille1Click");
+    const auto pages = f.Pages();
+    ASSERT_EQ(pages.size(), 1u) << i;
+    EXPECT_NEAR(pages[0].largeur, 420, 1) << i;  // A3, the sheet's own landscape
+    EXPECT_NEAR(pages[0].hauteur, 297, 1) << i;
+    ASSERT_EQ(pages[0].mots.size(), avant[0].mots.size()) << i;
+    // the drawing starts at the top-left margin
+    EXPECT_NEAR(pages[0].mots[0].x1 - avant[0].mots[0].x1, 20, 0.5) << i;
+    EXPECT_NEAR(pages[0].mots[0].y1 - avant[0].mots[0].y1, 15, 0.5) << i;
+  }
+  ASSERT_EQ(dialogues.size(), 2u);
+  for (const QPageLayout& l : dialogues) {
+    EXPECT_EQ(l.pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(l.orientation(), QPageLayout::Portrait);
+  }
+  // the page set-up opened again starts from the choice
+  c.reglerPage = [&](QPrinter& p) {
+    vues.push_back(p.pageLayout());
+    return false;
+  };
+  f.w->Executer("propritsdelimprimante1Click");
+  ASSERT_EQ(vues.size(), 2u);
+  EXPECT_EQ(vues[1].pageSize().id(), QPageSize::A3);
+  EXPECT_NEAR(vues[1].margins(QPageLayout::Millimeter).left(), 20, 0.01);
+  ASSERT_TRUE(c.Choix().miseEnPage);
+  EXPECT_EQ(c.Choix().miseEnPage->pageSize().id(), QPageSize::A3);
 }
 
 TEST(CommandesImpression, FichesDeCompositionEtListesDansLaFenetreDesEditions) {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QToolButton>
 #include <fstream>
@@ -350,6 +351,38 @@ TEST(TFprincipale, ReglageRapideDeLEchelle) {
   EXPECT_EQ(w.ReglagesCourants().EchelleImprimante, 120);
   EXPECT_FALSE(panneau->isVisible());
   EXPECT_FALSE(fs::exists(f.root / "TALVOconfig" / "TALVO.kcfg"));
+}
+
+// The up-down of the quick printer scale steps from the scale in use and from the number typed.
+TEST(TFprincipale, ReglageRapideDeLEchellePartDeLEchelleCourante) {
+  Fenetre f;
+  const fs::path chemin = ClasseurExemple(f.root.path(), 2);
+  f.Lancer(QString::fromStdString(chemin.string()));
+  TFprincipale& w = *f.w;
+  w.ReglagesCourants().EchelleImprimante = 120;
+  w.Action("ReglageEchelle")->trigger();
+  auto* panneau = w.findChild<QWidget*>("PNreglageEchelleMTK");
+  ASSERT_NE(panneau, nullptr);
+  auto* edit = panneau->findChild<QLineEdit*>("EreglageEchelle");
+  auto* pas = panneau->findChild<QSpinBox*>("UDreglageEchelle");
+  ASSERT_NE(pas, nullptr);
+  EXPECT_EQ(edit->text(), "120");
+  EXPECT_EQ(pas->value(), 120);
+  pas->stepUp();
+  EXPECT_EQ(edit->text(), "121");
+  edit->setText("90");
+  emit edit->textEdited("90");  // as typed
+  pas->stepDown();
+  EXPECT_EQ(edit->text(), "89");
+  panneau->findChild<QPushButton*>("BTNReglageEchelleOK")->click();
+  EXPECT_EQ(w.ReglagesCourants().EchelleImprimante, 89);
+
+  // shown again after a change made elsewhere: it starts from that scale
+  w.ReglagesCourants().EchelleImprimante = 75;
+  w.Action("ReglageEchelle")->trigger();
+  EXPECT_EQ(pas->value(), 75);
+  pas->stepUp();
+  EXPECT_EQ(edit->text(), "76");
 }
 
 // The tab look of onglets.kcfg is applied at start-up: a strip at the left, fixed tab widths.

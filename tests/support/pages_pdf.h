@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
 
 #include "editions/document.h"
 #include "editions/ui/ImprimanteQt.h"
@@ -10,15 +12,22 @@
 
 namespace talvo::test {
 
-// A printer writing a PDF file in a temporary folder.
+// A printer writing a PDF file in a temporary folder; each job's print dialog names that file again.
 struct ImprimantePDF {
   QTemporaryDir dossier;
-  QPrinter imprimante{QPrinter::HighResolution};
-  editions::ImprimanteQt sortie{imprimante};  // what a print job is given
+  editions::ChoixImprimante choix;
+  int demandes = 0;  // print dialogs shown for the output file
+  editions::ImprimanteQt sortie{choix, [this](QPrinter& p) {
+                                  ++demandes;
+                                  p.setOutputFileName(dossier.filePath("sortie.pdf"));
+                                  return true;
+                                }};  // what a print job is given
   ImprimantePDF() {
-    imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(dossier.filePath("sortie.pdf"));
+    choix.versFichier = true;
+    choix.fichier = dossier.filePath("sortie.pdf");
   }
+  // The printer the next job starts from.
+  std::unique_ptr<QPrinter> Prochaine() const { return editions::NouvelleImprimante(choix); }
   std::vector<PagePDF> Pages() const {
     QFile f(dossier.filePath("sortie.pdf"));
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -30,6 +39,12 @@ inline std::vector<PagePDF> PagesDocument(const editions::DocumentApercu& doc) {
   ImprimantePDF p;
   p.sortie.Imprimer(doc, 1, doc.NombrePages(), 100, {});
   return p.Pages();
+}
+
+// The file is a sound PDF for qpdf (no error, no warning).
+inline bool PdfValide(const QString& chemin) {
+  return QFile::exists(chemin) &&
+         std::system(("qpdf --check '" + chemin.toStdString() + "' >/dev/null 2>&1").c_str()) == 0;
 }
 
 inline bool Paysage(const PagePDF& p) { return p.largeur > p.hauteur; }

@@ -1,9 +1,9 @@
 #include "editions/ui/ImprimanteQt.h"
 
-#include <QPageLayout>
+#include <QApplication>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPrintDialog>
 #include <algorithm>
 
 namespace talvo::editions {
@@ -26,36 +26,76 @@ QPageSize::PageSizeId TaillePapier(Papier p) {
 
 }  // namespace
 
+std::unique_ptr<QPrinter> NouvelleImprimante(const ChoixImprimante& c) {
+  auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!c.imprimante.isEmpty()) p->setPrinterName(c.imprimante);
+  if (c.versFichier) {
+    p->setOutputFormat(QPrinter::PdfFormat);
+    if (!c.fichier.isEmpty()) p->setOutputFileName(c.fichier);
+  }
+  p->setColorMode(c.couleur);
+  if (c.miseEnPage) p->setPageLayout(*c.miseEnPage);
+  return p;
+}
+
+void RetenirChoix(const QPrinter& p, ChoixImprimante& c, bool miseEnPage) {
+  c.versFichier = p.outputFormat() == QPrinter::PdfFormat;
+  c.fichier = c.versFichier ? p.outputFileName() : QString();
+  if (!c.versFichier) c.imprimante = p.printerName();
+  c.couleur = p.colorMode();
+  if (miseEnPage) c.miseEnPage = p.pageLayout();
+}
+
+bool DialogueImpression(QPrinter& p, QWidget* parent) {
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  QPrintDialog dialogue(&p, parent);
+  const bool ok = dialogue.exec() == QDialog::Accepted;
+  QApplication::restoreOverrideCursor();
+  return ok;
+}
+
 ResultatImpression ImprimanteQt::Imprimer(const DocumentApercu& doc, int de, int a, int echelle,
                                           const std::function<void(int, int)>& progression) {
-  // the next job asks for its own copies
-  struct UneCopie {
-    QPrinter& p;
-    ~UneCopie() { p.setCopyCount(1); }
-  } apres{imprimante_};
   ResultatImpression r;
   de = std::max(de, 1);
   a = std::min(a, doc.NombrePages());
   if (de > a) return r;
+  const std::unique_ptr<QPrinter> imprimante = NouvelleImprimante(choix_);
+  if (choix_.versFichier && choix_.fichier.isEmpty()) {
+    if (!demanderSortie_ || !demanderSortie_(*imprimante)) {
+      r.annule = true;
+      return r;
+    }
+    RetenirChoix(*imprimante, choix_, false);
+  }
+  // a file is written once: the next job asks for its own rather than write over it
+  if (imprimante->outputFormat() == QPrinter::PdfFormat) choix_.fichier.clear();
   const int total = a - de + 1;
   r.copies = std::max(doc.copies, 1);
   r.duplex = doc.duplex;
-  imprimante_.setCopyCount(r.copies);
-  imprimante_.setDuplex(doc.duplex ? QPrinter::DuplexShortSide : QPrinter::DuplexNone);
-  imprimante_.setFullPage(true);
+  imprimante->setCopyCount(r.copies);
+  imprimante->setDuplex(doc.duplex ? QPrinter::DuplexShortSide : QPrinter::DuplexNone);
+  // without a page set-up the drawing starts at the corner of the paper
+  imprimante->setFullPage(!choix_.miseEnPage);
   auto mise = [&](int page) {
-    return QPageLayout(QPageSize(TaillePapier(doc.PapierPage(page))),
-                       doc.PaysagePage(page) ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPageSize taille(TaillePapier(doc.PapierPage(page)));
+    QMarginsF marges;
+    if (choix_.miseEnPage) {
+      // the paper chosen replaces the usual one; a page laid out for another paper keeps it
+      if (doc.PapierPage(page) == Papier::A4) taille = choix_.miseEnPage->pageSize();
+      marges = choix_.miseEnPage->margins(QPageLayout::Millimeter);
+    }
+    return QPageLayout(taille, doc.PaysagePage(page) ? QPageLayout::Landscape : QPageLayout::Portrait, marges,
+                       QPageLayout::Millimeter);
   };
-  imprimante_.setPageLayout(mise(de));
+  imprimante->setPageLayout(mise(de));
   QPainter peintre;
-  if (!peintre.begin(&imprimante_)) return r;
+  if (!peintre.begin(imprimante.get())) return r;
   const double facteur = (echelle > 0 ? echelle : 100) / 100.0;
   for (int page = de; page <= a; ++page) {
     if (page > de) {
-      imprimante_.setPageLayout(mise(page));
-      imprimante_.newPage();
+      imprimante->setPageLayout(mise(page));
+      if (!imprimante->newPage()) break;
     }
     peintre.save();
     peintre.scale(facteur, facteur);
@@ -65,7 +105,8 @@ ResultatImpression ImprimanteQt::Imprimer(const DocumentApercu& doc, int de, int
     ++r.pages;
     if (progression) progression(r.pages, total);
   }
-  peintre.end();
+  // a job the printer does not take to its end sent nothing
+  if (!peintre.end() || r.pages < total) r.pages = 0;
   return r;
 }
 

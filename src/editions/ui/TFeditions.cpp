@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPrintDialog>
 #include <QProgressBar>
 #include <QRubberBand>
 #include <QSpinBox>
@@ -18,6 +17,7 @@
 #include "core/fichiers_annexes.h"
 #include "core/tdata.h"
 #include "editions/diapo.h"
+#include "editions/impression.h"
 #include "editions/ui/ApercuPages.h"
 #include "editions/ui/ImprimanteQt.h"
 #include "platform/cp1252.h"
@@ -60,8 +60,7 @@ bool DocumentPrevu(int tag) {
 
 }  // namespace
 
-TFeditions::TFeditions(TDATA& d, QWidget* parent)
-    : QDialog(parent), d_(d), compo_(d), imprimante_(QPrinter::HighResolution) {
+TFeditions::TFeditions(TDATA& d, QWidget* parent) : QDialog(parent), d_(d), compo_(d) {
   setObjectName("TFeditions");
   setWindowTitle("Editions");
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -279,13 +278,19 @@ void TFeditions::Imprimer(int de, int a) {
   doc_.copies = nbExemplaires;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PB->show();
-  derniere_ = talvo::editions::ImprimanteQt(imprimante_)
-                  .Imprimer(doc_, de, a, echelleImprimante, [this](int fait, int total) {
-                    PB->setMaximum(total);
-                    PB->setValue(fait);
-                  });
+  talvo::editions::ImprimanteQt imprimante(*choix_, [this](QPrinter& p) { return DialogueImpression(p); });
+  derniere_ = imprimante.Imprimer(doc_, de, a, echelleImprimante, [this](int fait, int total) {
+    PB->setMaximum(total);
+    PB->setValue(fait);
+  });
   PB->hide();
   QApplication::restoreOverrideCursor();
+  // a refused job is said and the document stays for another try; a cancelled one stays silently
+  if (derniere_.annule) return;
+  if (talvo::editions::ImpressionRefusee(derniere_)) {
+    talvo::editions::SignalerImpressionRefusee(d_);
+    return;
+  }
   accept();
 }
 
@@ -293,9 +298,14 @@ void TFeditions::outeslespages1Click() { Imprimer(1, doc_.NombrePages()); }
 void TFeditions::Lapagecourante1Click() { Imprimer(doc_.PageCourante(), doc_.PageCourante()); }
 void TFeditions::BTNimprimerPageUniqueClick() { outeslespages1Click(); }
 
+bool TFeditions::DialogueImpression(QPrinter& p) {
+  if (dialogueImpression) return dialogueImpression(p);
+  return talvo::editions::DialogueImpression(p, this);
+}
+
 void TFeditions::proprietesImprimanteClick() {
-  QPrintDialog dlg(&imprimante_, this);
-  dlg.exec();
+  const std::unique_ptr<QPrinter> p = talvo::editions::NouvelleImprimante(*choix_);
+  if (DialogueImpression(*p)) talvo::editions::RetenirChoix(*p, *choix_, false);
 }
 
 void TFeditions::BTNcreerDiapoClick() {

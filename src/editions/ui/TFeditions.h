@@ -4,13 +4,13 @@
 // pages through it, zooms, sets the copies and prints all pages or the page shown.
 #include <QDialog>
 #include <QPoint>
-#include <QPrinter>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "editions/compo_imprimee.h"
 #include "editions/document.h"
+#include "editions/ui/ImprimanteQt.h"
 
 class QLabel;
 class QProgressBar;
@@ -48,7 +48,11 @@ class TFeditions : public QDialog {
 
   talvo::editions::DocumentApercu& Document() { return doc_; }
   talvo::editions::TcompoJoueurs& Compo() { return compo_; }
-  QPrinter& Imprimante() { return imprimante_; }
+  // The printer choices of the run (the main window's once shared; the window's own before).
+  talvo::editions::ChoixImprimante& Choix() { return *choix_; }
+  void PartagerChoix(talvo::editions::ChoixImprimante& c) { choix_ = &c; }
+  // The print dialog (printer or PDF file); false when cancelled (tests give their own).
+  std::function<bool(QPrinter&)> dialogueImpression;
   const talvo::editions::ResultatImpression& DerniereImpression() const { return derniere_; }
 
   void AppliquerNombreExemplaires(int edition);
@@ -98,10 +102,12 @@ class TFeditions : public QDialog {
   void EditionToutesFeuilles();
   void DocumentAbsent();
   void MontrerPage();
+  bool DialogueImpression(QPrinter& p);
 
   TDATA& d_;
   talvo::editions::DocumentApercu doc_;
   talvo::editions::TcompoJoueurs compo_;
-  QPrinter imprimante_;
+  talvo::editions::ChoixImprimante propres_;
+  talvo::editions::ChoixImprimante* choix_ = &propres_;
   talvo::editions::ResultatImpression derniere_;
 };

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
-#include <QPrintDialog>
+#include <QPageSetupDialog>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -49,6 +49,7 @@ void CommandesImpression::Enregistrer(RegistreCommandes& commandes) {
     commandes.Ajouter(nom, [this, m = m] { FicheComposition(m); });
   commandes.Ajouter("Listedescodesdesfeuilles1Click", [this] { Liste(20); });
   commandes.Ajouter("Listedesarbitresnonjoueurs1Click", [this] { Liste(30); });
+  commandes.Ajouter("propritsdelimprimante1Click", [this] { propritsdelimprimante1Click(); });
 }
 
 TFeditions& CommandesImpression::Editions() {
@@ -60,6 +61,7 @@ TFeditions& CommandesImpression::Editions() {
     editions_->onglets.afficherFeuille = [this] { h_.AfficherFeuilleActive(); };
     editions_->onglets.classeurHyper = [] { return 0; };  // hyper-binders are not opened here
   }
+  editions_->PartagerChoix(choix_);
   editions_->echelleImprimante = h_.ReglagesCourants().EchelleImprimante;
   return *editions_;
 }
@@ -90,14 +92,11 @@ void CommandesImpression::Liste(int tag) {
 
 void CommandesImpression::ImprimerFeuille(ed::GenreImpression g) {
   h_.SansTimer([&] {
-    ed::ImprimanteQt imprimante(imprimante_);
+    ed::ImprimanteQt imprimante(choix_, [this](QPrinter& p) { return ChoisirSortie(p); });
     ed::Impression job{d_, h_.EtatDessin(), imprimante, *this, h_.ReglagesCourants().EchelleImprimante};
     derniere_ = ed::ImprimerFeuille(job, g);
     if (curseur_) ApresImpression();  // a printer error must not leave the hourglass
-    // copies asked but no page went out: the printer refused the job
-    if (derniere_.copies > 0 && derniere_.pages == 0)
-      d_.Messages.Avertir(
-          talvo::cp("L'impression n'a pas pu être lancée : l'imprimante est indisponible.\rAbandon\r"));
+    if (ed::ImpressionRefusee(derniere_)) ed::SignalerImpressionRefusee(d_);
   });
 }
 
@@ -113,12 +112,32 @@ std::optional<std::string> CommandesImpression::Demander(const std::string& titr
 }
 
 void CommandesImpression::ReglerImprimante() {
+  const std::unique_ptr<QPrinter> p = ed::NouvelleImprimante(choix_);
   if (reglerImprimante) {
-    reglerImprimante(imprimante_);
+    reglerImprimante(*p);
+  } else if (!ed::DialogueImpression(*p, &h_.Fenetre())) {
     return;
   }
-  QPrintDialog dialogue(&imprimante_, &h_.Fenetre());
-  dialogue.exec();
+  ed::RetenirChoix(*p, choix_, false);
+}
+
+bool CommandesImpression::ChoisirSortie(QPrinter& p) {
+  if (choisirSortie) return choisirSortie(p);
+  return ed::DialogueImpression(p, &h_.Fenetre());
+}
+
+void CommandesImpression::propritsdelimprimante1Click() {
+  const std::unique_ptr<QPrinter> p = ed::NouvelleImprimante(choix_);
+  bool ok = false;
+  h_.SansTimer([&] {
+    if (reglerPage) {
+      ok = reglerPage(*p);
+    } else {
+      QPageSetupDialog dialogue(p.get(), &h_.Fenetre());
+      ok = dialogue.exec() == QDialog::Accepted;
+    }
+  });
+  if (ok) ed::RetenirChoix(*p, choix_, true);
 }
 
 void CommandesImpression::AvantImpression() {

@@ -2,13 +2,13 @@
 // Printing from the main window: the sheet prints (front, back, both, without scores, blank forms)
 // sent straight to the printer, and the composition sheets and lists shown in the print window.
 #include <QObject>
-#include <QPrinter>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "drawing/etat_dessin.h"
 #include "editions/impression.h"
+#include "editions/ui/ImprimanteQt.h"
 #include "mainwindow/ui/hote_commandes.h"
 
 class QProgressBar;
@@ -25,7 +25,8 @@ class CommandesImpression : public QObject, public talvo::editions::HoteImpressi
   // Adds the print handlers of the editions and configuration menus under their names.
   void Enregistrer(RegistreCommandes& commandes);
 
-  QPrinter& Imprimante() { return imprimante_; }
+  // The printer, paper and margins chosen for the run; every job's printer is set up from them.
+  talvo::editions::ChoixImprimante& Choix() { return choix_; }
   TFeditions& Editions();
   const talvo::editions::ResultatImpression& DerniereImpression() const { return derniere_; }
 
@@ -34,8 +35,15 @@ class CommandesImpression : public QObject, public talvo::editions::HoteImpressi
   // The copies query; nothing when cancelled (tests give their own).
   std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)>
       demander;
-  // The printer set-up dialog (tests give their own).
+  // The print dialog before a two-sided job (tests give their own).
   std::function<void(QPrinter&)> reglerImprimante;
+  // The print dialog of a job whose output file must be asked again; false when cancelled.
+  std::function<bool(QPrinter&)> choisirSortie;
+  // The page set-up dialog of "propriétés de l'imprimante"; false when cancelled.
+  std::function<bool(QPrinter&)> reglerPage;
+
+  // "propriétés de l'imprimante": the page set-up, kept for every later job.
+  void propritsdelimprimante1Click();
 
   void ImprimerFeuille(talvo::editions::GenreImpression g);
   void FicheComposition(talvo::editions::MenuCompo m);
@@ -53,10 +61,11 @@ class CommandesImpression : public QObject, public talvo::editions::HoteImpressi
 
  private:
   void Montrer(TFeditions& ed);
+  bool ChoisirSortie(QPrinter& p);
 
   TDATA& d_;
   HoteCommandes& h_;
-  QPrinter imprimante_;
+  talvo::editions::ChoixImprimante choix_;
   QProgressBar* PB = nullptr;
   TFeditions* editions_ = nullptr;
   bool curseur_ = false;

@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -33,7 +31,6 @@ void CommandesReglages::Enregistrer(RegistreCommandes& c) {
                 {"Configurerlchelleimprimante1Click", &CommandesReglages::Configurerlchelleimprimante1Click},
                 {"ecranDepartClick", &CommandesReglages::ecranDepartClick},
                 {"changerdepolice1Click", &CommandesReglages::changerdepolice1Click},
-                {"propritsdelimprimante1Click", &CommandesReglages::propritsdelimprimante1Click},
                 {"ReglageEchelleClick", &CommandesReglages::ReglageEchelleClick},
             });
 }
@@ -169,14 +166,6 @@ void CommandesReglages::changerdepolice1Click() {
   if (!d_.CheminClasseur.empty() && d_.FeuilleCourante.IDFEUILLE > 0) h_.DessinerRectoCourant();
 }
 
-void CommandesReglages::propritsdelimprimante1Click() {
-  QPrinter imprimante;
-  h_.SansTimer([&] {
-    QPageSetupDialog dlg(&imprimante, &h_.Fenetre());
-    dlg.exec();
-  });
-}
-
 void CommandesReglages::ReglageEchelleClick() {
   if (!PNreglageEchelleMTK) {
     // quick printer scale: not written to the settings file
@@ -190,6 +179,12 @@ void CommandesReglages::ReglageEchelleClick() {
     pas->setObjectName("UDreglageEchelle");
     pas->setRange(50, 1000);
     connect(pas, &QSpinBox::valueChanged, edit, [edit](int v) { edit->setText(QString::number(v)); });
+    connect(edit, &QLineEdit::textEdited, pas, [pas](const QString& t) {
+      bool nombre = false;
+      const int v = t.trimmed().toInt(&nombre);
+      const QSignalBlocker bloque(pas);
+      if (nombre) pas->setValue(v);
+    });
     auto* ok = new QPushButton("OK", PNreglageEchelleMTK);
     ok->setObjectName("BTNReglageEchelleOK");
     connect(ok, &QPushButton::clicked, this, [this, edit] {
@@ -212,6 +207,10 @@ void CommandesReglages::ReglageEchelleClick() {
   }
   PNreglageEchelleMTK->findChild<QLineEdit*>("EreglageEchelle")
       ->setText(QString::number(h_.ReglagesCourants().EchelleImprimante));
+  // the up-down steps from the scale in use, without rewriting the field
+  auto* pas = PNreglageEchelleMTK->findChild<QSpinBox*>("UDreglageEchelle");
+  const QSignalBlocker bloque(pas);
+  pas->setValue(h_.ReglagesCourants().EchelleImprimante);
   if (QWidget* b = h_.BoutonBarre("BTNeditions"))
     PNreglageEchelleMTK->move(b->mapToGlobal(QPoint(b->width(), b->height())));
   PNreglageEchelleMTK->show();

@@ -1,7 +1,7 @@
 #pragma once
 // Settings commands of the main window: mode, date validation, round or day, toolbar size and
-// printer scale, each written to the settings file at once; the start screen, the sheet font, the
-// printer set-up and the quick printer scale.
+// printer scale, each written to the settings file at once; the start screen, the sheet font and
+// the quick printer scale (the printer set-up is with the print commands).
 #include <QObject>
 
 #include "mainwindow/ui/hote_commandes.h"
@@ -21,7 +21,6 @@ class CommandesReglages : public QObject {
   void Configurerlchelleimprimante1Click();
   void ecranDepartClick();
   void changerdepolice1Click();
-  void propritsdelimprimante1Click();
   void ReglageEchelleClick();
 
  private:
