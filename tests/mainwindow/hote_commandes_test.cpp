@@ -15,7 +15,7 @@
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_affichage.h"
-#include "mainwindow/ui/commandes_cartouches.h"
+#include "mainwindow/ui/commandes_blocs.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
 
@@ -84,7 +84,7 @@ struct FamilleSansFenetre : ::testing::Test {
 
 // A block whose dialog is not built runs its checks first, then says it is not available.
 TEST_F(FamilleSansFenetre, BlocAVenirSesRefusPuisPasEncoreDisponible) {
-  CommandesCartouches famille(c.d, h);
+  CommandesBlocs famille(c.d, h);
   famille.Enregistrer(commandes);
   struct Cas {
     const char* commande;
@@ -111,7 +111,7 @@ TEST_F(FamilleSansFenetre, BlocAVenirSesRefusPuisPasEncoreDisponible) {
 
 // The referee's signed front kept: the sheet is drawn again as it was and nothing else happens.
 TEST_F(FamilleSansFenetre, CartoucheJugeArbitreSigneGardeLaFeuille) {
-  CommandesCartouches famille(c.d, h);
+  CommandesBlocs famille(c.d, h);
   famille.Enregistrer(commandes);
   const int r = c.d.CDSsignatures.AppendRow();
   c.d.CDSsignatures.Set(r, "IDfeuille", talvo::Value(int32_t{1}));

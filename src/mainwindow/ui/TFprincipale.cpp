@@ -23,7 +23,7 @@
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_affichage.h"
-#include "mainwindow/ui/commandes_cartouches.h"
+#include "mainwindow/ui/commandes_blocs.h"
 #include "mainwindow/ui/commandes_classeur.h"
 #include "mainwindow/ui/commandes_equipes.h"
 #include "mainwindow/ui/commandes_impression.h"
@@ -273,7 +273,7 @@ void TFprincipale::EnregistrerCommandes() {
   nouvelleFeuille_ = Ajouter<CommandesNouvelleFeuille>();
   impression_ = Ajouter<CommandesImpression>();
   equipes_ = Ajouter<CommandesEquipes>();
-  Ajouter<CommandesCartouches>();
+  Ajouter<CommandesBlocs>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }

@@ -1,19 +1,19 @@
-#include "mainwindow/ui/commandes_cartouches.h"
+#include "mainwindow/ui/commandes_blocs.h"
 
 #include "core/feuille_courante.h"
 #include "core/signatures_feuille.h"
 #include "core/tdata.h"
 #include "entry/controles_commandes.h"
 
-CommandesCartouches::CommandesCartouches(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
+CommandesBlocs::CommandesBlocs(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
-void CommandesCartouches::Enregistrer(RegistreCommandes& c) {
+void CommandesBlocs::Enregistrer(RegistreCommandes& c) {
   c.AVenir("CartoucheJugeArbitre1Click", [this] { return RefusCartoucheJugeArbitre(); });
   for (const char* nom : {"Rclamationsrserves1Click", "Saisiecartons1Click", "RapportJA1Click"})
     c.AVenir(nom, [this] { return RefusVerso(); });
 }
 
-bool CommandesCartouches::RefusCartoucheJugeArbitre() {
+bool CommandesBlocs::RefusCartoucheJugeArbitre() {
   if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR | talvo::CONTROLE_VERROU).refuse) return true;
   if (SignatureExiste(d_, d_.FeuilleCourante.IDFEUILLE, SIGNATURE_JA_RECTO) && !DebloquerSignaturesJA(d_)) {
     ChargerFeuille(d_, d_.FeuilleCourante.IDFEUILLE);
@@ -23,7 +23,7 @@ bool CommandesCartouches::RefusCartoucheJugeArbitre() {
   return false;
 }
 
-bool CommandesCartouches::RefusVerso() {
+bool CommandesBlocs::RefusVerso() {
   return talvo::ControlerCommande(
              d_, talvo::CONTROLE_CLASSEUR | talvo::CONTROLE_VERROU | talvo::CONTROLE_CAPITAINES_VERSO)
       .refuse;

@@ -5,11 +5,11 @@
 
 #include "mainwindow/ui/hote_commandes.h"
 
-class CommandesCartouches : public QObject {
+class CommandesBlocs : public QObject {
   Q_OBJECT
 
  public:
-  CommandesCartouches(TDATA& d, HoteCommandes& h);
+  CommandesBlocs(TDATA& d, HoteCommandes& h);
 
   void Enregistrer(RegistreCommandes& commandes);
 
