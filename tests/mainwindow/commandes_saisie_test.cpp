@@ -273,12 +273,12 @@ TEST_F(FenetreSaisie, DoublePressionSurUnBlocAVenirLeDit) {
     c.messages.shown.clear();
     const QPoint p = Pixel(x, y);
     Presser(p);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    c.horloge.ticks += 30;  // the second press 30 ms later
     Presser(p);
     ASSERT_EQ(c.messages.shown.size(), 1u) << "zone " << zone;
     EXPECT_EQ(c.messages.shown[0].text, talvo::cp("Cette fonction n'est pas encore disponible."));
     EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);
     EXPECT_TRUE(w->Timer1Actif());
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    c.horloge.ticks += 600;
   }
 }
