@@ -19,6 +19,11 @@ class MessagesConsole : public talvo::MessageService {
     std::fprintf(stderr, "%s\n", talvo::Cp1252VersUtf8(m.text).c_str());
     return m.buttons.empty() ? talvo::MsgButton::Ok : m.buttons.front();
   }
+  // No one to ask: a text is its default, a file is not given.
+  std::optional<std::string> Demander(const talvo::QuestionTexte& q) override { return q.defaut; }
+  std::optional<std::filesystem::path> ChoisirFichier(const talvo::QuestionFichier&) override {
+    return std::nullopt;
+  }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "core/fichiers.h"
@@ -60,9 +61,13 @@ int main(int argc, char** argv) {
   talvo::QtMessageService messages(nullptr, "TALVO");
   // TALVO_ATTENTE_MS: the wait at the end of start-up, in milliseconds (3000 when unset)
   const char* attente = std::getenv("TALVO_ATTENTE_MS");
-  TDATA d(talvo::ResoudreRacine(), messages);
+  // the one real clock and the random series, seeded with the time of start-up
+  talvo::SerieAleatoire hasard(static_cast<uint32_t>(std::time(nullptr)));
+  TDATA d(talvo::ResoudreRacine(), messages, talvo::Horloge::Systeme(), hasard);
   const QStringList arguments = QCoreApplication::arguments();
   TFprincipale principale(d, version, nullptr, arguments.size() > 1 ? arguments.at(1) : QString());
+  messages.DefinirFenetre(&principale,
+                          [&principale](const std::function<void()>& f) { principale.SansTimer(f); });
   if (attente != nullptr && *attente != '\0') principale.DefinirAttenteDemarrage(std::atoi(attente));
   principale.show();
   return app.exec();

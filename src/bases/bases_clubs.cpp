@@ -73,10 +73,6 @@ typeJoueur InscritDeLigne(TDATA& d, int row, const talvo::Horloge& h) {
   return j;
 }
 
-const talvo::Horloge& HorlogeDe(const ContexteRecherche& c) {
-  return c.horloge ? *c.horloge : talvo::Horloge::Systeme();
-}
-
 void AvertirPasUneBase(TDATA& d, const std::filesystem::path& chemin) {
   d.Messages.Avertir(chemin.string() + talvo::cp(" n'est pas une base de licenciés.") + "\r" + "Abandon" +
                      "\r");
@@ -349,7 +345,7 @@ void ChercherLicencieParLicenceEtClub(TDATA& d, const std::string& club, const s
   const int r =
       d.CDSinscrits.FindRow({"NUMEROLICENCE", "NUMEROCLUB"}, {talvo::Value{licence}, talvo::Value{club}});
   if (r >= 0) {
-    j = InscritDeLigne(d, r, HorlogeDe(c));
+    j = InscritDeLigne(d, r, d.Horloge);
     return;
   }
   const std::string p = FichierBaseClub(d, club);
@@ -378,7 +374,7 @@ void ChercherLicencieParLicence(TDATA& d, const std::string& licence, typeJoueur
   d.CDSinscrits.SetFiltered(false);
   const int r = d.CDSinscrits.FindRow("NUMEROLICENCE", talvo::Value{licence});
   if (r >= 0) {
-    j = InscritDeLigne(d, r, HorlogeDe(c));
+    j = InscritDeLigne(d, r, d.Horloge);
     return;
   }
   const std::vector<typeBase> liste = d.ListeBases;
@@ -395,7 +391,7 @@ void ChercherLicencieDansBaseClub(TDATA& d, const std::string& club, const std::
 }
 
 std::vector<typeJoueur> ChercherLicenciesParNom(TDATA& d, const std::string& debutNom,
-                                                const std::string& club, const ContexteRecherche& c) {
+                                                const std::string& club, const ContexteRecherche& /*c*/) {
   const std::string debut = DoublerApostrophes(Majuscules(Rogner(debutNom)));
   std::vector<typeJoueur> r;
   std::set<std::string> licences;
@@ -406,7 +402,7 @@ std::vector<typeJoueur> ChercherLicenciesParNom(TDATA& d, const std::string& deb
     r.push_back(j);
   };
   d.CDSinscrits.SetFiltered(false);
-  for (int i = 0; i < d.CDSinscrits.RowCount(); ++i) garder(InscritDeLigne(d, i, HorlogeDe(c)));
+  for (int i = 0; i < d.CDSinscrits.RowCount(); ++i) garder(InscritDeLigne(d, i, d.Horloge));
   std::set<std::string> lus;
   const std::vector<typeBase> liste = d.ListeBases;
   for (const typeBase& b : liste) {

@@ -44,7 +44,7 @@ int IndiceBaseParNom(TDATA& d, const std::string& partieNom);
 int CompterInscritsClub(TDATA& d, const std::string& numeroClub);
 
 // Half-year phases of date texts "dd/mm/yyyy..."; an unreadable date is in no phase.
-bool EstDePhaseCourante(const std::string& date, const talvo::Horloge& h = talvo::Horloge::Systeme());
+bool EstDePhaseCourante(const std::string& date, const talvo::Horloge& h);
 bool MemePhase(const std::string& date1, const std::string& date2);
 
 // Merges the file's licensees into CDSinscrits by IDLICENCIE; false, with CDSinscrits unchanged,
@@ -53,7 +53,6 @@ bool ImporterBaseDansClasseur(TDATA& d, const std::string& chemin);
 
 // ---- look-ups; the out record is always written (blank when nothing is found)
 struct ContexteRecherche {
-  const talvo::Horloge* horloge = nullptr;    // nullptr: the system clock
   const talvo::EtatReseau* reseau = nullptr;  // nullptr: no connection
 };
 void ChercherLicencieParLicenceEtClub(TDATA& d, const std::string& club, const std::string& licence,

@@ -13,7 +13,7 @@ std::string DateEnAAAAMMJJ(const std::string& s);
 // The same with a 2-character year: '5/9/2023' gives '23/09/05'.
 std::string DateEnAAMMJJ(const std::string& s);
 // Day and month of s (padded) with the current year: '5/9/21' gives '05/09/' + current year.
-std::string DateAnneeCourante(const std::string& s, const talvo::Horloge& h = talvo::Horloge::Systeme());
+std::string DateAnneeCourante(const std::string& s, const talvo::Horloge& h);
 // True when the first 10 characters read as a short date d/m/y of an existing day.
 bool EstDateValide(const std::string& s);
 
@@ -26,7 +26,7 @@ std::string DateEnTexte(double dateHeure);
 
 // Whole days between a date text ("/" or "-" separated, anything after the 10th character ignored)
 // and today / another date, never negative. Throws ErreurConversion for an unreadable date.
-int JoursDepuisDate(const std::string& s, const talvo::Horloge& h = talvo::Horloge::Systeme());
+int JoursDepuisDate(const std::string& s, const talvo::Horloge& h);
 int JoursEntreDates(const std::string& d1, const std::string& d2);
 // The same, without a value instead of throwing (for painting, export and sorting).
 std::optional<int> JoursEntreDatesSur(const std::string& d1, const std::string& d2);
@@ -34,13 +34,10 @@ std::optional<int> JoursEntreDatesSur(const std::string& d1, const std::string& 
 // Age category of the current season (the season year grows by one in July): its short code for
 // forme 1, its long label otherwise; empty for an age outside 1..121. Throws ErreurConversion when
 // the birth date holds no year.
-std::string CategorieAge(const std::string& naissance, int forme,
-                         const talvo::Horloge& h = talvo::Horloge::Systeme());
+std::string CategorieAge(const std::string& naissance, int forme, const talvo::Horloge& h);
 // The same, empty instead of throwing.
-std::string CategorieAgeSur(const std::string& naissance, int forme,
-                            const talvo::Horloge& h = talvo::Horloge::Systeme());
+std::string CategorieAgeSur(const std::string& naissance, int forme, const talvo::Horloge& h);
 
 // Waits until n whole seconds have passed and returns true. pendant is called again and again
 // meanwhile (the windows let it repaint); n <= 0 returns at once.
-bool AttendreSecondes(int n, const talvo::Horloge& h = talvo::Horloge::Systeme(),
-                      const std::function<void()>& pendant = {});
+bool AttendreSecondes(int n, const talvo::Horloge& h, const std::function<void()>& pendant = {});

@@ -282,19 +282,19 @@ fs::path DossierInitial(const TDATA& d, const char* sousDossier) {
 
 }  // namespace
 
-void OuvrirFichierPAPMR(TDATA& d, talvo::DialogueOuverture& dialogue, fs::path& nom) {
+void OuvrirFichierPAPMR(TDATA& d, fs::path& nom) {
   d.FichierPAPMRCourant.clear();
   nom.clear();
   std::optional<fs::path> choix =
-      dialogue.Choisir(talvo::cp(" Ouverture d'un fichier PAPMR."), DossierInitial(d, "TALVOtemporaire"),
-                       "Fichiers papMR |*.kprm");
+      d.Messages.ChoisirFichier(talvo::ModeFichier::Ouvrir, talvo::cp(" Ouverture d'un fichier PAPMR."),
+                                DossierInitial(d, "TALVOtemporaire"), "Fichiers papMR |*.kprm");
   if (choix) ChargerFichierPAPMR(d, *choix, nom);
 }
 
-void OuvrirReglesCompo(TDATA& d, talvo::DialogueOuverture& dialogue) {
-  std::optional<fs::path> choix =
-      dialogue.Choisir(talvo::cp(" Ouverture d'un fichier Regles Compo."), DossierInitial(d, "TALVOconfig"),
-                       "Fichiers Config |*.Rcfg");
+void OuvrirReglesCompo(TDATA& d) {
+  std::optional<fs::path> choix = d.Messages.ChoisirFichier(
+      talvo::ModeFichier::Ouvrir, talvo::cp(" Ouverture d'un fichier Regles Compo."),
+      DossierInitial(d, "TALVOconfig"), "Fichiers Config |*.Rcfg");
   if (!choix) return;
   std::string octets;
   Status s = talvo::LireFichier(*choix, octets);
@@ -334,7 +334,7 @@ struct Compteur {
 constexpr Compteur kCompteurPAPMR{"compteurPAPMR.kcfg", "PAPMR"};
 constexpr Compteur kCompteurTableau{"compteurTABLEAUequipe.kcfg", "TABLEAU"};
 
-int LireCompteur(TDATA& d, const Compteur& c, const talvo::Horloge& h) {
+int LireCompteur(TDATA& d, const Compteur& c) {
   talvo::IniFile ini(talvo::DossierConfig(d) / c.fichier);
   std::error_code ec;
   if (!fs::exists(ini.Path(), ec)) {
@@ -346,16 +346,16 @@ int LireCompteur(TDATA& d, const Compteur& c, const talvo::Horloge& h) {
   const std::string date = ini.ReadString(c.section, "date", "");
   // an unreadable date is taken as no date: handing out ids again from 0 could
   // repeat them
-  if (auto jours = JoursEntreDatesSur(date, DateEnTexte(h.Maintenant()));
+  if (auto jours = JoursEntreDatesSur(date, DateEnTexte(d.Horloge.Maintenant()));
       !date.empty() && jours && *jours > 365)
     return 0;
   return cpt;
 }
 
-bool EcrireCompteur(TDATA& d, const Compteur& c, int n, const talvo::Horloge& h) {
+bool EcrireCompteur(TDATA& d, const Compteur& c, int n) {
   talvo::IniFile ini(talvo::DossierConfig(d) / c.fichier);
   if (ini.WriteInteger(c.section, "cpt", n) &&
-      ini.WriteString(c.section, "date", DateEnTexte(h.Maintenant())))
+      ini.WriteString(c.section, "date", DateEnTexte(d.Horloge.Maintenant())))
     return true;
   d.Messages.Avertir(talvo::cp("Modifications non enregistrées\rLe compteur ") + c.fichier +
                      talvo::cp(" n'a pas pu être écrit."));
@@ -364,14 +364,10 @@ bool EcrireCompteur(TDATA& d, const Compteur& c, int n, const talvo::Horloge& h)
 
 }  // namespace
 
-int LireCompteurPAPMR(TDATA& d, const talvo::Horloge& h) { return LireCompteur(d, kCompteurPAPMR, h); }
-int LireCompteurTableau(TDATA& d, const talvo::Horloge& h) { return LireCompteur(d, kCompteurTableau, h); }
-bool EcrireCompteurPAPMR(TDATA& d, int n, const talvo::Horloge& h) {
-  return EcrireCompteur(d, kCompteurPAPMR, n, h);
-}
-bool EcrireCompteurTableau(TDATA& d, int n, const talvo::Horloge& h) {
-  return EcrireCompteur(d, kCompteurTableau, n, h);
-}
+int LireCompteurPAPMR(TDATA& d) { return LireCompteur(d, kCompteurPAPMR); }
+int LireCompteurTableau(TDATA& d) { return LireCompteur(d, kCompteurTableau); }
+bool EcrireCompteurPAPMR(TDATA& d, int n) { return EcrireCompteur(d, kCompteurPAPMR, n); }
+bool EcrireCompteurTableau(TDATA& d, int n) { return EcrireCompteur(d, kCompteurTableau, n); }
 
 int NombreExemplaires(TDATA& d, int edition) {
   return talvo::FichierReglages(d.Racine).LireEntier(talvo::CleNbExemplaires(edition));

@@ -10,22 +10,11 @@
 #include <string_view>
 
 #include "core/types.h"
-#include "platform/clock.h"
 #include "platform/status.h"
 
 class TDATA;
 
 namespace talvo {
-
-// The data store's open dialog; the windows give the real one, tests a scripted one.
-class DialogueOuverture {
- public:
-  virtual ~DialogueOuverture() = default;
-  // Nothing when the user cancels. filtre: "Fichiers papMR |*.kprm".
-  virtual std::optional<std::filesystem::path> Choisir(const std::string& titre,
-                                                       const std::filesystem::path& dossier,
-                                                       const std::string& filtre) = 0;
-};
 
 enum class Conteneur { BaseNonLicencies, ConfigEcrans, BasePAPMR, BasePAPMRBis, FichierPAPMR, Tableau };
 
@@ -52,20 +41,21 @@ bool EnregistrerTablesBasePAPMR(TDATA& d, const std::filesystem::path& chemin, b
 // plan files .kprm: the current plan id (4 bytes, little-endian) then four tables
 bool EnregistrerFichierPAPMR(TDATA& d, const std::filesystem::path& chemin);
 bool ChargerFichierPAPMR(TDATA& d, const std::filesystem::path& chemin, std::filesystem::path& nom);
-void OuvrirFichierPAPMR(TDATA& d, talvo::DialogueOuverture& dialogue, std::filesystem::path& nom);
+// The file is asked through the message service.
+void OuvrirFichierPAPMR(TDATA& d, std::filesystem::path& nom);
 
 // composition-rule file .Rcfg into CDSregleCompo1
-void OuvrirReglesCompo(TDATA& d, talvo::DialogueOuverture& dialogue);
+void OuvrirReglesCompo(TDATA& d);
 
 // tournament tables .ktab
 bool EnregistrerFichierTableau(TDATA& d, const std::filesystem::path& chemin);
 bool ChargerFichierTableau(TDATA& d, const std::filesystem::path& chemin);
 
-// provisional-id counters: 0 after a year without use
-int LireCompteurPAPMR(TDATA& d, const talvo::Horloge& horloge = talvo::Horloge::Systeme());
-int LireCompteurTableau(TDATA& d, const talvo::Horloge& horloge = talvo::Horloge::Systeme());
-bool EcrireCompteurPAPMR(TDATA& d, int n, const talvo::Horloge& horloge = talvo::Horloge::Systeme());
-bool EcrireCompteurTableau(TDATA& d, int n, const talvo::Horloge& horloge = talvo::Horloge::Systeme());
+// provisional-id counters: 0 after a year without use (by the data store's clock)
+int LireCompteurPAPMR(TDATA& d);
+int LireCompteurTableau(TDATA& d);
+bool EcrireCompteurPAPMR(TDATA& d, int n);
+bool EcrireCompteurTableau(TDATA& d, int n);
 
 // copies to print for an edition, 1 by default
 int NombreExemplaires(TDATA& d, int edition);

@@ -234,7 +234,7 @@ std::string DeuxCaracteres(std::string s) { return s.size() < 2 ? "0" + s : s; }
 
 }  // namespace
 
-void NomClasseurParDefaut(TDATA& d, std::string& nom, const talvo::Horloge& horloge) {
+void NomClasseurParDefaut(TDATA& d, std::string& nom) {
   const typeFeuille& f = d.FeuilleCourante;
   const int recevant = f.LETTRECLUBRECEVANT == "A" ? 0 : 1;
   const int visiteur = 1 - recevant;
@@ -246,7 +246,7 @@ void NomClasseurParDefaut(TDATA& d, std::string& nom, const talvo::Horloge& horl
   nom.clear();
   Table& t = d.CDScfgFichiers;
   if (Existe(Chemin(d, "nomsFichiers.kcfg"))) {
-    const std::string horodatage = talvo::HorodatageFichier(horloge.Maintenant());
+    const std::string horodatage = talvo::HorodatageFichier(d.Horloge.Maintenant());
     t.SetFiltered(false);
     t.SetFilter({});
     t.SetFiltered(true);

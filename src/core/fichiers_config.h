@@ -59,5 +59,5 @@ bool EnregistrerContacts(TDATA& d);
 // Whether mail can be sent.
 bool ComposantMailInstalle();
 // Default export name of the current sheet, without folder and extension.
-void NomClasseurParDefaut(TDATA& d, std::string& nom,
-                          const talvo::Horloge& horloge = talvo::Horloge::Systeme());
+// The time stamp is the data store's clock.
+void NomClasseurParDefaut(TDATA& d, std::string& nom);

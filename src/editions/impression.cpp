@@ -104,9 +104,9 @@ RequeteExemplaires RequeteDe(GenreImpression g, const std::string& onglet) {
   return {19, "Edition recto-verso", neuf, 9, false};
 }
 
-int DemanderExemplaires(HoteImpression& hote, const RequeteExemplaires& r, int defaut) {
+int DemanderExemplaires(MessageService& messages, const RequeteExemplaires& r, int defaut) {
   for (;;) {
-    const std::string s = hote.Demander(r.titre, r.invite, std::to_string(defaut)).value_or("0");
+    const std::string s = messages.Demander(r.titre, r.invite, std::to_string(defaut)).value_or("0");
     int n = 0;
     if (r.premierNombre) {
       n = ExtraireEntierSur(s, 1, 0);
@@ -178,7 +178,7 @@ ResultatImpression ImprimerFeuille(Impression& job, GenreImpression g) {
   if (g == GenreImpression::RectoVerso || g == GenreImpression::ViergeRectoVerso) job.hote.ReglerImprimante();
 
   const RequeteExemplaires r = RequeteDe(g, d.FeuilleCourante.ONGLET);
-  const int n = DemanderExemplaires(job.hote, r, NombreExemplaires(d, r.edition));
+  const int n = DemanderExemplaires(d.Messages, r, NombreExemplaires(d, r.edition));
   ResultatImpression res;
   if (n > 0) {
     DocumentApercu doc;

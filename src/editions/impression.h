@@ -10,6 +10,10 @@
 
 class TDATA;
 
+namespace talvo {
+class MessageService;
+}
+
 namespace talvo::editions {
 
 enum class GenreImpression {
@@ -22,13 +26,10 @@ enum class GenreImpression {
   ViergeRectoVerso,
 };
 
-// What a sheet print needs of the main window.
+// What a sheet print needs of the main window (the copies are asked through the message service).
 class HoteImpression {
  public:
   virtual ~HoteImpression() = default;
-  // The input query; nothing when cancelled (texts in code page 1252).
-  virtual std::optional<std::string> Demander(const std::string& titre, const std::string& invite,
-                                              const std::string& defaut) = 0;
   // The print dialog before a two-sided job: the printer or file chosen there takes the job.
   virtual void ReglerImprimante() {}
   virtual void AvantImpression() {}  // hourglass, progress bar shown
@@ -56,7 +57,7 @@ struct RequeteExemplaires {
 };
 RequeteExemplaires RequeteDe(GenreImpression g, const std::string& onglet);
 // Asks until the count is between 0 and the maximum; a cancelled query counts as 0.
-int DemanderExemplaires(HoteImpression& hote, const RequeteExemplaires& r, int defaut);
+int DemanderExemplaires(MessageService& messages, const RequeteExemplaires& r, int defaut);
 
 // The pages of the print drawn into the document (cleared first): front, back or both.
 void DessinerPages(Impression& job, GenreImpression g, DocumentApercu& doc);

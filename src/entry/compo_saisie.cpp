@@ -22,10 +22,6 @@ using talvo::cp;
 
 namespace {
 
-const talvo::Horloge& HorlogeDe(const OptionsCompo& o) {
-  return o.horloge ? *o.horloge : talvo::Horloge::Systeme();
-}
-
 std::string MajRogne(const std::string& s) { return Majuscules(Rogner(s)); }
 
 // The whole trimmed text as a 32-bit integer (an optional sign, then digits only).
@@ -134,23 +130,25 @@ int JoueursControles(TDATA& d) {
 
 // ---------------------------------------------------------------- checks of the sheet code
 
-bool VerifierReglesCodeFeuille(TDATA& d, const SaisieEquipe& s, int n, const OptionsCompo& o) {
+Constats VerifierReglesCodeFeuille(TDATA& d, const SaisieEquipe& s, int n, const OptionsCompo& o) {
   const int code = d.FeuilleCourante.GENREFEUILLE;
   const std::string& date = d.FeuilleCourante.DATERENCONTRE;
   n = std::clamp(n, 0, 10);
-  auto refus = [&d](const std::string& texte) {
-    d.Messages.Avertir(texte);
-    return false;
+  Constats r;
+  auto refus = [&r](const std::string& texte) {
+    r.refus = texte;
+    return r;
   };
+  auto avertir = [&r](const std::string& texte) { r.avertissements.push_back(texte); };
   const TraitsFeuille t = Traits(code);
   if (t.dateNaissance) {
-    if (o.SansValidationDates) return true;
+    if (o.SansValidationDates) return r;
     for (int k = 1; k <= n; ++k) {
       const CadreJoueur& c = s.Cadres[k - 1];
       if (Majuscules(c.Nom) != "ABSENT" && !Rogner(c.Nom).empty() && !EstDateValide(Rogner(c.DateNaissance)))
         return refus(cp("Erreur saisie année de naissance.\rRecommencez."));
     }
-    return true;
+    return r;
   }
   if (t.duos) {
     static const int kLimites[3] = {3200, 2600, 1700};
@@ -167,7 +165,7 @@ bool VerifierReglesCodeFeuille(TDATA& d, const SaisieEquipe& s, int n, const Opt
                        std::to_string(duo) + ")\r" + cp("Recommencez."));
       }
     }
-    return true;
+    return r;
   }
   if (t.categoriesParLigne) {
     struct Attendu {
@@ -193,10 +191,9 @@ bool VerifierReglesCodeFeuille(TDATA& d, const SaisieEquipe& s, int n, const Opt
       if ((categorie.empty() || categorie == "ABSENT") && sexe.empty()) continue;
       const Attendu& a = kAttendus[k - 1];
       const bool bonne = std::find(a.categories.begin(), a.categories.end(), categorie) != a.categories.end();
-      if (!bonne || sexe != a.sexe)
-        d.Messages.Avertir("Le joueur " + LettreJoueur(s.EquipeSaisie, k, code) + cp(a.fin));
+      if (!bonne || sexe != a.sexe) avertir("Le joueur " + LettreJoueur(s.EquipeSaisie, k, code) + cp(a.fin));
     }
-    return true;
+    return r;
   }
   if (t.meilleurClassePlace) {
     const bool a = s.EquipeSaisie == 0;
@@ -207,32 +204,31 @@ bool VerifierReglesCodeFeuille(TDATA& d, const SaisieEquipe& s, int n, const Opt
       if (PremierEntier(s.Cadres[k - 1].Points) > pr)
         return refus(cp(a ? "Le meilleur classé doit être en position 1"
                           : "Le meilleur classé doit être en position 3"));
-    return true;
+    return r;
   }
   if (t.blocs > 0) {
     const int fin = 3 * t.blocs;
     if (t.blocs >= 2 && SousEquipeInversee(s, 1, 3, 4, 6))
-      d.Messages.Avertir(
-          cp("attention, un des joueurs de l'équipe 2 a plus de points qu'un joueur de l'équipe 1"));
+      avertir(cp("attention, un des joueurs de l'équipe 2 a plus de points qu'un joueur de l'équipe 1"));
     if (t.blocs == 3 && SousEquipeInversee(s, 4, 6, 7, 9))
-      d.Messages.Avertir(
-          cp("attention, un des joueurs de l'équipe 3 a plus de points qu'un joueur de l'équipe 2"));
-    if (NombreAbsents(s, 1, fin) > 1) d.Messages.Avertir(cp("attention, un seul absent est toléré."));
+      avertir(cp("attention, un des joueurs de l'équipe 3 a plus de points qu'un joueur de l'équipe 2"));
+    if (NombreAbsents(s, 1, fin) > 1) avertir(cp("attention, un seul absent est toléré."));
     if (t.blocs == 3 && NombreAbsents(s, 1, 6) > 0)
-      d.Messages.Avertir(cp("attention, aucun absent n'est pas accepté dans les 2 premières équipes."));
+      avertir(cp("attention, aucun absent n'est pas accepté dans les 2 premières équipes."));
     if (t.blocs == 2 && NombreAbsents(s, 1, 3) > 0)
-      d.Messages.Avertir(cp("attention, aucun absent n'est pas accepté dans la première équipe."));
+      avertir(cp("attention, aucun absent n'est pas accepté dans la première équipe."));
     if (NombreMutes(s, 1, fin, date) > 2)
-      d.Messages.Avertir(cp("attention, il ne peut y avoir que 2 mutés par équipe."));
+      avertir(cp("attention, il ne peut y avoir que 2 mutés par équipe."));
   }
-  return true;
+  return r;
 }
 
 // ---------------------------------------------------------------- the division's rule
 
-void VerifierRegleDivision(TDATA& d, SaisieEquipe& s, int n, const OptionsCompo& o) {
+std::vector<std::string> VerifierRegleDivision(TDATA& d, SaisieEquipe& s, int n, const OptionsCompo& /*o*/) {
+  std::vector<std::string> constats;
   const std::optional<RegleCompo> regle = RegleCompoFeuille(d);
-  if (!regle) return;
+  if (!regle) return constats;
   const RegleCompo& r = *regle;
   n = std::clamp(n, 0, 10);
   const typeFeuille& f = d.FeuilleCourante;
@@ -240,7 +236,7 @@ void VerifierRegleDivision(TDATA& d, SaisieEquipe& s, int n, const OptionsCompo&
   auto valeur = [&](int k) -> const std::string& {
     return phase2 ? s.Cadres[k - 1].PointsPhase1 : s.Cadres[k - 1].Points;
   };
-  auto avertir = [&d](const std::string& t) { d.Messages.Avertir(t); };
+  auto avertir = [&constats](const std::string& t) { constats.push_back(t); };
   const std::string verifiez = cp("Vérifiez.");
 
   if (r.RGCLASSEMENTMINIMUM == 1 || r.RGCLASSEMENTMAXIMUM == 1 || r.DEUXMEILLEURSJOUEURSENA == 1 ||
@@ -292,7 +288,7 @@ void VerifierRegleDivision(TDATA& d, SaisieEquipe& s, int n, const OptionsCompo&
   if (f.PHASE == "2" && !Rogner(f.DATERENCONTRE).empty() && r.RGNOMBREMUTES == 1 && mutes > r.NOMBREMUTES &&
       r.RGNOMBREMUTESPHASE2 == 1) {
     int annee = 0, mois = 0, jour = 0;
-    DecoderDate(HorlogeDe(o).Maintenant(), annee, mois, jour);
+    DecoderDate(d.Horloge.Maintenant(), annee, mois, jour);
     if (mois < 9) --annee;
     const std::string limite = std::to_string(annee) + "/09/15";
     bool tardif = false;
@@ -432,6 +428,12 @@ void VerifierRegleDivision(TDATA& d, SaisieEquipe& s, int n, const OptionsCompo&
       avertir("Le nombre de joueurs ayant au maximum " + std::to_string(r.OPPOSENBJOUEURSNATIONALEPHASE) +
               cp(" points sur l'un des deux classements officiels est dépassé.") + "\r" + verifiez);
   }
+  return constats;
+}
+
+void MontrerConstats(talvo::MessageService& messages, const Constats& c) {
+  for (const std::string& t : c.avertissements) messages.Avertir(t);
+  if (c.refus) messages.Avertir(*c.refus);
 }
 
 // ---------------------------------------------------------------- the save
@@ -753,7 +755,7 @@ bool VerifierEtEnregistrerJoueurs(TDATA& d, SaisieEquipe& s, const OptionsCompo&
       const std::string libelle = Libelle(c);
       const std::string naissance = Rogner(c.DateNaissance);
       if (Rogner(libelle) == "ABSENT" || naissance.size() != 10) continue;
-      const std::string categorie = CategorieAgeSur(naissance, 1, HorlogeDe(o));
+      const std::string categorie = CategorieAgeSur(naissance, 1, d.Horloge);
       if (!categorie.empty() && !Contient(categorie, f.PASSLIVE))
         d.Messages.Avertir(libelle + cp("catégorie non autorisée"));
     }
@@ -774,8 +776,10 @@ bool VerifierEtEnregistrerJoueurs(TDATA& d, SaisieEquipe& s, const OptionsCompo&
       d.Messages.Avertir(libelle + cp("Licence Découverte, le joueur n'a pas le droit de participer"));
   }
 
-  if (!VerifierReglesCodeFeuille(d, s, n, o)) return false;
-  VerifierRegleDivision(d, s, n, o);
+  const Constats constats = VerifierReglesCodeFeuille(d, s, n, o);
+  MontrerConstats(d.Messages, constats);
+  if (!constats.Accepte()) return false;
+  for (const std::string& t : VerifierRegleDivision(d, s, n, o)) d.Messages.Avertir(t);
 
   const std::string club = Rogner(s.NumeroClub);
   if (club.size() == 8 && !s.ClubsMultiples) {

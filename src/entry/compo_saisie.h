@@ -4,12 +4,16 @@
 // division's composition rule, then the writing of the players, the team and the sheet header.
 // Every refusal runs before anything is written: a refused save leaves the tables as they were.
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/types.h"
-#include "platform/clock.h"
 
 class TDATA;
+namespace talvo {
+class MessageService;
+}
 
 // The boxes of one player frame, as typed.
 struct CadreJoueur {
@@ -52,18 +56,28 @@ class BasesEquipe {
 };
 
 struct OptionsCompo {
-  bool SansValidationDates = false;         // the setting for entry without date validation
-  const talvo::Horloge* horloge = nullptr;  // nullptr: the system clock
-  BasesEquipe* bases = nullptr;             // nullptr: no base step
+  bool SansValidationDates = false;  // the setting for entry without date validation
+  BasesEquipe* bases = nullptr;      // nullptr: no base step
 };
 
 // Players per team the checks and the writing cover for the current sheet.
 int JoueursControles(TDATA& d);
 
-// Checks of the sheet code; false stops the save (the refusal has been shown).
-bool VerifierReglesCodeFeuille(TDATA& d, const SaisieEquipe& s, int n, const OptionsCompo& o);
-// Notices of the division's rule; may set empty point boxes to "0".
-void VerifierRegleDivision(TDATA& d, SaisieEquipe& s, int n, const OptionsCompo& o);
+// What a check found, for the caller to show: warnings in order, then the refusal that stops the
+// save (none: the save goes on).
+struct Constats {
+  std::vector<std::string> avertissements;
+  std::optional<std::string> refus;
+  bool Accepte() const { return !refus; }
+};
+// Each warning, then the refusal, as warning boxes.
+void MontrerConstats(talvo::MessageService& messages, const Constats& c);
+
+// Checks of the sheet code; nothing is shown here.
+Constats VerifierReglesCodeFeuille(TDATA& d, const SaisieEquipe& s, int n, const OptionsCompo& o);
+// Notices of the division's rule (warnings, in order; nothing is shown here); may set empty point
+// boxes to "0".
+std::vector<std::string> VerifierRegleDivision(TDATA& d, SaisieEquipe& s, int n, const OptionsCompo& o);
 
 // The save button: true (Tag 1) when the team has been written; false leaves the tables as they
 // were and the dialog open. The caller saves the binder file.

@@ -1,10 +1,10 @@
 #include "entry/creation_feuille.h"
 
 #include "core/catalogue.h"
-#include "core/fichiers_annexes.h"
 #include "core/extraction.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers.h"
+#include "core/fichiers_annexes.h"
 #include "core/parties.h"
 #include "core/requetes.h"
 #include "core/tdata.h"
@@ -47,7 +47,7 @@ typeCaracteristiquesConservees Caracteristiques(const typeFeuille& f) {
 
 }  // namespace
 
-bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui, const Horloge& horloge) {
+bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui) {
   ui.PreparerApercu();
   InitialiserFeuilleCourante(d);
   typeFeuille& f = d.FeuilleCourante;
@@ -63,8 +63,8 @@ bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui, const Horlog
   }
 
   const std::string defaut = cp("Nom de l'onglet");
-  const auto legende = ui.DemanderLegende(
-      cp("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / SM 4\r20 caractères maximum."),
+  const auto legende = d.Messages.Demander(
+      {}, cp("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / SM 4\r20 caractères maximum."),
       defaut);
   if (!legende || *legende == defaut) return false;
 
@@ -79,8 +79,8 @@ bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui, const Horlog
   f.COULEURonglet = CouleurPalette(f.PLACEonglet % 8);
   f.VERSION = VersionProgramme();
   f.VORK = 0;
-  f.IDrencontre = LireCompteurPAPMR(d, horloge) - 1;
-  EcrireCompteurPAPMR(d, f.IDrencontre, horloge);
+  f.IDrencontre = LireCompteurPAPMR(d) - 1;
+  EcrireCompteurPAPMR(d, f.IDrencontre);
   EnregistrerFeuille(d, F);
   CreerParties(d, code);
 
@@ -107,7 +107,7 @@ bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui, const Horlog
   return true;
 }
 
-bool ChoisirNouvelleFeuille(TDATA& d, int tag, InterfaceNouvelleFeuille& ui, const Horloge& horloge) {
+bool ChoisirNouvelleFeuille(TDATA& d, int tag, InterfaceNouvelleFeuille& ui) {
   switch (tag) {
     case TAG_ZUNO_CLUB:
       ui.ConstruireClasseurZuno(1);
@@ -126,7 +126,7 @@ bool ChoisirNouvelleFeuille(TDATA& d, int tag, InterfaceNouvelleFeuille& ui, con
                  "les résultats dans ce cas particulier.\r\rConfirmez-vous votre choix?")))
         return false;
       const int code = ui.ChoisirTypeFeuille(tag == TAG_FEUILLES_NATIONALES);
-      return code != 0 && CreerFeuille(d, code, ui, horloge);
+      return code != 0 && CreerFeuille(d, code, ui);
     }
     default:
       return false;

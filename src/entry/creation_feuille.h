@@ -1,12 +1,11 @@
 #pragma once
 // A new sheet at the end of the binder: the new-sheet menu's commands and the creation of a sheet
-// of a code with its header entered by the user. The windows it needs (input box, sheet-type
-// pickers, header dialog, tab strip) are reached through InterfaceNouvelleFeuille.
-#include <optional>
+// of a code with its header entered by the user. The windows it needs (sheet-type pickers, header
+// dialog, tab strip) are reached through InterfaceNouvelleFeuille; the tab caption is asked through
+// the message service.
 #include <string>
 
 #include "core/onglets.h"
-#include "platform/clock.h"
 
 class TDATA;
 
@@ -17,9 +16,6 @@ class InterfaceNouvelleFeuille {
   virtual ~InterfaceNouvelleFeuille() = default;
   // Zoom limits of the page preview before a new sheet is shown.
   virtual void PreparerApercu() {}
-  // Input box without caption; nothing when cancelled (code page 1252).
-  virtual std::optional<std::string> DemanderLegende(const std::string& invite,
-                                                     const std::string& defaut) = 0;
   // The match header dialog shown modally with Tag 0 and this caption; the returned Tag.
   virtual int SaisirEntete(const std::string& legende) = 0;
   // The national (true) or local sheet-type picker with Tag 0 (timer stopped meanwhile); the
@@ -43,10 +39,8 @@ constexpr int TAG_FEUILLES_NATIONALES = -4;
 
 // Creates a sheet of the code at the end of the binder; true when it was created. A header that
 // is not saved removes the sheet with every row under it.
-bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui,
-                  const Horloge& horloge = Horloge::Systeme());
+bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui);
 // A new-sheet menu item of this tag; true when a sheet was created.
-bool ChoisirNouvelleFeuille(TDATA& d, int tag, InterfaceNouvelleFeuille& ui,
-                            const Horloge& horloge = Horloge::Systeme());
+bool ChoisirNouvelleFeuille(TDATA& d, int tag, InterfaceNouvelleFeuille& ui);
 
 }  // namespace talvo

@@ -198,8 +198,7 @@ void QuitterPointsRencontre(ChampsEntete& c) {
   c.points = std::to_string(v ? *v : 0);
 }
 
-void RemplirCartoucheRencontre(TDATA& d, ChampsEntete& c, const DernieresRencontres& dernieres,
-                               const talvo::Horloge& horloge) {
+void RemplirCartoucheRencontre(TDATA& d, ChampsEntete& c, const DernieresRencontres& dernieres) {
   typeFeuille& f = d.FeuilleCourante;
   const int code = f.GENREFEUILLE;
 
@@ -238,7 +237,7 @@ void RemplirCartoucheRencontre(TDATA& d, ChampsEntete& c, const DernieresRencont
       c.date = 0;
     }
   }
-  if (c.date == 0) c.date = static_cast<double>(static_cast<long long>(horloge.Maintenant()));
+  if (c.date == 0) c.date = static_cast<double>(static_cast<long long>(d.Horloge.Maintenant()));
 
   // 5. time
   const std::string heure = Rogner(f.HEURERENCONTRE);
@@ -408,16 +407,16 @@ void StockerEntete(TDATA& d, const ChampsEntete& c) {
 namespace {
 
 // The binder file of a new binder; false when the user cancels the dialog.
-bool NommerClasseur(TDATA& d, ContexteEntete& contexte, const talvo::Horloge& horloge) {
+bool NommerClasseur(TDATA& d, ContexteEntete& contexte) {
   const fs::path dossier = d.Racine / "TALVOclasseur";
   std::error_code ec;
   fs::create_directories(dossier, ec);
   while (d.CheminClasseur.empty()) {
     std::string nom;
-    NomClasseurParDefaut(d, nom, horloge);
+    NomClasseurParDefaut(d, nom);
     const std::string propose = talvo::NomFichierSur(nom + ".zvq");
-    const auto choix = contexte.ChoisirFichierClasseur("Sauvegarde du classeur", dossier, propose,
-                                                       "Fichier classeur |*.zvq");
+    const auto choix = d.Messages.ChoisirFichier(talvo::ModeFichier::Enregistrer, "Sauvegarde du classeur",
+                                                 dossier, "Fichier classeur |*.zvq", propose);
     if (!choix) return false;
     fs::path chemin = *choix;
     if (chemin.filename().empty()) continue;
@@ -441,15 +440,14 @@ bool NommerClasseur(TDATA& d, ContexteEntete& contexte, const talvo::Horloge& ho
 
 }  // namespace
 
-IssueEntete EnregistrerEntete(TDATA& d, ChampsEntete& c, int tag, ContexteEntete& contexte,
-                              const talvo::Horloge& horloge) {
+IssueEntete EnregistrerEntete(TDATA& d, ChampsEntete& c, int tag, ContexteEntete& contexte) {
   if (!ValiderEntete(d.Messages, c)) return IssueEntete::Rester;
   if (tag == 2) return IssueEntete::Enregistre;
   const bool nouveau = d.CheminClasseur.empty();
   // the default name is made from the header being saved
   const typeFeuille avant = d.FeuilleCourante;
   StockerEntete(d, c);
-  if (nouveau && !NommerClasseur(d, contexte, horloge)) {
+  if (nouveau && !NommerClasseur(d, contexte)) {
     d.FeuilleCourante = avant;
     return IssueEntete::Rester;
   }

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-
 class TDATA;
 
 namespace talvo {
@@ -63,10 +61,9 @@ struct DernieresRencontres {
 };
 
 // Fills the controls from the current sheet (c keeps its former level and gender when the sheet's
-// are none of the items). May change the current sheet's title, counting and total as the sheet
-// code requires.
-void RemplirCartoucheRencontre(TDATA& d, ChampsEntete& c, const DernieresRencontres& dernieres = {},
-                               const talvo::Horloge& horloge = talvo::Horloge::Systeme());
+// are none of the items; no date: today by the data store's clock). May change the current sheet's
+// title, counting and total as the sheet code requires.
+void RemplirCartoucheRencontre(TDATA& d, ChampsEntete& c, const DernieresRencontres& dernieres = {});
 
 // The federation choice: item 0 shows the federation-only controls, another loads the base of
 // players without a licence.
@@ -103,15 +100,11 @@ bool ValiderEntete(talvo::MessageService& messages, ChampsEntete& c);
 // The fields into the current sheet.
 void StockerEntete(TDATA& d, const ChampsEntete& c);
 
-// What the save needs from the main window: the file dialog of a new binder and the binder tabs.
+// What the save needs from the main window: the binder tabs (the file of a new binder is asked
+// through the message service). As it is: no hyper-binder strip.
 class ContexteEntete {
  public:
   virtual ~ContexteEntete() = default;
-  // Save dialog; nothing when cancelled.
-  virtual std::optional<std::filesystem::path> ChoisirFichierClasseur(const std::string& titre,
-                                                                      const std::filesystem::path& dossier,
-                                                                      const std::string& nom,
-                                                                      const std::string& filtre) = 0;
   // Binders of the hyper-binder strip (0 when none is open).
   virtual int NombreClasseursHyper() { return 0; }
   // After the save: the active binder tab captioned "classeur vide" takes this file name.
@@ -122,8 +115,7 @@ enum class IssueEntete { Rester, Enregistre };
 // "Enregistrer": the checks, then with tag 2 nothing more; otherwise the binder file chosen when
 // the binder has none, the fields stored, the sheet row and the binder file written and the sheet
 // reloaded. Rester: a refusal, the file dialog cancelled or the binder not written.
-IssueEntete EnregistrerEntete(TDATA& d, ChampsEntete& c, int tag, ContexteEntete& contexte,
-                              const talvo::Horloge& horloge = talvo::Horloge::Systeme());
+IssueEntete EnregistrerEntete(TDATA& d, ChampsEntete& c, int tag, ContexteEntete& contexte);
 
 // The composition rule of the current sheet's division, as the rule button shows it; nothing when
 // the binder has no rule for it.

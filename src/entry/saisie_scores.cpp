@@ -172,7 +172,8 @@ int SaisiePartieClick(TDATA& d, FenetreScores& fen) {
     if (!DebloquerRecto(d)) return 0;
     fen.DessinerRectoCourant();
   }
-  const int n = ExtraireEntierSur(fen.Demander(cp("saisie de la partie n°: "), "0"), 1, 0);
+  const int n =
+      ExtraireEntierSur(d.Messages.Demander({}, cp("saisie de la partie n°: "), "0").value_or("0"), 1, 0);
   if (n < 1 || n > NombrePartiesFeuille(d)) return 0;
   if (!fen.VersoAffiche()) SaisirPartie(d, fen, n, false);
   fen.AfficherFeuilleActive();
@@ -201,11 +202,7 @@ void BTNscoreAcquisClick(TDATA& d, FenetreScores& fen) {
   }
   fen.MettreAJourEtatFeuille();
   for (int cote = 0; cote < 2; ++cote)
-    if (d.EquipesCourantes[static_cast<size_t>(cote)].FORFAIT == 1)
-      ScoresForfait(d, cote,
-                    [&fen](const std::string&, const std::string& invite, const std::string& defaut) {
-                      return fen.Demander(invite, defaut);
-                    });
+    if (d.EquipesCourantes[static_cast<size_t>(cote)].FORFAIT == 1) ScoresForfait(d, cote);
   fen.AfficherFeuilleActive();
 }
 

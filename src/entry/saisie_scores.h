@@ -25,8 +25,6 @@ class FenetreScores {
   virtual void ProGestionRemplacants() {}
   virtual void SaisirDoublesProB() {}
   virtual void SaisieDesDoubles() {}
-  // An input box without caption; returns the text typed (the default when cancelled).
-  virtual std::string Demander(const std::string& /*invite*/, const std::string& defaut) { return defaut; }
 };
 
 enum class IssueSaisie {

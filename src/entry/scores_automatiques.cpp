@@ -134,7 +134,7 @@ IssueAuto ScoresAbandon(TDATA& d, int n, int cote, const std::string& lettreA, c
   }
 }
 
-void ScoresForfait(TDATA& d, int cote, const DemandeTexte& demander) {
+void ScoresForfait(TDATA& d, int cote) {
   typeFeuille& f = d.FeuilleCourante;
   int v = 0;
   switch (f.COMPTAGE) {
@@ -147,11 +147,12 @@ void ScoresForfait(TDATA& d, int cote, const DemandeTexte& demander) {
     case 2:
       while (v <= 0) {
         const std::string reponse =
-            demander ? demander("Points partie",
-                                cp("Vous avez sélectionné l'option \"autre cas\" pour le décompte des points "
-                                   "parties\rQuelle est la valeur d'une victoire?"),
-                                "3")
-                     : std::string("3");
+            d.Messages
+                .Demander("Points partie",
+                          cp("Vous avez sélectionné l'option \"autre cas\" pour le décompte des points "
+                             "parties\rQuelle est la valeur d'une victoire?"),
+                          "3")
+                .value_or("3");
         v = ExtraireEntierSur(reponse, 1, 0);
       }
       break;

@@ -2,7 +2,6 @@
 // Scores written without the game dialog: a player absent, both players absent, a player who
 // retired in an earlier game, and the forfeit of a whole team. Each writes the score row of the
 // game, recounts the match and saves the binder file.
-#include <functional>
 #include <string>
 
 class TDATA;
@@ -31,10 +30,7 @@ IssueAuto ScoresDeuxAbsents(TDATA& d, int n, bool demander, const std::string& l
 // (Manuelle: the caller opens the game dialog).
 IssueAuto ScoresAbandon(TDATA& d, int n, int cote, const std::string& lettreA, const std::string& lettreX);
 
-// An input box: caption, prompt, default text; returns the text typed (the default when cancelled).
-using DemandeTexte = std::function<std::string(const std::string& titre, const std::string& invite,
-                                               const std::string& defaut)>;
 // The team of side `cote` forfeits the match: every game is written as won by the other team and
-// both teams' totals are set. COMPTAGE 2 asks the value of a win through `demander`. The binder is
+// both teams' totals are set. COMPTAGE 2 asks the value of a win (the default when cancelled). The binder is
 // not saved here: the caller runs the match-cartouche check, which saves it.
-void ScoresForfait(TDATA& d, int cote, const DemandeTexte& demander);
+void ScoresForfait(TDATA& d, int cote);

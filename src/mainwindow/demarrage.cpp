@@ -1,8 +1,6 @@
 #include "mainwindow/demarrage.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 #include <system_error>
 
 #include "core/fichiers.h"
@@ -117,7 +115,6 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
   journal("Initialisation des variables");
   d.CheminClasseur.clear();
   d.DossierDoubleSauvegarde = r.DossierDoubleSauvegarde;
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
 
   journal("Création des dossiers");
   switch (CreationDossiers(d)) {

@@ -3,6 +3,8 @@
 // Texts and captions are code page 1252; "\r" separates lines as in the program's messages.
 #include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,25 @@ struct MsgStyle {
   bool centred = true;
   // caption per button, in the order of Message::buttons (empty: the platform's own)
   std::vector<std::string> buttonCaptions;
+};
+
+enum class ModeFichier { Ouvrir, Enregistrer };
+
+// A text asked of the user (input box).
+struct QuestionTexte {
+  std::string caption;  // empty: none
+  std::string invite;
+  std::string defaut;
+};
+
+// A file asked of the user. filtre: "Fichier classeur |*.zvq" (label, bar, patterns separated by
+// ';'). A save asks no overwrite question: the caller asks its own.
+struct QuestionFichier {
+  ModeFichier mode = ModeFichier::Ouvrir;
+  std::string caption;
+  std::filesystem::path dossier;
+  std::string filtre;
+  std::string nom;  // the file name proposed (empty: none)
 };
 
 struct Message {
@@ -41,6 +62,15 @@ class MessageService {
   void Informer(std::string text, std::string caption = {});   // information, OK
   void Erreur(std::string text, std::string caption = {});     // error, OK
   bool Confirmer(std::string text, std::string caption = {});  // confirmation, Yes / No; true for Yes
+
+  // Asks a text; nothing when the user cancels.
+  virtual std::optional<std::string> Demander(const QuestionTexte& q) = 0;
+  std::optional<std::string> Demander(std::string caption, std::string invite, std::string defaut = {});
+  // Asks a file to open or to save; nothing when the user cancels.
+  virtual std::optional<std::filesystem::path> ChoisirFichier(const QuestionFichier& q) = 0;
+  std::optional<std::filesystem::path> ChoisirFichier(ModeFichier mode, std::string caption,
+                                                      std::filesystem::path dossier, std::string filtre,
+                                                      std::string nom = {});
 };
 
 // Keeps every message and answers as scripted (default: the first button of the message).
@@ -52,6 +82,22 @@ class RecordingMessageService : public MessageService {
   std::vector<Message> shown;
   std::deque<MsgButton> answers;
   bool Contient(std::string_view text) const;  // some shown message's text contains this
+
+  // Texts: answered from the queue, else by the function, else with the default text as typed.
+  std::optional<std::string> Demander(const QuestionTexte& q) override;
+  using MessageService::Demander;
+  void RepondreTexte(std::optional<std::string> texte) { reponsesTexte.push_back(std::move(texte)); }
+  std::vector<QuestionTexte> textesDemandes;
+  std::deque<std::optional<std::string>> reponsesTexte;
+  std::function<std::optional<std::string>(const QuestionTexte&)> repondreTexte;
+
+  // Files: answered from the queue, else by the function, else cancelled.
+  std::optional<std::filesystem::path> ChoisirFichier(const QuestionFichier& q) override;
+  using MessageService::ChoisirFichier;
+  void RepondreFichier(std::optional<std::filesystem::path> f) { reponsesFichier.push_back(std::move(f)); }
+  std::vector<QuestionFichier> fichiersDemandes;
+  std::deque<std::optional<std::filesystem::path>> reponsesFichier;
+  std::function<std::optional<std::filesystem::path>(const QuestionFichier&)> repondreFichier;
 };
 
 }  // namespace talvo

@@ -22,8 +22,8 @@ class Reseau : public talvo::EtatReseau {
 struct BasesClubs : ::testing::Test {
   talvo::test::Classeur c;
   TDATA& d = c.d;
-  talvo::HorlogeTest horloge;  // 9 December 2025
-  ContexteRecherche ctx{&horloge, nullptr};
+  talvo::HorlogeTest& horloge = c.horloge;  // 9 December 2025
+  ContexteRecherche ctx{nullptr};
 
   static typeJoueur Licencie(int id, const std::string& licence, const std::string& nom,
                              const std::string& club) {
@@ -166,7 +166,7 @@ TEST_F(BasesClubs, LookUpsByLicenceAndByNameBeginning) {
   ChercherLicencieDansBaseClub(d, "01750001", "999", j);
   EXPECT_EQ(j.IDLICENCIE, 0);
   Reseau horsLigne;
-  ChercherLicencieParLicence(d, "999", j, {&horloge, &horsLigne});
+  ChercherLicencieParLicence(d, "999", j, {&horsLigne});
   EXPECT_EQ(j.NOM, "");
 
   std::vector<std::string> noms;

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/format_conteneur.h"
 #include "core/fichiers_annexes.h"
 #include "core/fichiers_config.h"
+#include "core/format_conteneur.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
 #include "platform/atomic_file.h"
@@ -60,7 +60,9 @@ class ConfigConteneurs : public ::testing::Test {
  protected:
   talvo::test::TempRoot racine;
   talvo::RecordingMessageService messages;
-  TDATA d{racine.path(), messages};
+  talvo::HorlogeTest horloge;
+  talvo::SerieAleatoire hasard{1};
+  TDATA d{racine.path(), messages, horloge, hasard};
 
   void SetUp() override {
     CreerTablesConfiguration(d);
@@ -204,7 +206,6 @@ TEST_F(ConfigConteneurs, PlanFileStartsWithThePlanIdAndFiltersOnIt) {
 }
 
 TEST_F(ConfigConteneurs, CountersResetAfterAYear) {
-  talvo::HorlogeTest horloge;
   horloge.now = 45366.75;  // 15/03/2024, evening
   struct Cas {
     const char* date;  // nullptr: no "date" key
@@ -220,7 +221,7 @@ TEST_F(ConfigConteneurs, CountersResetAfterAYear) {
                                racine.path() / "TALVOconfig" / "compteurTABLEAUequipe.kcfg"};
   const char* sections[] = {"PAPMR", "TABLEAU"};
   for (int k = 0; k < 2; ++k) {
-    auto lire = [&] { return k == 0 ? LireCompteurPAPMR(d, horloge) : LireCompteurTableau(d, horloge); };
+    auto lire = [&] { return k == 0 ? LireCompteurPAPMR(d) : LireCompteurTableau(d); };
     EXPECT_EQ(lire(), 0);  // absent: created with 0
     talvo::IniFile ini(fichiers[k]);
     EXPECT_EQ(ini.ReadString(sections[k], "cpt", "?"), "0");
@@ -231,7 +232,7 @@ TEST_F(ConfigConteneurs, CountersResetAfterAYear) {
       if (c.date) ini.WriteString(sections[k], "date", c.date);
       EXPECT_EQ(lire(), c.attendu) << (c.date ? c.date : "(none)") << " " << c.cpt;
     }
-    ASSERT_TRUE(k == 0 ? EcrireCompteurPAPMR(d, -31, horloge) : EcrireCompteurTableau(d, -31, horloge));
+    ASSERT_TRUE(k == 0 ? EcrireCompteurPAPMR(d, -31) : EcrireCompteurTableau(d, -31));
     EXPECT_EQ(ini.ReadString(sections[k], "cpt", ""), "-31");
     EXPECT_EQ(ini.ReadString(sections[k], "date", ""), "15/03/2024");
     EXPECT_EQ(lire(), -31);
@@ -361,15 +362,19 @@ TEST_F(ConfigConteneurs, DisplaySettingsOfAnotherLayoutAreSetAside) {
   EXPECT_EQ(d.CDSdiapo.RowCount(), 1);
 }
 
-struct DialogueScripte : talvo::DialogueOuverture {
+// The open dialog of the message service, scripted: what it was asked, the answer it gives.
+struct DialogueScripte {
   std::optional<fs::path> reponse;
   std::string titre, filtre;
   fs::path dossier;
-  std::optional<fs::path> Choisir(const std::string& t, const fs::path& d, const std::string& f) override {
-    titre = t;
-    dossier = d;
-    filtre = f;
-    return reponse;
+  explicit DialogueScripte(talvo::RecordingMessageService& m) {
+    m.repondreFichier = [this](const talvo::QuestionFichier& q) {
+      EXPECT_EQ(q.mode, talvo::ModeFichier::Ouvrir);
+      titre = q.caption;
+      dossier = q.dossier;
+      filtre = q.filtre;
+      return reponse;
+    };
   }
 };
 
@@ -377,10 +382,10 @@ TEST_F(ConfigConteneurs, OpenDialogOfAPlanFile) {
   const fs::path chemin = racine.path() / "TALVOtemporaire" / "p.kprm";
   d.IdPAPMRCourant = 5;
   ASSERT_TRUE(EnregistrerFichierPAPMR(d, chemin));
-  DialogueScripte dlg;
+  DialogueScripte dlg{messages};
   fs::path nom = "avant";
   d.FichierPAPMRCourant = "ancien";
-  OuvrirFichierPAPMR(d, dlg, nom);
+  OuvrirFichierPAPMR(d, nom);
   EXPECT_EQ(dlg.titre, " Ouverture d'un fichier PAPMR.");
   EXPECT_EQ(dlg.filtre, "Fichiers papMR |*.kprm");
   EXPECT_EQ(dlg.dossier, racine.path() / "TALVOtemporaire");
@@ -389,13 +394,13 @@ TEST_F(ConfigConteneurs, OpenDialogOfAPlanFile) {
 
   dlg.reponse = chemin;
   d.IdPAPMRCourant = 0;
-  OuvrirFichierPAPMR(d, dlg, nom);
+  OuvrirFichierPAPMR(d, nom);
   EXPECT_EQ(nom, chemin);
   EXPECT_EQ(d.IdPAPMRCourant, 5);
 
   fs::remove_all(racine.path() / "TALVOtemporaire");
   dlg.reponse.reset();
-  OuvrirFichierPAPMR(d, dlg, nom);
+  OuvrirFichierPAPMR(d, nom);
   EXPECT_EQ(dlg.dossier, racine.path());
 }
 
@@ -406,15 +411,15 @@ TEST_F(ConfigConteneurs, CompositionRuleFile) {
   Remplir(regle, 2, 1);
   const fs::path chemin = racine.path() / "TALVOconfig" / "FFTT.Rcfg";
   ASSERT_TRUE(regle.SaveToFile(chemin));
-  DialogueScripte dlg;
+  DialogueScripte dlg{messages};
   dlg.reponse = chemin;
-  OuvrirReglesCompo(d, dlg);
+  OuvrirReglesCompo(d);
   EXPECT_EQ(dlg.titre, " Ouverture d'un fichier Regles Compo.");
   EXPECT_EQ(dlg.filtre, "Fichiers Config |*.Rcfg");
   EXPECT_EQ(Contenu(d.CDSregleCompo1), Contenu(regle));
 
   ASSERT_TRUE(talvo::EcrireFichierAtomique(chemin, "abimé"));
-  OuvrirReglesCompo(d, dlg);
+  OuvrirReglesCompo(d);
   EXPECT_EQ(Contenu(d.CDSregleCompo1), Contenu(regle));
   EXPECT_TRUE(messages.Contient("FFTT.Rcfg est illisible"));
 }

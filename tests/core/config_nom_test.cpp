@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "core/format_conteneur.h"
 #include "core/fichiers_config.h"
+#include "core/format_conteneur.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
 #include "platform/atomic_file.h"
@@ -18,8 +18,9 @@ class ConfigNom : public ::testing::Test {
  protected:
   talvo::test::TempRoot racine;
   talvo::RecordingMessageService messages;
-  TDATA d{racine.path(), messages};
   talvo::HorlogeTest horloge;
+  talvo::SerieAleatoire hasard{1};
+  TDATA d{racine.path(), messages, horloge, hasard};
 
   void SetUp() override {
     CreerTablesConfiguration(d);
@@ -53,7 +54,7 @@ class ConfigNom : public ::testing::Test {
   }
   std::string Nom() {
     std::string n = "avant";
-    NomClasseurParDefaut(d, n, horloge);
+    NomClasseurParDefaut(d, n);
     return n;
   }
 };

@@ -17,18 +17,20 @@ using namespace talvo::editions;
 
 namespace {
 
+// The main window's side of a print; the copies queries are answered through the message service.
 struct Hote : HoteImpression {
   std::deque<std::optional<std::string>> reponses;
   std::vector<std::string> invites;
   int reglages = 0, avant = 0, apres = 0, rouvertures = 0, affichages = 0;
   std::vector<std::pair<int, int>> progression;
-  std::optional<std::string> Demander(const std::string&, const std::string& invite,
-                                      const std::string& defaut) override {
-    invites.push_back(invite);
-    if (reponses.empty()) return defaut;
-    auto r = reponses.front();
-    reponses.pop_front();
-    return r;
+  explicit Hote(RecordingMessageService& m) {
+    m.repondreTexte = [this](const QuestionTexte& q) -> std::optional<std::string> {
+      invites.push_back(q.invite);
+      if (reponses.empty()) return q.defaut;
+      auto r = reponses.front();
+      reponses.pop_front();
+      return r;
+    };
   }
   void ReglerImprimante() override { ++reglages; }
   void AvantImpression() override { ++avant; }
@@ -45,7 +47,7 @@ struct Impressions : ::testing::Test {
   test::Classeur c;
   dessin::EtatDessin etat = dessin::EtatDessinParDefaut();
   test::ImprimantePDF pdf;
-  Hote hote;
+  Hote hote{c.messages};
   Impression job{c.d, etat, pdf.sortie, hote};
 
   void Feuille(int code) {
@@ -113,13 +115,15 @@ TEST_F(Impressions, CopiesQueryAsksAgainAboveItsMaximumAndZeroPrintsNothing) {
   };
   for (const Cas& k : {Cas{"3 copies", true, 3}, Cas{"3 copies", false, 0}, Cas{std::nullopt, false, 0},
                        Cas{" 7 ", false, 7}, Cas{"x9", true, 9}}) {
-    Hote h;
+    RecordingMessageService m;
+    Hote h{m};
     h.reponses = {k.reponse};
-    EXPECT_EQ(DemanderExemplaires(h, {13, "", "", 9, k.premierNombre}, 1), k.attendu);
+    EXPECT_EQ(DemanderExemplaires(m, {13, "", "", 9, k.premierNombre}, 1), k.attendu);
   }
-  Hote h;
+  RecordingMessageService m;
+  Hote h{m};
   h.reponses = {"-1", "10", "4"};
-  EXPECT_EQ(DemanderExemplaires(h, {16, "", "", 9, false}, 1), 4);
+  EXPECT_EQ(DemanderExemplaires(m, {16, "", "", 9, false}, 1), 4);
   EXPECT_EQ(h.invites.size(), 3u);
 }
 

@@ -15,10 +15,8 @@ namespace talvo::test {
 struct CompoFixture : ::testing::Test {
   Classeur c;
   TDATA& d = c.d;
-  HorlogeTest horloge;  // 46000.5: 9 December 2025
+  HorlogeTest& horloge = c.horloge;  // 46000.5: 9 December 2025
   OptionsCompo options;
-
-  CompoFixture() { options.horloge = &horloge; }
 
   // Sheet 1 of the code, division 77 with its rule id, match of 10/12/2025, first phase.
   void Feuille(int code, int idRegle = 77) {

@@ -237,7 +237,7 @@ TEST_F(RegleDivision, EachRuleAtItsEdges) {
     Regle(k.regle);
     SaisieEquipe s = Equipe(0, k.n);
     if (k.saisie) k.saisie(s);
-    VerifierRegleDivision(d, s, k.n, options);
+    for (const std::string& t : VerifierRegleDivision(d, s, k.n, options)) d.Messages.Avertir(t);
     if (k.attendu) {
       ASSERT_EQ(c.messages.shown.size(), 1u) << Textes();
       EXPECT_EQ(c.messages.shown[0].text, cp(k.attendu));
@@ -258,7 +258,7 @@ TEST_F(RegleDivision, NoRuleForProSheetsOrWithoutRuleId) {
       t.Set(row, "NOMBREMINIMUMJOUEURS", int32_t{6});
     });
     SaisieEquipe s = Equipe(0, 4);
-    VerifierRegleDivision(d, s, 4, options);
+    EXPECT_TRUE(VerifierRegleDivision(d, s, 4, options).empty());
     EXPECT_TRUE(c.messages.shown.empty());
   }
 }
@@ -401,7 +401,9 @@ TEST_F(ReglesCode, ChecksOfEachCode) {
     SaisieEquipe s = Equipe(k.cote, 10);
     for (auto& j : s.Cadres) j.DateNaissance = "01/01/2000";
     if (k.saisie) k.saisie(s);
-    EXPECT_EQ(VerifierReglesCodeFeuille(d, s, JoueursParEquipe(k.code), options), k.suite);
+    const Constats constats = VerifierReglesCodeFeuille(d, s, JoueursParEquipe(k.code), options);
+    MontrerConstats(d.Messages, constats);
+    EXPECT_EQ(constats.Accepte(), k.suite);
     ASSERT_EQ(c.messages.shown.size(), k.messages.size()) << Textes();
     for (size_t i = 0; i < k.messages.size(); ++i) EXPECT_EQ(c.messages.shown[i].text, cp(k.messages[i]));
   }

@@ -7,9 +7,9 @@
 
 #include "core/catalogue.h"
 #include "core/classeur.h"
-#include "core/fichiers_annexes.h"
 #include "core/dates.h"
 #include "core/fichiers.h"
+#include "core/fichiers_annexes.h"
 #include "entry/entete.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
@@ -24,9 +24,18 @@ using talvo::Onglet;
 using talvo::test::Classeur;
 
 // The main window's side of a new sheet, scripted; the header is saved through the dialog's logic.
+// The tab caption and the binder file are answered through the data store's message service.
 struct FenetreFausse : talvo::InterfaceNouvelleFeuille, ContexteEntete {
   TDATA& d;
-  explicit FenetreFausse(TDATA& data) : d(data) {}
+  explicit FenetreFausse(Classeur& c) : d(c.d) {
+    c.messages.repondreTexte = [this](const talvo::QuestionTexte& q) {
+      ++appelsLegende;
+      invite = q.invite;
+      EXPECT_EQ(q.defaut, cp("Nom de l'onglet"));
+      return legende;
+    };
+    c.messages.repondreFichier = [](const talvo::QuestionFichier& q) { return q.dossier / "nouveau.zvq"; };
+  }
 
   std::optional<std::string> legende = std::string("Pomarez 2 / SM 4");
   bool abandonEntete = false;
@@ -38,12 +47,6 @@ struct FenetreFausse : talvo::InterfaceNouvelleFeuille, ContexteEntete {
   std::string lieuAvantEntete;
   std::vector<Onglet> onglets;
 
-  std::optional<std::string> DemanderLegende(const std::string& i, const std::string& defaut) override {
-    ++appelsLegende;
-    invite = i;
-    EXPECT_EQ(defaut, cp("Nom de l'onglet"));
-    return legende;
-  }
   int SaisirEntete(const std::string& l) override {
     ++appelsEntete;
     legendeEntete = l;
@@ -74,10 +77,6 @@ struct FenetreFausse : talvo::InterfaceNouvelleFeuille, ContexteEntete {
     ++verifications;
     EnregistrerClasseur(d, 0);
   }
-  std::optional<fs::path> ChoisirFichierClasseur(const std::string&, const fs::path& dossier,
-                                                 const std::string&, const std::string&) override {
-    return dossier / "nouveau.zvq";
-  }
 };
 
 int LignesSousFeuille(const talvo::Table& t, const char* cle, int F) {
@@ -91,8 +90,8 @@ int LignesSousFeuille(const talvo::Table& t, const char* cle, int F) {
 
 struct NouvelleFeuille : ::testing::Test {
   Classeur c;
-  FenetreFausse ui{c.d};
-  talvo::HorlogeTest horloge;
+  FenetreFausse ui{c};
+  talvo::HorlogeTest& horloge = c.horloge;
   NouvelleFeuille() { fs::create_directories(c.racine / "TALVOconfig"); }
 };
 
@@ -107,7 +106,7 @@ TEST_F(NouvelleFeuille, SheetsOfEachKindGetIdTabColourMatchIdAndGames) {
     SCOPED_TRACE(k.code);
     ++F;
     ui.scoreAcquis = k.scoreAcquis;
-    ASSERT_TRUE(talvo::CreerFeuille(c.d, k.code, ui, horloge));
+    ASSERT_TRUE(talvo::CreerFeuille(c.d, k.code, ui));
     const typeFeuille& f = c.d.FeuilleCourante;
     EXPECT_EQ(f.IDFEUILLE, F);
     EXPECT_EQ(f.GENREFEUILLE, k.code);
@@ -125,7 +124,7 @@ TEST_F(NouvelleFeuille, SheetsOfEachKindGetIdTabColourMatchIdAndGames) {
     EXPECT_EQ(ui.onglets.back().COULEURonglet, f.COULEURonglet);
     EXPECT_EQ(ui.onglets.back().image, -1);
     EXPECT_EQ(ui.legendeEntete, "Saisie de la rencontre");
-    EXPECT_EQ(LireCompteurPAPMR(c.d, horloge), -F);
+    EXPECT_EQ(LireCompteurPAPMR(c.d), -F);
   }
   EXPECT_EQ(ui.invite,
             cp("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / SM 4\r20 caractères "
@@ -145,7 +144,7 @@ TEST_F(NouvelleFeuille, SheetsOfEachKindGetIdTabColourMatchIdAndGames) {
 TEST_F(NouvelleFeuille, NinthSheetTakesPaletteEntryOneAndALongCaptionIsCut) {
   for (int F = 1; F <= 8; ++F) talvo::test::FeuilleBuilder(c.d).Feuille(F, 4014);
   ui.legende = std::string(40, 'x');
-  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui, horloge));
+  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui));
   EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 9);
   EXPECT_EQ(c.d.FeuilleCourante.PLACEonglet, 9);
   EXPECT_EQ(c.d.FeuilleCourante.COULEURonglet, 252 + 256 * 138 + 65536 * 111);
@@ -153,24 +152,25 @@ TEST_F(NouvelleFeuille, NinthSheetTakesPaletteEntryOneAndALongCaptionIsCut) {
 }
 
 TEST_F(NouvelleFeuille, LocalMatchCounterStartsAgainAfterAYear) {
-  talvo::HorlogeTest autrefois;
-  autrefois.now = horloge.now - 400;
-  ASSERT_TRUE(EcrireCompteurPAPMR(c.d, -7, autrefois));
-  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui, horloge));
+  const double aujourdhui = horloge.now;
+  horloge.now = aujourdhui - 400;
+  ASSERT_TRUE(EcrireCompteurPAPMR(c.d, -7));
+  horloge.now = aujourdhui;
+  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui));
   EXPECT_EQ(c.d.FeuilleCourante.IDrencontre, -1);
 
-  talvo::HorlogeTest recemment;
-  recemment.now = horloge.now - 10;
-  ASSERT_TRUE(EcrireCompteurPAPMR(c.d, -7, recemment));
+  horloge.now = aujourdhui - 10;
+  ASSERT_TRUE(EcrireCompteurPAPMR(c.d, -7));
+  horloge.now = aujourdhui;
   c.messages.Repondre(MsgButton::No);  // not the last sheet's characteristics
-  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui, horloge));
+  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui));
   EXPECT_EQ(c.d.FeuilleCourante.IDrencontre, -8);
 }
 
 TEST_F(NouvelleFeuille, AbandonedHeaderRemovesTheSheetAndItsRows) {
   talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0);
   ui.abandonEntete = true;
-  EXPECT_FALSE(talvo::CreerFeuille(c.d, 8009, ui, horloge));
+  EXPECT_FALSE(talvo::CreerFeuille(c.d, 8009, ui));
   EXPECT_EQ(c.messages.shown.back().text, cp("La feuille n'a pas pu être sauvegardée\rAbandon"));
   EXPECT_EQ(c.messages.shown.back().kind, MsgKind::Warning);
   EXPECT_EQ(NombreFeuilles(c.d), 1);
@@ -182,7 +182,7 @@ TEST_F(NouvelleFeuille, AbandonedHeaderRemovesTheSheetAndItsRows) {
 
 TEST_F(NouvelleFeuille, RefusedAtSheetIdFiftyOrWithTheDefaultCaption) {
   talvo::test::FeuilleBuilder(c.d).Feuille(50, 4014);
-  EXPECT_FALSE(talvo::CreerFeuille(c.d, 4014, ui, horloge));
+  EXPECT_FALSE(talvo::CreerFeuille(c.d, 4014, ui));
   ASSERT_EQ(c.messages.shown.size(), 1u);
   EXPECT_EQ(c.messages.shown[0].text, "Impossible, vous avez atteint les limites du logiciel");
   EXPECT_EQ(c.messages.shown[0].kind, MsgKind::Error);
@@ -190,54 +190,54 @@ TEST_F(NouvelleFeuille, RefusedAtSheetIdFiftyOrWithTheDefaultCaption) {
 
   Classeur vide;
   fs::create_directories(vide.racine / "TALVOconfig");
-  FenetreFausse autre{vide.d};
+  FenetreFausse autre{vide};
   for (const auto& legende :
        {std::optional<std::string>(cp("Nom de l'onglet")), std::optional<std::string>()}) {
     autre.legende = legende;
-    EXPECT_FALSE(talvo::CreerFeuille(vide.d, 4014, autre, horloge));
+    EXPECT_FALSE(talvo::CreerFeuille(vide.d, 4014, autre));
   }
   EXPECT_EQ(autre.appelsEntete, 0);
   EXPECT_EQ(NombreFeuilles(vide.d), 0);
-  EXPECT_EQ(LireCompteurPAPMR(vide.d, horloge), 0);
+  EXPECT_EQ(LireCompteurPAPMR(vide.d), 0);
 }
 
 TEST_F(NouvelleFeuille, OffersTheLastSheetsCharacteristics) {
-  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui, horloge));
+  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui));
   EXPECT_EQ(c.d.CaracteristiquesConservees.LIEURENCONTRE, "SALLE");
   EXPECT_EQ(c.d.CaracteristiquesConservees.POULERENCONTRE, "A");
   c.messages.shown.clear();
   c.messages.Repondre(MsgButton::Yes);
-  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui, horloge));
+  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui));
   EXPECT_EQ(c.messages.shown.at(0).text,
             cp("Reprendre les caractéristiques principales de la dernière feuille construite?"));
   EXPECT_EQ(ui.lieuAvantEntete, "SALLE");
   c.messages.Repondre(MsgButton::No);
-  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui, horloge));
+  ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui));
   EXPECT_EQ(ui.lieuAvantEntete, "");
 }
 
 TEST_F(NouvelleFeuille, MenuItemsRunTheirCommand) {
-  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_ZUNO_POULE, ui, horloge));
+  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_ZUNO_POULE, ui));
   EXPECT_EQ(ui.zuno, 2);
-  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_ZUNO_CLUB, ui, horloge));
+  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_ZUNO_CLUB, ui));
   EXPECT_EQ(ui.zuno, 1);
 
   c.messages.Repondre(MsgButton::No);
-  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_FEUILLES_NATIONALES, ui, horloge));
+  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_FEUILLES_NATIONALES, ui));
   EXPECT_FALSE(ui.pickerNational);
   EXPECT_TRUE(c.messages.shown.back().text.find(cp("Confirmez-vous votre choix?")) != std::string::npos);
 
   c.messages.Repondre(MsgButton::Yes);
-  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_FEUILLES_LOCALES, ui, horloge));
+  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_FEUILLES_LOCALES, ui));
   EXPECT_EQ(ui.pickerNational, false);
   EXPECT_EQ(ui.appelsLegende, 0);  // no type chosen
 
   ui.typeChoisi = 8009;
   c.messages.Repondre(MsgButton::Yes);
-  EXPECT_TRUE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_FEUILLES_NATIONALES, ui, horloge));
+  EXPECT_TRUE(talvo::ChoisirNouvelleFeuille(c.d, talvo::TAG_FEUILLES_NATIONALES, ui));
   EXPECT_EQ(ui.pickerNational, true);
   EXPECT_EQ(c.d.FeuilleCourante.GENREFEUILLE, 8009);
-  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, 0, ui, horloge));
+  EXPECT_FALSE(talvo::ChoisirNouvelleFeuille(c.d, 0, ui));
 }
 
 }  // namespace

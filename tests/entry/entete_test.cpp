@@ -24,24 +24,26 @@ using talvo::test::FeuilleBuilder;
 
 constexpr int F = 1;
 
-// The binder file dialog and the hyper-binder strip, scripted.
+// The binder file dialog (through the message service) and the hyper-binder strip, scripted.
 struct ContexteFaux : ContexteEntete {
   std::deque<std::optional<fs::path>> reponses;  // empty: cancelled
   int hyper = 0;
   int appels = 0;
   fs::path dossier;
   std::string nomPropose, ongletVide;
-  std::optional<fs::path> ChoisirFichierClasseur(const std::string& titre, const fs::path& dos,
-                                                 const std::string& nom, const std::string& filtre) override {
-    EXPECT_EQ(titre, "Sauvegarde du classeur");
-    EXPECT_EQ(filtre, "Fichier classeur |*.zvq");
-    ++appels;
-    dossier = dos;
-    nomPropose = nom;
-    if (reponses.empty()) return std::nullopt;
-    auto r = reponses.front();
-    reponses.pop_front();
-    return r;
+  explicit ContexteFaux(talvo::RecordingMessageService& m) {
+    m.repondreFichier = [this](const talvo::QuestionFichier& q) -> std::optional<fs::path> {
+      EXPECT_EQ(q.mode, talvo::ModeFichier::Enregistrer);
+      EXPECT_EQ(q.caption, "Sauvegarde du classeur");
+      EXPECT_EQ(q.filtre, "Fichier classeur |*.zvq");
+      ++appels;
+      dossier = q.dossier;
+      nomPropose = q.nom;
+      if (reponses.empty()) return std::nullopt;
+      auto r = reponses.front();
+      reponses.pop_front();
+      return r;
+    };
   }
   int NombreClasseursHyper() override { return hyper; }
   void NommerOngletClasseurVide(const std::string& nom) override { ongletVide = nom; }
@@ -72,8 +74,8 @@ ChampsEntete EnteteValide() {
 
 struct Entete : ::testing::Test {
   Classeur c;
-  ContexteFaux contexte;
-  talvo::HorlogeTest horloge;
+  ContexteFaux contexte{c.messages};
+  talvo::HorlogeTest& horloge = c.horloge;
 
   Entete() {
     CreerTablesConfiguration(c.d);
@@ -173,7 +175,7 @@ TEST_F(Entete, EachRefusalHasItsMessageAndKeepsTheDialogOpen) {
     c.messages.shown.clear();
     ChampsEntete e = EnteteValide();
     k.modif(e);
-    EXPECT_EQ(EnregistrerEntete(c.d, e, 0, contexte, horloge), IssueEntete::Rester);
+    EXPECT_EQ(EnregistrerEntete(c.d, e, 0, contexte), IssueEntete::Rester);
     EXPECT_EQ(Textes(), std::vector<std::string>{cp(k.message)});
     EXPECT_NE(e.poule, "B");  // not normalised before every check passed
   }
@@ -275,7 +277,7 @@ TEST_F(Entete, FillingTakesCountingAndTotalsFromTheSheetCode) {
     c.d.FeuilleCourante.TITREGENERAL.clear();
     ChampsEntete e;
     e.comptage = k.comptage;
-    RemplirCartoucheRencontre(c.d, e, {}, horloge);
+    RemplirCartoucheRencontre(c.d, e, {});
     EXPECT_EQ(e.points, k.total);
     EXPECT_EQ(e.pointsActif, k.actif);
     if (k.comptage == 2) {
@@ -288,7 +290,7 @@ TEST_F(Entete, FillingTakesCountingAndTotalsFromTheSheetCode) {
   }
   c.d.FeuilleCourante.GENREFEUILLE = 41;
   ChampsEntete e;
-  RemplirCartoucheRencontre(c.d, e, {}, horloge);
+  RemplirCartoucheRencontre(c.d, e, {});
   EXPECT_EQ(e.titre, "COUPE DU LOIR ET CHER");
 }
 
@@ -303,7 +305,7 @@ TEST_F(Entete, FillingReadsTimeDateTourAndKeepsFormerLevelWhenNoneMatches) {
   f.MANCHESGAGNANTES = 5;
   ChampsEntete e;
   e.niveau = 3;
-  RemplirCartoucheRencontre(c.d, e, {}, horloge);
+  RemplirCartoucheRencontre(c.d, e, {});
   EXPECT_EQ(e.heures, "14");
   EXPECT_EQ(e.minutes, "30");
   EXPECT_EQ(DateEnTexte(e.date), "05/09/2026");
@@ -316,7 +318,7 @@ TEST_F(Entete, FillingReadsTimeDateTourAndKeepsFormerLevelWhenNoneMatches) {
   // empty fields: the last server sheet's place and date, then today; a damaged date is today
   f.HEURERENCONTRE = "H";
   f.DATERENCONTRE = "99/99/2026";
-  RemplirCartoucheRencontre(c.d, e, {"GYMNASE", ""}, horloge);
+  RemplirCartoucheRencontre(c.d, e, {"GYMNASE", ""});
   EXPECT_EQ(e.heures, "");
   EXPECT_EQ(e.minutes, "00");
   EXPECT_EQ(e.lieu, "GYMNASE");
@@ -325,7 +327,7 @@ TEST_F(Entete, FillingReadsTimeDateTourAndKeepsFormerLevelWhenNoneMatches) {
 
 TEST_F(Entete, RuleOfTheDivisionLocksTheControlsAndShowsItsText) {
   ChampsEntete e;
-  RemplirCartoucheRencontre(c.d, e, {}, horloge);
+  RemplirCartoucheRencontre(c.d, e, {});
   EXPECT_FALSE(e.regleChargee);
   EXPECT_EQ(e.regle, cp("Pas de règle de vérification de composition des équipes"));
   EXPECT_FALSE(TexteRegleEntete(c.d));
@@ -347,7 +349,7 @@ TEST_F(Entete, RuleOfTheDivisionLocksTheControlsAndShowsItsText) {
   t.Set(r, "VETF", Value(true));
   t.Set(r, "RGPOSITIONMEILLEURCLASSESIMPLE", Value(int32_t{1}));
   t.Set(r, "PMCS2", Value(true));
-  RemplirCartoucheRencontre(c.d, e, {}, horloge);
+  RemplirCartoucheRencontre(c.d, e, {});
   EXPECT_TRUE(e.regleChargee);
   EXPECT_EQ(e.regle, cp("Règle compo. équipe éditée par DUPONT J"));
   const std::string texte = *TexteRegleEntete(c.d);
@@ -365,7 +367,7 @@ TEST_F(Entete, RuleOfTheDivisionLocksTheControlsAndShowsItsText) {
 TEST_F(Entete, ValidationOnlyNormalisesAndWritesNothing) {
   ChampsEntete e = EnteteValide();
   const typeFeuille avant = c.d.FeuilleCourante;
-  EXPECT_EQ(EnregistrerEntete(c.d, e, 2, contexte, horloge), IssueEntete::Enregistre);
+  EXPECT_EQ(EnregistrerEntete(c.d, e, 2, contexte), IssueEntete::Enregistre);
   EXPECT_EQ(e.heures, "09");
   EXPECT_EQ(e.minutes, "05");
   EXPECT_EQ(e.poule, "B");
@@ -377,7 +379,7 @@ TEST_F(Entete, ValidationOnlyNormalisesAndWritesNothing) {
 TEST_F(Entete, NewBinderAsksItsFileAndStoresEveryField) {
   ChampsEntete e = EnteteValide();
   // cancelled: back to the dialog with nothing written
-  EXPECT_EQ(EnregistrerEntete(c.d, e, 0, contexte, horloge), IssueEntete::Rester);
+  EXPECT_EQ(EnregistrerEntete(c.d, e, 0, contexte), IssueEntete::Rester);
   EXPECT_EQ(contexte.appels, 1);
   EXPECT_TRUE(c.d.CheminClasseur.empty());
   EXPECT_EQ(c.d.FeuilleCourante.LIEURENCONTRE, "");
@@ -386,7 +388,7 @@ TEST_F(Entete, NewBinderAsksItsFileAndStoresEveryField) {
 
   const fs::path fichier = c.racine / "TALVOclasseur" / "match";
   contexte.reponses = {fichier};
-  ASSERT_EQ(EnregistrerEntete(c.d, e, 0, contexte, horloge), IssueEntete::Enregistre);
+  ASSERT_EQ(EnregistrerEntete(c.d, e, 0, contexte), IssueEntete::Enregistre);
   EXPECT_EQ(c.d.CheminClasseur, fichier.string() + ".zvq");
   EXPECT_EQ(contexte.ongletVide, "match.zvq");
 
@@ -419,7 +421,7 @@ TEST_F(Entete, NewBinderAsksItsFileAndStoresEveryField) {
 
   // tour "/" shows "/" again
   ChampsEntete relu;
-  RemplirCartoucheRencontre(c.d, relu, {}, horloge);
+  RemplirCartoucheRencontre(c.d, relu, {});
   EXPECT_EQ(relu.tour, "/");
 }
 
@@ -433,7 +435,7 @@ TEST_F(Entete, ExistingFileIsRefusedInAHyperBinderAndOtherwiseOverwrittenOnYes) 
   contexte.hyper = 2;
   contexte.reponses = {dossier / "pris.zvq", autre};
   ChampsEntete e = EnteteValide();
-  ASSERT_EQ(EnregistrerEntete(c.d, e, 0, contexte, horloge), IssueEntete::Enregistre);
+  ASSERT_EQ(EnregistrerEntete(c.d, e, 0, contexte), IssueEntete::Enregistre);
   EXPECT_EQ(contexte.appels, 2);
   EXPECT_TRUE(c.messages.Contient(
       cp("Dans un hyper classeur, tous les classeurs doivent porter des noms différents\rRecommencez")));
@@ -447,7 +449,7 @@ TEST_F(Entete, ExistingFileIsRefusedInAHyperBinderAndOtherwiseOverwrittenOnYes) 
   contexte.reponses = {dossier / "pris", dossier / "pris.zvq"};
   c.messages.Repondre(MsgButton::No);
   c.messages.Repondre(MsgButton::Yes);
-  ASSERT_EQ(EnregistrerEntete(c.d, e, 0, contexte, horloge), IssueEntete::Enregistre);
+  ASSERT_EQ(EnregistrerEntete(c.d, e, 0, contexte), IssueEntete::Enregistre);
   EXPECT_EQ(contexte.appels, 2);
   ASSERT_EQ(c.messages.shown.size(), 2u);
   EXPECT_EQ(c.messages.shown[0].text, cp("Ce fichier existe déjà, voulez-vous l'écraser?"));
@@ -463,7 +465,7 @@ TEST_F(Entete, BinderThatCannotBeWrittenIsNotReportedAsSaved) {
   fs::permissions(fichier, fs::perms::owner_read);
   c.d.CheminClasseur = fichier.string();
   ChampsEntete e = EnteteValide();
-  EXPECT_EQ(EnregistrerEntete(c.d, e, 0, contexte, horloge), IssueEntete::Rester);
+  EXPECT_EQ(EnregistrerEntete(c.d, e, 0, contexte), IssueEntete::Rester);
   EXPECT_FALSE(c.messages.shown.empty());
   EXPECT_EQ(c.d.CheminClasseur, fichier.string());
 }

@@ -26,16 +26,9 @@ constexpr int F = 1;
 // The main window as the score entry sees it: records what it was asked to do.
 struct FenetreTest : FenetreScores {
   std::vector<int> dialogues;
-  std::vector<std::string> reponses;  // answers of the input boxes, in order
   int rafraichissements = 0;
   void OuvrirSaisiePartie(int n) override { dialogues.push_back(n); }
   void RafraichirEcransSecondaires() override { ++rafraichissements; }
-  std::string Demander(const std::string&, const std::string& defaut) override {
-    if (reponses.empty()) return defaut;
-    std::string r = reponses.front();
-    reponses.erase(reponses.begin());
-    return r;
-  }
 };
 
 // A binder with one sheet named on disk, and the main window of the test.
@@ -224,7 +217,7 @@ TEST_F(Scores, SaisieRefuseeOuDialogue) {
 
 TEST_F(Scores, CommandeDuMenuEtScoreAcquis) {
   Feuille(4014);
-  for (const char* reponse : {"partie 5", "aucune", "-3", "15"}) fen.reponses.push_back(reponse);
+  for (const char* reponse : {"partie 5", "aucune", "-3", "15"}) c.messages.RepondreTexte(reponse);
   EXPECT_EQ(SaisiePartieClick(c.d, fen), 5);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(SaisiePartieClick(c.d, fen), 0);
   EXPECT_EQ(fen.dialogues, std::vector<int>{5});
@@ -248,7 +241,7 @@ TEST_F(Scores, CommandeDuMenuEtScoreAcquis) {
 TEST_F(Scores, ForfaitDUneEquipe) {
   Feuille(306, 1);  // 6 games
   c.d.FeuilleCourante.SCOREACQUIS = 1;
-  ScoresForfait(c.d, 1, {});
+  ScoresForfait(c.d, 1);
   for (int n = 1; n <= 6; ++n)
     Attendre(Stocke(n), {{"00", "00", "00", "-1", "-1", "-1", "-1"}, 2, 0, PARTIE_FORFAIT_X}, "X forfait");
   const typeEquipe a = LireEquipe(c.d, CleEquipe(F, 0)), x = LireEquipe(c.d, CleEquipe(F, 1));
@@ -260,11 +253,12 @@ TEST_F(Scores, ForfaitDUneEquipe) {
   Banc t;  // "autres cas", four sets to win
   t.Feuille(306, 2, -1, 4);
   std::vector<std::string> vues;
-  ScoresForfait(t.c.d, 0, [&](const std::string& titre, const std::string&, const std::string& defaut) {
-    vues.push_back(titre + "|" + defaut);
+  t.c.messages.repondreTexte = [&](const talvo::QuestionTexte& q) {
+    vues.push_back(q.caption + "|" + q.defaut);
     static const char* const reponses[] = {"aucune", "0", "4 points"};
-    return std::string(reponses[std::min<size_t>(vues.size() - 1, 2)]);
-  });
+    return std::optional<std::string>(reponses[std::min<size_t>(vues.size() - 1, 2)]);
+  };
+  ScoresForfait(t.c.d, 0);
   EXPECT_EQ(vues.size(), 3u);
   EXPECT_EQ(vues[0], "Points partie|3");
   Attendre(t.Stocke(6), {{"-00", "-00", "-00", "-00", "-1", "-1", "-1"}, 0, 4, PARTIE_FORFAIT_A},

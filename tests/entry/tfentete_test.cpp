@@ -16,12 +16,12 @@
 #include "core/catalogue.h"
 #include "core/classeur.h"
 #include "core/tables_configuration.h"
-#include "entry/ui/DialogueClasseurQt.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
 #include "entry/ui/TFfeuillesLocales.h"
 #include "entry/ui/TFfeuillesNationales.h"
 #include "entry/ui/TFsaisieRencontre.h"
 #include "platform/cp1252.h"
+#include "platform/ui/qt_messages.h"
 #include "support/feuille_builder.h"
 
 namespace {
@@ -32,17 +32,17 @@ using talvo::Value;
 using talvo::test::Classeur;
 using talvo::test::FeuilleBuilder;
 
+// The binder file the message service answers.
 struct Fichier : ContexteEntete {
   std::optional<fs::path> choix;
-  std::optional<fs::path> ChoisirFichierClasseur(const std::string&, const fs::path&, const std::string&,
-                                                 const std::string&) override {
-    return choix;
+  explicit Fichier(talvo::RecordingMessageService& m) {
+    m.repondreFichier = [this](const talvo::QuestionFichier&) { return choix; };
   }
 };
 
 struct FenetreEntete : ::testing::Test {
   Classeur c;
-  Fichier fichier;
+  Fichier fichier{c.messages};
   std::unique_ptr<TFsaisieRencontre> f;
 
   FenetreEntete() {
@@ -168,7 +168,7 @@ TEST_F(FenetreEntete, RuleOfTheDivisionDisablesElevenControls) {
 
 TEST(DialogueClasseur, ProposesTheNameInItsFolderAndCancelGivesNothing) {
   talvo::test::TempRoot racine;
-  DialogueClasseurQt dialogue;
+  talvo::QtMessageService dialogue;
   for (const bool accepter : {false, true}) {
     QString titre;
     QTimer::singleShot(0, [&] {
@@ -177,17 +177,15 @@ TEST(DialogueClasseur, ProposesTheNameInItsFolderAndCancelGivesNothing) {
       titre = boite->windowTitle();
       accepter ? static_cast<QDialog*>(boite)->accept() : boite->reject();
     });
-    const auto r = dialogue.ChoisirFichierClasseur("Sauvegarde du classeur", racine.path(), "match.zvq",
-                                                   "Fichier classeur |*.zvq");
+    const auto r = dialogue.ChoisirFichier(talvo::ModeFichier::Enregistrer, "Sauvegarde du classeur",
+                                           racine.path(), "Fichier classeur |*.zvq", "match.zvq");
     EXPECT_EQ(titre, "Sauvegarde du classeur");
     if (accepter)
       EXPECT_EQ(r, std::optional<fs::path>(racine / "match.zvq"));
     else
       EXPECT_EQ(r, std::nullopt);
   }
-  EXPECT_EQ(dialogue.NombreClasseursHyper(), 0);
-  dialogue.NombreClasseurs = [] { return 3; };
-  EXPECT_EQ(dialogue.NombreClasseursHyper(), 3);
+  EXPECT_EQ(ContexteEntete().NombreClasseursHyper(), 0);
 }
 
 // ------------------------------------------------ sheet-type pickers

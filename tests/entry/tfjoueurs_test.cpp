@@ -22,7 +22,6 @@ namespace {
 struct FenetreEquipe : ::testing::Test {
   talvo::test::Classeur c;
   TDATA& d = c.d;
-  talvo::HorlogeTest horloge;
   TFsaisieJoueurs f{d};
   int choix = 1;
 
@@ -38,8 +37,6 @@ struct FenetreEquipe : ::testing::Test {
     talvo::test::FeuilleBuilder(d).Feuille(1, 4014);
     d.FeuilleCourante.DATERENCONTRE = "10/12/2025";
     d.EquipesCourantes[0] = d.EquipesCourantes[1] = typeEquipe{};
-    f.options.horloge = &horloge;
-    f.recherche.horloge = &horloge;
     // the search form runs its search; among several rows the one of `choix` is double-clicked
     f.montrerZuno = [this](TFsaisieZuno& z) {
       z.Timer1Timer();

@@ -66,8 +66,8 @@ struct FenetreImpression {
     while (!limite.hasExpired() && !w->DemarrageTermine())
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     CommandesImpression& c = w->Impression();
-    c.demander = [this](const std::string&, const std::string& invite, const std::string&) {
-      invites.push_back(talvo::Cp1252VersUtf8(invite));
+    messages.repondreTexte = [this](const talvo::QuestionTexte& q) {
+      invites.push_back(talvo::Cp1252VersUtf8(q.invite));
       if (reponses.empty()) return std::optional<std::string>{};
       const std::string r = reponses.front();
       reponses.erase(reponses.begin());

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -51,7 +50,8 @@ struct FenetreNouvelle : ::testing::Test {
   }
 };
 
-// Answers each modal window in turn: the national list (code 205), the tab caption, the header.
+// Answers each modal window in turn: the national list (code 205), the header; the tab caption is
+// answered through the message service.
 struct Script {
   QString legende = QStringLiteral("Nouvelle 205");
   bool enteteVu = false;
@@ -66,9 +66,6 @@ struct Script {
         return;
       }
       liste->lvMessagesDblClick(trouves.first());
-    } else if (auto* boite = qobject_cast<QInputDialog*>(m)) {
-      boite->setTextValue(legende);
-      boite->accept();
     } else if (auto* entete = qobject_cast<TFsaisieRencontre*>(m)) {
       if (enteteVu) {  // not saved at the first try: give up
         entete->done(0);
@@ -95,6 +92,7 @@ struct Script {
 TEST_F(FenetreNouvelle, FeuilleNationaleCreeeParLesFenetresEtEnregistree) {
   c.messages.Repondre(talvo::MsgButton::Yes);  // built without the server: confirmed
   Script s;
+  c.messages.RepondreTexte(talvo::Utf8VersCp1252(s.legende.toStdString()));
   QTimer guetteur;
   QObject::connect(&guetteur, &QTimer::timeout, [&] { s.Repondre(); });
   guetteur.start(20);

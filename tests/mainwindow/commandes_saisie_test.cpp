@@ -10,11 +10,9 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 #include "core/accesseurs.h"
 #include "core/classeur.h"
@@ -139,7 +137,7 @@ TEST_F(FenetreSaisie, DoublePressionSurUnePartieEnregistreLeScoreDansLeFichier) 
 
   const QPoint partie3 = Pixel(30, 68 + 6 * 4 + 3);
   Presser(partie3);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  c.horloge.ticks += 30;  // the second press 30 ms later
   Presser(partie3);
   guetteur.stop();
   EXPECT_TRUE(tape);
@@ -172,7 +170,7 @@ TEST_F(FenetreSaisie, PressionSimpleOuHorsPartieNOuvreRien) {
   QCoreApplication::processEvents();
   const QPoint vide = Pixel(5, 5);
   Presser(vide);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  c.horloge.ticks += 30;  // the second press 30 ms later
   Presser(vide);
   guetteur.stop();
   EXPECT_FALSE(ouvert);
@@ -193,7 +191,7 @@ TEST_F(FenetreSaisie, DoublePressionSurUneEquipeOuvreLaFenetreEquipe) {
   guetteur.start(20);
   const QPoint equipeX = Pixel(200, 60);
   Presser(equipeX);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  c.horloge.ticks += 30;  // the second press 30 ms later
   Presser(equipeX);
   guetteur.stop();
   EXPECT_TRUE(ouvert);
@@ -248,7 +246,7 @@ TEST_F(FenetreSaisie, VraiDoubleClicAuZoomAjusteOuvreLaPartieSurSesColonnesDeSet
     // what a window system delivers for a double click: the second press comes as a double-click
     for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-      if (t == QEvent::MouseButtonDblClick) std::this_thread::sleep_for(std::chrono::milliseconds(80));
+      if (t == QEvent::MouseButtonDblClick) c.horloge.ticks += 80;
       const bool bas = t != QEvent::MouseButtonRelease;
       QMouseEvent e(t, QPointF(p), page->mapToGlobal(QPointF(p)), Qt::LeftButton,
                     bas ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
@@ -256,7 +254,7 @@ TEST_F(FenetreSaisie, VraiDoubleClicAuZoomAjusteOuvreLaPartieSurSesColonnesDeSet
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(ouvertSur, cas.attendu) << "x " << cas.xMm << " mm";
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    c.horloge.ticks += 600;
   }
   guetteur.stop();
   EXPECT_TRUE(w->Timer1Actif());
@@ -275,12 +273,12 @@ TEST_F(FenetreSaisie, DoublePressionSurUnBlocAVenirLeDit) {
     c.messages.shown.clear();
     const QPoint p = Pixel(x, y);
     Presser(p);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    c.horloge.ticks += 30;  // the second press 30 ms later
     Presser(p);
     ASSERT_EQ(c.messages.shown.size(), 1u) << "zone " << zone;
     EXPECT_EQ(c.messages.shown[0].text, talvo::cp("Cette fonction n'est pas encore disponible."));
     EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);
     EXPECT_TRUE(w->Timer1Actif());
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    c.horloge.ticks += 600;
   }
 }

@@ -19,11 +19,14 @@
 
 namespace talvo::test {
 
-// A data store on a temporary data root, with every binder table created.
+// A data store on a temporary data root, with every binder table created; its clock stands at
+// 9 December 2025, noon, until a test moves it.
 struct Classeur {
   TempRoot racine;
   RecordingMessageService messages;
-  TDATA d{racine.path(), messages};
+  HorlogeTest horloge;
+  SerieAleatoire hasard{1};
+  TDATA d{racine.path(), messages, horloge, hasard};
   Classeur() { CreerTablesClasseur(d); }
 };
 

@@ -447,8 +447,7 @@ void TFsaisieJoueurs::PreparerSaisieJoueurs(int equipeSaisie) {
     CadreJoueur c = CadreDepuisJoueur(j);
     int jours = 1000;
     if (!j.DATEMUTATION.empty()) try {
-        jours =
-            JoursDepuisDate(j.DATEMUTATION, options.horloge ? *options.horloge : talvo::Horloge::Systeme());
+        jours = JoursDepuisDate(j.DATEMUTATION, d_.Horloge);
       } catch (const ErreurConversion&) {
       }
     if (jours > 365) c.Mutation.clear();

@@ -30,8 +30,8 @@ class TFsaisieJoueurs : public QDialog {
   explicit TFsaisieJoueurs(TDATA& d, QWidget* parent = nullptr);
   ~TFsaisieJoueurs() override;
 
-  OptionsCompo options;         // date-validation setting, clock, licensee bases of the save
-  ContexteRecherche recherche;  // clock and network state of the look-ups
+  OptionsCompo options;         // date-validation setting, licensee bases of the save
+  ContexteRecherche recherche;  // network state of the look-ups
   // Chooses a club among the bases; its ListeBases index, -1 for none. Default: the club picker.
   std::function<int()> choisirClub;
   // Shows the search forms (set up by the window); default: modally.

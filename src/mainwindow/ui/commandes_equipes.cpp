@@ -1,6 +1,5 @@
 #include "mainwindow/ui/commandes_equipes.h"
 
-#include <QInputDialog>
 #include <QTimer>
 
 #include "bases/bases_clubs.h"
@@ -36,8 +35,6 @@ bool CommandesEquipes::SaisirEquipe(int cote) {
   const bool actif = timer.isActive();
   timer.stop();
   fenetre_->options.SansValidationDates = h_.ReglagesCourants().SansValidationDate != 0;
-  fenetre_->options.horloge = &talvo::Horloge::Systeme();
-  fenetre_->recherche.horloge = &talvo::Horloge::Systeme();
   fenetre_->recherche.reseau = nullptr;  // no network state in this window yet
   ConstruireListeBases(d_);              // the club bases as they are on disk now
   fenetre_->PreparerSaisieJoueurs(cote);
@@ -47,14 +44,7 @@ bool CommandesEquipes::SaisirEquipe(int cote) {
   if (enregistre) {
     for (int s = 0; s < 2; ++s) {
       if (d_.EquipesCourantes[static_cast<size_t>(s)].FORFAIT != 1) continue;
-      ScoresForfait(
-          d_, s, [this](const std::string& titre, const std::string& invite, const std::string& defaut) {
-            bool ok = false;
-            const QString r = QInputDialog::getText(&h_.Fenetre(), talvo::TexteEcran(titre),
-                                                    talvo::TexteEcran(invite).replace('\r', '\n'),
-                                                    QLineEdit::Normal, talvo::TexteEcran(defaut), &ok);
-            return ok ? talvo::Stocke(r) : defaut;
-          });
+      ScoresForfait(d_, s);
     }
     h_.VerifierCartoucheRencontre();
     h_.MettreAJourEtatFeuille();  // sheet state, sheet and binder saved, tabs and page redrawn

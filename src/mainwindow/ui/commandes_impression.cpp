@@ -1,7 +1,6 @@
 #include "mainwindow/ui/commandes_impression.h"
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QPageSetupDialog>
 #include <QProgressBar>
 #include <QTimer>
@@ -98,17 +97,6 @@ void CommandesImpression::ImprimerFeuille(ed::GenreImpression g) {
     if (curseur_) ApresImpression();  // a printer error must not leave the hourglass
     if (ed::ImpressionRefusee(derniere_)) ed::SignalerImpressionRefusee(d_);
   });
-}
-
-std::optional<std::string> CommandesImpression::Demander(const std::string& titre, const std::string& invite,
-                                                         const std::string& defaut) {
-  if (demander) return demander(titre, invite, defaut);
-  bool ok = false;
-  const QString s = QInputDialog::getText(&h_.Fenetre(), talvo::TexteEcran(titre),
-                                          talvo::TexteEcran(invite).replace('\r', '\n'), QLineEdit::Normal,
-                                          talvo::TexteEcran(defaut), &ok);
-  if (!ok) return std::nullopt;
-  return talvo::Stocke(s);
 }
 
 void CommandesImpression::ReglerImprimante() {

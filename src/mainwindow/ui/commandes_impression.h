@@ -32,9 +32,6 @@ class CommandesImpression : public QObject, public talvo::editions::HoteImpressi
 
   // Shows the print window (modal by default; tests give their own).
   std::function<void(TFeditions&)> montrerEditions;
-  // The copies query; nothing when cancelled (tests give their own).
-  std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)>
-      demander;
   // The print dialog before a two-sided job (tests give their own).
   std::function<void(QPrinter&)> reglerImprimante;
   // The print dialog of a job whose output file must be asked again; false when cancelled.
@@ -50,8 +47,6 @@ class CommandesImpression : public QObject, public talvo::editions::HoteImpressi
   void Liste(int tag);
 
   // HoteImpression
-  std::optional<std::string> Demander(const std::string& titre, const std::string& invite,
-                                      const std::string& defaut) override;
   void ReglerImprimante() override;
   void AvantImpression() override;
   void Progression(int imprimees, int total) override;

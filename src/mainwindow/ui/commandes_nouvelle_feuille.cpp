@@ -1,11 +1,10 @@
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 
-#include <QInputDialog>
 #include <QTimer>
 
 #include "core/tdata.h"
 #include "entry/controles_commandes.h"
-#include "entry/ui/DialogueClasseurQt.h"
+#include "entry/entete.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
 #include "entry/ui/TFfeuillesLocales.h"
 #include "entry/ui/TFfeuillesNationales.h"
@@ -22,15 +21,10 @@ CommandesNouvelleFeuille::CommandesNouvelleFeuille(TDATA& d, HoteCommandes& h)
       nat_(new TFfeuillesNationales(d, &h.Fenetre())),
       loc_(new TFfeuillesLocales(d, &h.Fenetre())),
       choix_(new TFchoixTypeFeuille(*nat_, *loc_, &h.Fenetre())),
-      dlg_(new DialogueClasseurQt(&h.Fenetre())),
-      saisie_(nullptr) {
-  // no hyper-binder strip in this window
-  dlg_->NombreClasseurs = [] { return 0; };
-  dlg_->NommerOngletVide = [](const std::string&) {};
-  saisie_ = new TFsaisieRencontre(d, *dlg_, &h.Fenetre());
-}
+      contexte_(new ContexteEntete),  // no hyper-binder strip in this window
+      saisie_(new TFsaisieRencontre(d, *contexte_, &h.Fenetre())) {}
 
-CommandesNouvelleFeuille::~CommandesNouvelleFeuille() { delete dlg_; }
+CommandesNouvelleFeuille::~CommandesNouvelleFeuille() { delete contexte_; }
 
 void CommandesNouvelleFeuille::Enregistrer(RegistreCommandes& c) {
   c.Ajouter("CartoucheRencontre1Click", [this] { CartoucheRencontre(); });
@@ -46,18 +40,6 @@ void CommandesNouvelleFeuille::CartoucheRencontre() {
 }
 
 void CommandesNouvelleFeuille::PreparerApercu() {}  // the preview bounds its zoom itself
-
-std::optional<std::string> CommandesNouvelleFeuille::DemanderLegende(const std::string& invite,
-                                                                     const std::string& defaut) {
-  bool ok = false;
-  QString s;
-  h_.SansTimer([&] {
-    s = QInputDialog::getText(&h_.Fenetre(), QString(), talvo::TexteEcran(invite).replace('\r', '\n'),
-                              QLineEdit::Normal, talvo::TexteEcran(defaut), &ok);
-  });
-  if (!ok) return std::nullopt;
-  return talvo::Stocke(s);
-}
 
 int CommandesNouvelleFeuille::SaisirEntete(const std::string& legende) {
   saisie_->setWindowTitle(talvo::TexteEcran(legende));

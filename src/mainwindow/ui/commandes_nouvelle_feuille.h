@@ -6,7 +6,7 @@
 #include "entry/creation_feuille.h"
 #include "mainwindow/ui/hote_commandes.h"
 
-class DialogueClasseurQt;
+class ContexteEntete;
 class TFchoixTypeFeuille;
 class TFfeuillesLocales;
 class TFfeuillesNationales;
@@ -33,7 +33,6 @@ class CommandesNouvelleFeuille : public QObject, public talvo::InterfaceNouvelle
 
   // InterfaceNouvelleFeuille
   void PreparerApercu() override;
-  std::optional<std::string> DemanderLegende(const std::string& invite, const std::string& defaut) override;
   int SaisirEntete(const std::string& legende) override;
   int ChoisirTypeFeuille(bool nationales) override;
   void ConstruireClasseurZuno(int mode) override;
@@ -48,6 +47,6 @@ class CommandesNouvelleFeuille : public QObject, public talvo::InterfaceNouvelle
   TFfeuillesNationales* nat_;
   TFfeuillesLocales* loc_;
   TFchoixTypeFeuille* choix_;
-  DialogueClasseurQt* dlg_;
+  ContexteEntete* contexte_;
   TFsaisieRencontre* saisie_;
 };

@@ -1,6 +1,5 @@
 #include "mainwindow/ui/commandes_saisie.h"
 
-#include <QInputDialog>
 #include <QMouseEvent>
 #include <QTimer>
 #include <cmath>
@@ -28,8 +27,6 @@ BoutonSouris Bouton(Qt::MouseButton b) {
 // Pixels of a page length at the zoom (the preview draws at 96 dpi times the zoom).
 int Pixels(double mm, int zoom) { return static_cast<int>(std::lround(mm / 25.4 * 96.0 * zoom / 100.0)); }
 
-QString Invite(const std::string& cp1252) { return talvo::TexteEcran(cp1252).replace('\r', '\n'); }
-
 }  // namespace
 
 CommandesSaisie::CommandesSaisie(TDATA& d, HoteCommandes& h)
@@ -37,7 +34,7 @@ CommandesSaisie::CommandesSaisie(TDATA& d, HoteCommandes& h)
       d_(d),
       h_(h),
       timer_(h.Minuterie()),
-      clics_(d, talvo::Horloge::Systeme()),
+      clics_(d, d.Horloge),
       fen_(new TFsaisiePartie(d, &h.Fenetre())) {
   fen_->AfficherFeuilleActive = [this] { h_.AfficherFeuilleActive(); };
   fen_->RafraichirEcransSecondaires = [this] { RafraichirEcransSecondaires(); };
@@ -164,13 +161,3 @@ void CommandesSaisie::MettreAJourEtatFeuille() { h_.MettreAJourEtatFeuille(); }
 void CommandesSaisie::ProGestionRemplacants() { PasEncoreDisponible(); }
 void CommandesSaisie::SaisirDoublesProB() { PasEncoreDisponible(); }
 void CommandesSaisie::SaisieDesDoubles() { PasEncoreDisponible(); }
-
-std::string CommandesSaisie::Demander(const std::string& invite, const std::string& defaut) {
-  bool ok = false;
-  const bool actif = timer_.isActive();
-  timer_.stop();
-  const QString s = QInputDialog::getText(&h_.Fenetre(), QString(), Invite(invite), QLineEdit::Normal,
-                                          talvo::TexteEcran(defaut), &ok);
-  if (actif) timer_.start();
-  return ok ? talvo::Stocke(s) : defaut;
-}

@@ -43,7 +43,6 @@ class CommandesSaisie : public QObject, public FenetreScores {
   void ProGestionRemplacants() override;
   void SaisirDoublesProB() override;
   void SaisieDesDoubles() override;
-  std::string Demander(const std::string& invite, const std::string& defaut) override;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

@@ -1,7 +1,9 @@
 #include "platform/ui/qt_messages.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -134,6 +136,58 @@ MsgButton QtMessageService::Show(const Message& m) {
   if (a(MsgButton::Cancel)) return MsgButton::Cancel;
   if (a(MsgButton::No)) return MsgButton::No;
   return MsgButton::Cancel;
+}
+
+void QtMessageService::DefinirFenetre(QWidget* fenetre, Garde garde) {
+  fenetre_ = fenetre;
+  garde_ = std::move(garde);
+}
+
+void QtMessageService::Garder(const std::function<void()>& f) const {
+  if (garde_)
+    garde_(f);
+  else
+    f();
+}
+
+std::optional<std::string> QtMessageService::Demander(const QuestionTexte& q) {
+  bool ok = false;
+  QString s;
+  Garder([&] {
+    s = QInputDialog::getText(fenetre_ != nullptr ? fenetre_ : parent_, TexteEcran(q.caption),
+                              TexteEcran(q.invite), QLineEdit::Normal, TexteEcran(q.defaut), &ok);
+  });
+  if (!ok) return std::nullopt;
+  return Stocke(s);
+}
+
+std::unique_ptr<QFileDialog> QtMessageService::ConstruireFichier(const QuestionFichier& q) const {
+  // "Fichier classeur |*.zvq": the label, then the patterns
+  const QString f = TexteEcran(q.filtre);
+  const int barre = f.indexOf('|');
+  const QString filtre =
+      barre < 0 ? f : f.left(barre).trimmed() + " (" + f.mid(barre + 1).trimmed().replace(';', ' ') + ")";
+  const QString depart = QString::fromStdString((q.nom.empty() ? q.dossier : q.dossier / q.nom).string());
+  auto boite = std::make_unique<QFileDialog>(fenetre_ != nullptr ? fenetre_ : parent_, TexteEcran(q.caption),
+                                             depart, filtre);
+  boite->setOption(QFileDialog::DontUseNativeDialog);
+  if (q.mode == ModeFichier::Enregistrer) {
+    boite->setAcceptMode(QFileDialog::AcceptSave);
+    boite->setOption(QFileDialog::DontConfirmOverwrite);  // the caller asks its own question
+    if (!q.nom.empty()) boite->selectFile(depart);
+  } else {
+    boite->setAcceptMode(QFileDialog::AcceptOpen);
+    boite->setFileMode(QFileDialog::ExistingFile);
+  }
+  return boite;
+}
+
+std::optional<std::filesystem::path> QtMessageService::ChoisirFichier(const QuestionFichier& q) {
+  auto boite = ConstruireFichier(q);
+  bool accepte = false;
+  Garder([&] { accepte = boite->exec() == QDialog::Accepted; });
+  if (!accepte || boite->selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(boite->selectedFiles().constFirst().toStdString());
 }
 
 }  // namespace talvo

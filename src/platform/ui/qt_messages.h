@@ -8,6 +8,7 @@
 #include "platform/ui/texte_ecran.h"
 
 class QAbstractButton;
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 
@@ -18,14 +19,30 @@ class QtMessageService : public MessageService {
   explicit QtMessageService(QWidget* parent = nullptr, std::string titreApplication = "TALVO");
 
   MsgButton Show(const Message& m) override;
+  // An input box; a file dialog (not the desktop's own, so that it looks the same everywhere).
+  std::optional<std::string> Demander(const QuestionTexte& q) override;
+  using MessageService::Demander;
+  std::optional<std::filesystem::path> ChoisirFichier(const QuestionFichier& q) override;
+  using MessageService::ChoisirFichier;
+
+  // Questions open over this window, run inside `garde` (the main window pauses its timer there).
+  using Garde = std::function<void(const std::function<void()>&)>;
+  void DefinirFenetre(QWidget* fenetre, Garde garde);
+
+  // The file dialog of a question, ready to be shown.
+  std::unique_ptr<QFileDialog> ConstruireFichier(const QuestionFichier& q) const;
 
   // The box of a message, ready to be shown; buttons carry their MsgButton in the "msgButton" property.
   std::unique_ptr<QMessageBox> Construire(const Message& m) const;
   static MsgButton Bouton(const QAbstractButton* b);
 
  private:
+  void Garder(const std::function<void()>& f) const;
+
   QWidget* parent_;
   std::string titre_;
+  QWidget* fenetre_ = nullptr;  // questions' parent; nullptr: parent_
+  Garde garde_;
 };
 
 }  // namespace talvo

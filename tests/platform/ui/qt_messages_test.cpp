@@ -4,8 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -158,4 +161,45 @@ TEST(QtMessages, ShowReturnsTheButtonPressedOrTheClosingAnswer) {
 
 TEST(QtMessages, TexteEcranTurnsCarriageReturnsIntoLines) {
   EXPECT_EQ(TexteEcran("a\rb\r\nc\xE9\x80"), QString::fromUtf8("a\nb\ncé€"));
+}
+
+TEST(QtMessages, TextQuestionInAnInputBoxInsideTheGuard) {
+  QtMessageService s;
+  int gardes = 0;
+  s.DefinirFenetre(nullptr, [&](const std::function<void()>& f) {
+    ++gardes;
+    f();
+  });
+  for (const bool accepter : {true, false}) {
+    QString titre, invite, propose;
+    QTimer::singleShot(0, [&] {
+      auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(boite, nullptr);
+      titre = boite->windowTitle();
+      invite = boite->labelText();
+      propose = boite->textValue();
+      boite->setTextValue(QString::fromUtf8("Équipe 2"));
+      accepter ? boite->accept() : boite->reject();
+    });
+    const auto r = s.Demander(cp("Points partie"), cp("Quelle est la valeur\rd'une victoire?"), "3");
+    EXPECT_EQ(titre, "Points partie");
+    EXPECT_EQ(invite, QString::fromUtf8("Quelle est la valeur\nd'une victoire?"));
+    EXPECT_EQ(propose, "3");
+    if (accepter)
+      EXPECT_EQ(r, std::optional<std::string>(cp("Équipe 2")));
+    else
+      EXPECT_EQ(r, std::nullopt);
+  }
+  EXPECT_EQ(gardes, 2);
+}
+
+TEST(QtMessages, OpenFileDialogShowsTheFolderAndTheFilter) {
+  QtMessageService s;
+  const auto boite = s.ConstruireFichier({ModeFichier::Ouvrir, cp(" Ouverture d'un fichier PAPMR."), "/tmp",
+                                          "Fichiers papMR |*.kprm;*.kpap", ""});
+  EXPECT_EQ(boite->windowTitle(), " Ouverture d'un fichier PAPMR.");
+  EXPECT_EQ(boite->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(boite->fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(boite->nameFilters(), QStringList{"Fichiers papMR (*.kprm *.kpap)"});
+  EXPECT_EQ(boite->directory().absolutePath(), "/tmp");
 }
