@@ -15,7 +15,8 @@ struct EtatTriListe {
 };
 
 // Compare rules of the sorter (ModeTriListe):
-// 0 sheet lists, 1 refereeing plan, 3 referee base, any other value texts only.
+// 0 sheet lists, 1 refereeing plan, 3 referee base, any other value texts only. Texts compare by
+// character codes, except whole numbers: they come first, by value.
 // Negative, 0 or positive as item 1 sorts before, with or after item 2.
 int ComparerElementsListe(const QTreeWidgetItem& item1, const QTreeWidgetItem& item2,
                           const EtatTriListe& etat, int ModeTriListe);

@@ -4,6 +4,7 @@
 // code as its result (exec() returns Tag), a close without a choice returns 0.
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QTreeWidget;
@@ -24,11 +25,20 @@ class ListeTypesFeuilles : public QDialog {
   TListViewSortOnClick* Trieur() const { return trieur_.get(); }
 
   void lvMessagesDblClick(QTreeWidgetItem* item);
+  // Room for every column whole, no larger than the screen (the window opens maximised).
+  QSize sizeHint() const override;
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   void RemplirListeFeuilles(TDATA& d, bool nationales);
+  // Every column whole; when the list is narrower than their sum, the game order and the
+  // particularities take the room left and wrap.
+  void AjusterColonnes();
   std::unique_ptr<TListViewSortOnClick> trieur_;
+  std::vector<int> largeurs_;  // each column's width for its whole texts on one line
+  std::vector<int> minimums_;  // and for its longest piece that cannot wrap
+  bool ajustement_ = false;
+  bool encore_ = false;
 };

@@ -95,8 +95,15 @@ void BandeOnglets::DefinirMultiLignes(bool multi) {
 
 int BandeOnglets::Ecart() const { return look_.espace ? 6 : 0; }
 
+QFont BandeOnglets::PoliceLegende(bool actif) const {
+  QFont f = font();
+  f.setBold(actif);
+  return f;
+}
+
 int BandeOnglets::LargeurOnglet(int i) const {
-  const QFontMetrics fm(font());
+  // measured bold, as the active tab shows it, so that a tab's caption is whole once it is chosen
+  const QFontMetrics fm(PoliceLegende(true));
   int w = fm.horizontalAdvance(onglets_[static_cast<size_t>(i)].legende) + look_.espaceAvant + kMarge;
   if (onglets_[static_cast<size_t>(i)].image >= 0) w += 16;
   if (!look_.largeurVariable) return std::max(look_.largeurOnglet, 20);
@@ -136,6 +143,16 @@ std::vector<QRect> BandeOnglets::Disposition(int largeur) const {
 QRect BandeOnglets::RectOnglet(int i) const {
   const auto r = Disposition(width());
   return (i >= 0 && i < Nombre()) ? r[static_cast<size_t>(i)] : QRect();
+}
+
+QRect BandeOnglets::RectLegende(int i, const QRect& onglet) const {
+  QRect texte = onglet.adjusted(look_.espaceAvant, 0, -kMarge / 2, 0);
+  if (onglets_[static_cast<size_t>(i)].image >= 0) texte.setLeft(texte.left() + 16);
+  return texte;
+}
+
+QRect BandeOnglets::RectLegende(int i) const {
+  return (i >= 0 && i < Nombre()) ? RectLegende(i, RectOnglet(i)) : QRect();
 }
 
 int BandeOnglets::heightForWidth(int w) const {
@@ -180,15 +197,13 @@ void BandeOnglets::paintEvent(QPaintEvent*) {
                               cadre.topRight() - QPoint(6, 0), cadre.bottomRight()}));
     else
       p.drawRoundedRect(cadre, 4, 4);
-    QRect texte = q.adjusted(look_.espaceAvant, 0, -kMarge / 2, 0);
+    const QRect texte = RectLegende(i, q);
     if (o.image >= 0) {
       // the two state pictures: every game played, acquired score
       const QRect pic(q.left() + 4, q.top() + 5, 14, 14);
       imagesEtat_[o.image == 0 ? 0 : 1].paint(&p, pic);
-      texte.setLeft(texte.left() + 14);
     }
-    QFont f = font();
-    f.setBold(actif);
+    const QFont f = PoliceLegende(actif);
     p.setFont(f);
     p.setPen(Qt::black);
     p.drawText(texte, Qt::AlignVCenter | Qt::AlignLeft,

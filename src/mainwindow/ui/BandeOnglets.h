@@ -3,6 +3,7 @@
 // green + 65536 x blue) and an optional picture; on top (several rows when they do not fit, or one
 // row with scroll buttons) or at the left.
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QString>
 #include <QWidget>
@@ -52,6 +53,8 @@ class BandeOnglets : public QWidget {
   bool Gauche() const { return gauche_; }
   // Rectangle of tab i in the strip (for clicks in tests).
   QRect RectOnglet(int i) const;
+  // Where tab i writes its caption.
+  QRect RectLegende(int i) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
@@ -71,6 +74,8 @@ class BandeOnglets : public QWidget {
  private:
   std::vector<QRect> Disposition(int largeur) const;
   int LargeurOnglet(int i) const;
+  QRect RectLegende(int i, const QRect& onglet) const;
+  QFont PoliceLegende(bool actif) const;
   int Ecart() const;
 
   std::vector<Onglet> onglets_;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/tailles_fenetres.h"
+
 TFchoixEcran::TFchoixEcran(QWidget* parent) : QDialog(parent) {
   setObjectName("TFchoixEcran");
   setWindowTitle(QString::fromUtf8("choix écran"));
@@ -47,10 +49,17 @@ TFsaisiePlace::TFsaisiePlace(int nombreEcrans, QWidget* parent) : QDialog(parent
   setObjectName("TFsaisiePlace");
   setWindowTitle(QString::fromUtf8("Saisie du n° écran"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  auto* ligne = new QHBoxLayout(this);
+  auto* pile = new QVBoxLayout(this);
+  auto* invite = new QLabel(QString::fromUtf8("Écran sur lequel TALVO démarre :"), this);
+  invite->setObjectName("LBinvite");
+  pile->addWidget(invite);
+  auto* ligne = new QHBoxLayout;
+  pile->addLayout(ligne);
+  setMinimumWidth(talvo::LargeurLegende(*this));
   for (int n = 1; n <= 5; ++n) {
     auto* b = new QPushButton(QString::number(n), this);
     b->setObjectName(QString("Button%1").arg(n));
+    b->setMinimumSize(48, 40);
     b->setVisible(n <= nombreEcrans);
     connect(b, &QPushButton::clicked, this, [this, n] {
       tag_ = n;

@@ -91,7 +91,8 @@ void CommandesReglages::configTourJourClick() {
 void CommandesReglages::configBarreMenuClick() {
   int v = 1;
   h_.SansTimer([&] {
-    v = Choix(d_.Messages, cp("Boutons de la bare de menu"), std::string(), "Petite taille", "Grande taille");
+    v = Choix(d_.Messages, cp("Boutons de la bare de menu"), cp("Choix par défaut\r"), "Petite taille",
+              "Grande taille");
   });
   h_.ReglagesCourants().TailleBoutons = v;
   talvo::FichierReglages(d_.Racine).Ecrire(talvo::kTailleBoutons, v);

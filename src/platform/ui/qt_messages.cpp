@@ -1,14 +1,20 @@
 #include "platform/ui/qt_messages.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVariant>
 #include <algorithm>
+
+#include "platform/ui/tailles_fenetres.h"
 
 namespace talvo {
 namespace {
@@ -54,13 +60,61 @@ QMessageBox::Icon Icone(MsgKind k) {
 
 QColor Couleur(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
+// The main window shown, the active one first.
+QWidget* FenetrePrincipale() {
+  QWidget* visible = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMainWindow*>(w) == nullptr || !w->isVisible()) continue;
+    if (w->isActiveWindow()) return w;
+    if (visible == nullptr) visible = w;
+  }
+  return visible;
+}
+
+// A box that, once its size is final, puts its centre on the centre of a window (else of the screen).
+class BoiteCentree : public QMessageBox {
+ public:
+  BoiteCentree(QWidget* parent, QWidget* centre) : QMessageBox(parent), centre_(centre) {}
+  bool centree = false;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    if (!centree) return;
+    QRect zone;
+    if (centre_ != nullptr)
+      zone = centre_->frameGeometry();
+    else if (QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen())
+      zone = ecran->availableGeometry();
+    if (zone.isNull()) return;
+    QRect r = frameGeometry();
+    r.moveCenter(zone.center());
+    move(r.topLeft());
+  }
+
+ private:
+  QPointer<QWidget> centre_;
+};
+
+// Room for the caption in the title bar.
+void LargeurPourLegende(QMessageBox& box) {
+  auto* grille = qobject_cast<QGridLayout*>(box.layout());
+  if (grille == nullptr) return;
+  grille->addItem(new QSpacerItem(LargeurLegende(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grille->rowCount(), 0, 1, grille->columnCount());
+}
+
 }  // namespace
 
 QtMessageService::QtMessageService(QWidget* parent, std::string titreApplication)
     : parent_(parent), titre_(std::move(titreApplication)) {}
 
 std::unique_ptr<QMessageBox> QtMessageService::Construire(const Message& m) const {
-  auto box = std::make_unique<QMessageBox>(parent_);
+  // owned by the open modal window or the main window, so that it opens over them
+  QWidget* principale = parent_ != nullptr ? parent_->window() : FenetrePrincipale();
+  QWidget* proprietaire = parent_ != nullptr ? parent_ : QApplication::activeModalWidget();
+  if (proprietaire == nullptr) proprietaire = principale;
+  auto box = std::make_unique<BoiteCentree>(proprietaire, principale);
   box->setIcon(Icone(m.kind));
   box->setWindowTitle(m.caption.empty() ? QString::fromUtf8(titre_) : TexteEcran(m.caption));
   box->setTextFormat(Qt::PlainText);  // a "<" of the data is no markup
@@ -106,15 +160,8 @@ std::unique_ptr<QMessageBox> QtMessageService::Construire(const Message& m) cons
     f.setBold(true);
     box->setFont(f);
   }
-  if (m.style.centred) {
-    box->adjustSize();
-    QScreen* ecran = parent_ != nullptr ? parent_->screen() : QGuiApplication::primaryScreen();
-    if (ecran != nullptr) {
-      QRect r = box->frameGeometry();
-      r.moveCenter(ecran->availableGeometry().center());
-      box->move(r.topLeft());
-    }
-  }
+  LargeurPourLegende(*box);
+  box->centree = m.style.centred;
   return box;
 }
 

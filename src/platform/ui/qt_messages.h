@@ -1,5 +1,7 @@
 #pragma once
-// The message service of the windows: a modal message box per message.
+// The message service of the windows: a modal message box per message. Without a parent given,
+// a box opens over the open modal window (else the main window shown), centred on the main window
+// (on the screen when there is none), and wide enough for its whole caption.
 #include <QString>
 #include <functional>
 #include <memory>

@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QDialog>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -202,4 +204,61 @@ TEST(QtMessages, OpenFileDialogShowsTheFolderAndTheFilter) {
   EXPECT_EQ(boite->fileMode(), QFileDialog::ExistingFile);
   EXPECT_EQ(boite->nameFilters(), QStringList{"Fichiers papMR (*.kprm *.kpap)"});
   EXPECT_EQ(boite->directory().absolutePath(), "/tmp");
+}
+
+TEST(QtMessages, BoxOpensOverTheMainWindowAndCentredOnIt) {
+  QMainWindow principale;
+  principale.setGeometry(40, 50, 360, 260);
+  principale.show();
+  QApplication::processEvents();
+  principale.activateWindow();
+  QtMessageService s;
+  Message m;
+  m.kind = MsgKind::Confirmation;
+  m.caption = cp("Tour ou journée");
+  m.text = cp("Choix par défaut\r");
+  m.buttons = {MsgButton::Yes, MsgButton::No};
+  m.style.buttonCaptions = {"Tour", cp("Journée")};
+  auto box = s.Construire(m);
+  EXPECT_EQ(box->parentWidget(), &principale);
+  box->show();
+  QApplication::processEvents();
+  const QPoint ecart = box->frameGeometry().center() - principale.frameGeometry().center();
+  EXPECT_LE(ecart.manhattanLength(), 2) << ecart.x() << " " << ecart.y();
+  box->hide();
+
+  // a modal window open over the main window owns the box, still centred on the main window
+  QDialog equipe(&principale);
+  equipe.setGeometry(300, 300, 200, 100);
+  equipe.setModal(true);
+  equipe.show();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeModalWidget(), &equipe);
+  auto autre = s.Construire(m);
+  EXPECT_EQ(autre->parentWidget(), &equipe);
+  autre->show();
+  QApplication::processEvents();
+  EXPECT_LE((autre->frameGeometry().center() - principale.frameGeometry().center()).manhattanLength(), 2);
+}
+
+TEST(QtMessages, TheWholeCaptionFitsAboveAShortText) {
+  QtMessageService s;
+  struct Cas {
+    const char* legende;
+    const char* texte;
+  };
+  for (const Cas& c : {Cas{"Boutons de la bare de menu", ""}, Cas{"Tour ou journée", "Choix par défaut\r"},
+                       Cas{"Duplication de la feuille ", "1"}}) {
+    Message m;
+    m.caption = cp(c.legende);
+    m.text = cp(c.texte);
+    m.buttons = {MsgButton::Yes, MsgButton::No};
+    auto box = s.Construire(m);
+    box->show();
+    QApplication::processEvents();
+    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+    EXPECT_GE(box->width(), fm.horizontalAdvance(box->windowTitle()) + 100) << c.legende;
+    EXPECT_LE(box->width(), 1366);
+    box->hide();
+  }
 }

@@ -1,0 +1,28 @@
+#include "platform/ui/tailles_fenetres.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace talvo {
+
+namespace {
+constexpr int kBoutonsDuCadre = 120;  // the frame's icon and buttons around the caption
+}  // namespace
+
+int LargeurLegende(const QWidget& fenetre) {
+  const QString legende = fenetre.windowTitle();
+  const int barre = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(legende);
+  const int propre = QFontMetrics(fenetre.font()).horizontalAdvance(legende);
+  return std::max(barre, propre) + kBoutonsDuCadre;
+}
+
+QSize TailleDansEcran(QSize voulue, const QWidget& fenetre) {
+  const QScreen* ecran = fenetre.screen() != nullptr ? fenetre.screen() : QGuiApplication::primaryScreen();
+  if (ecran == nullptr) return voulue;
+  return voulue.boundedTo(ecran->availableGeometry().size());
+}
+
+}  // namespace talvo

@@ -1,0 +1,115 @@
+// Small windows of the main window that a user must be able to read whole: the monitor number
+// picker, the sheet tabs' captions, the settings questions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/tables_configuration.h"
+#include "fenetre_fixture.h"
+#include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/TFchoixEcran.h"
+#include "mainwindow/ui/TFprincipale.h"
+#include "platform/cp1252.h"
+#include "support/feuille_builder.h"
+
+namespace {
+
+int LargeurBarreDeTitre(const QString& legende) {
+  return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(legende);
+}
+
+TEST(FenetresLisibles, MonitorPickerShowsItsCaptionAndAText) {
+  for (int ecrans : {1, 5}) {
+    TFsaisiePlace place(ecrans);
+    place.show();
+    QApplication::processEvents();
+    EXPECT_EQ(place.windowTitle(), QString::fromUtf8("Saisie du n° écran"));
+    EXPECT_GE(place.width(), LargeurBarreDeTitre(place.windowTitle()) + 100) << ecrans;
+    EXPECT_LE(place.width(), 1366);
+    EXPECT_LE(place.height(), 768);
+    bool texte = false;
+    for (auto* l : place.findChildren<QLabel*>())
+      texte |= l->isVisible() && !l->text().trimmed().isEmpty() && l->width() >= l->sizeHint().width();
+    EXPECT_TRUE(texte) << ecrans;
+    for (int n = 1; n <= ecrans; ++n) {
+      auto* b = place.findChild<QPushButton*>(QString("Button%1").arg(n));
+      EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 8);
+    }
+  }
+}
+
+// The active tab draws its caption bold: its tab is wide enough for the bold text.
+TEST(FenetresLisibles, ActiveTabShowsItsWholeCaption) {
+  struct Cas {
+    const char* legende;
+    int image;
+    int espaceAvant;
+  };
+  const Cas cas[] = {
+      {"PPC NORD 1 - US SUD 2", -1, 10},
+      {"Saint-Rémy-lès-Chevreuse 3 - Montigny-le-Bretonneux 12", 0, 10},
+      {"A - X", 1, 30},
+      {"Journée 4 : Entente Pongiste du Val 2 / TT Club 1", 1, 4},
+  };
+  for (const Cas& c : cas) {
+    BandeOnglets bande;
+    BandeOnglets::Look look;
+    look.espaceAvant = c.espaceAvant;
+    bande.DefinirLook(look);
+    bande.resize(1200, 60);
+    bande.Ajouter({QString::fromUtf8("autre"), QColor(200, 200, 200), -1});
+    bande.Ajouter({QString::fromUtf8(c.legende), QColor(255, 255, 0), c.image});
+    bande.DefinirActif(1);
+    QFont gras = bande.font();
+    gras.setBold(true);
+    EXPECT_GE(bande.RectLegende(1).width(),
+              QFontMetrics(gras).horizontalAdvance(QString::fromUtf8(c.legende)))
+        << c.legende;
+    EXPECT_TRUE(bande.RectOnglet(1).contains(bande.RectLegende(1))) << c.legende;
+  }
+}
+
+struct QuestionsReglages : ::testing::Test {
+  talvo::test::Classeur c;
+  std::filesystem::path fichier;
+  talvo::test::UnEcran ecrans;
+  std::unique_ptr<TFprincipale> w;
+  void SetUp() override {
+    CreerTablesConfiguration(c.d);
+    talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014);
+    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "reglages.zvq", ecrans, fichier, w));
+    c.messages.shown.clear();
+  }
+};
+
+// Both settings questions carry a text under their caption, and their own button captions.
+TEST_F(QuestionsReglages, TourJourneeAndToolbarSizeAskWithAText) {
+  struct Cas {
+    const char* action;
+    const char* legende;
+    std::vector<std::string> boutons;
+  };
+  const Cas cas[] = {
+      {"configTourJour", "Tour ou journée", {"Tour", "Journée"}},
+      {"configBarreMenu", "Boutons de la bare de menu", {"Petite taille", "Grande taille"}},
+  };
+  for (const Cas& k : cas) {
+    c.messages.shown.clear();
+    QAction* a = w->Action(k.action);
+    ASSERT_NE(a, nullptr) << k.action;
+    a->trigger();
+    ASSERT_GE(c.messages.shown.size(), 2u) << k.action;
+    const talvo::Message& m = c.messages.shown.front();
+    EXPECT_EQ(m.caption, talvo::cp(k.legende));
+    EXPECT_EQ(m.text, talvo::cp("Choix par défaut\r")) << k.action;
+    std::vector<std::string> attendus;
+    for (const auto& b : k.boutons) attendus.push_back(talvo::cp(b));
+    EXPECT_EQ(m.style.buttonCaptions, attendus);
+    EXPECT_EQ(c.messages.shown.back().text, talvo::cp("Enregistrement effectué."));
+  }
+}
+
+}  // namespace
