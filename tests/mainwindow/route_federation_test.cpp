@@ -35,6 +35,7 @@
 #include "mainwindow/ui/commandes_equipes.h"
 #include "mainwindow/ui/commandes_saisie.h"
 #include "platform/cp1252.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
 namespace fs = std::filesystem;
@@ -197,11 +198,9 @@ TEST_F(RouteFederation, FeuilleFederaleCreeeSaisieEtEnregistreeSurUneInstallatio
   partie.stop();
   ASSERT_TRUE(tape);
 
-  talvo::RecordingMessageService m;
-  TDATA relu(c.racine.path(), m);
-  CreerTablesClasseur(relu);
-  relu.CheminClasseur = fichier.string();
-  ASSERT_TRUE(ChargerClasseur(relu));
+  talvo::test::ClasseurRelu lu(c.racine.path(), fichier.string());
+  ASSERT_TRUE(lu.lu);
+  TDATA& relu = lu.d;
   ASSERT_EQ(relu.CDSfeuilles.RowCount(), 1);
   EXPECT_EQ(std::get<int32_t>(relu.CDSfeuilles.Get(0, "GENREFEUILLE")), 205);
   EXPECT_EQ(Texte(relu.CDSfeuilles, 0, "LIGUERENCONTRE"), ligue);
@@ -213,9 +212,7 @@ TEST_F(RouteFederation, FeuilleFederaleCreeeSaisieEtEnregistreeSurUneInstallatio
     ASSERT_GE(r, 0) << nom;
     EXPECT_EQ(Texte(relu.CDSjoueurEquipe, r, "NOM"), nom);
   }
-  typeScore s;
-  s.IDSCORE = -99;
-  LireScoreStocke(relu, ClePartie(1, 1), s);
+  const typeScore s = lu.Score(ClePartie(1, 1));
   EXPECT_EQ(s.PARTIEJOUEE, PARTIE_JOUEE);
   EXPECT_EQ(s.POINTSA, 1);
 }

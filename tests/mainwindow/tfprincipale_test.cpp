@@ -22,7 +22,6 @@
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
-#include "fenetre_fixture.h"
 #include "mainwindow/menus.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
@@ -165,7 +164,6 @@ TEST(TFprincipale, ClasseurOuvertDessineOngletsZoomRectoVersoEtQuitter) {
   f.Lancer(QString::fromStdString(chemin.string()));
   TFprincipale& w = *f.w;
   ASSERT_TRUE(w.DemarrageTermine());
-  EXPECT_EQ(talvo::test::RetirerAvertissementBases(f.messages), 1);  // the example clubs have no base
   EXPECT_TRUE(f.messages.shown.empty()) << (f.messages.shown.empty() ? "" : f.messages.shown[0].text);
   ASSERT_EQ(w.Onglets()->Nombre(), 6);
   EXPECT_EQ(w.Onglets()->Actif(), 0);
@@ -336,7 +334,6 @@ TEST(TFprincipale, ReglageRapideDeLEchelle) {
   const fs::path chemin = ClasseurExemple(f.root.path(), 2);
   f.Lancer(QString::fromStdString(chemin.string()));
   TFprincipale& w = *f.w;
-  ASSERT_EQ(talvo::test::RetirerAvertissementBases(f.messages), 1);
   ASSERT_TRUE(w.Action("ReglageEchelle")->isEnabled());
   w.Action("ReglageEchelle")->trigger();
   auto* panneau = w.findChild<QWidget*>("PNreglageEchelleMTK");
