@@ -52,15 +52,6 @@ struct Niveau {
 };
 constexpr Niveau kNiveaux[] = {{'F', "FEDERATION"}, {'Z', "ZONE"}, {'L', "LIGUE"}, {'D', "COMITE"}};
 
-std::string Texte(const Value& v) {
-  if (const auto* s = std::get_if<std::string>(&v)) return *s;
-  return {};
-}
-int Entier(const Value& v) {
-  if (const auto* i = std::get_if<int32_t>(&v)) return *i;
-  return 0;
-}
-
 bool TableCreee(const Table& t) { return t.Active() && t.FieldIndex("CODE") >= 0; }
 
 void Ajouter(Table& t, const LigneOrganisme& o) {
@@ -77,10 +68,7 @@ bool MemeDisposition(const Table& attendu, const Table& lu) {
   const auto& l = lu.Fields();
   if (a.size() != l.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    std::string x = a[i].name, y = l[i].name;
-    for (char& ch : x) ch = MajusculeCar(ch);
-    for (char& ch : y) ch = MajusculeCar(ch);
-    if (x != y || a[i].kind != l[i].kind) return false;
+    if (Majuscules(a[i].name) != Majuscules(l[i].name) || a[i].kind != l[i].kind) return false;
   }
   return true;
 }
@@ -190,35 +178,34 @@ bool ChargerOrganismes(TDATA& d, const ContexteOrganismes& c) {
 
 std::string InfoOrganismeParCode(TDATA& d, const std::string& code, int genre) {
   if (genre != 1 && genre != 2) return {};
-  std::string cherche = Rogner(code);
-  for (char& ch : cherche) ch = MajusculeCar(ch);
+  const std::string cherche = Majuscules(Rogner(code));
   const Table& t = d.CDSorganismes;
   const int r = LigneOu(t, "CODE", Value(cherche));
-  return r < 0 ? std::string() : Texte(t.Get(r, genre == 1 ? "ORGANISME" : "LIBELLE"));
+  return r < 0 ? std::string() : talvo::TexteDe(t.Get(r, genre == 1 ? "ORGANISME" : "LIBELLE"));
 }
 
 std::string LibelleOrganismeParId(TDATA& d, int id) {
   const Table& t = d.CDSorganismes;
   const int r = LigneOu(t, "ID", Value(static_cast<int32_t>(id)));
-  return r < 0 ? std::string() : Texte(t.Get(r, "LIBELLE"));
+  return r < 0 ? std::string() : talvo::TexteDe(t.Get(r, "LIBELLE"));
 }
 
 int IdOrganismeParCode(TDATA& d, const std::string& code) {
   const Table& t = d.CDSorganismes;
   const int r = LigneOu(t, "CODE", Value(code));
-  return r < 0 ? 0 : Entier(t.Get(r, "ID"));
+  return r < 0 ? 0 : talvo::EntierDe(t.Get(r, "ID"));
 }
 
 int IdOrganismeParLibelle(TDATA& d, const std::string& libelle) {
   const Table& t = d.CDSorganismes;
   const int r = LigneOu(t, "LIBELLE", Value(libelle));
-  return r < 0 ? 0 : Entier(t.Get(r, "ID"));
+  return r < 0 ? 0 : talvo::EntierDe(t.Get(r, "ID"));
 }
 
 std::string CodeOrganismeParId(TDATA& d, int id) {
   const Table& t = d.CDSorganismes;
   const int r = LigneOu(t, "ID", Value(static_cast<int32_t>(id)));
-  return r < 0 ? std::string() : Texte(t.Get(r, "CODE"));
+  return r < 0 ? std::string() : talvo::TexteDe(t.Get(r, "CODE"));
 }
 
 bool NumeroClubValide(TDATA& d, const std::string& numero) {
