@@ -6,6 +6,7 @@
 
 #include "core/accesseurs.h"
 #include "core/dates.h"
+#include "core/onglets.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
@@ -309,6 +310,25 @@ bool ImporterBaseDansClasseur(TDATA& d, const std::string& chemin) {
   }
   ConstruireListeBases(d);
   return true;
+}
+
+std::vector<std::string> ImporterBasesDuClasseur(TDATA& d) {
+  ConstruireListeBases(d);
+  std::vector<std::string> manquants;
+  for (const std::string& club : talvo::ClubsDuClasseur(d)) {
+    if (BaseIncluseDansClasseur(d, club)) continue;
+    if (!ImporterBaseDansClasseur(d, FichierBaseClub(d, club))) manquants.push_back(club);
+  }
+  if (!manquants.empty()) {
+    std::string texte = talvo::cp(
+        "la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
+        "elles ne sont pas présentes dans le dossier TALVObasesClubs.\r\r"
+        "1 - vous devez les télécharger\r"
+        "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r");
+    for (const std::string& club : manquants) texte += talvo::cp("club n° ") + club + "\r";
+    d.Messages.Avertir(texte);
+  }
+  return manquants;
 }
 
 // ---------------------------------------------------------------- look-ups

@@ -51,6 +51,11 @@ bool MemePhase(const std::string& date1, const std::string& date2);
 // for an empty path, an empty base or a file that is not a licensee base (warned).
 bool ImporterBaseDansClasseur(TDATA& d, const std::string& chemin);
 
+// The bases of a binder just opened: the base list rebuilt, then the base file of each club of its
+// teams whose licensees the binder lacks imported; the clubs that could not be imported are named in
+// one warning and returned.
+std::vector<std::string> ImporterBasesDuClasseur(TDATA& d);
+
 // ---- look-ups; the out record is always written (blank when nothing is found)
 struct ContexteRecherche {
   const talvo::EtatReseau* reseau = nullptr;  // nullptr: no connection

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "bases/organismes.h"
 #include "core/catalogue.h"
 #include "core/classeur.h"
 #include "core/dates.h"
@@ -147,24 +148,19 @@ int NiveauOrganisme(const std::string& code) {
   }
 }
 
+namespace {
+// The header's code as the organisms table holds it: "FED" is the federation's "FEDE".
+std::string CodeTable(const std::string& code) {
+  const std::string c = Majuscules(Rogner(code));
+  return c == "FED" ? "FEDE" : c;
+}
+}  // namespace
+
 std::string InfoOrganisme(TDATA& d, const std::string& code, int genre) {
-  Table& t = d.CDSorganismes;
-  if ((genre != 1 && genre != 2) || t.FieldIndex("CODE") < 0) return {};
-  std::string c = Majuscules(Rogner(code));
-  if (c == "FED") c = "FEDE";
-  const int r = t.FindRow("CODE", Value(c));
-  if (r < 0) return {};
-  return talvo::TexteDe(t.Get(r, genre == 1 ? "ORGANISME" : "LIBELLE"));
+  return InfoOrganismeParCode(d, CodeTable(code), genre);
 }
 
-int IdOrganisme(TDATA& d, const std::string& code) {
-  Table& t = d.CDSorganismes;
-  if (t.FieldIndex("CODE") < 0) return 0;
-  std::string c = Majuscules(Rogner(code));
-  if (c == "FED") c = "FEDE";
-  const int r = t.FindRow("CODE", Value(c));
-  return r < 0 ? 0 : talvo::EntierDe(t.Get(r, "ID"));
-}
+int IdOrganisme(TDATA& d, const std::string& code) { return IdOrganismeParCode(d, CodeTable(code)); }
 
 void ChoisirVork(TDATA& d, ChampsEntete& c, int item) {
   c.vork = item;

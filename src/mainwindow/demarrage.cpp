@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "bases/bases_clubs.h"
+#include "bases/organismes.h"
 #include "core/fichiers.h"
 #include "core/fichiers_annexes.h"
 #include "core/fichiers_config.h"
@@ -131,7 +133,7 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
   CreerTablesConfiguration(d);
 
   journal("Chargement du tableau des bases");
-  d.ListeBases.clear();
+  ConstruireListeBases(d);
   d.ArbitresFeuille.clear();
   if (a.maximiser) a.maximiser();
 
@@ -170,9 +172,12 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
   journal("Création des menus");
   if (a.creerMenus) a.creerMenus();
 
-  // no network here: the connection test and the organisms are not run
   journal("Détection web");
   journal("Chargement des organismes");
+  ContexteOrganismes organismes;
+  organismes.reseau = a.reseau;
+  organismes.journal = [&](const std::string& ligne) { journal(ligne.c_str()); };
+  journal(("Test organismes : " + std::to_string(ChargerOrganismes(d, organismes) ? 1 : 0)).c_str());
 
   journal("Création des onglets");
   if (fs::exists(config / "onglets.kcfg", ec) && ChargerFichierConfig(d, d.CDSonglets, "onglets.kcfg") &&

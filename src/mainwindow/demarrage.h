@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
+
 class TDATA;
 
 namespace talvo {
@@ -75,6 +77,7 @@ struct ActionsDemarrage {
   std::function<void()> attendre;  // the 3-second wait, the window kept painted
   std::function<void()> pret;
   std::vector<Ecran> ecrans;
+  const EtatReseau* reseau = nullptr;  // the Internet connection; nullptr: none
 };
 
 enum class IssueDemarrage {

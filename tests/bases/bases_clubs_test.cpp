@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "bases/bases_equipe.h"
 #include "core/accesseurs.h"
+#include "core/classeur.h"
+#include "core/onglets.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
 
@@ -263,3 +266,64 @@ TEST_F(RechercheZuno, ABaseOfAnotherLayoutStopsTheSearch) {
 }
 
 }  // namespace
+
+// A binder opened from its file takes the bases of its teams' clubs from the disk; the clubs whose
+// base is missing are listed in one warning, one line each, and the binder opens without them.
+TEST_F(BasesClubs, OpeningABinderImportsItsClubsBasesAndNamesTheMissingOnes) {
+  struct Cas {
+    bool baseX;           // club 01750002 has a base file
+    bool inscritsX;       // the binder carries the licensees of 01750002 already
+    std::string entente;  // grouping number of team A
+    std::vector<std::string> manquants;
+  };
+  for (const Cas& k : {Cas{false, false, "", {"01750002"}}, Cas{true, false, "", {}},
+                       Cas{false, true, "", {}}, Cas{false, false, "01760003", {"01750002", "01760003"}},
+                       Cas{false, false, "0176000", {"01750002"}}}) {
+    talvo::test::Classeur b;
+    TDATA& e = b.d;
+    talvo::test::FeuilleBuilder(e).Feuille(1, 4014);
+    typeEquipe a = LireEquipe(e, CleEquipe(1, 0));
+    a.NUMEROENTENTE = k.entente;
+    EcrireEquipe(e, a, CleEquipe(1, 0));
+    // a licensee of a club that no team has leaves the binder when it is opened
+    Ligne(e.CDSinscrits, Licencie(90, "900", "AILLEURS", "09990001"));
+    if (k.inscritsX) Ligne(e.CDSinscrits, Licencie(20, "820", "DEJA", "01750002"));
+    std::filesystem::create_directories(e.Racine / "TALVOclasseur");
+    e.CheminClasseur = (e.Racine / "TALVOclasseur" / "essai.zvq").string();
+    ASSERT_TRUE(EnregistrerClasseur(e, 3));
+
+    TDATA& o = d;  // the data store that opens it, on its own data root
+    Base("baseClub_PPCNORD.cds", {Licencie(11, "751", "DURAND", "01750001")});
+    if (k.baseX) {
+      auto j = Licencie(12, "752", "MARTIN", "01750002");
+      j.NOMCLUB = "ZETA";
+      Base("baseClub_ZETA.cds", {j});
+    } else {
+      std::filesystem::remove(DossierBasesClubs(d) / "baseClub_ZETA.cds");
+    }
+    c.messages.shown.clear();
+    o.CheminClasseur = e.CheminClasseur;
+    ASSERT_EQ(talvo::OuvrirClasseurTables(o), talvo::IssueOuverture::Ouvert);
+    EXPECT_EQ(ImporterBasesDuClasseur(o), k.manquants);
+
+    std::set<std::string> clubs;
+    for (int r = 0; r < o.CDSinscrits.RowCount(); ++r)
+      clubs.insert(std::get<std::string>(o.CDSinscrits.Get(r, "NUMEROCLUB")));
+    std::set<std::string> attendus{"01750001"};
+    if (k.baseX || k.inscritsX) attendus.insert("01750002");
+    EXPECT_EQ(clubs, attendus);
+    EXPECT_TRUE(BaseIncluseDansClasseur(o, "01750001"));  // the list is rebuilt after the import
+    if (k.manquants.empty()) {
+      EXPECT_TRUE(c.messages.shown.empty()) << c.messages.shown.front().text;
+      continue;
+    }
+    std::string attendu =
+        cp("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
+           "elles ne sont pas présentes dans le dossier TALVObasesClubs.\r\r1 - vous devez les télécharger\r"
+           "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r");
+    for (const std::string& n : k.manquants) attendu += cp("club n° ") + n + "\r";
+    ASSERT_EQ(c.messages.shown.size(), 1u);
+    EXPECT_EQ(c.messages.shown[0].text, attendu);
+    EXPECT_EQ(c.messages.shown[0].kind, talvo::MsgKind::Warning);
+  }
+}

@@ -41,6 +41,7 @@ struct FenetreNouvelle : ::testing::Test {
     talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0).Joueurs(1).Affecter().Charger();
     ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "essai.zvq", ecrans, fichier, w));
     ASSERT_EQ(w->Onglets()->Nombre(), 1);
+    ASSERT_EQ(talvo::test::RetirerAvertissementBases(c.messages), 1);
     auto& t = c.d.CDSorganismes;  // the organism the header is given
     const int r = t.AppendRow();
     t.Set(r, "ORGANISME", talvo::Value(std::string("LIGUE")));
@@ -72,17 +73,7 @@ struct Script {
         return;
       }
       enteteVu = true;
-      entete->champLieuRencontre->setText("salle");
-      entete->EsaisieOrganisme->setText("l07");
-      entete->EsaisieOrganismeExit();
-      entete->champHeure->setText("9");
-      entete->champHeureExit();
-      entete->champDivisionRencontre->setText("R1");
-      entete->champPouleRencontre->setText("Poule c");
-      entete->champNumeroJournee->setText("2");
-      entete->champPhase->setText("1");
-      entete->RadioGroupTypeRencontre->findChildren<QAbstractButton*>().at(0)->click();
-      entete->BTNsauvegarderRencontreClick();
+      talvo::test::RemplirEtEnregistrerEntete(*entete, "l07");
     }
   }
 };

@@ -20,6 +20,7 @@
 #include "core/tables_configuration.h"
 #include "entry/ui/TFsaisieJoueurs.h"
 #include "entry/ui/TFsaisiePartie.h"
+#include "fenetre_fixture.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "mainwindow/ui/commandes_equipes.h"
@@ -38,20 +39,7 @@ class UnEcran : public talvo::Ecrans {
   std::vector<talvo::Ecran> Liste() const override { return {{0, 0, 1280, 800}}; }
 };
 
-void Touche(QWidget* w, int touche, const QString& texte = {}) {
-  QKeyEvent bas(QEvent::KeyPress, touche, Qt::NoModifier, texte);
-  QKeyEvent haut(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
-  QApplication::sendEvent(w, &bas);
-  QApplication::sendEvent(w, &haut);
-  QApplication::processEvents();
-}
-// Types the set score in a set field and presses Enter.
-void Set(QLineEdit* e, const char* texte) {
-  e->setFocus();
-  for (const QChar ch : QString::fromUtf8(texte))
-    Touche(e, ch == u'-' ? Qt::Key_Minus : Qt::Key_0 + (ch.unicode() - u'0'), QString(ch));
-  Touche(e, Qt::Key_Return, QStringLiteral("\r"));
-}
+using talvo::test::TaperSet;
 
 // The main window on a 4014 binder file of one sheet whose teams are complete.
 struct FenetreSaisie : ::testing::Test {
@@ -83,6 +71,7 @@ struct FenetreSaisie : ::testing::Test {
     while (!limite.hasExpired() && !w->DemarrageTermine())
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(w->DemarrageTermine());
+    ASSERT_EQ(talvo::test::RetirerAvertissementBases(c.messages), 1);
     ASSERT_TRUE(w->Preview()->APage());
   }
 
@@ -128,9 +117,9 @@ TEST_F(FenetreSaisie, DoublePressionSurUnePartieEnregistreLeScoreDansLeFichier) 
       w->grab().save(QString(dossier) + "/saisie_principale.png");
       fen->grab().save(QString(dossier) + "/saisie_partie.png");
     }
-    Set(fen->EditScore[0], "5");
-    Set(fen->EditScore[1], "6");
-    Set(fen->EditScore[2], "7");
+    TaperSet(fen->EditScore[0], "5");
+    TaperSet(fen->EditScore[1], "6");
+    TaperSet(fen->EditScore[2], "7");
     if (fen->isVisible()) fen->reject();
   });
   guetteur.start(20);

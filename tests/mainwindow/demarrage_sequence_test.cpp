@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <fstream>
 
-#include "core/tdata.h"
-#include "mainwindow/demarrage.h"
 #include "core/onglets.h"
 #include "core/reglages.h"
+#include "core/tables_classeur.h"
+#include "core/tables_configuration.h"
+#include "core/tdata.h"
+#include "mainwindow/demarrage.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "support/temp_root.h"
@@ -39,6 +41,14 @@ struct Essai {
 
 void Fichier(const fs::path& p) { std::ofstream(p) << "x"; }
 
+// An empty licensee base file.
+void BaseVide(const fs::path& p) {
+  RecordingMessageService m;
+  TDATA d(p.parent_path(), m);
+  CreerTablesClasseur(d);
+  ASSERT_TRUE(d.CDSinscrits.SaveToFile(p).ok);
+}
+
 }  // namespace
 
 TEST(SequenceDemarrage, LignesDuJournalDansLOrdre) {
@@ -60,6 +70,7 @@ TEST(SequenceDemarrage, LignesDuJournalDansLOrdre) {
                                          "Création des menus",
                                          "Détection web",
                                          "Chargement des organismes",
+                                         "Test organismes : 0",
                                          "Création des onglets",
                                          "chargement d'un classeur si double clic sur le nom d'un classeur",
                                          "configuration des feuilles par défaut",
@@ -155,9 +166,9 @@ TEST(SequenceDemarrage, BasesDeClubsEnTrop) {
     Essai e;
     fs::create_directories(e.root / "TALVObasesClubs");
     for (int i = 0; i < n; ++i)
-      Fichier(e.root / "TALVObasesClubs" / ("baseClub_0762001" + std::to_string(i) + ".cds"));
+      BaseVide(e.root / "TALVObasesClubs" / ("baseClub_0762001" + std::to_string(i) + ".cds"));
     Fichier(e.root / "TALVObasesClubs" / "autre.cds");
-    Fichier(e.root / "dehors.cds");  // a link to a file outside is not followed
+    BaseVide(e.root / "dehors.cds");  // a link to a file outside is not followed
     fs::create_symlink(e.root / "dehors.cds", e.root / "TALVObasesClubs" / "baseClub_lien.cds");
     e.messages.Repondre(MsgButton::Yes);
     e.Lancer();
@@ -204,4 +215,43 @@ TEST(SequenceDemarrage, IdentificationDesEcrans) {
     return true;
   });
   EXPECT_TRUE(vus.empty());
+}
+
+// Start-up builds the base list from the club base files and fills the organisms table: the
+// built-in list without the Internet, the cache file when it is under 30 days old and the Internet
+// is reachable.
+TEST(SequenceDemarrage, ListeDesBasesEtOrganismes) {
+  class Reseau : public EtatReseau {
+   public:
+    bool ConnexionInternet() const override { return true; }
+  } enLigne;
+  for (const bool internet : {false, true}) {
+    Essai e;
+    fs::create_directories(e.root / "TALVObasesClubs");
+    fs::create_directories(e.root / "TALVOconfig");
+    {
+      RecordingMessageService m;
+      TDATA b(e.root.path(), m);
+      CreerTablesClasseur(b);
+      const int r = b.CDSinscrits.AppendRow();
+      b.CDSinscrits.Set(r, "NUMEROCLUB", Value(std::string("08750012")));
+      b.CDSinscrits.Set(r, "NOMCLUB", Value(std::string("PPC")));
+      b.CDSinscrits.Set(r, "MAJ", Value(std::string("01/11/2025 10:00:00")));
+      ASSERT_TRUE(b.CDSinscrits.SaveToFile(e.root / "TALVObasesClubs" / "baseClub_PPC.cds").ok);
+      CreerTablesConfiguration(b);
+      b.CDSorganismes.AppendRow({Value(std::string("LIGUE")), Value(std::string("LIGUE EN CACHE")),
+                                 Value(int32_t{16}), Value(std::string("L08"))});
+      ASSERT_TRUE(b.CDSorganismes.SaveToFile(e.root / "TALVOconfig" / "baseOrganismes.cds").ok);
+    }
+    if (internet) e.a.reseau = &enLigne;
+    EXPECT_EQ(e.Lancer(), IssueDemarrage::Pret);
+    ASSERT_EQ(e.d.ListeBases.size(), 1u);
+    EXPECT_EQ(e.d.ListeBases[0].NUMEROCLUB, "08750012");
+    const auto ligne = std::find(e.lignes.begin(), e.lignes.end(), "Chargement des organismes");
+    ASSERT_NE(ligne, e.lignes.end());
+    EXPECT_EQ(*(ligne + 1), internet ? "Test organismes : 1" : "Test organismes : 0");
+    EXPECT_EQ(e.d.CDSorganismes.RowCount(), internet ? 1 : 131);
+    EXPECT_EQ(std::get<std::string>(e.d.CDSorganismes.Get(0, "CODE")), internet ? "L08" : "FEDE");
+    EXPECT_TRUE(e.messages.shown.empty());
+  }
 }

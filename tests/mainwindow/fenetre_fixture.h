@@ -2,16 +2,24 @@
 // The main window started on a binder file of the data root, for window tests of its commands.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/classeur.h"
 #include "core/tdata.h"
+#include "entry/ui/TFsaisieRencontre.h"
 #include "mainwindow/demarrage.h"
 #include "mainwindow/ui/TFprincipale.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
 
 namespace talvo::test {
 
@@ -19,6 +27,31 @@ class UnEcran : public talvo::Ecrans {
  public:
   std::vector<talvo::Ecran> Liste() const override { return {{0, 0, 1280, 800}}; }
 };
+
+// Takes out of the recorded messages the warnings that an opened binder's club bases are not on
+// the disk (the test binders' clubs have none); how many there were.
+inline int RetirerAvertissementBases(talvo::RecordingMessageService& m) {
+  const std::string debut =
+      talvo::cp("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r");
+  return static_cast<int>(std::erase_if(m.shown, [&](const talvo::Message& x) {
+    return x.kind == talvo::MsgKind::Warning && x.text.starts_with(debut);
+  }));
+}
+
+// Creates the main window on the file named (none when empty), shows it at 1200 x 800 and waits
+// for its start-up to end.
+inline void DemarrerFenetre(TDATA& d, const UnEcran& ecrans, const std::filesystem::path& fichier,
+                            std::unique_ptr<TFprincipale>& w) {
+  w = std::make_unique<TFprincipale>(d, "1.0.0.0", &ecrans,
+                                     fichier.empty() ? QString() : QString::fromStdString(fichier.string()));
+  w->DefinirAttenteDemarrage(0);
+  w->resize(1200, 800);
+  w->show();
+  QDeadlineTimer limite(20000);
+  while (!limite.hasExpired() && !w->DemarrageTermine())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_TRUE(w->DemarrageTermine());
+}
 
 // Saves the binder held by d as TALVOclasseur/<nom> under the data root, then opens the main window
 // on that file and waits for its start-up to end. The window is shown at 1200 x 800.
@@ -29,14 +62,38 @@ inline void OuvrirFenetreSur(TDATA& d, const std::string& nom, const UnEcran& ec
   d.CheminClasseur = fichier.string();
   ASSERT_TRUE(EnregistrerClasseur(d, 3));
   d.CheminClasseur.clear();
-  w = std::make_unique<TFprincipale>(d, "1.0.0.0", &ecrans, QString::fromStdString(fichier.string()));
-  w->DefinirAttenteDemarrage(0);
-  w->resize(1200, 800);
-  w->show();
-  QDeadlineTimer limite(20000);
-  while (!limite.hasExpired() && !w->DemarrageTermine())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  ASSERT_TRUE(w->DemarrageTermine());
+  DemarrerFenetre(d, ecrans, fichier, w);
+}
+
+// A key pressed and released on the widget.
+inline void Touche(QWidget* w, int touche, const QString& texte = {}) {
+  QKeyEvent bas(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+  QKeyEvent haut(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+  QApplication::sendEvent(w, &bas);
+  QApplication::sendEvent(w, &haut);
+  QApplication::processEvents();
+}
+// Types a set score in a set field and presses Enter.
+inline void TaperSet(QLineEdit* e, const char* texte) {
+  e->setFocus();
+  for (const QChar ch : QString::fromUtf8(texte))
+    Touche(e, ch == u'-' ? Qt::Key_Minus : Qt::Key_0 + (ch.unicode() - u'0'), QString(ch));
+  Touche(e, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+// Fills the match header of a federation match of organism `code` and presses "Enregistrer".
+inline void RemplirEtEnregistrerEntete(TFsaisieRencontre& entete, const char* code) {
+  entete.champLieuRencontre->setText("salle");
+  entete.EsaisieOrganisme->setText(code);
+  entete.EsaisieOrganismeExit();
+  entete.champHeure->setText("9");
+  entete.champHeureExit();
+  entete.champDivisionRencontre->setText("R1");
+  entete.champPouleRencontre->setText("Poule c");
+  entete.champNumeroJournee->setText("2");
+  entete.champPhase->setText("1");
+  entete.RadioGroupTypeRencontre->findChildren<QAbstractButton*>().at(0)->click();
+  entete.BTNsauvegarderRencontreClick();
 }
 
 }  // namespace talvo::test

@@ -113,7 +113,7 @@ TEST(TFprincipale, DemarreSansClasseur) {
   EXPECT_EQ(w.windowTitle(), "      T.A.L.V.O.   logiciel version  1.2.3.4");
   EXPECT_TRUE(f.messages.shown.empty());
   EXPECT_FALSE(w.findChild<QTextEdit*>("REinitialisation")->isVisible());
-  EXPECT_EQ(w.LignesJournal().size(), 20);
+  EXPECT_EQ(w.LignesJournal().size(), 21);
   EXPECT_EQ(w.Onglets()->Nombre(), 0);
   EXPECT_TRUE(w.ActionBarre("BTNclasseur")->isVisible());
   EXPECT_FALSE(w.ActionBarre("BTNzoomPlus")->isVisible());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "bases/bases_clubs.h"
 #include "core/catalogue.h"
 #include "core/classeur.h"
 #include "core/etat_rencontre.h"
@@ -128,6 +129,7 @@ void TFprincipale::OuvrirClasseur() {
   }
   ChargementClasseurEnCours_ = true;
   ReconstruireOnglets(0);
+  ImporterBasesDuClasseur(d_);
   if (Tonglets->Nombre() > 0) {
     if (Traits(d_.FeuilleCourante.GENREFEUILLE).duos) NomsJoueurs5et6(d_);
     AfficherFeuilleActive();
