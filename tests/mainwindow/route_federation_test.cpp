@@ -95,9 +95,6 @@ struct RouteFederation : ::testing::Test {
         return;
       }
       liste->lvMessagesDblClick(trouves.first());
-    } else if (auto* boite = qobject_cast<QInputDialog*>(m)) {
-      boite->setTextValue(QStringLiteral("Fédérale 205"));
-      boite->accept();
     } else if (auto* entete = qobject_cast<TFsaisieRencontre*>(m)) {
       if (enteteVu) {  // refused at the first try: give up
         entete->done(0);
@@ -154,7 +151,9 @@ TEST_F(RouteFederation, FeuilleFederaleCreeeSaisieEtEnregistreeSurUneInstallatio
   const std::string ligue = InfoOrganismeParCode(c.d, "L08", 2);
   ASSERT_FALSE(ligue.empty());
 
-  c.messages.Repondre(talvo::MsgButton::Yes);  // built without the server: confirmed
+  c.messages.Repondre(talvo::MsgButton::Yes);           // built without the server: confirmed
+  c.messages.RepondreTexte(talvo::cp("Fédérale 205"));  // the tab caption
+  c.messages.RepondreFichier(fichier);                  // the new binder's file
   bool enteteVu = false;
   QTimer guetteur;
   QObject::connect(&guetteur, &QTimer::timeout, [&] { RepondreCreation(enteteVu); });
@@ -182,10 +181,7 @@ TEST_F(RouteFederation, FeuilleFederaleCreeeSaisieEtEnregistreeSurUneInstallatio
   QTimer partie;
   QObject::connect(&partie, &QTimer::timeout, [&] {
     QWidget* m = QApplication::activeModalWidget();
-    if (auto* boite = qobject_cast<QInputDialog*>(m)) {
-      boite->setTextValue("1");
-      boite->accept();
-    } else if (auto* fen = qobject_cast<TFsaisiePartie*>(m); fen && !tape) {
+    if (auto* fen = qobject_cast<TFsaisiePartie*>(m); fen && !tape) {
       tape = true;
       talvo::test::TaperSet(fen->EditScore[0], "5");
       talvo::test::TaperSet(fen->EditScore[1], "6");
@@ -194,6 +190,7 @@ TEST_F(RouteFederation, FeuilleFederaleCreeeSaisieEtEnregistreeSurUneInstallatio
     }
   });
   partie.start(20);
+  c.messages.RepondreTexte("1");  // the game's number
   EXPECT_TRUE(w->Executer("SaisiePartieClick"));
   partie.stop();
   ASSERT_TRUE(tape);
