@@ -71,6 +71,21 @@ bool Refuse(TDATA& d, const fs::path& p) {
   return true;
 }
 
+// The double-backup copy of a binder just written: a copy that cannot be written is reported as
+// the copy's failure, the binder itself being saved.
+void EcrireCopie(TDATA& d, const fs::path& copie, const std::string& octets) {
+  std::string raison;
+  if (LectureSeule(copie)) {
+    raison = cp("la copie a été mise en lecture seule");
+  } else {
+    const talvo::Status s = talvo::EcrireFichierAtomique(copie, octets);
+    if (s) return;
+    raison = s.message;
+  }
+  d.Messages.Avertir(cp("Copie de sauvegarde non enregistrée : ") + talvo::Utf8VersCp1252(copie.string()) +
+                     "\r" + raison + cp("\rLe classeur lui-même est enregistré."));
+}
+
 // One binder file written at p; mode below 3 also writes the double-backup copy.
 bool Ecrire(TDATA& d, const fs::path& p, const std::string& octets, int mode) {
   if (Refuse(d, p)) return false;
@@ -84,7 +99,7 @@ bool Ecrire(TDATA& d, const fs::path& p, const std::string& octets, int mode) {
     while (dossier.size() > 1 && dossier.back() == '\\') dossier.pop_back();
     const fs::path copie = fs::path(dossier) / p.filename();
     std::error_code ec;
-    if (fs::is_directory(dossier, ec) && !fs::equivalent(copie, p, ec)) Ecrire(d, copie, octets, 3);
+    if (fs::is_directory(dossier, ec) && !fs::equivalent(copie, p, ec)) EcrireCopie(d, copie, octets);
   }
   return true;
 }

@@ -147,7 +147,7 @@ TEST_F(ClasseurFichier, ReadOnlyBinderIsRefusedWithoutCopy) {
   EXPECT_EQ(Lire(chemin), "ancien");
   EXPECT_FALSE(fs::exists(dossier / "classeur.zvq"));
 
-  // only the copy read-only: the binder is written, the copy refused and reported
+  // only the copy read-only: the binder is written, the copy refused and reported as the copy
   fs::permissions(chemin, fs::perms::owner_write, fs::perm_options::add);
   Ecrire(dossier / "classeur.zvq", "copie");
   fs::permissions(dossier / "classeur.zvq", fs::perms::owner_write, fs::perm_options::remove);
@@ -156,7 +156,27 @@ TEST_F(ClasseurFichier, ReadOnlyBinderIsRefusedWithoutCopy) {
   EXPECT_EQ(Lire(chemin), Contenu());
   EXPECT_EQ(Lire(dossier / "classeur.zvq"), "copie");
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, cp(kLectureSeule));
+  EXPECT_EQ(messages.shown[0].text, cp("Copie de sauvegarde non enregistrée : ") +
+                                        (dossier / "classeur.zvq").string() +
+                                        cp("\rla copie a été mise en lecture seule\rLe classeur lui-même est "
+                                           "enregistré."));
+}
+
+// A copy that the system refuses names the copy and its reason; the binder is saved.
+TEST_F(ClasseurFichier, RefusedBackupCopyIsReportedAsTheCopy) {
+  const fs::path dossier = root / "copie";
+  fs::create_directories(dossier / "classeur.zvq");  // a folder in the copy's place
+  d.DossierDoubleSauvegarde = dossier.string() + "/";
+  talvo::test::RemplirClasseur(d, 1);
+  EXPECT_TRUE(EnregistrerClasseur(d, 0));
+  EXPECT_EQ(Lire(chemin), Contenu());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  const std::string& texte = messages.shown[0].text;
+  EXPECT_EQ(
+      texte.rfind(cp("Copie de sauvegarde non enregistrée : ") + (dossier / "classeur.zvq").string(), 0), 0u)
+      << texte;
+  EXPECT_NE(texte.find(cp("c'est un dossier")), std::string::npos) << texte;
+  EXPECT_EQ(texte.find(cp("Modifications non enregistrées")), std::string::npos) << texte;
 }
 
 TEST_F(ClasseurFichier, RefusedOrPointlessSavesAnswerFalse) {
