@@ -45,9 +45,19 @@ typeCaracteristiquesConservees Caracteristiques(const typeFeuille& f) {
   return c;
 }
 
+// A refused creation: the sheet that was current before is current again and shown.
+bool Refuser(TDATA& d, int active, InterfaceNouvelleFeuille& ui) {
+  InitialiserFeuilleCourante(d);
+  if (active > 0 && d.CDSfeuilles.FindRow("IDFEUILLE", Value(static_cast<int32_t>(active))) >= 0)
+    ChargerFeuille(d, active);
+  ui.AfficherFeuilleActive();
+  return false;
+}
+
 }  // namespace
 
 bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui) {
+  const int active = d.FeuilleCourante.IDFEUILLE;
   ui.PreparerApercu();
   InitialiserFeuilleCourante(d);
   typeFeuille& f = d.FeuilleCourante;
@@ -59,14 +69,14 @@ bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui) {
   const int idMax = IdFeuilleMax(d);
   if (idMax >= kIdFeuilleMax) {
     d.Messages.Erreur("Impossible, vous avez atteint les limites du logiciel");
-    return false;
+    return Refuser(d, active, ui);
   }
 
   const std::string defaut = cp("Nom de l'onglet");
   const auto legende = d.Messages.Demander(
       {}, cp("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / SM 4\r20 caractères maximum."),
       defaut);
-  if (!legende || *legende == defaut) return false;
+  if (!legende || *legende == defaut) return Refuser(d, active, ui);
 
   const int F = idMax + 1;
   f.ONGLET = legende->substr(0, 30);
@@ -88,9 +98,7 @@ bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui) {
   if (ui.SaisirEntete(libelle.empty() ? std::string("Saisie de la rencontre") : libelle) == 0) {
     d.Messages.Avertir(cp("La feuille n'a pas pu être sauvegardée\rAbandon"));
     SupprimerFeuilleEtAnnexes(d, F);
-    InitialiserFeuilleCourante(d);
-    ui.AfficherFeuilleActive();
-    return false;
+    return Refuser(d, active, ui);
   }
 
   typeFeuille& g = d.FeuilleCourante;  // reloaded by the header dialog

@@ -72,6 +72,12 @@ struct FenetreFausse : talvo::InterfaceNouvelleFeuille, ContexteEntete {
     return typeChoisi;
   }
   void ConstruireClasseurZuno(int mode) override { zuno = mode; }
+  int affichages = 0;
+  std::string ongletAffiche;  // the current sheet's caption when the window shows it
+  void AfficherFeuilleActive() override {
+    ++affichages;
+    ongletAffiche = d.FeuilleCourante.ONGLET;
+  }
   void AjouterOnglet(const Onglet& o) override { onglets.push_back(o); }
   void VerifierCartoucheRencontre() override {
     ++verifications;
@@ -176,7 +182,7 @@ TEST_F(NouvelleFeuille, AbandonedHeaderRemovesTheSheetAndItsRows) {
   EXPECT_EQ(NombreFeuilles(c.d), 1);
   EXPECT_EQ(LignesSousFeuille(c.d.CDSpartie, "IDPARTIE", 2), 0);
   EXPECT_EQ(LignesSousFeuille(c.d.CDSpartie, "IDPARTIE", 1), NombreParties(4014));
-  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 0);
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);  // the sheet that was current
   EXPECT_TRUE(ui.onglets.empty());
 }
 
@@ -199,6 +205,45 @@ TEST_F(NouvelleFeuille, RefusedAtSheetIdFiftyOrWithTheDefaultCaption) {
   EXPECT_EQ(autre.appelsEntete, 0);
   EXPECT_EQ(NombreFeuilles(vide.d), 0);
   EXPECT_EQ(LireCompteurPAPMR(vide.d), 0);
+}
+
+// Every refusal leaves the sheet that was current, whole, and shows it again.
+TEST_F(NouvelleFeuille, RefusalsLeaveTheActiveSheetCurrent) {
+  struct Cas {
+    const char* nom;
+    bool limite;
+    std::optional<std::string> legende;
+    bool abandonEntete;
+  };
+  const Cas cas[] = {
+      {"sheet id 50", true, std::string("Autre"), false},
+      {"caption box cancelled", false, std::nullopt, false},
+      {"default caption", false, cp("Nom de l'onglet"), false},
+      {"header abandoned", false, std::string("Autre"), true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Classeur b;
+    fs::create_directories(b.racine / "TALVOconfig");
+    talvo::test::FeuilleBuilder(b.d).Feuille(k.limite ? 50 : 1, 8009).Joueurs(0);
+    const int F = k.limite ? 50 : 1;
+    ChargerFeuille(b.d, F);
+    b.d.CaracteristiquesConservees.LIEURENCONTRE = "AILLEURS";
+    b.messages.Repondre(MsgButton::Yes);  // the last sheet's characteristics taken
+    const typeFeuille avant = b.d.FeuilleCourante;
+    FenetreFausse fenetre{b};
+    fenetre.legende = k.legende;
+    fenetre.abandonEntete = k.abandonEntete;
+    EXPECT_FALSE(talvo::CreerFeuille(b.d, 4014, fenetre));
+    EXPECT_EQ(NombreFeuilles(b.d), 1);
+    EXPECT_EQ(b.d.FeuilleCourante.IDFEUILLE, F);
+    EXPECT_EQ(b.d.FeuilleCourante.GENREFEUILLE, 8009);
+    EXPECT_EQ(b.d.FeuilleCourante.ONGLET, avant.ONGLET);
+    EXPECT_EQ(b.d.FeuilleCourante.LIEURENCONTRE, avant.LIEURENCONTRE);
+    EXPECT_EQ(b.d.EquipesCourantes[0].NOMCLUB, LireEquipe(b.d, CleEquipe(F, 0)).NOMCLUB);
+    EXPECT_EQ(fenetre.affichages, 1);
+    EXPECT_EQ(fenetre.ongletAffiche, avant.ONGLET);
+  }
 }
 
 TEST_F(NouvelleFeuille, OffersTheLastSheetsCharacteristics) {

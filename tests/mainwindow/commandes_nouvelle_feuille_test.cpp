@@ -124,6 +124,25 @@ TEST_F(FenetreNouvelle, ListeFermeeSansChoixNeCreeRien) {
   EXPECT_EQ(c.d.CDSfeuilles.RecordCount(), 1);
 }
 
+// The caption box cancelled: the sheet shown stays the current one, whole, for the next command.
+TEST_F(FenetreNouvelle, LegendeAbandonneeGardeLaFeuilleAffichee) {
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  c.messages.RepondreTexte(std::nullopt);  // the caption box cancelled
+  Script s;
+  QTimer guetteur;
+  QObject::connect(&guetteur, &QTimer::timeout, [&] { s.Repondre(); });
+  guetteur.start(20);
+  w->Action("FeuillesNationales")->trigger();
+  guetteur.stop();
+  EXPECT_TRUE(s.listeVue);
+  EXPECT_FALSE(s.enteteVu);
+  EXPECT_EQ(w->Onglets()->Nombre(), 1);
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);
+  EXPECT_EQ(c.d.FeuilleCourante.GENREFEUILLE, 4014);
+  EXPECT_EQ(c.d.EquipesCourantes[1].NOMCLUB, "CLUB VISITEUR");
+  EXPECT_TRUE(w->Timer1Actif());
+}
+
 // The header menu item shows the header dialog of the current sheet under its caption.
 TEST_F(FenetreNouvelle, CartoucheRencontreMontreLEntete) {
   QString legende;
