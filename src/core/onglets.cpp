@@ -179,10 +179,15 @@ int DupliquerFeuille(TDATA& d, int choix, const std::string& legende) {
   f.IDpoule.clear();
   EcrireFeuille(d, f, n);
 
-  if (choix >= 2) {
-    EcrireEquipe(d, A, CleEquipe(n, 0));
-    EcrireEquipe(d, X, CleEquipe(n, 1));
-  }
+  if (choix >= 2)
+    for (int s = 0; s < 2; ++s) {
+      typeEquipe e = s == 0 ? A : X;
+      // the scores stay with the source: nothing is won yet on the copy
+      e.TOTALPOINTS = 0;
+      e.SETS = 0;
+      e.DETAILPOINTS = 0;
+      EcrireEquipe(d, e, CleEquipe(n, s));
+    }
   if (choix == 3)
     for (int j = 0; j < p; ++j)
       for (int s = 0; s < 2; ++s) EcrireJoueur(d, LireJoueur(d, CleJoueur(src, s, j)), CleJoueur(n, s, j));

@@ -60,7 +60,8 @@ bool PlacepourUneFeuille(TDATA& d);
 
 // Duplicates the current sheet d as a new last sheet (choice 1 headers only, 2 with the team
 // labels, 3 with the players); returns the new id, 0 when there is no current sheet or no room. The copied
-// sheet stays current.
+// sheet stays current. The copy takes no score: its teams' totals, sets and points are those of
+// its own games, none played.
 int DupliquerFeuille(TDATA& d, int choix, const std::string& legende);
 
 // Removes the current sheet of a binder of several sheets and renumbers the others 1..n in tab

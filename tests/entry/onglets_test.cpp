@@ -194,6 +194,29 @@ TEST(Onglets, Duplication) {
   }
 }
 
+// A copy with its teams is unplayed: no totals, sets or points, while the rest of the teams is copied.
+TEST(Onglets, DuplicationSansLeResultatDeLaSource) {
+  for (int choix : {2, 3}) {
+    SCOPED_TRACE(choix);
+    Classeur c;
+    exemple::ConstruireClasseurExemple(c.d, 1);
+    ChargerFeuille(c.d, 1);
+    ASSERT_EQ(DupliquerFeuille(c.d, choix, "Copie"), 2);
+    for (int s = 0; s < 2; ++s) {
+      const typeEquipe source = LireEquipe(c.d, CleEquipe(1, s)), copie = LireEquipe(c.d, CleEquipe(2, s));
+      EXPECT_GT(source.SETS, 0);
+      EXPECT_EQ(copie.TOTALPOINTS, 0);
+      EXPECT_EQ(copie.SETS, 0);
+      EXPECT_EQ(copie.DETAILPOINTS, 0);
+      EXPECT_EQ(copie.NOMCLUB, source.NOMCLUB);
+      EXPECT_EQ(copie.NUMEROCLUB, source.NUMEROCLUB);
+      EXPECT_EQ(copie.NOMCAPITAINE, source.NOMCAPITAINE);
+      EXPECT_EQ(copie.DOUBLE1, source.DOUBLE1);
+    }
+    EXPECT_GT(c.d.EquipesCourantes[0].TOTALPOINTS + c.d.EquipesCourantes[1].TOTALPOINTS, 0);  // the source's
+  }
+}
+
 // A copy is refused like a creation once the largest id is 50, whatever the number of sheets.
 TEST(Onglets, DuplicationLimiteeAuxCinquanteIds) {
   Classeur c;
