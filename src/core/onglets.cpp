@@ -14,6 +14,7 @@
 #include "core/texte.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
+#include "platform/messages.h"
 
 namespace talvo {
 
@@ -222,15 +223,74 @@ void DetruireClasseur(TDATA& d) {
   if (!p.empty()) std::filesystem::remove(p, ec);
 }
 
-void FermerClasseur(TDATA& d) {
+bool EnregistrerClasseurSousNom(TDATA& d, std::filesystem::path chemin) {
+  if (chemin.empty() || !chemin.has_filename()) return false;
+  chemin.replace_extension(".zvq");
+  if (!EnregistrerClasseurSous(d, chemin, 0)) return false;
+  d.CheminClasseur = Utf8VersCp1252(chemin.string());
+  return true;
+}
+
+namespace {
+
+enum class ApresEchec { Reessayer, EnregistrerSous, SansEnregistrer, Garder };
+
+// The choice after a failed save of the binder being closed.
+ApresEchec DemanderApresEchec(TDATA& d, bool sousPossible) {
+  Message m;
+  m.kind = MsgKind::Confirmation;
+  m.caption = cp("Classeur non enregistré");
+  m.text = cp("Le classeur ") + Utf8VersCp1252(CheminFichierClasseur(d).filename().string()) +
+           cp(" n'a pas été enregistré.\rQue voulez-vous faire ?");
+  m.buttons = {MsgButton::Retry};
+  m.style.buttonCaptions = {cp("Réessayer")};
+  if (sousPossible) {
+    m.buttons.push_back(MsgButton::Yes);
+    m.style.buttonCaptions.push_back(cp("Enregistrer sous ..."));
+  }
+  m.buttons.push_back(MsgButton::Abort);
+  m.style.buttonCaptions.push_back(cp("Fermer sans enregistrer"));
+  m.defaultButton = MsgButton::Retry;
+  m.style.handCursor = true;
+  switch (d.Messages.Show(m)) {
+    case MsgButton::Retry:
+      return ApresEchec::Reessayer;
+    case MsgButton::Yes:
+      return ApresEchec::EnregistrerSous;
+    case MsgButton::Abort:
+      return ApresEchec::SansEnregistrer;
+    default:
+      return ApresEchec::Garder;
+  }
+}
+
+}  // namespace
+
+bool FermerClasseur(TDATA& d, const ChoixFichierClasseur& choisir) {
   if (!d.CheminClasseur.empty()) {
     if (d.FeuilleCourante.IDFEUILLE > 0) EnregistrerFeuille(d, d.FeuilleCourante.IDFEUILLE);
-    EnregistrerClasseur(d, 0);
+    bool fini = EnregistrerClasseur(d, 0);
+    while (!fini) {
+      switch (DemanderApresEchec(d, static_cast<bool>(choisir))) {
+        case ApresEchec::Reessayer:
+          fini = EnregistrerClasseur(d, 0);
+          break;
+        case ApresEchec::EnregistrerSous:
+          if (const auto p = choisir()) fini = EnregistrerClasseurSousNom(d, *p);
+          break;
+        case ApresEchec::SansEnregistrer:
+          fini = true;
+          break;
+        case ApresEchec::Garder:
+          return false;
+      }
+    }
   }
   d.CheminClasseur.clear();
   if (d.CDSfeuilles.Active()) ViderTablesClasseur(d);
   InitialiserFeuilleCourante(d);
   d.FeuilleCourante = typeFeuille{};
+  return true;
 }
 
 void OublierAffichagesSecondaires(TDATA& d) {

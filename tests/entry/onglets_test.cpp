@@ -269,6 +269,149 @@ TEST(Onglets, FermetureEnregistreLaFeuilleCourante) {
   EXPECT_EQ(ListeOnglets(c.d)[1].ONGLET, "relu");
 }
 
+namespace {
+
+// A binder of two sheets opened from its file, then made read-only, so that saving it fails; the
+// current sheet carries a change that only a save keeps.
+struct FermetureRefusee {
+  struct Service : RecordingMessageService {
+    std::function<void(const Message&)> avant;  // what the user does before answering
+    MsgButton Show(const Message& m) override {
+      if (avant) avant(m);
+      return RecordingMessageService::Show(m);
+    }
+  };
+  test::TempRoot root;
+  Service messages;
+  TDATA d{root.path(), messages};
+  fs::path fichier = root / "c.zvq";
+
+  FermetureRefusee() {
+    CreerTablesClasseur(d);
+    CreerTablesConfiguration(d);
+    exemple::ConstruireClasseurExemple(d, 2);
+    d.CheminClasseur = fichier.string();
+    EXPECT_TRUE(EnregistrerClasseur(d, 3));
+    ViderTablesClasseur(d);
+    EXPECT_EQ(OuvrirClasseurTables(d), IssueOuverture::Ouvert);
+    ActiverOnglet(d, 1);
+    d.FeuilleCourante.ONGLET = "relu";
+    Proteger(true);
+  }
+  void Proteger(bool oui) {
+    fs::permissions(fichier, fs::perms::owner_write, oui ? fs::perm_options::remove : fs::perm_options::add);
+  }
+  // The captions of the question after the failure, and how many times it came.
+  std::vector<std::string> Choix(int& fois) const {
+    fois = 0;
+    std::vector<std::string> v;
+    for (const Message& m : messages.shown)
+      if (m.caption == cp("Classeur non enregistré")) {
+        ++fois;
+        v = m.style.buttonCaptions;
+      }
+    return v;
+  }
+  int Avertissements() const {
+    int n = 0;
+    for (const Message& m : messages.shown) n += m.text.find(cp("lecture seule")) != std::string::npos;
+    return n;
+  }
+  // The sheet caption of tab 2 in the file at p.
+  std::string OngletRelu(const fs::path& p) {
+    RecordingMessageService m;
+    TDATA relu(root.path(), m);
+    CreerTablesClasseur(relu);
+    relu.CheminClasseur = p.string();
+    if (OuvrirClasseurTables(relu) != IssueOuverture::Ouvert) return "?";
+    return ListeOnglets(relu)[1].ONGLET;
+  }
+};
+
+}  // namespace
+
+// A failed save at closing: one warning, then the choice; each answer does what it says, and
+// closing the question keeps the binder open with its tables and its current sheet.
+TEST(Onglets, FermetureApresUnEnregistrementRefuse) {
+  enum Suite { Ferme, Garde };
+  struct Cas {
+    const char* nom;
+    std::vector<MsgButton> reponses;  // to the warnings (Ok) and to the question, in turn
+    bool reparer;                     // the file writable again when the question comes
+    bool sousNom;                     // "Enregistrer sous" gives a file (else it is cancelled)
+    Suite suite;
+    int avertissements, questions;
+    const char* ongletFichier;  // tab 2 of the binder file afterwards
+    const char* ongletAutre;    // tab 2 of the other file, "" when it is not written
+  };
+  using B = MsgButton;
+  const Cas cas[] = {
+      {"sans enregistrer", {B::Ok, B::Abort}, false, false, Ferme, 1, 1, "", ""},
+      {"question fermee", {B::Ok, B::Cancel}, false, false, Garde, 1, 1, "", ""},
+      {"reessayer en vain", {B::Ok, B::Retry, B::Ok, B::Abort}, false, false, Ferme, 2, 2, "", ""},
+      {"reessayer", {B::Ok, B::Retry}, true, false, Ferme, 1, 1, "relu", ""},
+      {"sous un autre nom", {B::Ok, B::Yes}, false, true, Ferme, 1, 1, "", "relu"},
+      {"autre nom abandonne", {B::Ok, B::Yes, B::Abort}, false, false, Ferme, 1, 2, "", ""},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    FermetureRefusee f;
+    const std::string ancien = f.OngletRelu(f.fichier);
+    const fs::path autre = f.root / "autre.classeur";
+    for (B b : k.reponses) f.messages.Repondre(b);
+    f.messages.avant = [&](const Message& m) {
+      if (k.reparer && m.caption == cp("Classeur non enregistré")) f.Proteger(false);
+    };
+    int choisi = 0;
+    const bool ferme = FermerClasseur(f.d, [&]() -> std::optional<fs::path> {
+      ++choisi;
+      if (!k.sousNom) return std::nullopt;
+      return autre;
+    });
+    EXPECT_EQ(ferme, k.suite == Ferme);
+    EXPECT_EQ(f.Avertissements(), k.avertissements);
+    int fois = 0;
+    EXPECT_EQ(f.Choix(fois), (std::vector<std::string>{cp("Réessayer"), cp("Enregistrer sous ..."),
+                                                       cp("Fermer sans enregistrer")}));
+    EXPECT_EQ(fois, k.questions);
+    EXPECT_TRUE(f.messages.answers.empty());
+    if (k.suite == Ferme) {
+      EXPECT_TRUE(f.d.CheminClasseur.empty());
+      EXPECT_TRUE(ListeOnglets(f.d).empty());
+    } else {  // nothing closed, nothing emptied
+      EXPECT_EQ(f.d.CheminClasseur, f.fichier.string());
+      EXPECT_EQ(ListeOnglets(f.d).size(), 2u);
+      EXPECT_EQ(f.d.FeuilleCourante.IDFEUILLE, 2);
+      EXPECT_EQ(f.d.FeuilleCourante.ONGLET, "relu");
+    }
+    EXPECT_EQ(f.OngletRelu(f.fichier), *k.ongletFichier ? std::string(k.ongletFichier) : ancien);
+    const fs::path autreZvq = f.root / "autre.zvq";
+    EXPECT_EQ(fs::exists(autreZvq), *k.ongletAutre != 0);
+    if (*k.ongletAutre) {
+      EXPECT_EQ(f.OngletRelu(autreZvq), k.ongletAutre);
+    }
+    f.Proteger(false);
+  }
+}
+
+// Saving under another name: the new file (extension ".zvq") becomes the binder's once written;
+// a file that cannot be written is reported and the binder keeps its own.
+TEST(Onglets, EnregistrerSousUnAutreNom) {
+  Classeur c;
+  exemple::ConstruireClasseurExemple(c.d, 1);
+  c.d.CheminClasseur = (c.root / "c.zvq").string();
+  EXPECT_FALSE(EnregistrerClasseurSousNom(c.d, c.root / "absent" / "b.zvq"));
+  EXPECT_EQ(c.d.CheminClasseur, (c.root / "c.zvq").string());
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_NE(c.messages.shown[0].text.find(cp("Modifications non enregistrées")), std::string::npos);
+  EXPECT_FALSE(fs::exists(c.root / "absent"));
+
+  ASSERT_TRUE(EnregistrerClasseurSousNom(c.d, c.root / "b.txt"));
+  EXPECT_EQ(c.d.CheminClasseur, (c.root / "b.zvq").string());
+  EXPECT_TRUE(fs::exists(c.root / "b.zvq"));
+  EXPECT_FALSE(fs::exists(c.root / "c.zvq"));
+}
+
 // The display layout of the binder goes: its file and its settings and frames.
 TEST(Onglets, AffichagesSecondairesOublies) {
   Classeur c;

@@ -402,8 +402,13 @@ void TFprincipale::FinDemarrage() {
 void TFprincipale::closeEvent(QCloseEvent* e) {
   Timer1.stop();
   if (!d_.CheminClasseur.empty()) {
-    EnregistrerClasseur(d_, 0);
-    Executer("viderClasseurClick");
+    Executer("viderClasseurClick");    // saves the binder, or asks what to do when that fails
+    if (!d_.CheminClasseur.empty()) {  // the user keeps it open: the window stays
+      fermeture_ = false;
+      if (demarrageTermine_) Timer1.start();
+      e->ignore();
+      return;
+    }
   }
   Timer1.stop();
   d_.CatalogueFeuilles.clear();

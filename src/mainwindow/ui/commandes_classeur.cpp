@@ -72,7 +72,7 @@ void CommandesClasseur::Ouvrirunclasseur1Click() {
     return;
   }
   viderClasseurClick();
-  if (fichier.isEmpty()) return;
+  if (!d_.CheminClasseur.empty() || fichier.isEmpty()) return;  // kept open after a failed save
   talvo::OublierAffichagesSecondaires(d_);
   d_.CDSdiapo.EmptyDataSet();
   if (genre == talvo::GenreFichier::Classeur) {
@@ -81,27 +81,32 @@ void CommandesClasseur::Ouvrirunclasseur1Click() {
   }
 }
 
-void CommandesClasseur::Enregistrerleclasseursous1Click() {
-  if (d_.CheminClasseur.empty()) return;
-  const fs::path dossier = d_.Racine / "TALVOclasseur";
-  const QString nom = QString::fromStdString(talvo::CheminFichierClasseur(d_).filename().string());
+std::optional<fs::path> CommandesClasseur::ChoisirNouveauNom() {
+  const fs::path propose = d_.Racine / "TALVOclasseur" / talvo::CheminFichierClasseur(d_).filename();
+  const QString titre = QString::fromUtf8("Enregistrer sous");
+  const QString depart = QString::fromStdString(propose.string());
+  const QString filtre = QString::fromUtf8("Fichier classeur (*.zvq)");
   QString fichier;
   h_.SansTimer([&] {
-    fichier = QFileDialog::getSaveFileName(&h_.Fenetre(), QString::fromUtf8("Enregistrer sous"),
-                                           QString::fromStdString((dossier / nom.toStdString()).string()),
-                                           QString::fromUtf8("Fichier classeur (*.zvq)"));
+    fichier = choisirFichier ? choisirFichier(titre, depart, filtre)
+                             : QFileDialog::getSaveFileName(&h_.Fenetre(), titre, depart, filtre);
   });
-  if (!fichier.isEmpty()) {
-    fs::path p = fichier.toStdString();
-    p.replace_extension(".zvq");
-    d_.CheminClasseur = cp(p.string());
-  }
-  EnregistrerClasseur(d_, 0);
+  if (fichier.isEmpty()) return std::nullopt;
+  return fs::path(fichier.toStdString());
+}
+
+void CommandesClasseur::Enregistrerleclasseursous1Click() {
+  if (d_.CheminClasseur.empty()) return;
+  // a file that cannot be written is reported and leaves the binder on its own file
+  if (const auto p = ChoisirNouveauNom())
+    talvo::EnregistrerClasseurSousNom(d_, *p);
+  else
+    EnregistrerClasseur(d_, 0);
   h_.MettreAJourBarreOutils();
 }
 
 void CommandesClasseur::viderClasseurClick() {
-  talvo::FermerClasseur(d_);
+  if (!talvo::FermerClasseur(d_, [this] { return ChoisirNouveauNom(); })) return;  // the user keeps it open
   h_.ClasseurFerme();
 }
 
@@ -231,6 +236,6 @@ void CommandesClasseur::BTNaideClick() {
 }
 
 void CommandesClasseur::BTNfermerClick() {
-  if (!d_.CheminClasseur.empty()) h_.VerifierCartoucheRencontre();
+  // the binder is saved once, by the window's closing, which asks what to do when that fails
   h_.Quitter();
 }

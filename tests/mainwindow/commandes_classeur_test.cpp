@@ -1,0 +1,174 @@
+// Binder commands of the main window when a save fails, and the duplicated sheet as the next run
+// reads it.
+#include "mainwindow/ui/commandes_classeur.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+#include <memory>
+
+#include "../../examples/classeur_exemple.h"
+#include "core/accesseurs.h"
+#include "core/catalogue.h"
+#include "core/tables_configuration.h"
+#include "fenetre_fixture.h"
+#include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/TFprincipale.h"
+#include "platform/cp1252.h"
+#include "support/classeur_relu.h"
+#include "support/feuille_builder.h"
+
+namespace fs = std::filesystem;
+using talvo::cp;
+using talvo::MsgButton;
+
+namespace {
+
+// The main window on the example binder of three sheets, TALVOclasseur/exemple.zvq.
+struct FenetreClasseur : ::testing::Test {
+  talvo::test::Classeur c;
+  fs::path fichier;
+  talvo::test::UnEcran ecrans;
+  std::unique_ptr<TFprincipale> w;
+  QStringList titres;                   // the file dialogs shown, by title
+  std::map<QString, QString> fichiers;  // the file each dialog gives
+
+  void SetUp() override {
+    CreerTablesConfiguration(c.d);
+    talvo::exemple::ConstruireClasseurExemple(c.d, 3);
+    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "exemple.zvq", ecrans, fichier, w));
+    ASSERT_EQ(w->Onglets()->Nombre(), 3);
+    w->Classeur().choisirFichier = [this](const QString& titre, const QString&, const QString&) {
+      titres << titre;
+      return fichiers[titre];
+    };
+  }
+  void TearDown() override {
+    if (fs::exists(fichier)) fs::permissions(fichier, fs::perms::owner_write, fs::perm_options::add);
+  }
+  void Proteger() { fs::permissions(fichier, fs::perms::owner_write, fs::perm_options::remove); }
+  QString Chemin(const fs::path& p) const { return QString::fromStdString(p.string()); }
+  int Questions() const {
+    int n = 0;
+    for (const auto& m : c.messages.shown) n += m.caption == cp("Classeur non enregistré");
+    return n;
+  }
+  int Avertissements() const {
+    int n = 0;
+    for (const auto& m : c.messages.shown) n += m.text.find(cp("lecture seule")) != std::string::npos;
+    return n;
+  }
+};
+
+}  // namespace
+
+// Quitting on a binder that cannot be saved: one warning, then the choice; closing the question
+// keeps the window and the binder, leaving without saving closes.
+TEST_F(FenetreClasseur, QuitterApresUnEnregistrementRefuse) {
+  Proteger();
+  c.messages.Repondre(MsgButton::Ok);
+  c.messages.Repondre(MsgButton::Cancel);
+  w->Bouton("BTNfermer")->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Avertissements(), 1);
+  EXPECT_EQ(Questions(), 1);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->Onglets()->Nombre(), 3);
+  EXPECT_EQ(c.d.CheminClasseur, fichier.string());
+  EXPECT_EQ(c.d.CDSfeuilles.RecordCount(), 3);
+  EXPECT_TRUE(w->Timer1Actif());
+
+  c.messages.shown.clear();
+  c.messages.Repondre(MsgButton::Ok);
+  c.messages.Repondre(MsgButton::Abort);
+  w->Bouton("BTNfermer")->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Avertissements(), 1);
+  EXPECT_EQ(Questions(), 1);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(c.d.CheminClasseur.empty());
+  EXPECT_TRUE(titres.isEmpty());
+}
+
+// Opening another binder after a failed save: saved under another name, then the other one opens.
+TEST_F(FenetreClasseur, OuvrirUnAutreClasseurApresUnEnregistrementRefuse) {
+  const fs::path autre = c.racine / "TALVOclasseur" / "autre.zvq";
+  fs::copy_file(fichier, autre);
+  const fs::path sauve = c.racine / "TALVOclasseur" / "sauve";
+  fichiers[QString::fromUtf8(" Ouverture d'un classeur.")] = Chemin(autre);
+  fichiers["Enregistrer sous"] = Chemin(sauve);
+  w->TongletsTabClick(1);
+  ASSERT_EQ(c.d.FeuilleCourante.IDFEUILLE, 2);
+  c.d.FeuilleCourante.ONGLET = "relu";  // a change that only the save keeps
+  Proteger();
+  c.messages.Repondre(MsgButton::Ok);
+  c.messages.Repondre(MsgButton::Yes);
+  w->Action("Ouvrirunclasseur1")->trigger();
+  EXPECT_EQ(titres, (QStringList{QString::fromUtf8(" Ouverture d'un classeur."), "Enregistrer sous"}));
+  EXPECT_EQ(Avertissements(), 1);
+  EXPECT_EQ(Questions(), 1);
+  EXPECT_EQ(c.d.CheminClasseur, autre.string());
+  EXPECT_EQ(w->Onglets()->Nombre(), 3);
+
+  talvo::test::ClasseurRelu relu(c.racine.path(), (c.racine / "TALVOclasseur" / "sauve.zvq").string());
+  ASSERT_TRUE(relu.lu);
+  typeFeuille f;
+  ASSERT_TRUE(LireFeuille(relu.d, 2, f));
+  EXPECT_EQ(f.ONGLET, "relu");
+}
+
+// A save under a name that cannot be written keeps the binder on its own file; a good one moves it.
+TEST_F(FenetreClasseur, EnregistrerSousUnFichierImpossible) {
+  fichiers["Enregistrer sous"] = Chemin(c.racine / "absent" / "neuf.zvq");
+  w->Action("Enregistrerleclasseursous1")->trigger();
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text.rfind(cp("Modifications non enregistrées"), 0), 0u);
+  EXPECT_EQ(c.d.CheminClasseur, fichier.string());
+
+  fichiers["Enregistrer sous"] = Chemin(c.racine / "TALVOclasseur" / "neuf");
+  w->Action("Enregistrerleclasseursous1")->trigger();
+  EXPECT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.d.CheminClasseur, (c.racine / "TALVOclasseur" / "neuf.zvq").string());
+  EXPECT_TRUE(talvo::test::ClasseurRelu(c.racine.path(), c.d.CheminClasseur).lu);
+}
+
+// A sheet duplicated with its teams and players is unplayed in the file: no total, set or point.
+TEST_F(FenetreClasseur, CopieAvecLesJoueursSansResultat) {
+  c.messages.Repondre(MsgButton::Ignore);  // "3"
+  QTimer guetteur;
+  QObject::connect(&guetteur, &QTimer::timeout, [] {
+    if (auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+      boite->setTextValue("Copie");
+      boite->accept();
+    }
+  });
+  guetteur.start(20);
+  w->Action("Dupliquerlafeuillecourante1")->trigger();
+  guetteur.stop();
+  ASSERT_EQ(w->Onglets()->Nombre(), 4);
+
+  talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
+  ASSERT_TRUE(relu.lu);
+  for (int s = 0; s < 2; ++s) {
+    const typeEquipe source = LireEquipe(relu.d, CleEquipe(1, s)),
+                     copie = LireEquipe(relu.d, CleEquipe(4, s));
+    EXPECT_GT(source.SETS, 0);
+    EXPECT_EQ(copie.TOTALPOINTS, 0);
+    EXPECT_EQ(copie.SETS, 0);
+    EXPECT_EQ(copie.DETAILPOINTS, 0);
+    EXPECT_EQ(copie.NOMCLUB, source.NOMCLUB);
+    EXPECT_EQ(LireJoueur(relu.d, CleJoueur(4, s, 0)).NOM, LireJoueur(relu.d, CleJoueur(1, s, 0)).NOM);
+  }
+  typeFeuille f;
+  ASSERT_TRUE(LireFeuille(relu.d, 4, f));
+  ASSERT_GT(NombreParties(f.GENREFEUILLE), 0);
+  for (int n = 1; n <= NombreParties(f.GENREFEUILLE); ++n) {
+    EXPECT_NE(relu.Score(ClePartie(1, n)).IDSCORE, -99) << n;
+    EXPECT_EQ(relu.Score(ClePartie(4, n)).IDSCORE, -99) << n;
+  }
+}
