@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "core/accesseurs.h"
@@ -233,23 +234,23 @@ bool EnregistrerClasseurSousNom(TDATA& d, std::filesystem::path chemin) {
 
 namespace {
 
+std::optional<std::filesystem::path> DemanderNomClasseur(TDATA& d) {
+  return d.Messages.ChoisirFichier(ModeFichier::Enregistrer, "Enregistrer sous", d.Racine / "TALVOclasseur",
+                                   "Fichier classeur |*.zvq",
+                                   Utf8VersCp1252(CheminFichierClasseur(d).filename().string()));
+}
+
 enum class ApresEchec { Reessayer, EnregistrerSous, SansEnregistrer, Garder };
 
 // The choice after a failed save of the binder being closed.
-ApresEchec DemanderApresEchec(TDATA& d, bool sousPossible) {
+ApresEchec DemanderApresEchec(TDATA& d) {
   Message m;
   m.kind = MsgKind::Confirmation;
   m.caption = cp("Classeur non enregistré");
   m.text = cp("Le classeur ") + Utf8VersCp1252(CheminFichierClasseur(d).filename().string()) +
            cp(" n'a pas été enregistré.\rQue voulez-vous faire ?");
-  m.buttons = {MsgButton::Retry};
-  m.style.buttonCaptions = {cp("Réessayer")};
-  if (sousPossible) {
-    m.buttons.push_back(MsgButton::Yes);
-    m.style.buttonCaptions.push_back(cp("Enregistrer sous ..."));
-  }
-  m.buttons.push_back(MsgButton::Abort);
-  m.style.buttonCaptions.push_back(cp("Fermer sans enregistrer"));
+  m.buttons = {MsgButton::Retry, MsgButton::Yes, MsgButton::Abort};
+  m.style.buttonCaptions = {cp("Réessayer"), cp("Enregistrer sous ..."), cp("Fermer sans enregistrer")};
   m.defaultButton = MsgButton::Retry;
   m.style.handCursor = true;
   switch (d.Messages.Show(m)) {
@@ -266,17 +267,23 @@ ApresEchec DemanderApresEchec(TDATA& d, bool sousPossible) {
 
 }  // namespace
 
-bool FermerClasseur(TDATA& d, const ChoixFichierClasseur& choisir) {
+bool EnregistrerClasseurSousDemande(TDATA& d) {
+  if (d.CheminClasseur.empty()) return false;
+  if (const auto p = DemanderNomClasseur(d)) return EnregistrerClasseurSousNom(d, *p);
+  return EnregistrerClasseur(d, 0);
+}
+
+bool FermerClasseur(TDATA& d) {
   if (!d.CheminClasseur.empty()) {
     if (d.FeuilleCourante.IDFEUILLE > 0) EnregistrerFeuille(d, d.FeuilleCourante.IDFEUILLE);
     bool fini = EnregistrerClasseur(d, 0);
     while (!fini) {
-      switch (DemanderApresEchec(d, static_cast<bool>(choisir))) {
+      switch (DemanderApresEchec(d)) {
         case ApresEchec::Reessayer:
           fini = EnregistrerClasseur(d, 0);
           break;
         case ApresEchec::EnregistrerSous:
-          if (const auto p = choisir()) fini = EnregistrerClasseurSousNom(d, *p);
+          if (const auto p = DemanderNomClasseur(d)) fini = EnregistrerClasseurSousNom(d, *p);
           break;
         case ApresEchec::SansEnregistrer:
           fini = true;

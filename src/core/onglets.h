@@ -4,8 +4,6 @@
 // colour, duplicate, destroy) on the tables.
 #include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,16 +74,16 @@ void DetruireClasseur(TDATA& d);
 // The binder written under another file, given the extension ".zvq"; that file becomes the
 // binder's only once it is written (false, reported, the binder's path unchanged otherwise).
 bool EnregistrerClasseurSousNom(TDATA& d, std::filesystem::path chemin);
-
-// The file chosen to save a binder under another name; nothing when the choice is cancelled.
-using ChoixFichierClasseur = std::function<std::optional<std::filesystem::path>()>;
+// "Enregistrer sous": asks the file (TALVOclasseur, the binder's name proposed) and saves under it;
+// cancelled, the binder is saved under its own file.
+bool EnregistrerClasseurSousDemande(TDATA& d);
 
 // Closes the open binder: its current sheet and the binder file saved first, then no binder path,
 // the binder tables empty and no current sheet. When the save fails (its warning shown once), the
-// user chooses: try again, save under another name (the file from `choisir`), or close without
-// saving. Closing that question keeps the binder open, nothing emptied: false. Without a binder
-// only the tables are emptied.
-bool FermerClasseur(TDATA& d, const ChoixFichierClasseur& choisir = {});
+// user chooses: try again, save under another name, or close without saving. Closing that
+// question keeps the binder open, nothing emptied: false. Without a binder only the tables are
+// emptied.
+bool FermerClasseur(TDATA& d);
 // The public-display layout made for the sheets of the binder is dropped: TALVOconfig/multiEcrans.kcfg
 // deleted, the display settings and frames emptied.
 void OublierAffichagesSecondaires(TDATA& d);

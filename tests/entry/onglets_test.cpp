@@ -362,12 +362,15 @@ TEST(Onglets, FermetureApresUnEnregistrementRefuse) {
     f.messages.avant = [&](const Message& m) {
       if (k.reparer && m.caption == cp("Classeur non enregistré")) f.Proteger(false);
     };
-    int choisi = 0;
-    const bool ferme = FermerClasseur(f.d, [&]() -> std::optional<fs::path> {
-      ++choisi;
+    f.messages.repondreFichier = [&](const QuestionFichier& q) -> std::optional<fs::path> {
+      EXPECT_EQ(q.mode, ModeFichier::Enregistrer);
+      EXPECT_EQ(q.caption, "Enregistrer sous");
+      EXPECT_EQ(q.dossier, f.root / "TALVOclasseur");
+      EXPECT_EQ(q.nom, "c.zvq");
       if (!k.sousNom) return std::nullopt;
       return autre;
-    });
+    };
+    const bool ferme = FermerClasseur(f.d);
     EXPECT_EQ(ferme, k.suite == Ferme);
     EXPECT_EQ(f.Avertissements(), k.avertissements);
     int fois = 0;
@@ -395,7 +398,8 @@ TEST(Onglets, FermetureApresUnEnregistrementRefuse) {
 }
 
 // Saving under another name: the new file (extension ".zvq") becomes the binder's once written;
-// a file that cannot be written is reported and the binder keeps its own.
+// a file that cannot be written is reported and the binder keeps its own; cancelled, the binder is
+// saved under its own.
 TEST(Onglets, EnregistrerSousUnAutreNom) {
   Classeur c;
   exemple::ConstruireClasseurExemple(c.d, 1);
@@ -410,6 +414,16 @@ TEST(Onglets, EnregistrerSousUnAutreNom) {
   EXPECT_EQ(c.d.CheminClasseur, (c.root / "b.zvq").string());
   EXPECT_TRUE(fs::exists(c.root / "b.zvq"));
   EXPECT_FALSE(fs::exists(c.root / "c.zvq"));
+
+  c.messages.RepondreFichier(c.root / "absent" / "d.zvq");
+  EXPECT_FALSE(EnregistrerClasseurSousDemande(c.d));
+  EXPECT_EQ(c.d.CheminClasseur, (c.root / "b.zvq").string());
+  c.messages.RepondreFichier(std::nullopt);
+  fs::remove(c.root / "b.zvq");
+  EXPECT_TRUE(EnregistrerClasseurSousDemande(c.d));
+  EXPECT_TRUE(fs::exists(c.root / "b.zvq"));
+  ASSERT_EQ(c.messages.fichiersDemandes.size(), 2u);
+  EXPECT_EQ(c.messages.fichiersDemandes[1].nom, "b.zvq");
 }
 
 // The display layout of the binder goes: its file and its settings and frames.

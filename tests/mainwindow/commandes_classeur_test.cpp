@@ -35,7 +35,7 @@ struct FenetreClasseur : ::testing::Test {
   fs::path fichier;
   talvo::test::UnEcran ecrans;
   std::unique_ptr<TFprincipale> w;
-  QStringList titres;                   // the file dialogs shown, by title
+  QStringList titres;                   // the open dialogs shown, by title
   std::map<QString, QString> fichiers;  // the file each dialog gives
 
   void SetUp() override {
@@ -92,7 +92,7 @@ TEST_F(FenetreClasseur, QuitterApresUnEnregistrementRefuse) {
   EXPECT_EQ(Questions(), 1);
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(c.d.CheminClasseur.empty());
-  EXPECT_TRUE(titres.isEmpty());
+  EXPECT_TRUE(c.messages.fichiersDemandes.empty());
 }
 
 // Opening another binder after a failed save: saved under another name, then the other one opens.
@@ -101,7 +101,7 @@ TEST_F(FenetreClasseur, OuvrirUnAutreClasseurApresUnEnregistrementRefuse) {
   fs::copy_file(fichier, autre);
   const fs::path sauve = c.racine / "TALVOclasseur" / "sauve";
   fichiers[QString::fromUtf8(" Ouverture d'un classeur.")] = Chemin(autre);
-  fichiers["Enregistrer sous"] = Chemin(sauve);
+  c.messages.RepondreFichier(sauve);
   w->TongletsTabClick(1);
   ASSERT_EQ(c.d.FeuilleCourante.IDFEUILLE, 2);
   c.d.FeuilleCourante.ONGLET = "relu";  // a change that only the save keeps
@@ -109,7 +109,10 @@ TEST_F(FenetreClasseur, OuvrirUnAutreClasseurApresUnEnregistrementRefuse) {
   c.messages.Repondre(MsgButton::Ok);
   c.messages.Repondre(MsgButton::Yes);
   w->Action("Ouvrirunclasseur1")->trigger();
-  EXPECT_EQ(titres, (QStringList{QString::fromUtf8(" Ouverture d'un classeur."), "Enregistrer sous"}));
+  EXPECT_EQ(titres, (QStringList{QString::fromUtf8(" Ouverture d'un classeur.")}));
+  ASSERT_EQ(c.messages.fichiersDemandes.size(), 1u);
+  EXPECT_EQ(c.messages.fichiersDemandes[0].caption, "Enregistrer sous");
+  EXPECT_EQ(c.messages.fichiersDemandes[0].nom, "exemple.zvq");
   EXPECT_EQ(Avertissements(), 1);
   EXPECT_EQ(Questions(), 1);
   EXPECT_EQ(c.d.CheminClasseur, autre.string());
@@ -124,13 +127,13 @@ TEST_F(FenetreClasseur, OuvrirUnAutreClasseurApresUnEnregistrementRefuse) {
 
 // A save under a name that cannot be written keeps the binder on its own file; a good one moves it.
 TEST_F(FenetreClasseur, EnregistrerSousUnFichierImpossible) {
-  fichiers["Enregistrer sous"] = Chemin(c.racine / "absent" / "neuf.zvq");
+  c.messages.RepondreFichier(c.racine / "absent" / "neuf.zvq");
   w->Action("Enregistrerleclasseursous1")->trigger();
   ASSERT_EQ(c.messages.shown.size(), 1u);
   EXPECT_EQ(c.messages.shown[0].text.rfind(cp("Modifications non enregistrées"), 0), 0u);
   EXPECT_EQ(c.d.CheminClasseur, fichier.string());
 
-  fichiers["Enregistrer sous"] = Chemin(c.racine / "TALVOclasseur" / "neuf");
+  c.messages.RepondreFichier(c.racine / "TALVOclasseur" / "neuf");
   w->Action("Enregistrerleclasseursous1")->trigger();
   EXPECT_EQ(c.messages.shown.size(), 1u);
   EXPECT_EQ(c.d.CheminClasseur, (c.racine / "TALVOclasseur" / "neuf.zvq").string());

@@ -81,32 +81,14 @@ void CommandesClasseur::Ouvrirunclasseur1Click() {
   }
 }
 
-std::optional<fs::path> CommandesClasseur::ChoisirNouveauNom() {
-  const fs::path propose = d_.Racine / "TALVOclasseur" / talvo::CheminFichierClasseur(d_).filename();
-  const QString titre = QString::fromUtf8("Enregistrer sous");
-  const QString depart = QString::fromStdString(propose.string());
-  const QString filtre = QString::fromUtf8("Fichier classeur (*.zvq)");
-  QString fichier;
-  h_.SansTimer([&] {
-    fichier = choisirFichier ? choisirFichier(titre, depart, filtre)
-                             : QFileDialog::getSaveFileName(&h_.Fenetre(), titre, depart, filtre);
-  });
-  if (fichier.isEmpty()) return std::nullopt;
-  return fs::path(fichier.toStdString());
-}
-
 void CommandesClasseur::Enregistrerleclasseursous1Click() {
   if (d_.CheminClasseur.empty()) return;
-  // a file that cannot be written is reported and leaves the binder on its own file
-  if (const auto p = ChoisirNouveauNom())
-    talvo::EnregistrerClasseurSousNom(d_, *p);
-  else
-    EnregistrerClasseur(d_, 0);
+  h_.SansTimer([this] { talvo::EnregistrerClasseurSousDemande(d_); });
   h_.MettreAJourBarreOutils();
 }
 
 void CommandesClasseur::viderClasseurClick() {
-  if (!talvo::FermerClasseur(d_, [this] { return ChoisirNouveauNom(); })) return;  // the user keeps it open
+  if (!talvo::FermerClasseur(d_)) return;  // the user keeps it open
   h_.ClasseurFerme();
 }
 

@@ -3,9 +3,7 @@
 // binder, the tab strip's commands (rename, order, colour), duplicate and destroy, help and quit.
 #include <QObject>
 #include <QString>
-#include <filesystem>
 #include <functional>
-#include <optional>
 
 #include "mainwindow/ui/hote_commandes.h"
 
@@ -17,8 +15,8 @@ class CommandesClasseur : public QObject {
 
   void Enregistrer(RegistreCommandes& commandes);
 
-  // The open and save dialogs: caption, start folder (or proposed file), filter; the file chosen,
-  // empty when cancelled (tests give their own).
+  // The open dialog: caption, start folder, filter; the file chosen, empty when cancelled
+  // (tests give their own).
   std::function<QString(const QString&, const QString&, const QString&)> choisirFichier;
 
   void Ouvrirunclasseur1Click();
@@ -33,9 +31,6 @@ class CommandesClasseur : public QObject {
   void BTNfermerClick();
 
  private:
-  // "Enregistrer sous" in TALVOclasseur, proposing the binder's file name; nothing when cancelled.
-  std::optional<std::filesystem::path> ChoisirNouveauNom();
-
   TDATA& d_;
   HoteCommandes& h_;
 };
