@@ -243,18 +243,39 @@ TEST_F(FenetreEntete, FitsALowScreenWithItsButtonsInView) {
   }
 }
 
-// A match outside the federation: the hidden groups leave no stretched box behind.
+// A match outside the federation: the hidden groups leave no stretched box nor gap behind; the
+// fields keep their own heights, one under the other, whatever the window's height.
 TEST_F(FenetreEntete, HiddenGroupsLeaveNoStretchedBoxes) {
   c.d.FeuilleCourante.VORK = 1;
   f->show();
   QApplication::processEvents();
   EXPECT_FALSE(f->GBcomptage->isVisibleTo(f.get()));
+  const std::vector<QWidget*> champs{f->RGrencontreVORK,
+                                     f->champLieuRencontre,
+                                     f->champDateRencontre,
+                                     f->champHeure,
+                                     f->champDivisionRencontre,
+                                     f->champPouleRencontre,
+                                     f->champNumeroJournee,
+                                     f->RGjourTour,
+                                     f->champPhase,
+                                     f->RadioGroupTypeRencontre,
+                                     f->champtitreGeneral,
+                                     f->RGmanches};
   for (const int hauteur : {f->height(), 740}) {
     f->resize(1000, hauteur);
     QApplication::processEvents();
-    for (QGroupBox* g : f->Defilement->widget()->findChildren<QGroupBox*>()) {
-      if (!g->isVisibleTo(f.get())) continue;
-      EXPECT_LE(g->height(), g->sizeHint().height()) << g->objectName().toStdString() << " at " << hauteur;
+    for (size_t i = 0; i < champs.size(); ++i) {
+      QWidget* w = champs[i];
+      const std::string nom = w->objectName().toStdString() + " at " + std::to_string(hauteur);
+      ASSERT_TRUE(w->isVisibleTo(f.get())) << nom;
+      if (qobject_cast<QGroupBox*>(w)) {
+        EXPECT_LE(w->height(), w->sizeHint().height()) << nom;
+      }
+      if (i == 0) continue;
+      const int haut = w->mapTo(f.get(), QPoint(0, 0)).y();
+      const int basPrecedent = champs[i - 1]->mapTo(f.get(), QPoint(0, champs[i - 1]->height())).y();
+      EXPECT_LE(haut - basPrecedent, 16) << nom;
     }
   }
 }
