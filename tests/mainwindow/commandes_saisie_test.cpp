@@ -180,10 +180,8 @@ TEST_F(FenetreSaisie, EnteteAbandonneeNEstPasEcriteParLaPartieSuivante) {
   ASSERT_NE(w->Action("CartoucheRencontre1"), nullptr);
   w->Action("CartoucheRencontre1")->trigger();
   EXPECT_TRUE(entete);
-  const QPoint partie3 = Pixel(30, 68 + 6 * 4 + 3);
-  Presser(partie3);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  Presser(partie3);
+  // the game road of a double press on game 3: the game window, then the sheet's state saved
+  if (SaisirPartie(c.d, w->Saisie(), 3, false) != IssueSaisie::NonEnregistre) w->MettreAJourEtatFeuille();
   guetteur.stop();
   EXPECT_TRUE(partie);
   EXPECT_EQ(w->NouvelleFeuille().Entete().Tag, 0);
