@@ -170,9 +170,9 @@ TEST_F(FenetreSaisie, EnteteAbandonneeNEstPasEcriteParLaPartieSuivante) {
       e->BTNabandonRencontre->click();
     } else if (auto* fen = qobject_cast<TFsaisiePartie*>(m); fen && !partie) {
       partie = true;
-      Set(fen->EditScore[0], "5");
-      Set(fen->EditScore[1], "6");
-      Set(fen->EditScore[2], "7");
+      TaperSet(fen->EditScore[0], "5");
+      TaperSet(fen->EditScore[1], "6");
+      TaperSet(fen->EditScore[2], "7");
       if (fen->isVisible()) fen->reject();
     }
   });
