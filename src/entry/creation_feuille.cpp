@@ -94,8 +94,7 @@ bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui) {
   EnregistrerFeuille(d, F);
   CreerParties(d, code);
 
-  const std::string libelle = LibelleRencontre(d);
-  if (ui.SaisirEntete(libelle.empty() ? std::string("Saisie de la rencontre") : libelle) == 0) {
+  if (ui.SaisirEntete(LegendeEntete(d)) == 0) {
     d.Messages.Avertir(cp("La feuille n'a pas pu être sauvegardée\rAbandon"));
     SupprimerFeuilleEtAnnexes(d, F);
     return Refuser(d, active, ui);

@@ -6,18 +6,16 @@
 #include <string>
 
 #include "core/onglets.h"
+#include "entry/cartouche_rencontre.h"
 
 class TDATA;
 
 namespace talvo {
 
-class InterfaceNouvelleFeuille {
+class InterfaceNouvelleFeuille : public FenetresEntete {
  public:
-  virtual ~InterfaceNouvelleFeuille() = default;
   // Zoom limits of the page preview before a new sheet is shown.
   virtual void PreparerApercu() {}
-  // The match header dialog shown modally with Tag 0 and this caption; the returned Tag.
-  virtual int SaisirEntete(const std::string& legende) = 0;
   // The national (true) or local sheet-type picker with Tag 0 (timer stopped meanwhile); the
   // chosen code, 0 for none.
   virtual int ChoisirTypeFeuille(bool nationales) = 0;

@@ -88,6 +88,7 @@ SuiteFenetre SaisiePartie::PreparerSaisiePartie(int n) {
   forfait = abandon = CHOIX_NEANT;
   nbChampsSets = NombreChampsSets(ManchesGagnantes());
   modeComptage = ModeComptage(f.GENREFEUILLE, numero, f.COMPTAGE);
+  pointsEditables_ = modeComptage == 2;
   const auto arreterContinu = [this](const char* message) {
     d_.Messages.Avertir(cp(message));
     saisieEnContinu = false;

@@ -40,7 +40,8 @@ class SaisiePartie {
   std::string lettresA, lettresX;  // player letters of both teams
   int focus = 1;                   // set field to focus (1 to 7), 8: game points of A
 
-  bool PointsEditables() const { return modeComptage == 2; }
+  // The game points are typed (white) rather than only shown (silver).
+  bool PointsEditables() const { return pointsEditables_; }
 
   // Showing the window on game n: continuous entry off, then the preparation.
   SuiteFenetre Afficher(int n);
@@ -75,8 +76,12 @@ class SaisiePartie {
   SuiteFenetre ChoisirForfait(int choix);
   // The user picks a retirement: the sets are typed by hand.
   void ChoisirAbandon(int choix);
-  // "Déverrouiller" ticked or unticked: the game points are typed until the next preparation.
-  void Deverrouiller() { modeComptage = 2; }
+  // "Déverrouiller" ticked or unticked: either way the game points are stored as typed until the
+  // next preparation; ticked, they can be typed; unticked, they are only shown.
+  void Deverrouiller(bool coche = true) {
+    modeComptage = 2;
+    pointsEditables_ = coche;
+  }
   // "saisie par set": stores the game in progress, or validates it once a side has won.
   SuiteFenetre SaisieParSet();
   // "scores": empties the fields, stores nothing.
@@ -97,4 +102,5 @@ class SaisiePartie {
   void ViderChamps();
 
   TDATA& d_;
+  bool pointsEditables_ = false;
 };

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -35,8 +38,12 @@ using talvo::test::FeuilleBuilder;
 // The binder file the message service answers.
 struct Fichier : ContexteEntete {
   std::optional<fs::path> choix;
+  int demandes = 0;
   explicit Fichier(talvo::RecordingMessageService& m) {
-    m.repondreFichier = [this](const talvo::QuestionFichier&) { return choix; };
+    m.repondreFichier = [this](const talvo::QuestionFichier&) {
+      ++demandes;
+      return choix;
+    };
   }
 };
 
@@ -164,6 +171,113 @@ TEST_F(FenetreEntete, RuleOfTheDivisionDisablesElevenControls) {
   EXPECT_FALSE(f->RadioGroupNiveau->isVisibleTo(f.get()));
   EXPECT_FALSE(f->GBcomptage->isVisibleTo(f.get()));
   EXPECT_FALSE(f->EsaisieOrganisme->isVisibleTo(f.get()));
+}
+
+// Entry only (tag 2), as the plans and tournament windows use it: the same checks, the fields
+// normalised for the caller to read, tag 1, and neither the sheet nor the binder written.
+TEST_F(FenetreEntete, EntryOnlyChecksAndNormalisesButWritesNothing) {
+  // a binder without a file: no file is asked for
+  QSignalSpy fin(f.get(), &QDialog::finished);
+  Ouvrir(2);
+  f->champDivisionRencontre->clear();
+  QTest::mouseClick(f->BTNsauvegarderRencontre, Qt::LeftButton);
+  EXPECT_EQ(fin.count(), 0);
+  EXPECT_TRUE(c.messages.Contient(cp("Le champ DIVISION ne peut pas être vide.\rRecommencez.")));
+  QTest::keyClicks(f->champDivisionRencontre, "R1");
+  QTest::mouseClick(f->BTNsauvegarderRencontre, Qt::LeftButton);
+  ASSERT_EQ(fin.count(), 1);
+  EXPECT_EQ(fin.at(0).at(0).toInt(), 1);
+  EXPECT_EQ(f->Tag, 1);
+  EXPECT_EQ(fichier.demandes, 0);
+  EXPECT_TRUE(c.d.CheminClasseur.empty());
+  // what the caller reads back
+  EXPECT_EQ(f->champPouleRencontre->text(), "C");
+  EXPECT_EQ(f->champHeure->text(), "09");
+  EXPECT_EQ(f->champMinutes->text(), "00");
+  EXPECT_EQ(f->LBorganisme->text(), "LIGUE");
+  EXPECT_EQ(f->champLigueRencontre->text(), "LIGUE SEPT");
+  EXPECT_EQ(f->RadioGroupNiveau->ItemText(f->RadioGroupNiveau->ItemIndex()), QString::fromUtf8("Régional"));
+  EXPECT_EQ(f->RadioGroupTypeRencontre->ItemIndex(), 0);
+  EXPECT_EQ(f->RGmanches->ItemIndex() + 1, 3);
+  EXPECT_EQ(f->champPointsRencontre->text(), "14");
+
+  // a binder on disk: its file and the sheet's row stay as they were
+  fs::create_directories(c.racine / "TALVOclasseur");
+  const fs::path chemin = c.racine / "TALVOclasseur" / "plan.zvq";
+  c.d.CheminClasseur = chemin.string();
+  ASSERT_TRUE(EnregistrerClasseur(c.d, 0));
+  const auto taille = fs::file_size(chemin);
+  const auto date = fs::last_write_time(chemin);
+  Ouvrir(2);
+  QTest::mouseClick(f->BTNsauvegarderRencontre, Qt::LeftButton);
+  ASSERT_EQ(fin.count(), 2);
+  EXPECT_EQ(fin.at(1).at(0).toInt(), 1);
+  EXPECT_EQ(fs::file_size(chemin), taille);
+  EXPECT_EQ(fs::last_write_time(chemin), date);
+  const int r = c.d.CDSfeuilles.FindRow("IDFEUILLE", Value(int32_t{1}));
+  ASSERT_GE(r, 0);
+  EXPECT_EQ(std::get<std::string>(c.d.CDSfeuilles.Get(r, "LIEURENCONTRE")), "");
+  EXPECT_EQ(std::get<std::string>(c.d.CDSfeuilles.Get(r, "POULERENCONTRE")), "");
+  EXPECT_EQ(fichier.demandes, 0);
+}
+
+// The window fits a 1366 x 768 screen: its fields scroll above the two buttons, which stay in view.
+TEST_F(FenetreEntete, FitsALowScreenWithItsButtonsInView) {
+  f->show();
+  QApplication::processEvents();
+  const QScreen* ecran = f->screen();
+  ASSERT_NE(ecran, nullptr);
+  EXPECT_LE(f->height(), ecran->availableGeometry().height());
+  EXPECT_LE(f->minimumSizeHint().height(), 768 - 40);
+  f->resize(1000, 700);
+  QApplication::processEvents();
+  EXPECT_LE(f->height(), 700);
+  for (QPushButton* b : {f->BTNsauvegarderRencontre, f->BTNabandonRencontre}) {
+    EXPECT_TRUE(b->isVisible());
+    const QRect r(b->mapTo(f.get(), QPoint(0, 0)), b->size());
+    EXPECT_TRUE(f->rect().contains(r)) << b->objectName().toStdString();
+  }
+  QWidget* contenu = f->Defilement->widget();
+  if (contenu->sizeHint().height() > f->Defilement->viewport()->height()) {
+    EXPECT_GT(f->Defilement->verticalScrollBar()->maximum(), 0);
+  }
+}
+
+// A match outside the federation: the hidden groups leave no stretched box nor gap behind; the
+// fields keep their own heights, one under the other, whatever the window's height.
+TEST_F(FenetreEntete, HiddenGroupsLeaveNoStretchedBoxes) {
+  c.d.FeuilleCourante.VORK = 1;
+  f->show();
+  QApplication::processEvents();
+  EXPECT_FALSE(f->GBcomptage->isVisibleTo(f.get()));
+  const std::vector<QWidget*> champs{f->RGrencontreVORK,
+                                     f->champLieuRencontre,
+                                     f->champDateRencontre,
+                                     f->champHeure,
+                                     f->champDivisionRencontre,
+                                     f->champPouleRencontre,
+                                     f->champNumeroJournee,
+                                     f->RGjourTour,
+                                     f->champPhase,
+                                     f->RadioGroupTypeRencontre,
+                                     f->champtitreGeneral,
+                                     f->RGmanches};
+  for (const int hauteur : {f->height(), 740}) {
+    f->resize(1000, hauteur);
+    QApplication::processEvents();
+    for (size_t i = 0; i < champs.size(); ++i) {
+      QWidget* w = champs[i];
+      const std::string nom = w->objectName().toStdString() + " at " + std::to_string(hauteur);
+      ASSERT_TRUE(w->isVisibleTo(f.get())) << nom;
+      if (qobject_cast<QGroupBox*>(w)) {
+        EXPECT_LE(w->height(), w->sizeHint().height()) << nom;
+      }
+      if (i == 0) continue;
+      const int haut = w->mapTo(f.get(), QPoint(0, 0)).y();
+      const int basPrecedent = champs[i - 1]->mapTo(f.get(), QPoint(0, champs[i - 1]->height())).y();
+      EXPECT_LE(haut - basPrecedent, 16) << nom;
+    }
+  }
 }
 
 TEST(DialogueClasseur, ProposesTheNameInItsFolderAndCancelGivesNothing) {

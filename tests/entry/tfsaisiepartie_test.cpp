@@ -201,6 +201,35 @@ TEST_F(FenetrePartie, AutresCasLesPointsSontTapes) {
   EXPECT_EQ(s.PARTIEJOUEE, PARTIE_JOUEE);
 }
 
+// "Déverrouiller" unticked again: the game points are only shown, and the counting stays the one of
+// typed points until the next game is prepared.
+TEST_F(FenetrePartie, DeverrouillerDecocheLaisseLesPointsEnLecture) {
+  Ouvrir(8);
+  EXPECT_TRUE(w->EditPoint1->isReadOnly());
+  w->CBdeverrouillage->click();
+  EXPECT_FALSE(w->EditPoint1->isReadOnly());
+  EXPECT_FALSE(w->EditPoint2->isReadOnly());
+  w->CBdeverrouillage->click();
+  EXPECT_TRUE(w->EditPoint1->isReadOnly());
+  EXPECT_EQ(w->Saisie().modeComptage, 2);
+  Taper(1, "4");
+  Taper(2, "4");
+  Taper(3, "4");
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->Saisie().focus, NB_SETS + 1);  // typed points: their fields come next
+  EXPECT_TRUE(w->EditPoint1->isReadOnly());
+  EXPECT_TRUE(w->EditPoint2->isReadOnly());
+  EXPECT_EQ(w->Saisie().modeComptage, 2);
+
+  // the next preparation forgets it
+  w->BTNeffacerScores->click();
+  w->Tag = 9;
+  w->PreparerSaisiePartie();
+  EXPECT_EQ(w->Saisie().modeComptage, 0);
+  EXPECT_TRUE(w->EditPoint1->isReadOnly());
+  EXPECT_FALSE(w->CBdeverrouillage->isChecked());
+}
+
 TEST_F(FenetrePartie, AbandonSaisiALaMain) {
   Ouvrir(5, 1);
   w->RGabandon[CHOIX_JOUEUR_A]->click();

@@ -143,8 +143,13 @@ TEST_F(FenetreNouvelle, LegendeAbandonneeGardeLaFeuilleAffichee) {
   EXPECT_TRUE(w->Timer1Actif());
 }
 
-// The header menu item shows the header dialog of the current sheet under its caption.
+// The header menu item shows the header dialog of the current sheet under its match label.
 TEST_F(FenetreNouvelle, CartoucheRencontreMontreLEntete) {
+  for (int s = 0; s < 2; ++s) {
+    typeEquipe& e = c.d.EquipesCourantes[static_cast<size_t>(s)];
+    e.CLUBCOURT = s == 0 ? "RECEVANT" : "VISITEUR";
+    EcrireEquipeCourante(c.d, e.IDEQUIPE, s);
+  }
   QString legende;
   QTimer guetteur;
   QObject::connect(&guetteur, &QTimer::timeout, [&] {
@@ -157,7 +162,7 @@ TEST_F(FenetreNouvelle, CartoucheRencontreMontreLEntete) {
   ASSERT_TRUE(w->Action("CartoucheRencontre1")->isEnabled());
   w->Action("CartoucheRencontre1")->trigger();
   guetteur.stop();
-  EXPECT_EQ(legende, "Saisie de la rencontre");
+  EXPECT_EQ(legende, "RECEVANT  1 / VISITEUR  1");
   EXPECT_EQ(w->NouvelleFeuille().Entete().Tag, 0);
   EXPECT_TRUE(w->Timer1Actif());
   EXPECT_EQ(w->Onglets()->Nombre(), 1);

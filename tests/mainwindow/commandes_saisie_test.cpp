@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
@@ -20,10 +22,12 @@
 #include "core/tables_configuration.h"
 #include "entry/ui/TFsaisieJoueurs.h"
 #include "entry/ui/TFsaisiePartie.h"
+#include "entry/ui/TFsaisieRencontre.h"
 #include "fenetre_fixture.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "mainwindow/ui/commandes_equipes.h"
+#include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "platform/cp1252.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
@@ -142,6 +146,53 @@ TEST_F(FenetreSaisie, DoublePressionSurUnePartieEnregistreLeScoreDansLeFichier) 
   EXPECT_EQ(c.d.EquipesCourantes[0].TOTALPOINTS, 1);
   if (const char* dossier = std::getenv("TALVO_CAPTURES"))
     w->grab().save(QString(dossier) + "/saisie_apres.png");
+}
+
+// The header abandoned from its menu item after the organism was changed, then a game recorded:
+// the binder file keeps the header as it was.
+TEST_F(FenetreSaisie, EnteteAbandonneeNEstPasEcriteParLaPartieSuivante) {
+  typeFeuille& f = c.d.FeuilleCourante;
+  f.LIGUERENCONTRE = "LIGUE SEPT";
+  f.ORGANISME = "L07";
+  f.IDorganisme = 15;
+  EnregistrerFeuille(c.d, 1);
+  ASSERT_TRUE(EnregistrerClasseur(c.d, 0));
+
+  bool entete = false, partie = false;
+  QTimer guetteur;
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (auto* e = qobject_cast<TFsaisieRencontre*>(m); e && !entete) {
+      entete = true;
+      e->EsaisieOrganisme->setText("L99");  // a code the organisms table lacks
+      e->EsaisieOrganismeExit();
+      EXPECT_TRUE(e->champLigueRencontre->text().isEmpty());
+      e->BTNabandonRencontre->click();
+    } else if (auto* fen = qobject_cast<TFsaisiePartie*>(m); fen && !partie) {
+      partie = true;
+      TaperSet(fen->EditScore[0], "5");
+      TaperSet(fen->EditScore[1], "6");
+      TaperSet(fen->EditScore[2], "7");
+      if (fen->isVisible()) fen->reject();
+    }
+  });
+  guetteur.start(20);
+  ASSERT_NE(w->Action("CartoucheRencontre1"), nullptr);
+  w->Action("CartoucheRencontre1")->trigger();
+  EXPECT_TRUE(entete);
+  // the game road of a double press on game 3: the game window, then the sheet's state saved
+  if (SaisirPartie(c.d, w->Saisie(), 3, false) != IssueSaisie::NonEnregistre) w->MettreAJourEtatFeuille();
+  guetteur.stop();
+  EXPECT_TRUE(partie);
+  EXPECT_EQ(w->NouvelleFeuille().Entete().Tag, 0);
+
+  talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
+  ASSERT_TRUE(relu.lu);
+  EXPECT_EQ(relu.Score(ClePartie(1, 3)).PARTIEJOUEE, PARTIE_JOUEE);
+  ChargerFeuille(relu.d, 1);
+  EXPECT_EQ(relu.d.FeuilleCourante.LIGUERENCONTRE, "LIGUE SEPT");
+  EXPECT_EQ(relu.d.FeuilleCourante.IDorganisme, 15);
+  EXPECT_EQ(relu.d.FeuilleCourante.ORGANISME, "L07");
 }
 
 // A single press, or two presses on a blank part of the page, open nothing.

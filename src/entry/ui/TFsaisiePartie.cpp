@@ -345,9 +345,9 @@ void TFsaisiePartie::CBsaisieEncontinuClick() {
 
 void TFsaisiePartie::CBdeverrouillageClick() {
   VersSaisie();
-  saisie_.Deverrouiller();
-  Lecture(EditPoint1, CBdeverrouillage->isChecked());
-  Lecture(EditPoint2, CBdeverrouillage->isChecked());
+  saisie_.Deverrouiller(CBdeverrouillage->isChecked());
+  Lecture(EditPoint1, saisie_.PointsEditables());
+  Lecture(EditPoint2, saisie_.PointsEditables());
 }
 
 void TFsaisiePartie::BTNsetParSetClick() {

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "core/tdata.h"
@@ -27,6 +30,7 @@ QStringList Items(const std::vector<std::string>& v) {
 }
 
 const QDate kOrigine(1899, 12, 30);
+constexpr int kBarreTitre = 40;
 
 void Colorer(QLineEdit* e, uint32_t rgb) {
   QPalette p = e->palette();
@@ -206,8 +210,22 @@ TFsaisieRencontre::TFsaisieRencontre(TDATA& d, ContexteEntete& contexte, QWidget
   boutons->addStretch();
   boutons->addWidget(BTNabandonRencontre);
   boutons->addWidget(BTNsauvegarderRencontre);
+  // the fields scroll when the screen is too short for them; the spare height goes below the
+  // fields, so that no box stretches when the federation-only ones are hidden
+  auto* contenu = new QWidget;
+  contenu->setObjectName("contenu");
+  auto* vc = new QVBoxLayout(contenu);
+  vc->setContentsMargins(0, 0, 0, 0);
+  vc->addLayout(g);
+  vc->addStretch(1);
+  Defilement = new QScrollArea(this);
+  Defilement->setObjectName("Defilement");
+  Defilement->setFrameShape(QFrame::NoFrame);
+  Defilement->setWidgetResizable(true);
+  Defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Defilement->setWidget(contenu);
   auto* v = new QVBoxLayout(this);
-  v->addLayout(g);
+  v->addWidget(Defilement, 1);
   v->addLayout(boutons);
 
   // reactions
@@ -334,7 +352,24 @@ void TFsaisieRencontre::showEvent(QShowEvent* e) {
 
 void TFsaisieRencontre::FormShow() {
   RemplirCartoucheRencontre();
+  AjusterTaille();
   champLieuRencontre->setFocus();
+}
+
+void TFsaisieRencontre::AjusterTaille() {
+  QWidget* contenu = Defilement->widget();
+  contenu->layout()->activate();
+  const QMargins m = layout()->contentsMargins();
+  const QSize champs = contenu->sizeHint();
+  QSize voulu(champs.width() + Defilement->verticalScrollBar()->sizeHint().width() + m.left() + m.right(),
+              champs.height() + layout()->spacing() + BTNsauvegarderRencontre->sizeHint().height() + m.top() +
+                  m.bottom());
+  if (const QScreen* s = screen()) {
+    // room left for the title bar of the window
+    const QRect ecran = s->availableGeometry();
+    voulu = voulu.boundedTo(QSize(ecran.width(), ecran.height() - kBarreTitre));
+  }
+  resize(voulu);
 }
 
 void TFsaisieRencontre::RemplirCartoucheRencontre() {

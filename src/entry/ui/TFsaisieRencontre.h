@@ -13,6 +13,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class TDATA;
 
 // A titled box of exclusive radio buttons, one column per item unless told; ItemIndex -1: none.
@@ -52,6 +53,7 @@ class TFsaisieRencontre : public QDialog {
       *RGcomptage, *RGscoreAcquis;
   QPushButton *BTNlireRegle, *BTNsauvegarderRencontre, *BTNabandonRencontre;
   QGroupBox *GBidentifiant, *GBcomptage;
+  QScrollArea* Defilement;  // the fields, above the two buttons
 
   void FormShow();
   void RemplirCartoucheRencontre();
@@ -83,6 +85,7 @@ class TFsaisieRencontre : public QDialog {
 
  private:
   void Afficher(const ChampsEntete& c);  // visibility, enabling, colours
+  void AjusterTaille();                  // the fields' height, within the screen
   void Focus(FocusEntete f);
   void QuitterTemps(QLineEdit* champ, bool minutes);  // hours or minutes field left
   TDATA& d_;

@@ -18,11 +18,13 @@
 #include "drawing/recto.h"
 #include "drawing/rendus_feuilles.h"
 #include "drawing/verso.h"
+#include "entry/cartouche_rencontre.h"
 #include "entry/recomptage.h"
 #include "mainwindow/barre_outils.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
+#include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_messages.h"
@@ -154,12 +156,7 @@ void TFprincipale::TongletsTabClick(int index) {
   AfficherFeuilleActive();
 }
 
-void TFprincipale::VerifierCartoucheRencontre() {
-  // a binder without a file name gets its match header first: the header dialog comes later,
-  // and every binder opened here is named already
-  if (d_.CheminClasseur.empty()) return;
-  EnregistrerClasseur(d_, 0);
-}
+void TFprincipale::VerifierCartoucheRencontre() { talvo::VerifierCartoucheRencontre(d_, *nouvelleFeuille_); }
 
 QWidget* TFprincipale::BoutonBarre(const std::string& nom) const { return Bouton(nom); }
 

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "core/tdata.h"
-#include "entry/controles_commandes.h"
+#include "entry/cartouche_rencontre.h"
 #include "entry/entete.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
 #include "entry/ui/TFfeuillesLocales.h"
@@ -34,17 +34,18 @@ bool CommandesNouvelleFeuille::NouvelleFeuille(int tag) {
   return talvo::ChoisirNouvelleFeuille(d_, tag, *this);
 }
 
-void CommandesNouvelleFeuille::CartoucheRencontre() {
-  if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
-  h_.SansTimer([this] { SaisirEntete(talvo::cp("Saisie de la rencontre")); });
-}
+void CommandesNouvelleFeuille::CartoucheRencontre() { talvo::CartoucheRencontre(d_, *this); }
 
 void CommandesNouvelleFeuille::PreparerApercu() {}  // the preview bounds its zoom itself
 
 int CommandesNouvelleFeuille::SaisirEntete(const std::string& legende) {
-  saisie_->setWindowTitle(talvo::TexteEcran(legende));
-  saisie_->Tag = 0;
-  return saisie_->exec();
+  int tag = 0;
+  h_.SansTimer([&] {
+    saisie_->setWindowTitle(talvo::TexteEcran(legende));
+    saisie_->Tag = 0;
+    tag = saisie_->exec();
+  });
+  return tag;
 }
 
 int CommandesNouvelleFeuille::ChoisirTypeFeuille(bool nationales) {
@@ -71,4 +72,5 @@ void CommandesNouvelleFeuille::AjouterOnglet(const talvo::Onglet& o) {
 
 void CommandesNouvelleFeuille::VerifierCartoucheRencontre() { h_.VerifierCartoucheRencontre(); }
 void CommandesNouvelleFeuille::AfficherFeuilleActive() { h_.AfficherFeuilleActive(); }
+void CommandesNouvelleFeuille::DessinerRectoCourant() { h_.DessinerRectoCourant(); }
 void CommandesNouvelleFeuille::MettreAJourBarreOutils() { h_.MettreAJourBarreOutils(); }

@@ -39,6 +39,7 @@ class CommandesNouvelleFeuille : public QObject, public talvo::InterfaceNouvelle
   void AjouterOnglet(const talvo::Onglet& onglet) override;
   void VerifierCartoucheRencontre() override;
   void AfficherFeuilleActive() override;
+  void DessinerRectoCourant() override;
   void MettreAJourBarreOutils() override;
 
  private:
