@@ -6,6 +6,7 @@
 
 #include "core/accesseurs.h"
 #include "core/dates.h"
+#include "core/fichiers.h"
 #include "core/onglets.h"
 #include "core/tdata.h"
 #include "core/texte.h"
@@ -75,7 +76,7 @@ typeJoueur InscritDeLigne(TDATA& d, int row, const talvo::Horloge& h) {
 }
 
 void AvertirPasUneBase(TDATA& d, const std::filesystem::path& chemin) {
-  d.Messages.Avertir(chemin.string() + talvo::cp(" n'est pas une base de licenciés.") + "\r" + "Abandon" +
+  d.Messages.Avertir(TexteChemin(chemin) + talvo::cp(" n'est pas une base de licenciés.") + "\r" + "Abandon" +
                      "\r");
 }
 
@@ -172,11 +173,11 @@ void ConstruireListeBases(TDATA& d) {
   std::error_code ec;
   if (std::filesystem::is_directory(dossier, ec)) {
     TScruteDossier scrute;
-    scrute.Dossier = dossier.string();
+    scrute.Dossier = dossier;
     scrute.Filtre = "baseClub_*.cds";
     scrute.SousDossier = true;
     scrute.MaxPenetration = 10;
-    scrute.OnFichier = [&d](TScruteDossier&, const std::string& nom) {
+    scrute.OnFichier = [&d](TScruteDossier&, const std::filesystem::path& nom) {
       talvo::Table t;
       if (!LireBaseClub(d, nom, t)) {
         AvertirPasUneBase(d, nom);
@@ -190,7 +191,7 @@ void ConstruireListeBases(TDATA& d) {
         b.MAJ = Texte(t, 0, "MAJ");
       }
       b.NBLICENCIES = t.RowCount();
-      b.FICHIER = nom;
+      b.FICHIER = nom.string();
       b.ORIGINE = "D";
       d.ListeBases.push_back(b);
     };

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/fichiers.h"
 #include "core/format_conteneur.h"
 #include "core/reglages.h"
 #include "core/tdata.h"
@@ -40,17 +41,11 @@ std::string OctetsClasseur(const TDATA& d, bool bis) {
   return EcrireConteneur(v);
 }
 
-fs::path CheminFichierClasseur(const TDATA& d) { return fs::path(Cp1252VersUtf8(d.CheminClasseur)); }
+fs::path CheminFichierClasseur(const TDATA& d) { return d.CheminClasseur; }
 
 }  // namespace talvo
 
 namespace {
-
-// The text after the last folder separator (code page 1252).
-std::string NomSeul(std::string_view chemin) {
-  const auto p = chemin.find_last_of("/\\");
-  return std::string(p == std::string_view::npos ? chemin : chemin.substr(p + 1));
-}
 
 bool LectureSeule(const fs::path& p) {
   std::error_code ec;
@@ -295,7 +290,7 @@ bool ChargerClasseur(TDATA& d) {
   talvo::Status s = talvo::LireFichier(p, octets);
   if (s) s = talvo::LireOctetsClasseur(d, octets);
   if (!s) {
-    MessageIllisible(d, NomSeul(d.CheminClasseur), s.message);
+    MessageIllisible(d, TexteChemin(p.filename()), s.message);
     d.CheminClasseur.clear();
     return false;
   }
@@ -307,15 +302,15 @@ bool ChargerClasseurBis(TDATA& d, const fs::path& chemin) {
   talvo::Status s = talvo::LireFichier(chemin, octets);
   if (s) s = talvo::LireOctetsClasseur(d, octets, true);
   if (!s) {
-    MessageIllisible(d, talvo::Utf8VersCp1252(chemin.filename().string()), s.message);
+    MessageIllisible(d, TexteChemin(chemin.filename()), s.message);
     return false;
   }
   return true;
 }
 
 bool EnregistrerClasseur(TDATA& d, int mode) {
-  if (d.CheminClasseur.empty() || NomSeul(d.CheminClasseur).empty()) return false;
-  return EnregistrerClasseurSous(d, talvo::CheminFichierClasseur(d), mode);
+  if (d.CheminClasseur.empty() || !d.CheminClasseur.has_filename()) return false;
+  return EnregistrerClasseurSous(d, d.CheminClasseur, mode);
 }
 
 bool EnregistrerClasseurSous(TDATA& d, const fs::path& chemin, int mode) {

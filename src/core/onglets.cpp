@@ -77,9 +77,9 @@ std::vector<std::string> ClubsDuClasseur(TDATA& d) {
 
 IssueOuverture OuvrirClasseurTables(TDATA& d) {
   namespace fs = std::filesystem;
-  if (d.CheminClasseur.empty() || !CheminFichierClasseur(d).has_filename()) return IssueOuverture::Rien;
+  if (d.CheminClasseur.empty() || !d.CheminClasseur.has_filename()) return IssueOuverture::Rien;
   if (d.SuppressionOngletEnCours) return IssueOuverture::Rien;
-  const fs::path p = CheminFichierClasseur(d);
+  const fs::path p = d.CheminClasseur;
   std::error_code ec;
   if (!fs::is_regular_file(p, ec)) {
     ChargerClasseur(d);  // says the file is gone
@@ -216,7 +216,7 @@ bool DetruireFeuilleCourante(TDATA& d) {
 }
 
 void DetruireClasseur(TDATA& d) {
-  const std::filesystem::path p = CheminFichierClasseur(d);
+  const std::filesystem::path p = d.CheminClasseur;
   d.CheminClasseur.clear();
   ViderTablesClasseur(d);
   InitialiserFeuilleCourante(d);
@@ -228,7 +228,7 @@ bool EnregistrerClasseurSousNom(TDATA& d, std::filesystem::path chemin) {
   if (chemin.empty() || !chemin.has_filename()) return false;
   chemin.replace_extension(".zvq");
   if (!EnregistrerClasseurSous(d, chemin, 0)) return false;
-  d.CheminClasseur = Utf8VersCp1252(chemin.string());
+  d.CheminClasseur = chemin;
   return true;
 }
 
@@ -236,8 +236,7 @@ namespace {
 
 std::optional<std::filesystem::path> DemanderNomClasseur(TDATA& d) {
   return d.Messages.ChoisirFichier(ModeFichier::Enregistrer, "Enregistrer sous", d.Racine / "TALVOclasseur",
-                                   "Fichier classeur |*.zvq",
-                                   Utf8VersCp1252(CheminFichierClasseur(d).filename().string()));
+                                   "Fichier classeur |*.zvq", d.CheminClasseur.filename().string());
 }
 
 enum class ApresEchec { Reessayer, EnregistrerSous, SansEnregistrer, Garder };
@@ -315,8 +314,8 @@ bool RefuserSansClasseur(TDATA& d) {
   return true;
 }
 
-GenreFichier GenreFichierClasseur(const std::string& chemin) {
-  const std::string ext = Minuscules(std::filesystem::path(chemin).extension().string());
+GenreFichier GenreFichierClasseur(const std::filesystem::path& chemin) {
+  const std::string ext = Minuscules(chemin.extension().string());
   if (ext == ".zvq") return GenreFichier::Classeur;
   if (ext == ".zvqh") return GenreFichier::HyperClasseur;
   return GenreFichier::Autre;

@@ -93,6 +93,6 @@ bool RefuserSansClasseur(TDATA& d);
 
 // The ".zvq" / ".zvqH" choice of a file named on the command line or in the open dialog.
 enum class GenreFichier { Autre, Classeur, HyperClasseur };
-GenreFichier GenreFichierClasseur(const std::string& chemin);
+GenreFichier GenreFichierClasseur(const std::filesystem::path& chemin);
 
 }  // namespace talvo

@@ -3,15 +3,18 @@
 #include <QBuffer>
 #include <QPainter>
 
+#include "core/fichiers.h"
 #include "core/texte.h"
 #include "platform/atomic_file.h"
+#include "platform/paths.h"
 
 namespace talvo::editions {
 
-std::filesystem::path CheminDiapo(const std::filesystem::path& racine, const std::string& nomChoisi) {
-  // the name is text of the user, never a path: its folder part is dropped
-  const std::string nom = std::filesystem::path(nomChoisi).filename().stem().string();
-  return racine / "TALVOdiapos" / (NomFichierValide(nom) + ".jpg");
+std::filesystem::path CheminDiapo(const std::filesystem::path& racine,
+                                  const std::filesystem::path& nomChoisi) {
+  // only the bare name counts: its folder part is dropped
+  const std::string nom = TexteChemin(nomChoisi.filename().stem());
+  return racine / "TALVOdiapos" / NomFichierSur(NomFichierValide(nom) + ".jpg");
 }
 
 Status EnregistrerDiapo(const std::filesystem::path& chemin, const QImage& image) {

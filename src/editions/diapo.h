@@ -12,7 +12,8 @@ namespace talvo::editions {
 
 // File of a slide whose name was typed or chosen in any folder: the bare name, without its
 // extension, made a valid file name, plus ".jpg", in TALVOdiapos (chosen folder ignored).
-std::filesystem::path CheminDiapo(const std::filesystem::path& racine, const std::string& nomChoisi);
+std::filesystem::path CheminDiapo(const std::filesystem::path& racine,
+                                  const std::filesystem::path& nomChoisi);
 Status EnregistrerDiapo(const std::filesystem::path& chemin, const QImage& image);
 
 // The picture of the rectangle drawn from debut to fin on the page shown: one pixel inside the

@@ -9,6 +9,7 @@
 #include "core/classeur.h"
 #include "core/dates.h"
 #include "core/feuille_courante.h"
+#include "core/fichiers.h"
 #include "core/fichiers_annexes.h"
 #include "core/fichiers_config.h"
 #include "core/reglages.h"
@@ -429,7 +430,7 @@ bool NommerClasseur(TDATA& d, ContexteEntete& contexte) {
       m.buttons = {talvo::MsgButton::Yes, talvo::MsgButton::No};
       if (d.Messages.Show(m) != talvo::MsgButton::Yes) continue;
     }
-    d.CheminClasseur = talvo::Utf8VersCp1252(chemin.string());
+    d.CheminClasseur = chemin;
   }
   return true;
 }
@@ -455,8 +456,7 @@ IssueEntete EnregistrerEntete(TDATA& d, ChampsEntete& c, int tag, ContexteEntete
     return IssueEntete::Rester;
   }
   ChargerFeuille(d, F);
-  contexte.NommerOngletClasseurVide(
-      talvo::Utf8VersCp1252(talvo::CheminFichierClasseur(d).filename().string()));
+  contexte.NommerOngletClasseurVide(TexteChemin(d.CheminClasseur.filename()));
   return IssueEntete::Enregistre;
 }
 

@@ -185,8 +185,9 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
     a.appliquerLookOnglets();
 
   journal("chargement d'un classeur si double clic sur le nom d'un classeur");
-  if (!argument.empty() && fs::is_regular_file(fs::u8path(argument), ec) && a.ouvrirFichier)
-    a.ouvrirFichier(argument, static_cast<int>(GenreFichierClasseur(argument)));
+  const fs::path fichier = fs::u8path(argument);
+  if (!argument.empty() && fs::is_regular_file(fichier, ec) && a.ouvrirFichier)
+    a.ouvrirFichier(fichier, static_cast<int>(GenreFichierClasseur(fichier)));
 
   journal("configuration des feuilles par défaut");
   if (fs::exists(config / "feuillesDefaut.kcfg", ec)) {

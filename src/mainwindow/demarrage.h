@@ -72,8 +72,8 @@ struct ActionsDemarrage {
   std::function<void()> maximiser;
   std::function<bool()> policeArialPresente;
   std::function<void()> creerMenus;
-  std::function<void()> appliquerLookOnglets;                               // CDSonglets loaded
-  std::function<void(const std::string& chemin, int genre)> ouvrirFichier;  // GenreFichier value
+  std::function<void()> appliquerLookOnglets;                                         // CDSonglets loaded
+  std::function<void(const std::filesystem::path& chemin, int genre)> ouvrirFichier;  // GenreFichier value
   std::function<void()> attendre;  // the 3-second wait, the window kept painted
   std::function<void()> pret;
   std::vector<Ecran> ecrans;

@@ -37,22 +37,23 @@ bool CorrespondMasque(const std::string& nom, const std::string& masque) {
 namespace {
 
 struct Entree {
-  std::string nom;
+  std::string nom;  // code page 1252, for the masks and the order
+  fs::path chemin;
   bool dossier;  // a real folder, not a link to one
   bool lienDossier;
 };
 
 // Entries of a folder in name order; an unreadable folder has none.
-std::vector<Entree> Entrees(const std::string& dossier) {
+std::vector<Entree> Entrees(const fs::path& dossier) {
   std::vector<Entree> r;
   std::error_code ec;
-  const fs::path p(talvo::Cp1252VersUtf8(dossier.empty() ? "/" : dossier));
-  for (fs::directory_iterator it(p, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(dossier, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code e2;
     const bool lien = it->is_symlink(e2);
     const bool dossierReel = !lien && it->is_directory(e2);
     const bool lienDossier = lien && fs::is_directory(it->path(), e2);
-    r.push_back({talvo::Utf8VersCp1252(it->path().filename().string()), dossierReel, lienDossier});
+    r.push_back(
+        {talvo::Utf8VersCp1252(it->path().filename().string()), it->path(), dossierReel, lienDossier});
   }
   std::sort(r.begin(), r.end(), [](const Entree& a, const Entree& b) { return a.nom < b.nom; });
   return r;
@@ -69,25 +70,23 @@ bool TScruteDossier::Execute() {
       explicit EnCours(bool& x) : b(x) { b = true; }
       ~EnCours() { b = false; }
     } garde{enCours_};
-    ParcourirDossier(0, Dossier);
+    ParcourirDossier(0, Dossier.empty() ? fs::path("/") : Dossier);
   }
   if (OnFinExecute) OnFinExecute(*this);
   return true;
 }
 
-void TScruteDossier::ParcourirDossier(int niveau, std::string dossier) {
+void TScruteDossier::ParcourirDossier(int niveau, const fs::path& dossier) {
   if (MaxPenetration >= 0 && niveau > MaxPenetration) return;
-  if (!dossier.empty() && dossier.back() == '/') dossier.pop_back();
   ParcourirFichiers(dossier);
   for (const Entree& e : Entrees(dossier)) {
     if (!e.dossier) continue;
-    const std::string chemin = dossier + "/" + e.nom;
-    if (OnDossier) OnDossier(*this, chemin);
-    if (SousDossier) ParcourirDossier(niveau + 1, chemin);
+    if (OnDossier) OnDossier(*this, e.chemin);
+    if (SousDossier) ParcourirDossier(niveau + 1, e.chemin);
   }
 }
 
-void TScruteDossier::ParcourirFichiers(const std::string& dossier) {
+void TScruteDossier::ParcourirFichiers(const fs::path& dossier) {
   const std::vector<Entree> entrees = Entrees(dossier);
   std::string reste = Filtre;
   while (!reste.empty()) {
@@ -97,6 +96,6 @@ void TScruteDossier::ParcourirFichiers(const std::string& dossier) {
     if (masque.empty()) continue;
     for (const Entree& e : entrees)
       if (!e.dossier && !e.lienDossier && talvo::CorrespondMasque(e.nom, masque) && OnFichier)
-        OnFichier(*this, dossier + "/" + e.nom);
+        OnFichier(*this, e.chemin);
   }
 }

@@ -97,6 +97,21 @@ TEST_F(BasesClubs, ListHoldsDiskAndBinderBasesSortedAndDropsUndated) {
   EXPECT_EQ(IndiceBaseParNom(d, "N"), -1);  // two names
 }
 
+// Bases in folders whose names are accented, in code page 1252 or outside it, are found and read.
+TEST_F(BasesClubs, ListFindsBasesInFoldersOfAnyName) {
+  for (const char* dossier : {"clubs é", "Łódź é"}) {
+    const std::filesystem::path p =
+        Base(std::string(dossier) + "/baseClub_PPCNORD.cds", {Licencie(1, "751", "DURAND", "01750001")});
+    ConstruireListeBases(d);
+    for (const auto& m : c.messages.shown) ADD_FAILURE() << m.text;
+    ASSERT_EQ(d.ListeBases.size(), 1u) << dossier;
+    EXPECT_EQ(d.ListeBases[0].NOMCLUB, "PPC NORD");
+    EXPECT_EQ(d.ListeBases[0].NBLICENCIES, 1);
+    EXPECT_EQ(FichierBaseClub(d, "01750001"), p.string());
+    std::filesystem::remove_all(p.parent_path());
+  }
+}
+
 TEST_F(BasesClubs, ForeignFilesAreRefusedWithoutTouchingTheBinder) {
   Base("baseClub_BON.cds", {Licencie(1, "751", "DURAND", "01750001")});
   talvo::Table autre = d.CDSfeuilles;  // another layout

@@ -139,7 +139,7 @@ TEST_F(Extraction, UneFeuillePleineSeRelitCommeFeuilleUn) {
   EXPECT_GE(e.CDSregleCompo.FindRow("IDREGLECOMPO", Ent(8)), 0);
 
   // the extract loads as a binder of its own, and the binder itself did not change
-  relu.d.CheminClasseur = Utf8VersCp1252(chemin.string());
+  relu.d.CheminClasseur = chemin;
   EXPECT_TRUE(ChargerClasseur(relu.d));
   EXPECT_EQ(d.CDSfeuilles.RowCount(), 5);
   EXPECT_EQ(LignesDeFeuille(d, 4), LignesDeFeuille(d, 3));

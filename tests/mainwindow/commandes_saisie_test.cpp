@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "core/accesseurs.h"
@@ -25,7 +26,9 @@
 #include "entry/ui/TFsaisieRencontre.h"
 #include "fenetre_fixture.h"
 #include "mainwindow/ui/Apercu.h"
+#include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
+#include "mainwindow/ui/commandes_classeur.h"
 #include "mainwindow/ui/commandes_equipes.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "platform/cp1252.h"
@@ -103,36 +106,44 @@ struct FenetreSaisie : ::testing::Test {
     EXPECT_TRUE(relu.lu);
     return relu.Score(ClePartie(1, n));
   }
+  // Double-presses game 3 of the sheet shown; the game window, once shown modally, gets three won
+  // sets (vu is called on it first). The Tag of the window opened, 0 when none.
+  int SaisirTroisSetsPartie3(const std::function<void(TFsaisiePartie&)>& vu = {}) {
+    int ouvertSur = 0;
+    bool tape = false;
+    QTimer guetteur;
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+      auto* fen = qobject_cast<TFsaisiePartie*>(QApplication::activeModalWidget());
+      if (!fen || tape) return;
+      tape = true;
+      ouvertSur = fen->Tag;
+      if (vu) vu(*fen);
+      TaperSet(fen->EditScore[0], "5");
+      TaperSet(fen->EditScore[1], "6");
+      TaperSet(fen->EditScore[2], "7");
+      if (fen->isVisible()) fen->reject();
+    });
+    guetteur.start(20);
+    const QPoint partie3 = Pixel(30, 68 + 6 * 4 + 3);
+    Presser(partie3);
+    c.horloge.ticks += 30;  // the second press 30 ms later
+    Presser(partie3);
+    guetteur.stop();
+    return ouvertSur;
+  }
 };
 
 }  // namespace
 
 TEST_F(FenetreSaisie, DoublePressionSurUnePartieEnregistreLeScoreDansLeFichier) {
-  int ouvertSur = 0;
   bool tape = false;
-  // the game window, once shown modally, gets three won sets
-  QTimer guetteur;
-  QObject::connect(&guetteur, &QTimer::timeout, [&] {
-    auto* fen = qobject_cast<TFsaisiePartie*>(QApplication::activeModalWidget());
-    if (!fen || tape) return;
+  const int ouvertSur = SaisirTroisSetsPartie3([&](TFsaisiePartie& fen) {
     tape = true;
-    ouvertSur = fen->Tag;
     if (const char* dossier = std::getenv("TALVO_CAPTURES")) {
       w->grab().save(QString(dossier) + "/saisie_principale.png");
-      fen->grab().save(QString(dossier) + "/saisie_partie.png");
+      fen.grab().save(QString(dossier) + "/saisie_partie.png");
     }
-    TaperSet(fen->EditScore[0], "5");
-    TaperSet(fen->EditScore[1], "6");
-    TaperSet(fen->EditScore[2], "7");
-    if (fen->isVisible()) fen->reject();
   });
-  guetteur.start(20);
-
-  const QPoint partie3 = Pixel(30, 68 + 6 * 4 + 3);
-  Presser(partie3);
-  c.horloge.ticks += 30;  // the second press 30 ms later
-  Presser(partie3);
-  guetteur.stop();
   EXPECT_TRUE(tape);
   EXPECT_EQ(ouvertSur, 3);
   EXPECT_EQ(w->Saisie().Clics().NumeroPartieCliquee, 3);
@@ -193,6 +204,33 @@ TEST_F(FenetreSaisie, EnteteAbandonneeNEstPasEcriteParLaPartieSuivante) {
   EXPECT_EQ(relu.d.FeuilleCourante.LIGUERENCONTRE, "LIGUE SEPT");
   EXPECT_EQ(relu.d.FeuilleCourante.IDorganisme, 15);
   EXPECT_EQ(relu.d.FeuilleCourante.ORGANISME, "L07");
+}
+
+// A binder in a folder, and under a name, that code page 1252 cannot spell opens through the open
+// command, takes a score and is saved in its own file.
+TEST_F(FenetreSaisie, ClasseurDansUnDossierHorsPageDeCodeOuvertSaisiEtEnregistre) {
+  const fs::path dossier = c.racine / "Łódź é";
+  fs::create_directories(dossier);
+  const fs::path loin = dossier / "Kraków ł.zvq";
+  fs::copy_file(fichier, loin);
+  w->Classeur().choisirFichier = [&](const QString&, const QString&, const QString&) {
+    return QString::fromStdString(loin.string());
+  };
+  w->Action("Ouvrirunclasseur1")->trigger();
+  talvo::test::RetirerAvertissementBases(c.messages);
+  for (const auto& m : c.messages.shown) ADD_FAILURE() << m.text;
+  EXPECT_EQ(c.d.CheminClasseur, loin);
+  ASSERT_TRUE(w->Preview()->APage());
+  ASSERT_EQ(w->Onglets()->Nombre(), 1);
+
+  EXPECT_EQ(SaisirTroisSetsPartie3(), 3);
+  for (const auto& m : c.messages.shown) ADD_FAILURE() << m.text;
+  talvo::test::ClasseurRelu relu(c.racine.path(), loin);
+  ASSERT_TRUE(relu.lu);
+  const typeScore s = relu.Score(ClePartie(1, 3));
+  EXPECT_EQ(SetsDuScore(s), (SetsPartie{"05", "06", "07", "-1", "-1", "-1", "-1"}));
+  EXPECT_EQ(s.PARTIEJOUEE, PARTIE_JOUEE);
+  EXPECT_EQ(Relu(3).IDSCORE, -99);  // the binder left behind keeps no score
 }
 
 // A single press, or two presses on a blank part of the page, open nothing.

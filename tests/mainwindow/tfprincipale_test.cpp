@@ -266,6 +266,43 @@ TEST(TFprincipale, OuvrirUnClasseurRefuseLesHyperclasseurs) {
   EXPECT_EQ(w.Onglets()->Nombre(), 0);
 }
 
+// Folder and binder names that code page 1252 cannot spell: the binder named on the command line
+// opens, and "Enregistrer le classeur sous" writes the file chosen and keeps its path.
+TEST(TFprincipale, CheminsHorsPageDeCodeOuvertureEtEnregistrerSous) {
+  Fenetre f;
+  const fs::path dossier = f.root / "Łódź é";
+  fs::create_directories(dossier / "sous ŵ");
+  const fs::path chemin = dossier / "Kraków ł.zvq";
+  fs::rename(ClasseurExemple(f.root.path(), 3), chemin);
+  f.Lancer(QString::fromStdString(chemin.string()));
+  TFprincipale& w = *f.w;
+  for (const auto& m : f.messages.shown) ADD_FAILURE() << m.text;
+  EXPECT_EQ(f.d.CheminClasseur, chemin);
+  ASSERT_EQ(w.Onglets()->Nombre(), 3);
+
+  f.messages.RepondreFichier(dossier / "sous ŵ" / "Gdańsk");
+  w.Action("Enregistrerleclasseursous1")->trigger();
+  for (const auto& m : f.messages.shown) ADD_FAILURE() << m.text;
+  ASSERT_EQ(f.messages.fichiersDemandes.size(), 1u);
+  EXPECT_EQ(f.messages.fichiersDemandes[0].dossier, f.root / "TALVOclasseur");
+  EXPECT_EQ(f.messages.fichiersDemandes[0].nom, "Kraków ł.zvq");
+  const fs::path attendu = dossier / "sous ŵ" / "Gdańsk.zvq";
+  EXPECT_EQ(f.d.CheminClasseur, attendu);
+  EXPECT_EQ(Octets(attendu), talvo::OctetsClasseur(f.d));
+  EXPECT_EQ(fs::directory_iterator(dossier / "sous ŵ")->path(), attendu);  // nothing else written
+
+  // quitting saves the binder under its new path
+  w.Bouton("BTNfermer")->click();
+  QCoreApplication::processEvents();
+  talvo::RecordingMessageService m;
+  TDATA relu(f.root.path(), m);
+  CreerTablesClasseur(relu);
+  relu.CheminClasseur = attendu;
+  EXPECT_TRUE(ChargerClasseur(relu));
+  EXPECT_TRUE(m.shown.empty());
+  EXPECT_EQ(relu.CDSfeuilles.RowCount(), 3);
+}
+
 TEST(TFprincipale, FichierQuiNestPasUnClasseurEnLigneDeCommande) {
   Fenetre f;
   std::ofstream(f.root / "faux.zvq") << "rien";

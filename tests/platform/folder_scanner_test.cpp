@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include "platform/cp1252.h"
 #include "support/temp_root.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +17,7 @@ class Scruteur : public ::testing::Test {
       fs::create_directories((root / f).parent_path());
       std::ofstream(root / f) << "x";
     }
-    base = talvo::Utf8VersCp1252(root.path().string());
+    base = root.path().string();
   }
   // Runs a scan and gives the events as "F <path below the root>" / "D <path>".
   std::vector<std::string> Scanner(TScruteDossier& s) {

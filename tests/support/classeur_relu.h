@@ -12,8 +12,9 @@
 namespace talvo::test {
 
 struct ClasseurRelu {
-  // `racine` is the data root of the run; `chemin` the binder file (code page 1252).
-  ClasseurRelu(const std::filesystem::path& racine, const std::string& chemin) : d(racine, messages) {
+  // `racine` is the data root of the run; `chemin` the binder file.
+  ClasseurRelu(const std::filesystem::path& racine, const std::filesystem::path& chemin)
+      : d(racine, messages) {
     CreerTablesClasseur(d);
     d.CheminClasseur = chemin;
     lu = ChargerClasseur(d);

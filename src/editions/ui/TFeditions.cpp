@@ -139,12 +139,12 @@ TFeditions::TFeditions(TDATA& d, QWidget* parent) : QDialog(parent), d_(d), comp
   doc_.SurMiseAJour = [this] { GmPreview1->Rafraichir(); };
   rectangleCapture = new QRubberBand(QRubberBand::Rectangle, GmPreview1->widget());
   GmPreview1->widget()->installEventFilter(this);
-  choisirNomDiapo = [this]() -> std::optional<std::string> {
-    const QString dossier = QString::fromStdString((d_.Racine / "TALVOdiapos").string());
+  choisirNomDiapo = [this]() -> std::optional<std::filesystem::path> {
+    const QString dossier = talvo::CheminEcran(d_.Racine / "TALVOdiapos");
     const QString f =
         QFileDialog::getSaveFileName(this, " Sauvegarde de la diapositive", dossier, "Fichier Diapo (*.jpg)");
     if (f.isEmpty()) return std::nullopt;
-    return talvo::Stocke(f);
+    return talvo::CheminSaisi(f);
   };
   MettreAJourBoutonsApercu();
 }

@@ -4,6 +4,7 @@
 // pages through it, zooms, sets the copies and prints all pages or the page shown.
 #include <QDialog>
 #include <QPoint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -87,7 +88,7 @@ class TFeditions : public QDialog {
   bool captureArmee = false, captureEnCours = false;
   QPoint debutCapture, finCapture;  // page pixels of the preview
   // Name typed in the save dialog of a slide; nothing when cancelled (tests give their own).
-  std::function<std::optional<std::string>()> choisirNomDiapo;
+  std::function<std::optional<std::filesystem::path>()> choisirNomDiapo;
   void GmPreview1MouseDown(QPoint p);
   void GmPreview1MouseMove(QPoint p);
   void GmPreview1MouseUp(QPoint p);

@@ -341,9 +341,9 @@ void TFprincipale::timer2Timer() {
   a.policeArialPresente = [] { return talvo::dessin::TrouverPoliceFeuille() == "Arial"; };
   a.creerMenus = [this] { CreerMenuNouvelleFeuille(); };
   a.appliquerLookOnglets = [this] { AppliquerLookOnglets(); };
-  a.ouvrirFichier = [this](const std::string& chemin, int genre) {
+  a.ouvrirFichier = [this](const std::filesystem::path& chemin, int genre) {
     if (genre == static_cast<int>(talvo::GenreFichier::Classeur)) {
-      d_.CheminClasseur = talvo::cp(chemin);
+      d_.CheminClasseur = chemin;
       OuvrirClasseur();
     }
     // hyper-binders are opened elsewhere; the page goes to its width in every case

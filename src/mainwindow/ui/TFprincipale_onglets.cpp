@@ -88,7 +88,7 @@ void TFprincipale::MettreAJourBarreOutils() {
   e.verrou = d_.FeuilleCourante.VERROU == 1;
   e.codeFeuille = d_.FeuilleCourante.GENREFEUILLE;
   if (e.classeurOuvert) {
-    const std::string nom = NomFichierSansExtension(d_.CheminClasseur);
+    const std::string nom = TexteChemin(d_.CheminClasseur.stem());
     std::error_code ec;
     e.fichierTableau =
         std::filesystem::exists(d_.Racine / "TALVOtableaux" / talvo::NomFichierSur(nom + ".ktab"), ec);

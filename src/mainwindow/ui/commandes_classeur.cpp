@@ -55,8 +55,7 @@ void CommandesClasseur::Enregistrer(RegistreCommandes& c) {
 void CommandesClasseur::Ouvrirunclasseur1Click() {
   const fs::path dossier = d_.Racine / "TALVOclasseur";
   std::error_code ec;
-  const QString depart =
-      QString::fromStdString((fs::is_directory(dossier, ec) ? dossier : d_.Racine).string());
+  const QString depart = talvo::CheminEcran(fs::is_directory(dossier, ec) ? dossier : d_.Racine);
   const QString titre = QString::fromUtf8(" Ouverture d'un classeur.");
   const QString filtre = QString::fromUtf8("Fichiers classeurs (*.zvq *.zvqH)");
   QString fichier;
@@ -65,7 +64,8 @@ void CommandesClasseur::Ouvrirunclasseur1Click() {
                              : QFileDialog::getOpenFileName(&h_.Fenetre(), titre, depart, filtre, nullptr,
                                                             QFileDialog::ReadOnly);
   });
-  const talvo::GenreFichier genre = talvo::GenreFichierClasseur(fichier.toStdString());
+  const fs::path chemin = talvo::CheminSaisi(fichier);
+  const talvo::GenreFichier genre = talvo::GenreFichierClasseur(chemin);
   if (!fichier.isEmpty() && genre == talvo::GenreFichier::HyperClasseur) {
     // the open binder stays as it is
     d_.Messages.Avertir(cp("L'ouverture des hyperclasseurs n'est pas encore disponible.\rAbandon\r"));
@@ -76,7 +76,7 @@ void CommandesClasseur::Ouvrirunclasseur1Click() {
   talvo::OublierAffichagesSecondaires(d_);
   d_.CDSdiapo.EmptyDataSet();
   if (genre == talvo::GenreFichier::Classeur) {
-    d_.CheminClasseur = talvo::Stocke(fichier);
+    d_.CheminClasseur = chemin;
     h_.OuvrirClasseur();
   }
 }
@@ -205,7 +205,7 @@ void CommandesClasseur::BTNaideClick() {
                             fs::path("/usr/share/doc/talvo/html/index.html")}) {
     std::error_code ec;
     if (fs::is_regular_file(p, ec)) {
-      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(p.string())));
+      QDesktopServices::openUrl(QUrl::fromLocalFile(talvo::CheminEcran(p)));
       return;
     }
   }

@@ -15,4 +15,8 @@ QString TexteEcran(const std::string& cp1252) {
 
 std::string Stocke(const QString& s) { return Utf8VersCp1252(s.toStdString()); }
 
+QString CheminEcran(const std::filesystem::path& p) { return QString::fromStdU16String(p.u16string()); }
+
+std::filesystem::path CheminSaisi(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
+
 }  // namespace talvo
