@@ -60,21 +60,6 @@ bool PaireIncomplete(TDATA& d, int n) {
   return p.IDJOUEURDBLA == 0 || p.IDJOUEURDBLX == 0;
 }
 
-// The returned game sheet of game n becomes pending again, so it can be written into the binder anew.
-void RemettreFicheEnAttente(TDATA& d, int n) {
-  talvo::Table& t = d.CDSfichesDeParties;
-  if (t.FieldIndex("RENCONTRE") < 0 || t.FieldIndex("PARTIE") < 0 || t.FieldIndex("PARTIEENREGISTREE") < 0)
-    return;
-  for (int ligne = 0; ligne < t.RowCount(); ++ligne) {
-    if (talvo::EntierDe(t.Get(ligne, "RENCONTRE")) != d.FeuilleCourante.IDrencontre ||
-        talvo::EntierDe(t.Get(ligne, "PARTIE")) != n)
-      continue;
-    t.Set(ligne, "PARTIEENREGISTREE", talvo::Value(int32_t{0}));
-    talvo::EnregistrerFichier(d, d.Racine / "TALVObluetooth" / "fichesDeParties.Kfdp", t.SaveToImage());
-    return;
-  }
-}
-
 IssueSaisie Dialogue(TDATA& d, FenetreScores& fen, int n) {
   fen.OuvrirSaisiePartie(n);
   const TraitsFeuille t = Traits(d.FeuilleCourante.GENREFEUILLE);
@@ -91,6 +76,29 @@ IssueSaisie Dialogue(TDATA& d, FenetreScores& fen, int n) {
 }
 
 }  // namespace
+
+void RemettreFicheEnAttente(TDATA& d, int n) {
+  talvo::Table& t = d.CDSfichesDeParties;
+  if (t.FieldIndex("RENCONTRE") < 0 || t.FieldIndex("PARTIE") < 0 || t.FieldIndex("PARTIEENREGISTREE") < 0)
+    return;
+  for (int ligne = 0; ligne < t.RowCount(); ++ligne) {
+    if (talvo::EntierDe(t.Get(ligne, "RENCONTRE")) != d.FeuilleCourante.IDrencontre ||
+        talvo::EntierDe(t.Get(ligne, "PARTIE")) != n)
+      continue;
+    t.Set(ligne, "PARTIEENREGISTREE", talvo::Value(int32_t{0}));
+    talvo::EnregistrerFichier(d, d.Racine / "TALVObluetooth" / "fichesDeParties.Kfdp", t.SaveToImage());
+    return;
+  }
+}
+
+void SupprimerScore(TDATA& d, int cle) {
+  talvo::Table& t = d.CDSscores;
+  const int colonne = t.FieldIndex("IDSCORE");
+  if (colonne < 0) return;
+  const talvo::Value v =
+      talvo::Table::Convert(t.Fields()[static_cast<size_t>(colonne)], talvo::Value(int32_t{cle}));
+  for (int ligne = t.FindRow("IDSCORE", v); ligne >= 0; ligne = t.FindRow("IDSCORE", v)) t.DeleteRow(ligne);
+}
 
 IssueSaisie SaisirPartie(TDATA& d, FenetreScores& fen, int n, bool organisateur) {
   typeFeuille& f = d.FeuilleCourante;
@@ -209,13 +217,7 @@ void BTNscoreAcquisClick(TDATA& d, FenetreScores& fen) {
 bool EffacerDernierScore(TDATA& d, FenetreScores& fen) {
   const int cle = DernierePartieJouee(d);
   if (cle <= 0) return false;
-  talvo::Table& t = d.CDSscores;
-  const int colonne = t.FieldIndex("IDSCORE");
-  if (colonne >= 0) {
-    const talvo::Value v =
-        talvo::Table::Convert(t.Fields()[static_cast<size_t>(colonne)], talvo::Value(int32_t{cle}));
-    for (int ligne = t.FindRow("IDSCORE", v); ligne >= 0; ligne = t.FindRow("IDSCORE", v)) t.DeleteRow(ligne);
-  }
+  SupprimerScore(d, cle);
   const int n = cle - ClePartie(d.FeuilleCourante.IDFEUILLE, 1) + 1;
   if (n >= 1 && n <= TDATA::NB_PARTIES) d.ScoresCourants[static_cast<size_t>(n - 1)] = typeScore{};
   RemettreFicheEnAttente(d, n);

@@ -49,3 +49,8 @@ bool BTNeffacerPartieClick(TDATA& d, FenetreScores& f);
 // Game points of a returned game sheet for game n of the current sheet, from its seven set texts;
 // none for the counting scheme that keeps the sheet's own points.
 std::optional<PointsPartie> ResultatPartieRetournee(TDATA& d, int n, const SetsPartie& sets);
+// Deletes every score row under the key; the current sheet's state is left as it is.
+void SupprimerScore(TDATA& d, int cle);
+// The returned game sheet of game n of the current match becomes pending again, so it can be
+// written into the binder anew; the returned-sheets file is saved at once.
+void RemettreFicheEnAttente(TDATA& d, int n);

@@ -82,25 +82,8 @@ struct FenetreSaisie : ::testing::Test {
     ASSERT_TRUE(w->Preview()->APage());
   }
 
-  // The pixel of the page widget over a page point in millimetres.
-  QPoint Pixel(double xMm, double yMm) const {
-    const Apercu& a = *w->Preview();
-    const QWidget* page = a.widget();
-    const double pxParMm = 96.0 * a.Zoom() / 100.0 / 25.4;
-    const int bordX = (page->width() - static_cast<int>(std::lround(a.LargeurPageMm() * pxParMm))) / 2;
-    const int bordY = (page->height() - static_cast<int>(std::lround(a.HauteurPageMm() * pxParMm))) / 2;
-    return {bordX + static_cast<int>(std::lround(xMm * pxParMm)),
-            bordY + static_cast<int>(std::lround(yMm * pxParMm))};
-  }
-  void Presser(QPoint p) {
-    QWidget* page = w->Preview()->widget();
-    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), page->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(page, &appui);
-    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(p), page->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(page, &relache);
-  }
+  QPoint Pixel(double xMm, double yMm) const { return talvo::test::PixelPage(*w->Preview(), xMm, yMm); }
+  void Presser(QPoint p) { talvo::test::PresserPage(*w->Preview(), p); }
   typeScore Relu(int n) {
     talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
     EXPECT_TRUE(relu.lu);

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "core/tdata.h"
 #include "entry/ui/TFsaisieRencontre.h"
 #include "mainwindow/demarrage.h"
+#include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -94,6 +96,27 @@ inline void RemplirEtEnregistrerEntete(TFsaisieRencontre& entete, const char* co
   entete.champPhase->setText("1");
   entete.RadioGroupTypeRencontre->findChildren<QAbstractButton*>().at(0)->click();
   entete.BTNsauvegarderRencontreClick();
+}
+
+// The pixel of the preview's page widget over a page point in millimetres.
+inline QPoint PixelPage(const Apercu& a, double xMm, double yMm) {
+  const QWidget* page = a.widget();
+  const double pxParMm = 96.0 * a.Zoom() / 100.0 / 25.4;
+  const int bordX = (page->width() - static_cast<int>(std::lround(a.LargeurPageMm() * pxParMm))) / 2;
+  const int bordY = (page->height() - static_cast<int>(std::lround(a.HauteurPageMm() * pxParMm))) / 2;
+  return {bordX + static_cast<int>(std::lround(xMm * pxParMm)),
+          bordY + static_cast<int>(std::lround(yMm * pxParMm))};
+}
+
+// A left press and its release at a pixel of the preview's page widget.
+inline void PresserPage(Apercu& a, QPoint p) {
+  QWidget* page = a.widget();
+  QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), page->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(page, &appui);
+  QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(p), page->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(page, &relache);
 }
 
 }  // namespace talvo::test

@@ -26,6 +26,7 @@
 #include "mainwindow/ui/commandes_blocs.h"
 #include "mainwindow/ui/commandes_classeur.h"
 #include "mainwindow/ui/commandes_equipes.h"
+#include "mainwindow/ui/commandes_feuille.h"
 #include "mainwindow/ui/commandes_impression.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "mainwindow/ui/commandes_reglages.h"
@@ -274,6 +275,7 @@ void TFprincipale::EnregistrerCommandes() {
   impression_ = Ajouter<CommandesImpression>();
   equipes_ = Ajouter<CommandesEquipes>();
   Ajouter<CommandesBlocs>();
+  Ajouter<CommandesFeuille>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }

@@ -1,0 +1,84 @@
+// The lock check list of every sheet of a full binder: 50 sheets of 14 games, each with both
+// line-ups, every score, front signatures and four umpires on the back; each sheet made current
+// first, as the lock of several sheets does.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/accesseurs.h"
+#include "core/catalogue.h"
+#include "core/feuille_courante.h"
+#include "core/parties.h"
+#include "core/tables_classeur.h"
+#include "core/tdata.h"
+#include "entry/blocage_feuille.h"
+
+namespace {
+
+struct ClasseurPlein {
+  talvo::RecordingMessageService messages;
+  TDATA d{std::filesystem::temp_directory_path(), messages};
+
+  ClasseurPlein() {
+    CreerTablesClasseur(d);
+    for (int F = 1; F <= 50; ++F) Feuille(F);
+  }
+  void Feuille(int F) {
+    InitialiserFeuilleCourante(d);
+    typeFeuille& f = d.FeuilleCourante;
+    f.IDFEUILLE = F;
+    f.GENREFEUILLE = 4014;
+    f.ONGLET = "Feuille " + std::to_string(F);
+    f.PLACEonglet = F;
+    f.NOMJA = "ARBITRE";
+    f.DATERENCONTRE = "18/12/2026";
+    EnregistrerFeuille(d, F);
+    for (int s = 0; s < 2; ++s) {
+      typeEquipe e;
+      e.LETTRE = s == 0 ? "A" : "X";
+      e.NOMCLUB = "CLUB";
+      d.EquipesCourantes[static_cast<size_t>(s)] = e;
+      EcrireEquipeCourante(d, CleEquipe(F, s), s);
+      for (int j = 0; j < JoueursParEquipe(4014); ++j) {
+        typeJoueur p;
+        p.IDLICENCIE = 1 + j;
+        p.NOM = "NOM" + std::to_string(j);
+        EcrireJoueur(d, p, CleJoueur(F, s, j));
+      }
+    }
+    CreerParties(d, 4014);
+    AffecterJoueursParties(d);
+    for (int n = 1; n <= NombreParties(4014); ++n) {
+      typeScore sc;
+      sc.SCORE0 = sc.SCORE1 = sc.SCORE2 = "5";
+      sc.POINTSA = 1;
+      sc.PARTIEJOUEE = PARTIE_JOUEE;
+      EcrireScore(d, sc, ClePartie(F, n));
+    }
+    for (int code = 1; code <= 3; ++code) {
+      const int r = d.CDSsignatures.AppendRow();
+      d.CDSsignatures.Set(r, "IDfeuille", talvo::Value(int32_t{F}));
+      d.CDSsignatures.Set(r, "CODE", talvo::Value(int32_t{code}));
+    }
+    for (int k = 0; k < 4; ++k) {
+      const int r = d.CDSarbitres.AppendRow();
+      d.CDSarbitres.Set(r, "IDARBITRE", talvo::Value(int32_t{CleArbitre(F, k)}));
+      d.CDSarbitres.Set(r, "VERSO", talvo::Value(int32_t{1}));
+    }
+  }
+};
+
+void BM_ControleBlocageClasseur50(benchmark::State& state) {
+  static ClasseurPlein c;
+  for (auto _ : state) {
+    for (int F = 1; F <= 50; ++F) {
+      ChargerFeuille(c.d, F);
+      benchmark::DoNotOptimize(talvo::ControlerBlocageFeuille(c.d));
+    }
+  }
+  // items: sheets checked
+  state.SetItemsProcessed(int64_t(state.iterations()) * 50);
+}
+BENCHMARK(BM_ControleBlocageClasseur50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
