@@ -164,9 +164,9 @@ bool ChoisirEquipeAbsente(TDATA& d) {
 }  // namespace
 
 int BloquerLaFeuille(TDATA& d, const std::function<int()>& controle) {
-  if (ControlerCommande(d, CONTROLE_CLASSEUR | CONTROLE_VERROU).refuse) return 0;
+  if (ControlerCommande(d, CONTROLE_CLASSEUR | CONTROLE_VERROU).refuse) return -1;
   const std::array<int, 2> avant{d.EquipesCourantes[0].FORFAIT, d.EquipesCourantes[1].FORFAIT};
-  if (!ChoisirEquipeAbsente(d)) return 0;
+  if (!ChoisirEquipeAbsente(d)) return -1;
   const int tag = controle();
   if (tag != TAG_FEUILLE_BLOQUEE || d.FeuilleCourante.VERROU != 1)
     for (size_t s = 0; s < 2; ++s) d.EquipesCourantes[s].FORFAIT = avant[s];

@@ -35,7 +35,7 @@ constexpr int TAG_FEUILLE_BLOQUEE = 6;
 
 // The lock command: binder and lock checks, the question on a sheet with one team entered, then
 // `controle` (the check list, shown modally; its tag). A forfeit or exemption chosen in the
-// question is undone unless the sheet was locked. Returns the tag, 0 when refused.
+// question is undone unless the sheet was locked. Returns the tag, -1 when refused.
 int BloquerLaFeuille(TDATA& d, const std::function<int()>& controle);
 
 }  // namespace talvo

@@ -217,7 +217,7 @@ TEST_F(Blocage, UneSeuleEquipeSaisie) {
     if (montre) {
       EXPECT_EQ(forfaitPendant, k.reponse == MsgButton::Yes ? 2 : 10);
     }
-    EXPECT_EQ(tag, k.reponse == MsgButton::Cancel ? 0 : k.tag);
+    EXPECT_EQ(tag, k.reponse == MsgButton::Cancel ? -1 : k.tag);
     talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
     ASSERT_TRUE(relu.lu);
     EXPECT_EQ(LireEquipe(relu.d, CleEquipe(F, 0)).FORFAIT, k.forfaitA);
@@ -273,7 +273,7 @@ TEST_F(Blocage, RefusAvantLaListe) {
     c.d.FeuilleCourante.VERROU = k.verrou;
     c.messages.shown.clear();
     bool montre = false;
-    EXPECT_EQ(talvo::BloquerLaFeuille(c.d, [&] { return montre = true, 6; }), 0);
+    EXPECT_EQ(talvo::BloquerLaFeuille(c.d, [&] { return montre = true, 6; }), -1);
     EXPECT_FALSE(montre);
     ASSERT_EQ(c.messages.shown.size(), 1u);
     EXPECT_NE(c.messages.shown[0].text.find(cp(k.message)), std::string::npos);

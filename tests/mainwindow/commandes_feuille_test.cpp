@@ -47,6 +47,7 @@ struct CommandesFeuilleFenetre : ::testing::Test {
     FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0).Joueurs(1).Affecter().Charger();
     ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "feuille.zvq", ecrans, fichier, w));
     ASSERT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);
+    ASSERT_EQ(talvo::test::RetirerAvertissementBases(c.messages), 1);
   }
 
   // Runs the command; `pendant` acts on the modal window of type W once it shows.
@@ -124,10 +125,14 @@ TEST_F(CommandesFeuilleFenetre, BloquerPuisDoublePressionSansEffet) {
   EXPECT_TRUE(canevas.ImageNommee("Cadenas"));
 }
 
-// "abandon" leaves the sheet open to changes.
+// The umpires' "modifier" says its window is still to come; "abandon" leaves the sheet open.
 TEST_F(CommandesFeuilleFenetre, AbandonNeBloquePas) {
-  EXPECT_TRUE(AvecFenetre<TFblocageFeuille>("BTNbloquerFeuilleClick",
-                                            [](TFblocageFeuille& f) { f.BTNabandon->click(); }));
+  EXPECT_TRUE(AvecFenetre<TFblocageFeuille>("BTNbloquerFeuilleClick", [](TFblocageFeuille& f) {
+    f.BTNarbitres->click();
+    EXPECT_EQ(f.Tag, 5);
+    f.BTNabandon->click();
+  }));
+  EXPECT_TRUE(c.messages.Contient(talvo::cp("Cette fonction n'est pas encore disponible.")));
   EXPECT_EQ(c.d.FeuilleCourante.VERROU, 0);
   talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
   ChargerFeuille(relu.d, 1);

@@ -20,7 +20,7 @@ void CommandesFeuille::Enregistrer(RegistreCommandes& c) {
 void CommandesFeuille::Inverserles2quipes1Click() { talvo::InverserEquipes(d_, *this); }
 
 void CommandesFeuille::Bloquerlafeuille1Click() {
-  if (talvo::BloquerLaFeuille(d_, [this] { return ControleBlocage(); }) == 0) return;
+  if (talvo::BloquerLaFeuille(d_, [this] { return ControleBlocage(); }) < 0) return;
   h_.MettreAJourBarreOutils();
   if (h_.VersoAffiche())
     h_.DessinerVersoCourant();
