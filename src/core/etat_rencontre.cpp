@@ -1,5 +1,6 @@
 #include "core/etat_rencontre.h"
 
+#include <array>
 #include <cstdint>
 
 #include "core/accesseurs.h"
@@ -83,10 +84,15 @@ int NombreArbitresVerso(TDATA& d) {
   const talvo::Table& t = d.CDSarbitres;
   const int verso = t.FieldIndex("VERSO");
   if (!IdFeuilleValide(F) || verso < 0 || t.FieldIndex("IDARBITRE") < 0) return 0;
+  const int id = t.FieldIndex("IDARBITRE");
+  // one pass over the rows; the first row of each key of the sheet counts
+  std::array<bool, 100> vu{};
   int n = 0;
-  for (int k = 0; k < 100; ++k) {
-    const int r = t.FindRow("IDARBITRE", talvo::Value(static_cast<int32_t>(CleArbitre(F, k))));
-    if (r < 0) continue;
+  for (int r = 0; r < t.RowCount(); ++r) {
+    if (t.IsNull(r, id)) continue;
+    const int64_t k = int64_t{talvo::EntierDe(t.Get(r, id))} - int64_t{CleArbitre(F, 0)};
+    if (k < 0 || k > 99 || vu[static_cast<size_t>(k)]) continue;
+    vu[static_cast<size_t>(k)] = true;
     const talvo::Value vv = t.Get(r, verso);
     const auto* v = std::get_if<int32_t>(&vv);
     if (v && *v == 1) ++n;
