@@ -43,6 +43,6 @@ int main(int argc, char** argv) {
   CreerTablesClasseur(d);
   CreerTablesConfiguration(d);
   talvo::exemple::ConstruireClasseurExemple(d, n);
-  d.CheminClasseur = talvo::cp(argv[1]);
+  d.CheminClasseur = std::filesystem::path(argv[1]);
   return EnregistrerClasseur(d, 3) ? 0 : 1;
 }
