@@ -30,6 +30,7 @@
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "mainwindow/ui/commandes_reglages.h"
 #include "mainwindow/ui/commandes_saisie.h"
+#include "mainwindow/ui/commandes_signatures.h"
 #include "mainwindow/ui/icones_theme.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
@@ -274,6 +275,7 @@ void TFprincipale::EnregistrerCommandes() {
   impression_ = Ajouter<CommandesImpression>();
   equipes_ = Ajouter<CommandesEquipes>();
   Ajouter<CommandesBlocs>();
+  Ajouter<CommandesSignatures>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }
