@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
-#include <thread>
 
 #include "core/classeur.h"
 #include "core/signatures_feuille.h"
@@ -214,6 +212,7 @@ TEST_F(FenetreSignatures, SigneeDepuisLaZoneDessineeSurLaFeuilleEtDansSonPDF) {
   ASSERT_TRUE(talvo::dessin::CreerPDFFeuille(c.d, pdfAvant, w->EtatDessin()).ok);
   w->Preview()->DefinirZoom(100);
   const QImage avant = w->Preview()->Image();
+  c.messages.shown.clear();
   Signataire signataire;
   const double pxParMm = 96.0 * w->Preview()->Zoom() / 100.0 / 25.4;
   QWidget* page = w->Preview()->widget();
@@ -223,10 +222,9 @@ TEST_F(FenetreSignatures, SigneeDepuisLaZoneDessineeSurLaFeuilleEtDansSonPDF) {
       (page->height() - static_cast<int>(std::lround(w->Preview()->HauteurPageMm() * pxParMm))) / 2;
   const QPoint p(bordX + static_cast<int>(std::lround(zone.center().x() * pxParMm)),
                  bordY + static_cast<int>(std::lround(zone.center().y() * pxParMm)));
-  for (int i = 0; i < 2; ++i) {
-    QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, p);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
+  QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, p);
+  c.horloge.ticks += 30;  // the second press 30 ms later
+  QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, p);
   signataire.guetteur.stop();
   ASSERT_EQ(signataire.fois, 1);
   EXPECT_EQ(signataire.ouvertSur, SIGNATURE_CAPITAINE_A_RECTO);
