@@ -95,7 +95,7 @@ TEST_F(FenetreSignatures, ChaqueCommandeControleDansLOrdrePuisOuvreLePad) {
       ASSERT_TRUE(w->Executer(commande));
     };
 
-    const std::string chemin = c.d.CheminClasseur;
+    const auto chemin = c.d.CheminClasseur;
     c.d.CheminClasseur.clear();
     lancer();
     c.d.CheminClasseur = chemin;
