@@ -26,7 +26,7 @@ struct BoutonBarre {
 
 const std::vector<BoutonBarre>& BoutonsBarre();
 const std::vector<ElementMenu>& ElementsMenus();
-// The Tag of the six signature items (EntreeSignaturesClick tells them apart by it); 0 others.
+// The Tag of the six signature items (the signer code their command takes); 0 others.
 int TagSignature(const char* nom);
 
 }  // namespace talvo

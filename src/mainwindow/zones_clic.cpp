@@ -153,6 +153,18 @@ int DoubleDeLaZone(int zone) {
 
 const char* CommandeDeLaZone(int zone) {
   switch (zone) {
+    case ZONE_SIGNATURE_JA_RECTO:
+      return "EntreeSignaturesClick1";
+    case ZONE_SIGNATURE_A_RECTO:
+      return "EntreeSignaturesClick2";
+    case ZONE_SIGNATURE_X_RECTO:
+      return "EntreeSignaturesClick3";
+    case ZONE_SIGNATURE_JA_VERSO:
+      return "EntreeSignaturesClick4";
+    case ZONE_SIGNATURE_A_VERSO:
+      return "EntreeSignaturesClick5";
+    case ZONE_SIGNATURE_X_VERSO:
+      return "EntreeSignaturesClick6";
     case ZONE_CARTOUCHE_JA:
       return "CartoucheJugeArbitre1Click";
     case ZONE_CARTOUCHE_RENCONTRE:

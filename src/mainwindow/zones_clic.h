@@ -53,8 +53,8 @@ int PartieDeLaZone(int zone);
 int DoubleDeLaZone(int zone);
 // The zones whose page is the back: after their command the back page is redrawn.
 bool ZoneDuVerso(int zone);
-// The main-window command that a double press on zone 7 to 14 runs, by name; nullptr for the
-// other zones (signatures, doubles, refereeing and games have their own entry).
+// The main-window command that a double press on zone 1 to 14 runs, by name; nullptr for the
+// other zones (doubles, refereeing and games have their own entry).
 const char* CommandeDeLaZone(int zone);
 
 // Player line (1-based) under a point of team block A or X of the front; 0 when none. The

@@ -321,10 +321,16 @@ TEST_F(FenetreSaisie, VraiDoubleClicAuZoomAjusteOuvreLaPartieSurSesColonnesDeSet
   EXPECT_TRUE(w->Timer1Actif());
 }
 
-// A double press on a block of the front whose entry is not built yet says so, once, and leaves
-// the sheet as it was.
+// A double press on a block of the front runs its command: a refusal, or a block whose entry is
+// not built yet, says so once and leaves the sheet as it was.
 TEST_F(FenetreSaisie, DoublePressionSurUnBlocAVenirLeDit) {
-  for (const int zone : {int{ZONE_SIGNATURE_JA_RECTO}, int{ZONE_CARTOUCHE_JA}}) {
+  struct Cas {
+    int zone;
+    const char* attendu;
+  };
+  for (const auto& [zone, attendu] :
+       {Cas{ZONE_SIGNATURE_JA_RECTO, "Le cartouche JA n'est pas saisi\rabandon"},
+        Cas{ZONE_CARTOUCHE_JA, "Cette fonction n'est pas encore disponible."}}) {
     // a page point of that zone
     double x = -1, y = -1;
     for (double yy = 2; yy < 208 && x < 0; yy += 1)
@@ -337,7 +343,7 @@ TEST_F(FenetreSaisie, DoublePressionSurUnBlocAVenirLeDit) {
     c.horloge.ticks += 30;  // the second press 30 ms later
     Presser(p);
     ASSERT_EQ(c.messages.shown.size(), 1u) << "zone " << zone;
-    EXPECT_EQ(c.messages.shown[0].text, talvo::cp("Cette fonction n'est pas encore disponible."));
+    EXPECT_EQ(c.messages.shown[0].text, talvo::cp(attendu));
     EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);
     EXPECT_TRUE(w->Timer1Actif());
     c.horloge.ticks += 600;

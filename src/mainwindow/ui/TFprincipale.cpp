@@ -31,6 +31,7 @@
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "mainwindow/ui/commandes_reglages.h"
 #include "mainwindow/ui/commandes_saisie.h"
+#include "mainwindow/ui/commandes_signatures.h"
 #include "mainwindow/ui/icones_theme.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
@@ -276,6 +277,7 @@ void TFprincipale::EnregistrerCommandes() {
   equipes_ = Ajouter<CommandesEquipes>();
   Ajouter<CommandesBlocs>();
   Ajouter<CommandesFeuille>();
+  Ajouter<CommandesSignatures>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }

@@ -120,13 +120,12 @@ void CommandesSaisie::CommandeZone(const ActionClic& a) {
     if (!h_.Executer(nom)) PasEncoreDisponible();
     return;
   }
-  // signatures, doubles (zone 15 of sheet 6501 has none) and the refereeing block
+  // doubles (zone 15 of sheet 6501 has none) and the refereeing block
   const bool doubles =
       DoubleDeLaZone(a.zone) != 0 &&
       (a.ouvrirDoubles != 0 ||
        !(a.zone == ZONE_DOUBLE_1 && Traits(d_.FeuilleCourante.GENREFEUILLE).ligue == Ligue::ProB));
-  const bool signature = a.zone >= ZONE_SIGNATURE_JA_RECTO && a.zone <= ZONE_SIGNATURE_X_VERSO;
-  if (doubles || signature || a.zone == ZONE_ARBITRAGE) PasEncoreDisponible();
+  if (doubles || a.zone == ZONE_ARBITRAGE) PasEncoreDisponible();
 }
 
 void CommandesSaisie::PasEncoreDisponible() { ::PasEncoreDisponible(d_.Messages); }
