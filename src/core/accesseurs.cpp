@@ -387,3 +387,21 @@ void EcrireCarton(TDATA& d, const typeCarton& c, int idCarton) {
 void EcrireReserve(TDATA& d, const typeReserve& r, int idReserve) {
   Ecrire(d.CDSreserves, "IDRESERVE", idReserve, r, kReserve);
 }
+
+void EcrireVerso(TDATA& d, const typeVerso& v, int idFeuille) {
+  Ecrire(d.CDSverso, "IDVERSO", idFeuille, v, kVerso);
+}
+
+bool SupprimerCarton(TDATA& d, int idCarton) {
+  const int r = Ligne(d.CDScartons, "IDCARTON", idCarton);
+  if (r >= 0) d.CDScartons.DeleteRow(r);
+  return r >= 0;
+}
+
+bool SupprimerReserve(TDATA& d, int idReserve) {
+  const int r = Ligne(d.CDSreserves, "IDRESERVE", idReserve);
+  if (r >= 0) d.CDSreserves.DeleteRow(r);
+  return r >= 0;
+}
+
+bool CartonExiste(TDATA& d, int idCarton) { return Ligne(d.CDScartons, "IDCARTON", idCarton) >= 0; }

@@ -56,6 +56,11 @@ void EcrireScore(TDATA& d, const typeScore& s, int idScore);
 void EcrirePAP(TDATA& d, const typePAP& p, int idPAP);  // GRADEJA is not stored
 void EcrireCarton(TDATA& d, const typeCarton& c, int idCarton);
 void EcrireReserve(TDATA& d, const typeReserve& r, int idReserve);
+void EcrireVerso(TDATA& d, const typeVerso& v, int idFeuille);
+// The row of the key deleted; false when there was none.
+bool SupprimerCarton(TDATA& d, int idCarton);
+bool SupprimerReserve(TDATA& d, int idReserve);
+bool CartonExiste(TDATA& d, int idCarton);
 
 // The sheet header row of F, copied by column name. False (and f untouched) when absent.
 bool LireFeuille(TDATA& d, int F, typeFeuille& f);

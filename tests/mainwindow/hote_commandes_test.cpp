@@ -94,7 +94,6 @@ TEST_F(FamilleSansFenetre, BlocAVenirSesRefusPuisPasEncoreDisponible) {
   };
   for (const Cas& k : {Cas{"Saisiecartons1Click", false, 0, "Aucune feuille chargée.\rAbandon\r"},
                        Cas{"RapportJA1Click", true, 1, "La feuille est bloquée"},
-                       Cas{"Rclamationsrserves1Click", true, 0, kPasEncore},
                        Cas{"CartoucheJugeArbitre1Click", false, 0, "Aucune feuille chargée.\rAbandon\r"},
                        Cas{"CartoucheJugeArbitre1Click", true, 0, kPasEncore}}) {
     const std::string chemin = c.d.CheminClasseur;
@@ -107,6 +106,37 @@ TEST_F(FamilleSansFenetre, BlocAVenirSesRefusPuisPasEncoreDisponible) {
     c.d.CheminClasseur = chemin;
   }
   EXPECT_FALSE(commandes.Executer("envoiFTPClick"));
+}
+
+// The reserves: refused with four reserves, after the binder, lock and back-signature checks; the
+// back drawn first. A signed back kept stops before any window.
+TEST_F(FamilleSansFenetre, ReservesRefuseesAuMaximumOuVersoSigne) {
+  CommandesBlocs famille(c.d, h);
+  famille.Enregistrer(commandes);
+  for (int k = 0; k < 4; ++k) {
+    typeReserve r;
+    r.GENRERESERVE = 1 + k % 2;
+    r.NOTERESERVE = "Note";
+    EcrireReserve(c.d, r, CleReserve(1, k));
+  }
+  ASSERT_TRUE(commandes.Executer("Rclamationsrserves1Click"));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text,
+            talvo::cp("Le nombre maximum de réclamations / réserves est atteint\rabandon"));
+  EXPECT_EQ(h.versos, 2);
+
+  const int r = c.d.CDSsignatures.AppendRow();
+  c.d.CDSsignatures.Set(r, "IDfeuille", talvo::Value(int32_t{1}));
+  c.d.CDSsignatures.Set(r, "CODE", talvo::Value(int32_t{SIGNATURE_CAPITAINE_A_VERSO}));
+  c.d.CDSsignatures.Set(r, "SIGNATURE", talvo::Value(std::string("x")));
+  for (const char* commande : {"Saisiecartons1Click", "Rclamationsrserves1Click", "RapportJA1Click"}) {
+    c.messages.shown.clear();
+    c.messages.Repondre(talvo::MsgButton::No);
+    ASSERT_TRUE(commandes.Executer(commande));
+    ASSERT_EQ(c.messages.shown.size(), 1u) << commande;
+    EXPECT_EQ(c.messages.shown[0].text, MessageDeblocageVerso().text) << commande;
+    EXPECT_EQ(h.versos, 2) << commande;
+  }
 }
 
 // The referee's signed front kept: the sheet is drawn again as it was and nothing else happens.

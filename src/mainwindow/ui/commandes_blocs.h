@@ -1,6 +1,6 @@
 #pragma once
-// The blocks of the sheet whose dialogs are not built yet: the referee block, reserves and
-// claims, cards and the referee's report. Each runs its checks, then says it is not available.
+// The blocks of the sheet: the referee block (not built yet: its checks, then "not available"),
+// cards, reserves and claims, and the referee's report on the back.
 #include <QObject>
 
 #include "mainwindow/ui/hote_commandes.h"
@@ -14,6 +14,11 @@ class CommandesBlocs : public QObject {
   void Enregistrer(RegistreCommandes& commandes);
 
  private:
+  // Binder, lock, back signatures; then the window modal, the back drawn before and after.
+  void Saisiecartons1Click();
+  void Rclamationsrserves1Click();  // also refused with four reserves
+  void RapportJA1Click();
+
   // The referee block: binder, lock, then the referee's front signature given up or the sheet
   // drawn again as it was.
   bool RefusCartoucheJugeArbitre();

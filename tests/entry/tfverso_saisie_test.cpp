@@ -1,0 +1,145 @@
+// The windows of cards, reserves and the referee's report, offscreen with scripted answers.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "core/accesseurs.h"
+#include "entry/ui/TFcartons.h"
+#include "entry/ui/TFrapportJA.h"
+#include "entry/ui/TFreserves.h"
+#include "entry/ui/TFsaisieCarton.h"
+#include "entry/ui/TFsaisieReserve.h"
+#include "platform/cp1252.h"
+#include "support/feuille_builder.h"
+
+using talvo::cp;
+using talvo::MsgButton;
+
+namespace {
+
+struct FenetresVerso : ::testing::Test {
+  talvo::test::Classeur c;
+  int F = 1;
+  FenetresVerso() {
+    talvo::test::FeuilleBuilder(c.d).Feuille(F, 4010).Joueurs(0).Joueurs(1).Charger();
+    c.d.CheminClasseur = (c.racine.path() / "fenetres.zvq").string();
+  }
+  void Signer(int code) {
+    const int r = c.d.CDSsignatures.AppendRow();
+    c.d.CDSsignatures.Set(r, "IDfeuille", talvo::Value(int32_t(F)));
+    c.d.CDSsignatures.Set(r, "CODE", talvo::Value(int32_t(code)));
+    c.d.CDSsignatures.Set(r, "SIGNATURE", talvo::Value(std::string("s")));
+  }
+};
+
+}  // namespace
+
+TEST_F(FenetresVerso, CardEntryStoresAndTheListShowsIt) {
+  {
+    TFsaisieCarton f(c.d, 2);
+    EXPECT_TRUE(f.EnumeroPartie->isHidden());
+    f.RGjoueurs->button(1)->setChecked(true);
+    f.RGcarton->button(4)->setChecked(true);
+    f.Emotif->setText(QString::fromUtf8("Geste déplacé"));
+    f.BTNok->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+  }
+  const typeCarton k = LireCarton(c.d, CleCarton(F, 2));
+  EXPECT_EQ(k.ROUGE, 1);
+  EXPECT_EQ(k.MOTIF, cp("Geste déplacé"));
+  TFcartons liste(c.d);
+  EXPECT_EQ(liste.grille->item(2, 1)->text(), "NOMA2  Prenom A2");
+  EXPECT_EQ(liste.grille->item(2, 6)->text(), "X");
+  EXPECT_EQ(liste.grille->item(2, 3)->text(), "");
+  EXPECT_EQ(liste.grille->item(0, 1)->text(), "");
+
+  // "Néant" empties the entry's fields
+  TFsaisieCarton f(c.d, 2);
+  EXPECT_EQ(f.RGjoueurs->checkedId(), 1);
+  f.RGcarton->button(0)->click();
+  EXPECT_EQ(f.RGjoueurs->checkedId(), -1);
+  EXPECT_TRUE(f.Emotif->text().isEmpty());
+}
+
+TEST_F(FenetresVerso, ReserveAbandonPutsTheSignaturesBack) {
+  Signer(7);
+  Signer(8);
+  typeReserve r;
+  r.GENRERESERVE = 2, r.HEURE = 20, r.NOTERESERVE = "Filet";
+  EcrireReserve(c.d, r, CleReserve(F, 0));
+  {
+    TFsaisieReserve f(c.d, 1);
+    EXPECT_EQ(c.d.CDSsignatures.RowCount(), 0);
+    EXPECT_EQ(f.RG->checkedId(), 2);
+    f.BTNabandon->click();
+    EXPECT_EQ(f.Tag, 0);
+  }
+  EXPECT_EQ(c.d.CDSsignatures.RowCount(), 2);
+  {
+    TFsaisieReserve f(c.d, 1);
+    f.RGdepot->button(0)->setChecked(true);
+    f.EscoreA->setText("1");
+    f.EscoreX->setText("0");
+    f.RGremarqueA->button(0)->click();
+    f.RGremarqueX->button(1)->click();
+    f.BTNok->click();
+    EXPECT_EQ(f.Tag, 1);
+  }
+  EXPECT_EQ(c.d.CDSsignatures.RowCount(), 0);
+  EXPECT_EQ(LireReserve(c.d, CleReserve(F, 0)).REMARQUE_X, 1);
+}
+
+TEST_F(FenetresVerso, ListOfFourIsFilledAndClosingKeepsThem) {
+  for (int k = 0; k < 4; ++k) {
+    typeReserve r;
+    r.GENRERESERVE = 1, r.HEURE = 20, r.MINUTE = k, r.NOTERESERVE = "Note " + std::to_string(k);
+    EcrireReserve(c.d, r, CleReserve(F, k));
+  }
+  {
+    TFreserves f(c.d);
+    EXPECT_EQ(f.grille->item(3, 6)->text(), "Note 3");
+    EXPECT_EQ(f.grille->item(3, 3)->text(), "03");
+    for (auto* b : f.BTN) EXPECT_TRUE(b->isHidden());
+    f.BTNfermer->click();
+  }
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(LireReserve(c.d, CleReserve(F, k)).NOTERESERVE, "Note " + std::to_string(k));
+}
+
+TEST_F(FenetresVerso, ListShowsOnlyTheNextSlotsButton) {
+  typeReserve r;
+  r.GENRERESERVE = 1, r.NOTERESERVE = "N";
+  EcrireReserve(c.d, r, CleReserve(F, 0));
+  TFreserves f(c.d);
+  EXPECT_TRUE(f.BTN[0]->isHidden());
+  EXPECT_FALSE(f.BTN[1]->isHidden());
+  EXPECT_TRUE(f.BTN[2]->isHidden());
+}
+
+TEST_F(FenetresVerso, ReportAsksOnceAndAFirstSaveAddsTheBackRow) {
+  {
+    TFrapportJA f(c.d);
+    c.messages.Repondre(MsgButton::No);
+    f.BTNfermer->click();
+    ASSERT_EQ(c.messages.shown.size(), 1u);
+    EXPECT_EQ(c.messages.shown[0].text, cp("Voulez-vous effectuer une sauvegarde ?"));
+    EXPECT_EQ(c.d.CDSverso.RowCount(), 0);
+  }
+  {
+    TFrapportJA f(c.d);
+    f.Memo->setPlainText(QString::fromUtf8("Arrêt d'un commun accord\nscore 11-9"));
+    f.BTNsauver->click();
+    c.messages.shown.clear();
+    f.BTNfermer->click();
+    EXPECT_TRUE(c.messages.shown.empty());
+  }
+  EXPECT_EQ(c.d.CDSverso.RowCount(), 1);
+  EXPECT_EQ(LireVerso(c.d, F).RAPPORTJA, cp("Arrêt d'un commun accord\r\nscore 11-9\r\n"));
+  TFrapportJA f(c.d);
+  EXPECT_EQ(f.Memo->toPlainText(), QString::fromUtf8("Arrêt d'un commun accord\nscore 11-9\n"));
+}
