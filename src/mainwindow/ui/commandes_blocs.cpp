@@ -1,14 +1,30 @@
 #include "mainwindow/ui/commandes_blocs.h"
 
+#include <QTimer>
+
+#include "core/classeur.h"
 #include "core/feuille_courante.h"
 #include "core/signatures_feuille.h"
 #include "core/tdata.h"
 #include "entry/controles_commandes.h"
+#include "entry/juge_arbitre.h"
+#include "entry/ui/TFsaisieJA.h"
+#include "platform/cp1252.h"
 
-CommandesBlocs::CommandesBlocs(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
+CommandesBlocs::CommandesBlocs(TDATA& d, HoteCommandes& h)
+    : QObject(&h.Fenetre()),
+      d_(d),
+      h_(h),
+      ja_(new TFsaisieJA(d, &h.Fenetre())),
+      fiche_(std::make_unique<FicheArbitreAVenir>(d)) {}
+
+CommandesBlocs::~CommandesBlocs() = default;
+
+void CommandesBlocs::RemplacerFicheArbitre(std::unique_ptr<FicheArbitre> f) { fiche_ = std::move(f); }
 
 void CommandesBlocs::Enregistrer(RegistreCommandes& c) {
-  c.AVenir("CartoucheJugeArbitre1Click", [this] { return RefusCartoucheJugeArbitre(); });
+  c.Ajouter(this, {{"CartoucheJugeArbitre1Click", &CommandesBlocs::CartoucheJugeArbitre1Click},
+                   {"ChoisirJugeArbitre", &CommandesBlocs::ChoisirJugeArbitre}});
   for (const char* nom : {"Rclamationsrserves1Click", "Saisiecartons1Click", "RapportJA1Click"})
     c.AVenir(nom, [this] { return RefusVerso(); });
 }
@@ -27,4 +43,50 @@ bool CommandesBlocs::RefusVerso() {
   return talvo::ControlerCommande(
              d_, talvo::CONTROLE_CLASSEUR | talvo::CONTROLE_VERROU | talvo::CONTROLE_CAPITAINES_VERSO)
       .refuse;
+}
+
+void CommandesBlocs::CartoucheJugeArbitre1Click() {
+  if (RefusCartoucheJugeArbitre()) return;
+  ja_->ClubsRecherche.clear();
+  ja_->recherche.reseau = nullptr;  // no network state in this window yet
+  ja_->Tag = 0;
+  h_.SansTimer([this] { ja_->exec(); });
+  h_.DessinerRectoCourant();
+  if (ja_->Tag != 1) return;
+  h_.VerifierCartoucheRencontre();
+  SaisirArbitresPro(d_, *fiche_, ja_->recherche);
+  h_.DessinerRectoCourant();
+}
+
+void CommandesBlocs::ChoisirJugeArbitre() {
+  if (RefusCartoucheJugeArbitre()) return;
+  talvo::Message m;
+  m.kind = talvo::MsgKind::Confirmation;
+  m.caption = "Juge arbitre";
+  m.text = talvo::cp(
+      "Voulez-vous choisir comme JA\r- le Juge arbitre par défaut du carnet des contacts\r- le capitaine de "
+      "l'équipe qui se déplace\r");
+  m.buttons = {talvo::MsgButton::Yes, talvo::MsgButton::No, talvo::MsgButton::Cancel};
+  m.style.handCursor = true;
+  m.style.buttonCaptions = {"le JA", "le Capitaine", "Abandon"};
+  const talvo::MsgButton choix = d_.Messages.Show(m);
+  if (choix == talvo::MsgButton::Yes) {
+    if (PrendreJADefaut(d_)) ApresJugeArbitre();
+  } else if (choix == talvo::MsgButton::No) {
+    const std::string licence = LicenceCapitaineVisiteur(d_);
+    if (licence.empty()) return;
+    ja_->LicenceJA = licence;
+    ja_->recherche.reseau = nullptr;
+    ja_->Tag = 1;
+    h_.SansTimer([this] { ja_->exec(); });
+    if (ja_->Tag == 1) ApresJugeArbitre();
+  } else {
+    h_.Minuterie().start();
+  }
+}
+
+void CommandesBlocs::ApresJugeArbitre() {
+  EnregistrerClasseur(d_);
+  SaisirArbitresPro(d_, *fiche_, ja_->recherche);
+  h_.DessinerRectoCourant();
 }
