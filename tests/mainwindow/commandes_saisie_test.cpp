@@ -326,11 +326,18 @@ TEST_F(FenetreSaisie, VraiDoubleClicAuZoomAjusteOuvreLaPartieSurSesColonnesDeSet
 TEST_F(FenetreSaisie, DoublePressionSurUnBlocAVenirLeDit) {
   struct Cas {
     int zone;
-    const char* attendu;
+    const char* attendu;  // empty: the referee block's dialog opens, given up here
   };
   for (const auto& [zone, attendu] :
        {Cas{ZONE_SIGNATURE_JA_RECTO, "Le cartouche JA n'est pas saisi\rabandon"},
-        Cas{ZONE_CARTOUCHE_JA, "Cette fonction n'est pas encore disponible."}}) {
+        Cas{ZONE_CARTOUCHE_JA, ""}}) {
+    std::string fenetre;
+    if (!*attendu)
+      QTimer::singleShot(0, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        fenetre = m ? m->objectName().toStdString() : "";
+        if (m) static_cast<QDialog*>(m)->reject();
+      });
     // a page point of that zone
     double x = -1, y = -1;
     for (double yy = 2; yy < 208 && x < 0; yy += 1)
@@ -342,8 +349,13 @@ TEST_F(FenetreSaisie, DoublePressionSurUnBlocAVenirLeDit) {
     Presser(p);
     c.horloge.ticks += 30;  // the second press 30 ms later
     Presser(p);
-    ASSERT_EQ(c.messages.shown.size(), 1u) << "zone " << zone;
-    EXPECT_EQ(c.messages.shown[0].text, talvo::cp(attendu));
+    if (!*attendu) {
+      EXPECT_EQ(fenetre, "TFsaisieJA");
+      EXPECT_TRUE(c.messages.shown.empty());
+    } else {
+      ASSERT_EQ(c.messages.shown.size(), 1u) << "zone " << zone;
+      EXPECT_EQ(c.messages.shown[0].text, talvo::cp(attendu));
+    }
     EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);
     EXPECT_TRUE(w->Timer1Actif());
     c.horloge.ticks += 600;

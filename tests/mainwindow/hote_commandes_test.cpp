@@ -3,13 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
+#include "core/classeur.h"
+#include "core/feuille_courante.h"
+#include "core/fichiers_config.h"
 #include "core/reglages.h"
 #include "core/signatures_feuille.h"
+#include "core/tables_configuration.h"
 #include "core/tdata.h"
+#include "drawing/canevas.h"
+#include "drawing/donnees_recto.h"
 #include "drawing/etat_dessin.h"
+#include "drawing/recto.h"
+#include "entry/ui/TFsaisieJA.h"
 #include "mainwindow/affichage.h"
 #include "mainwindow/demarrage.h"
 #include "mainwindow/ui/Apercu.h"
@@ -17,6 +27,7 @@
 #include "mainwindow/ui/commandes_affichage.h"
 #include "mainwindow/ui/commandes_blocs.h"
 #include "platform/cp1252.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
 namespace {
@@ -95,7 +106,8 @@ TEST_F(FamilleSansFenetre, BlocAVenirSesRefusPuisPasEncoreDisponible) {
   for (const Cas& k : {Cas{"Saisiecartons1Click", false, 0, "Aucune feuille chargée.\rAbandon\r"},
                        Cas{"RapportJA1Click", true, 1, "La feuille est bloquée"},
                        Cas{"CartoucheJugeArbitre1Click", false, 0, "Aucune feuille chargée.\rAbandon\r"},
-                       Cas{"CartoucheJugeArbitre1Click", true, 0, kPasEncore}}) {
+                       Cas{"CartoucheJugeArbitre1Click", true, 1, "La feuille est bloquée"},
+                       Cas{"ChoisirJugeArbitre", false, 0, "Aucune feuille chargée.\rAbandon\r"}}) {
     const std::string chemin = c.d.CheminClasseur;
     if (!k.classeur) c.d.CheminClasseur.clear();
     c.d.FeuilleCourante.VERROU = k.verrou;
@@ -153,6 +165,117 @@ TEST_F(FamilleSansFenetre, CartoucheJugeArbitreSigneGardeLaFeuille) {
   EXPECT_FALSE(c.messages.Contient(talvo::cp(kPasEncore)));
   EXPECT_EQ(h.rectos, 1);
   EXPECT_TRUE(SignatureExiste(c.d, 1, SIGNATURE_JA_RECTO));
+}
+
+// The referee block: its dialog with the sheet's fields, then the front drawn again.
+TEST_F(FamilleSansFenetre, CartoucheJugeArbitreOuvreLaFenetre) {
+  CommandesBlocs famille(c.d, h);
+  famille.Enregistrer(commandes);
+  c.d.FeuilleCourante.NOMJA = "ANCIEN";
+  EnregistrerFeuille(c.d, 1);
+  std::string vu;
+  QTimer::singleShot(0, [&] {
+    vu = famille.FenetreJA().champJAnom->text().toStdString();
+    famille.FenetreJA().BTNabandonJA->click();
+  });
+  ASSERT_TRUE(commandes.Executer("CartoucheJugeArbitre1Click"));
+  EXPECT_EQ(vu, "ANCIEN");
+  EXPECT_EQ(h.rectos, 1);
+  EXPECT_TRUE(c.messages.shown.empty());
+}
+
+struct ChoixJA : FamilleSansFenetre {
+  CommandesBlocs famille{c.d, h};
+  void SetUp() override {
+    FamilleSansFenetre::SetUp();
+    CreerTablesConfiguration(c.d);
+    std::filesystem::create_directories(c.racine / "TALVOconfig");
+    famille.Enregistrer(commandes);
+  }
+  void Repondre(talvo::MsgButton b) { c.messages.Repondre(b); }
+  void ContactDefaut() {
+    talvo::Table& t = c.d.CDScontacts;
+    const int r = t.AppendRow();
+    const std::pair<const char*, const char*> champs[] = {
+        {"NOM", "MARTIN"},  {"PRENOM", "Paul"},           {"EMAIL", "ja@exemple.fr"}, {"TELDOM", "0102"},
+        {"TELMOB", "0607"}, {"NUMEROLICENCE", "7505555"}, {"NUMEROCLUB", "01750010"}, {"NOMCLUB", "TT SUD"}};
+    for (const auto& [k, v] : champs) t.Set(r, k, talvo::Value(std::string(v)));
+    t.Set(r, "JADEFAUT", talvo::Value(int32_t{1}));
+    ASSERT_TRUE(EnregistrerContacts(c.d));
+  }
+};
+
+TEST_F(ChoixJA, QuestionEtAbandon) {
+  Repondre(talvo::MsgButton::Cancel);
+  ASSERT_TRUE(commandes.Executer("ChoisirJugeArbitre"));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  const talvo::Message& m = c.messages.shown[0];
+  EXPECT_EQ(m.caption, "Juge arbitre");
+  EXPECT_EQ(m.text, talvo::cp("Voulez-vous choisir comme JA\r- le Juge arbitre par défaut du carnet des "
+                              "contacts\r- le capitaine de l'équipe qui se déplace\r"));
+  EXPECT_EQ(m.style.buttonCaptions, (std::vector<std::string>{"le JA", "le Capitaine", "Abandon"}));
+  EXPECT_TRUE(m.style.handCursor);
+  EXPECT_TRUE(h.timer.isActive());
+  EXPECT_EQ(h.rectos, 0);
+}
+
+TEST_F(ChoixJA, AucunJAParDefaut) {
+  Repondre(talvo::MsgButton::Yes);
+  ASSERT_TRUE(commandes.Executer("ChoisirJugeArbitre"));
+  EXPECT_EQ(c.messages.shown.back().text, talvo::cp("aucun JA par défaut"));
+  ChargerFeuille(c.d, 1);
+  EXPECT_EQ(c.d.FeuilleCourante.NOMJA, "");
+  EXPECT_EQ(h.rectos, 0);
+}
+
+// The default JA goes into the sheet and the binder file, and the front draws it.
+TEST_F(ChoixJA, JAParDefautEnregistreEtDessine) {
+  ContactDefaut();
+  c.d.FeuilleCourante.EXPORTMAILJA = 1;
+  EnregistrerFeuille(c.d, 1);
+  Repondre(talvo::MsgButton::Yes);
+  ASSERT_TRUE(commandes.Executer("ChoisirJugeArbitre"));
+  EXPECT_EQ(h.rectos, 1);
+  talvo::test::ClasseurRelu relu(c.racine.path(), c.d.CheminClasseur);
+  ASSERT_TRUE(relu.lu);
+  ChargerFeuille(relu.d, 1);
+  const typeFeuille& f = relu.d.FeuilleCourante;
+  EXPECT_EQ(f.NOMJA, "MARTIN");
+  EXPECT_EQ(f.PRENOMJA, "Paul");
+  EXPECT_EQ(f.EMAILJA, "ja@exemple.fr");
+  EXPECT_EQ(f.TELDOMJA, "0102");
+  EXPECT_EQ(f.TELMOBJA, "0607");
+  EXPECT_EQ(f.NUMEROLICENCEJA, "7505555");
+  EXPECT_EQ(f.NUMEROCLUBJA, "01750010");
+  EXPECT_EQ(f.NOMCLUBJA, "TT SUD");
+  EXPECT_EQ(f.EXPORTMAILJA, 0);
+  talvo::dessin::CanevasEnregistreur canevas;
+  talvo::dessin::DessinerFeuilleRecto(talvo::dessin::LireDonneesRecto(relu.d), canevas,
+                                      talvo::dessin::EtatDessinParDefaut());
+  EXPECT_FALSE(canevas.TextesContenant("MARTIN   Paul").empty());
+}
+
+TEST_F(ChoixJA, CapitaineVisiteur) {
+  Repondre(talvo::MsgButton::No);
+  ASSERT_TRUE(commandes.Executer("ChoisirJugeArbitre"));
+  EXPECT_EQ(c.messages.shown.back().text,
+            talvo::cp("Le capitaine de l'équipe qui se déplace n'a pas encore été défini!"));
+  const int r = c.d.CDSinscrits.AppendRow();
+  c.d.CDSinscrits.Set(r, "IDLICENCIE", talvo::Value(int32_t{42}));
+  c.d.CDSinscrits.Set(r, "NOM", talvo::Value(std::string("DURAND")));
+  c.d.CDSinscrits.Set(r, "PRENOM", talvo::Value(std::string("marie")));
+  c.d.CDSinscrits.Set(r, "NUMEROLICENCE", talvo::Value(std::string("7501234")));
+  c.d.CDSinscrits.Set(r, "NOMCLUB", talvo::Value(std::string("CLUB VISITEUR")));
+  c.d.EquipesCourantes[1].NUMEROLICENCECAPITAINE = "7501234";
+  Repondre(talvo::MsgButton::No);
+  QTimer::singleShot(0, [&] { famille.FenetreJA().BTNjaEnregistrer->click(); });
+  ASSERT_TRUE(commandes.Executer("ChoisirJugeArbitre"));
+  EXPECT_EQ(famille.FenetreJA().Tag, 1);
+  talvo::test::ClasseurRelu relu(c.racine.path(), c.d.CheminClasseur);
+  ChargerFeuille(relu.d, 1);
+  EXPECT_EQ(relu.d.FeuilleCourante.NOMJA, "DURAND");
+  EXPECT_EQ(relu.d.FeuilleCourante.EXPORTMAILJA, 1);
+  EXPECT_EQ(h.rectos, 1);
 }
 
 // The display commands need only the host: refused without a binder, else the back and the zoom.

@@ -1,19 +1,35 @@
 #include "mainwindow/ui/commandes_blocs.h"
 
+#include <QTimer>
+
+#include "core/classeur.h"
 #include "core/feuille_courante.h"
 #include "core/signatures_feuille.h"
 #include "core/tdata.h"
 #include "entry/controles_commandes.h"
+#include "entry/juge_arbitre.h"
 #include "entry/reserves.h"
 #include "entry/ui/TFcartons.h"
 #include "entry/ui/TFrapportJA.h"
 #include "entry/ui/TFreserves.h"
+#include "entry/ui/TFsaisieJA.h"
+#include "platform/cp1252.h"
 
-CommandesBlocs::CommandesBlocs(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
+CommandesBlocs::CommandesBlocs(TDATA& d, HoteCommandes& h)
+    : QObject(&h.Fenetre()),
+      d_(d),
+      h_(h),
+      ja_(new TFsaisieJA(d, &h.Fenetre())),
+      fiche_(std::make_unique<FicheArbitreAVenir>(d)) {}
+
+CommandesBlocs::~CommandesBlocs() = default;
+
+void CommandesBlocs::RemplacerFicheArbitre(std::unique_ptr<FicheArbitre> f) { fiche_ = std::move(f); }
 
 void CommandesBlocs::Enregistrer(RegistreCommandes& c) {
-  c.AVenir("CartoucheJugeArbitre1Click", [this] { return RefusCartoucheJugeArbitre(); });
-  c.Ajouter(this, {{"Saisiecartons1Click", &CommandesBlocs::Saisiecartons1Click},
+  c.Ajouter(this, {{"CartoucheJugeArbitre1Click", &CommandesBlocs::CartoucheJugeArbitre1Click},
+                   {"ChoisirJugeArbitre", &CommandesBlocs::ChoisirJugeArbitre},
+                   {"Saisiecartons1Click", &CommandesBlocs::Saisiecartons1Click},
                    {"Rclamationsrserves1Click", &CommandesBlocs::Rclamationsrserves1Click},
                    {"RapportJA1Click", &CommandesBlocs::RapportJA1Click}});
 }
@@ -65,4 +81,50 @@ void CommandesBlocs::RapportJA1Click() {
     f.exec();
   });
   h_.DessinerVersoCourant();
+}
+
+void CommandesBlocs::CartoucheJugeArbitre1Click() {
+  if (RefusCartoucheJugeArbitre()) return;
+  ja_->ClubsRecherche.clear();
+  ja_->recherche.reseau = nullptr;  // no network state in this window yet
+  ja_->Tag = 0;
+  h_.SansTimer([this] { ja_->exec(); });
+  h_.DessinerRectoCourant();
+  if (ja_->Tag != 1) return;
+  h_.VerifierCartoucheRencontre();
+  SaisirArbitresPro(d_, *fiche_, ja_->recherche);
+  h_.DessinerRectoCourant();
+}
+
+void CommandesBlocs::ChoisirJugeArbitre() {
+  if (RefusCartoucheJugeArbitre()) return;
+  talvo::Message m;
+  m.kind = talvo::MsgKind::Confirmation;
+  m.caption = "Juge arbitre";
+  m.text = talvo::cp(
+      "Voulez-vous choisir comme JA\r- le Juge arbitre par défaut du carnet des contacts\r- le capitaine de "
+      "l'équipe qui se déplace\r");
+  m.buttons = {talvo::MsgButton::Yes, talvo::MsgButton::No, talvo::MsgButton::Cancel};
+  m.style.handCursor = true;
+  m.style.buttonCaptions = {"le JA", "le Capitaine", "Abandon"};
+  const talvo::MsgButton choix = d_.Messages.Show(m);
+  if (choix == talvo::MsgButton::Yes) {
+    if (PrendreJADefaut(d_)) ApresJugeArbitre();
+  } else if (choix == talvo::MsgButton::No) {
+    const std::string licence = LicenceCapitaineVisiteur(d_);
+    if (licence.empty()) return;
+    ja_->LicenceJA = licence;
+    ja_->recherche.reseau = nullptr;
+    ja_->Tag = 1;
+    h_.SansTimer([this] { ja_->exec(); });
+    if (ja_->Tag == 1) ApresJugeArbitre();
+  } else {
+    h_.Minuterie().start();
+  }
+}
+
+void CommandesBlocs::ApresJugeArbitre() {
+  EnregistrerClasseur(d_);
+  SaisirArbitresPro(d_, *fiche_, ja_->recherche);
+  h_.DessinerRectoCourant();
 }

@@ -86,7 +86,7 @@ void CommandesSaisie::Appui(QPoint p, BoutonSouris bouton, bool ctrl) {
   const ActionClic a = clics_.Appuyer(Millimetres(p), bouton, ctrl, h_.VersoAffiche(), !timer_.isActive());
   if (a.redemarrerMinuterie) timer_.start();
   if (a.genre == ActionClic::Commande) Commande(a);
-  if (a.genre == ActionClic::ChoisirJA) PasEncoreDisponible();  // the referee picker
+  if (a.genre == ActionClic::ChoisirJA) h_.Executer("ChoisirJugeArbitre");
 }
 
 void CommandesSaisie::Relache(QPoint p, BoutonSouris bouton, bool ctrl) {

@@ -1,0 +1,128 @@
+#include "entry/ui/TFsaisieJA.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "core/feuille_courante.h"
+#include "core/fichiers_config.h"
+#include "core/tables_configuration.h"
+#include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
+#include "support/feuille_builder.h"
+
+namespace {
+
+using talvo::cp;
+using talvo::Value;
+using talvo::VersEcran;
+
+struct FenetreJA : ::testing::Test {
+  talvo::test::Classeur c;
+  TDATA& d = c.d;
+  TFsaisieJA f{c.d};
+
+  void SetUp() override {
+    CreerTablesConfiguration(d);
+    std::filesystem::create_directories(d.Racine / "TALVOconfig");
+    talvo::test::FeuilleBuilder(d).Feuille(1, 4014);
+    d.FeuilleCourante.NOMJA = "ANCIEN";
+    d.FeuilleCourante.PRENOMJA = "Jean";
+    d.FeuilleCourante.NUMEROLICENCEJA = "7500001";
+    d.FeuilleCourante.NOMCLUBJA = "CLUB";
+    EnregistrerFeuille(d, 1);
+    const int r = d.CDSinscrits.AppendRow();
+    d.CDSinscrits.Set(r, "IDLICENCIE", Value(int32_t{42}));
+    d.CDSinscrits.Set(r, "NOM", Value(std::string("DURAND")));
+    d.CDSinscrits.Set(r, "PRENOM", Value(std::string("marie")));
+    d.CDSinscrits.Set(r, "NUMEROLICENCE", Value(std::string("7501234")));
+    d.CDSinscrits.Set(r, "NUMEROCLUB", Value(std::string("01750002")));
+    d.CDSinscrits.Set(r, "NOMCLUB", Value(std::string("CLUB VISITEUR")));
+    const int k = d.CDScontacts.AppendRow();
+    d.CDScontacts.Set(k, "NUMEROLICENCE", Value(std::string("7501234")));
+    d.CDScontacts.Set(k, "EMAIL", Value(std::string("marie@exemple.fr")));
+    ASSERT_TRUE(EnregistrerContacts(d));
+  }
+  void Montrer(int tag) {
+    f.Tag = tag;
+    f.show();
+  }
+  std::string Relu() {
+    ChargerFeuille(d, 1);
+    return d.FeuilleCourante.NOMJA;
+  }
+};
+
+TEST_F(FenetreJA, Tag0ShowsTheSheetsBlock) {
+  Montrer(0);
+  EXPECT_EQ(f.windowTitle(), VersEcran(cp("Saisie Juge-Arbitre")));
+  EXPECT_EQ(f.champJAnom->text(), "ANCIEN");
+  EXPECT_EQ(f.champJAnumerolicence->text(), "7500001");
+  EXPECT_EQ(f.EgradeArb->text(), "");
+}
+
+TEST_F(FenetreJA, Tag1LooksTheLicenceUpAndSaves) {
+  f.LicenceJA = "7501234";
+  Montrer(1);
+  EXPECT_EQ(f.champJAnom->text(), "DURAND");
+  EXPECT_EQ(f.champJAprenom->text(), "Marie");
+  EXPECT_EQ(f.champJAclub->text(), "CLUB VISITEUR");
+  EXPECT_EQ(f.ChampJAemail->text(), "marie@exemple.fr");
+  f.BTNjaEnregistrer->click();
+  EXPECT_EQ(f.Tag, 1);
+  EXPECT_EQ(Relu(), "DURAND");
+  EXPECT_EQ(d.FeuilleCourante.EMAILJA, "marie@exemple.fr");
+  EXPECT_EQ(d.FeuilleCourante.EXPORTMAILJA, 0);
+}
+
+// Picking a JA for another caller, or with no sheet current, leaves the sheets as they are.
+TEST_F(FenetreJA, PickingOnlyWritesNothing) {
+  for (bool sansFeuille : {false, true}) {
+    if (sansFeuille) {
+      InitialiserFeuilleCourante(d);
+      d.FeuilleCourante.IDFEUILLE = 0;
+    }
+    const int lignes = d.CDSfeuilles.RowCount();
+    f.LicenceJA = "7501234";
+    Montrer(sansFeuille ? 0 : 2);
+    f.champJAnumerolicence->setText("7501234");
+    f.RechercherLicence();
+    f.BTNjaEnregistrer->click();
+    EXPECT_EQ(f.Tag, 1);
+    EXPECT_EQ(f.Champs().nom, "DURAND");
+    Montrer(2);
+    f.BTNeffacerJA->click();
+    EXPECT_EQ(d.CDSfeuilles.RowCount(), lignes);
+    EXPECT_EQ(d.CDSfeuilles.FindRow("IDFEUILLE", Value(int32_t{0})), -1);
+  }
+  EXPECT_EQ(Relu(), "ANCIEN");
+}
+
+TEST_F(FenetreJA, EraseAbandonAndTheBook) {
+  Montrer(0);
+  f.champJAnom->setText("AUTRE");
+  f.BTNabandonJA->click();
+  EXPECT_EQ(f.Tag, 0);
+  EXPECT_EQ(Relu(), "ANCIEN");
+  Montrer(0);
+  f.BTNcfg->click();
+  EXPECT_TRUE(c.messages.Contient(cp("Cette fonction n'est pas encore disponible.")));
+  EXPECT_EQ(f.champJAnom->text(), "ANCIEN");
+  f.BTNeffacerJA->click();
+  EXPECT_EQ(f.Tag, 1);
+  EXPECT_EQ(Relu(), "");
+}
+
+TEST_F(FenetreJA, SaveRefusalKeepsTheDialogOpen) {
+  Montrer(0);
+  f.champJAprenom->clear();
+  f.BTNjaEnregistrer->click();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(c.messages.Contient(cp("Le champ PRENOM ne peut pas être vide.\rRecommencez.")));
+  EXPECT_EQ(Relu(), "ANCIEN");
+  EXPECT_EQ(d.FeuilleCourante.PRENOMJA, "Jean");
+}
+
+}  // namespace
