@@ -6,10 +6,10 @@
 #include <fstream>
 #include <set>
 
-#include "bases/bases_equipe.h"
 #include "core/accesseurs.h"
 #include "core/classeur.h"
 #include "core/onglets.h"
+#include "entry/bases_equipe.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
 

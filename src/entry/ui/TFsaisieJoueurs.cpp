@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "bases/bases_equipe.h"
 #include "bases/ui/TFclubs.h"
 #include "bases/ui/TFsaisieZuno.h"
 #include "core/catalogue.h"
@@ -26,6 +25,7 @@
 #include "core/lettres.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "entry/bases_equipe.h"
 #include "entry/compo_regle.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
