@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -130,6 +131,8 @@ struct RouteFederation : ::testing::Test {
       f.ChercherParLicence(0);
       f.lignes[1].licence->setText(licence2);
       f.ChercherParLicence(1);
+      if (const char* dossier = std::getenv("TALVO_CAPTURES"))
+        f.grab().save(QString(dossier) + "/equipe_" + commande + ".png");
       f.BTNsauvegardeJoueursClick();
       tag = f.Tag;
       if (f.isVisible()) f.done(0);
