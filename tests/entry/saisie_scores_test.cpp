@@ -46,12 +46,7 @@ struct Banc {
     fichier = c.racine / "TALVOclasseur" / "essai.zvq";
     c.d.CheminClasseur = fichier.string();
   }
-  typeScore Stocke(int n) {
-    typeScore s;
-    s.IDSCORE = -99;
-    LireScoreStocke(c.d, ClePartie(F, n), s);
-    return s;
-  }
+  typeScore Stocke(int n) { return talvo::test::ScoreStocke(c.d, ClePartie(F, n)); }
   // The score of game n as the binder file gives it back.
   typeScore Relu(int n) {
     talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());

@@ -74,12 +74,7 @@ struct FenetrePartie : ::testing::Test {
     Texte(e, texte);
     Touche(e, touche, touche == Qt::Key_Return ? QStringLiteral("\r") : QString());
   }
-  typeScore Stocke(int n) {
-    typeScore s;
-    s.IDSCORE = -99;
-    LireScoreStocke(c.d, ClePartie(F, n), s);
-    return s;
-  }
+  typeScore Stocke(int n) { return talvo::test::ScoreStocke(c.d, ClePartie(F, n)); }
   typeScore Relu(int n) {
     talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
     EXPECT_TRUE(relu.lu);

@@ -272,10 +272,7 @@ TEST_F(FenetreSaisie, EffacerLaDernierePartieReactiveLeTimerAuClic) {
   ASSERT_TRUE(w->Bouton("BTNeffacerPartie")->isEnabled());
   w->Bouton("BTNeffacerPartie")->click();
   EXPECT_TRUE(w->Saisie().Clics().ReactiverTimerAuClic);
-  typeScore s;
-  s.IDSCORE = -99;
-  LireScoreStocke(c.d, ClePartie(1, 1), s);
-  EXPECT_NE(s.PARTIEJOUEE, PARTIE_JOUEE);
+  EXPECT_NE(talvo::test::ScoreStocke(c.d, ClePartie(1, 1)).PARTIEJOUEE, PARTIE_JOUEE);
   Presser(Pixel(5, 5));
   EXPECT_FALSE(w->Saisie().Clics().ReactiverTimerAuClic);
   EXPECT_TRUE(w->Timer1Actif());

@@ -11,6 +11,14 @@
 
 namespace talvo::test {
 
+// The score stored under the key in d's tables; IDSCORE stays -99 when there is none.
+inline typeScore ScoreStocke(TDATA& d, int cle) {
+  typeScore s;
+  s.IDSCORE = -99;
+  LireScoreStocke(d, cle, s);
+  return s;
+}
+
 struct ClasseurRelu {
   // `racine` is the data root of the run; `chemin` the binder file.
   ClasseurRelu(const std::filesystem::path& racine, const std::filesystem::path& chemin)
@@ -20,12 +28,7 @@ struct ClasseurRelu {
     lu = ChargerClasseur(d);
   }
   // The stored score under the key; IDSCORE stays -99 when there is none.
-  typeScore Score(int cle) {
-    typeScore s;
-    s.IDSCORE = -99;
-    LireScoreStocke(d, cle, s);
-    return s;
-  }
+  typeScore Score(int cle) { return ScoreStocke(d, cle); }
 
   RecordingMessageService messages;
   TDATA d;
