@@ -146,6 +146,22 @@ bool SaisieReserve::ASigne(int capitaine) const {
   return SignatureExiste(d_, Feuille(d_), CodeCapitaine(k_, capitaine));
 }
 
+int SaisieReserve::CodeSignature(int capitaine) const { return CodeCapitaine(k_, capitaine); }
+
+bool SaisieReserve::DemanderSignature(int capitaine) {
+  if (!ASigne(capitaine)) return true;
+  talvo::Message m;
+  m.kind = talvo::MsgKind::Confirmation;
+  m.caption = "signature";
+  m.text = cp("La signature existe déjà");
+  m.buttons = {talvo::MsgButton::Yes, talvo::MsgButton::No, talvo::MsgButton::Cancel};
+  m.style.buttonCaptions = {"Modifier", "Supprimer", "Abandon"};
+  const talvo::MsgButton r = d_.Messages.Show(m);
+  if (r == talvo::MsgButton::Yes) return true;
+  if (r == talvo::MsgButton::No) SupprimerSignature(d_, Feuille(d_), CodeCapitaine(k_, capitaine));
+  return false;
+}
+
 bool SaisieReserve::Valider(const ChampsReserve& c) {
   const int F = Feuille(d_);
   if (c.genre < 0) return Refus(d_, "vous devez sélectionner Réserve ou Réclamation !\r");

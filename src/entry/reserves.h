@@ -51,6 +51,10 @@ class SaisieReserve {
   // A remark chosen for a captain (0 A, 1 X) deletes that captain's signature of the slot.
   void ChoisirRemarque(ChampsReserve& c, int capitaine, int remarque);
   bool ASigne(int capitaine) const;
+  int CodeSignature(int capitaine) const;
+  // A captain's signature button: true when the pad is to be opened. A captain who has signed is
+  // asked first ("La signature existe déjà": "Modifier" opens the pad, "Supprimer" deletes it).
+  bool DemanderSignature(int capitaine);
   // "   ok": checks in order (each refusal a warning), then the slot written. true: the window
   // closes; Stocke() says whether a reserve was written (Tag 1).
   bool Valider(const ChampsReserve& c);

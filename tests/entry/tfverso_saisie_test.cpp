@@ -2,19 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 #include "core/accesseurs.h"
+#include "core/signatures_feuille.h"
 #include "entry/ui/TFcartons.h"
 #include "entry/ui/TFrapportJA.h"
 #include "entry/ui/TFreserves.h"
 #include "entry/ui/TFsaisieCarton.h"
 #include "entry/ui/TFsaisieReserve.h"
 #include "platform/cp1252.h"
+#include "refereeing/ui/SurfaceSignature.h"
+#include "refereeing/ui/TFsignature.h"
 #include "support/feuille_builder.h"
 
 using talvo::cp;
@@ -92,6 +99,50 @@ TEST_F(FenetresVerso, ReserveAbandonPutsTheSignaturesBack) {
   }
   EXPECT_EQ(c.d.CDSsignatures.RowCount(), 0);
   EXPECT_EQ(LireReserve(c.d, CleReserve(F, 0)).REMARQUE_X, 1);
+}
+
+// Captain A signs the reserve on the pad with the mouse: the picture shows, the remark goes; a
+// second press offers "Supprimer", after which ok asks for the signature again.
+TEST_F(FenetresVerso, ReserveSignedOnThePad) {
+  TFsaisieReserve f(c.d, 1);
+  f.show();
+  f.RGremarqueA->button(0)->click();
+  QTimer::singleShot(0, [] {
+    auto* pad = qobject_cast<TFsignature*>(QApplication::activeModalWidget());
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->windowTitle(), "  Signature du Capitaine A");
+    QTest::mouseClick(pad->findChild<QPushButton*>("BTNconfirmer"), Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* s = pad->Surface();
+    QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, {40, 40});
+    QTest::mouseMove(s, {160, 120});
+    QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, {160, 120});
+    QTest::mouseClick(pad->findChild<QPushButton*>("BTNfermer"), Qt::LeftButton);
+  });
+  QTest::mouseClick(f.BTNsignatureA, Qt::LeftButton);
+  EXPECT_TRUE(SignatureExiste(c.d, F, 7));
+  EXPECT_FALSE(f.ImageA->pixmap().isNull());
+  EXPECT_LE(f.ImageA->pixmap().width(), 95);
+  EXPECT_EQ(f.RGremarqueA->checkedId(), -1);
+
+  c.messages.Repondre(MsgButton::No);  // "Supprimer"
+  QTest::mouseClick(f.BTNsignatureA, Qt::LeftButton);
+  ASSERT_FALSE(c.messages.shown.empty());
+  EXPECT_EQ(c.messages.shown.back().text, cp("La signature existe déjà"));
+  EXPECT_FALSE(SignatureExiste(c.d, F, 7));
+  EXPECT_TRUE(f.ImageA->pixmap().isNull());
+
+  f.RG->button(1)->setChecked(true);
+  f.RGdepot->button(0)->setChecked(true);
+  f.Memo->setPlainText("Filet trop haut");
+  f.Eheures->setText("20");
+  f.Eminutes->setText("05");
+  f.EscoreA->setText("1");
+  f.EscoreX->setText("2");
+  f.RGremarqueX->button(1)->click();
+  f.BTNok->click();
+  EXPECT_EQ(c.messages.shown.back().text, "Signature capitaineA.\r");
+  EXPECT_TRUE(f.isVisible());
 }
 
 TEST_F(FenetresVerso, ListOfFourIsFilledAndClosingKeepsThem) {

@@ -318,19 +318,25 @@ TEST_F(FenetreSaisie, VraiDoubleClicAuZoomAjusteOuvreLaPartieSurSesColonnesDeSet
   EXPECT_TRUE(w->Timer1Actif());
 }
 
-// A double press on a block of the front runs its command: a refusal, or a block whose entry is
-// not built yet, says so once and leaves the sheet as it was.
-TEST_F(FenetreSaisie, DoublePressionSurUnBlocAVenirLeDit) {
+// A double press on a block of the front runs its command: a refusal says so once, a block opens
+// its window; either way the sheet stays as it was.
+TEST_F(FenetreSaisie, DoublePressionSurUnBlocOuvreSaFenetreOuLeRefuse) {
   struct Cas {
     int zone;
-    const char* attendu;  // empty: the referee block's dialog opens, given up here
+    const char* attendu;  // a message, or the name of the window that opens (given up here)
   };
   for (const auto& [zone, attendu] :
        {Cas{ZONE_SIGNATURE_JA_RECTO, "Le cartouche JA n'est pas saisi\rabandon"},
-        Cas{ZONE_CARTOUCHE_JA, ""}}) {
+        Cas{ZONE_CARTOUCHE_JA, "TFsaisieJA"}, Cas{ZONE_RESERVES, "TFreserves"},
+        Cas{ZONE_RECLAMATIONS, "TFreserves"}, Cas{ZONE_CARTONS, "TFcartons"},
+        Cas{ZONE_RAPPORT_JA, "TFrapportJA"}}) {
+    const bool fenetreAttendue = std::string_view(attendu).starts_with("TF");
+    w->AfficherFeuilleActive();  // the back's blocks leave the back page shown
     std::string fenetre;
-    if (!*attendu)
+    size_t messagesAvant = 0;
+    if (fenetreAttendue)
       QTimer::singleShot(0, [&] {
+        messagesAvant = c.messages.shown.size();
         QWidget* m = QApplication::activeModalWidget();
         fenetre = m ? m->objectName().toStdString() : "";
         if (m) static_cast<QDialog*>(m)->reject();
@@ -346,9 +352,9 @@ TEST_F(FenetreSaisie, DoublePressionSurUnBlocAVenirLeDit) {
     Presser(p);
     c.horloge.ticks += 30;  // the second press 30 ms later
     Presser(p);
-    if (!*attendu) {
-      EXPECT_EQ(fenetre, "TFsaisieJA");
-      EXPECT_TRUE(c.messages.shown.empty());
+    if (fenetreAttendue) {
+      EXPECT_EQ(fenetre, attendu) << "zone " << zone;
+      EXPECT_EQ(messagesAvant, 0u) << "zone " << zone;
     } else {
       ASSERT_EQ(c.messages.shown.size(), 1u) << "zone " << zone;
       EXPECT_EQ(c.messages.shown[0].text, talvo::cp(attendu));

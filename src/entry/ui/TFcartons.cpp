@@ -17,6 +17,7 @@ using talvo::TexteEcran;
 using talvo::VersEcran;
 
 TFcartons::TFcartons(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
+  setObjectName("TFcartons");
   setWindowTitle(QString::fromUtf8("   Les cartons"));
   auto* barre = new QToolBar(this);
   BTNfermer = new QPushButton(QString::fromUtf8("Fermer"), this);

@@ -29,6 +29,7 @@ TFrapportJA::TFrapportJA(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   l->addWidget(Memo);
   resize(800, 500);
   Memo->setPlainText(TexteEcran(ChargerRapportJA(d_)));
+  setObjectName("TFrapportJA");
   setWindowTitle(QString::fromUtf8("Rapport du Juge Arbitre"));
   connect(BTNsauver, &QPushButton::clicked, this, &TFrapportJA::Sauver);
   connect(BTNfermer, &QPushButton::clicked, this, &QDialog::reject);

@@ -17,6 +17,7 @@ using talvo::TexteEcran;
 using talvo::VersEcran;
 
 TFreserves::TFreserves(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
+  setObjectName("TFreserves");
   setWindowTitle(QString::fromUtf8("   Réserves - Réclamations"));
   auto* barre = new QToolBar(this);
   BTNsauver = new QPushButton(QString::fromUtf8("Sauver"), this);

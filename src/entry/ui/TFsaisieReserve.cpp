@@ -11,9 +11,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/classeur.h"
 #include "core/tdata.h"
+#include "drawing/images_signatures.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
+#include "refereeing/ui/TFsignature.h"
 
 using talvo::Stocke;
 using talvo::TexteEcran;
@@ -81,9 +84,7 @@ TFsaisieReserve::TFsaisieReserve(TDATA& d, int tag, QWidget* parent)
     (cap == 0 ? BTNsignatureA : BTNsignatureX) = bouton;
     (cap == 0 ? RGremarqueA : RGremarqueX) = g;
     connect(g, &QButtonGroup::idClicked, this, [this, cap](int id) { Remarque(cap, id); });
-    // the signature pad is not built yet
-    connect(bouton, &QPushButton::clicked, this,
-            [this] { d_.Messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible.")); });
+    connect(bouton, &QPushButton::clicked, this, [this, cap] { Signer(cap); });
     capitaines->addWidget(boite);
   }
   l->addLayout(capitaines);
@@ -130,6 +131,28 @@ void TFsaisieReserve::Remarque(int capitaine, int remarque) {
   (capitaine == 0 ? ImageA : ImageX)->clear();
 }
 
+void TFsaisieReserve::Signer(int capitaine) {
+  QLabel* image = capitaine == 0 ? ImageA : ImageX;
+  if (!saisie_->DemanderSignature(capitaine)) {
+    if (!saisie_->ASigne(capitaine)) image->clear();
+    return;
+  }
+  padOuvert_ = true;
+  SaisirSignature(d_, this, d_.FeuilleCourante.IDFEUILLE, saisie_->CodeSignature(capitaine));
+  if (!saisie_->ASigne(capitaine)) {
+    image->clear();
+    return;
+  }
+  // the picture fitted into 25 x 14 mm, proportions kept
+  const QImage signature = talvo::dessin::LireSignature(d_, saisie_->CodeSignature(capitaine));
+  image->setPixmap(QPixmap::fromImage(
+      signature.scaled(image->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  QButtonGroup* remarque = capitaine == 0 ? RGremarqueA : RGremarqueX;
+  remarque->setExclusive(false);
+  for (QAbstractButton* b : remarque->buttons()) b->setChecked(false);
+  remarque->setExclusive(true);
+}
+
 void TFsaisieReserve::BTNokClick() {
   if (!saisie_->Valider(Champs())) return;
   Tag = saisie_->Stocke() ? 1 : 0;
@@ -140,6 +163,8 @@ void TFsaisieReserve::BTNabandonClick() { reject(); }
 
 void TFsaisieReserve::reject() {
   saisie_->Abandonner();
+  // the pad saved the binder without the slot's former signatures: they are back now
+  if (padOuvert_) EnregistrerClasseur(d_, 0);
   Tag = 0;
   QDialog::reject();
 }

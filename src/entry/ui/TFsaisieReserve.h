@@ -42,7 +42,9 @@ class TFsaisieReserve : public QDialog {
  private:
   void reject() override;
   void Remarque(int capitaine, int remarque);
+  void Signer(int capitaine);
 
   TDATA& d_;
   std::unique_ptr<SaisieReserve> saisie_;
+  bool padOuvert_ = false;
 };
