@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/tdata.h"
@@ -60,6 +61,8 @@ void TFsignature::Preparer(QPoint coin) {
 }
 
 void TFsignature::BTNconfirmerClick() {
+  // without a window manager the state alone leaves the window small: take the screen ourselves
+  if (QScreen* ecran = screen()) setGeometry(ecran->availableGeometry());
   setWindowState(Qt::WindowMaximized);
   delete surface_;
   surface_ = new SurfaceSignature(this);
