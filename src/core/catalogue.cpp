@@ -269,6 +269,7 @@ TraitsFeuille Traits(int code) {
             : code == 6502 ? FicheComposition::Regions
                            : FicheComposition::Equipes;
   t.tablesParGroupe = code == 6021;
+  t.doublesParGroupe = code == 6020 || code == 6021;
   t.dateNaissance = code == 406 || code == 3012;
   t.duos = code == 41;
   if (t.duos) t.titreImpose = "COUPE DU LOIR ET CHER";

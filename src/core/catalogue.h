@@ -73,8 +73,9 @@ struct TraitsFeuille {
   bool pouleEcran = false;            // the professional front shows the pool on screen (6500, 6502, 6504)
   bool poulePDF = false;              // ... and in its PDF (6502, 6504)
   FicheComposition fiche = FicheComposition::Equipes;  // Pro: 6500, ProB: 6501, Regions: 6502
-  bool tablesParGroupe = false;  // 6021: each group plays on its own tables, game orders side by side
-  bool dateNaissance = false;    // 406, 3012: players go with their birth date instead of cards
+  bool tablesParGroupe = false;   // 6021: each group plays on its own tables, game orders side by side
+  bool doublesParGroupe = false;  // 6020, 6021: double 1 from players 1-3, double 2 from players 4-6
+  bool dateNaissance = false;     // 406, 3012: players go with their birth date instead of cards
   bool duos = false;  // 41: three duos under a points ceiling; duo 3 (players 5, 6) plays the third double
   const char* titreImpose = nullptr;        // title the code always carries (41)
   bool categoriesParLigne = false;          // 59: each player line has its own age category and sex

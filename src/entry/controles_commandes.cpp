@@ -21,6 +21,13 @@ IssueControles ControlerCommande(TDATA& d, unsigned controles) {
     if (!DebloquerRecto(d)) return {true, false};
     issue.rectoDebloque = true;
   }
+  if (controles & CONTROLE_RECTO_COMPLET) {
+    d.SignaturesManquantes.clear();
+    if (SignaturesRectoCompletes(d)) {
+      if (!DebloquerRecto(d)) return {true, false};
+      issue.rectoDebloque = true;
+    }
+  }
   if ((controles & CONTROLE_CAPITAINES_VERSO) && CapitainesOntSigneVerso(d) && !DebloquerVerso(d))
     issue.refuse = true;
   return issue;

@@ -11,6 +11,7 @@ enum Controle : unsigned {
   CONTROLE_VERROU = 2,            // the locked-sheet notice
   CONTROLE_CAPITAINES_RECTO = 4,  // captains signed the front: unlock it or stop
   CONTROLE_CAPITAINES_VERSO = 8,  // captains signed the back: unlock it or stop
+  CONTROLE_RECTO_COMPLET = 16,    // every front signature given: unlock the front or stop
 };
 
 struct IssueControles {

@@ -25,6 +25,8 @@
 #include "mainwindow/ui/commandes_affichage.h"
 #include "mainwindow/ui/commandes_blocs.h"
 #include "mainwindow/ui/commandes_classeur.h"
+#include "mainwindow/ui/commandes_corrections.h"
+#include "mainwindow/ui/commandes_doubles.h"
 #include "mainwindow/ui/commandes_equipes.h"
 #include "mainwindow/ui/commandes_feuille.h"
 #include "mainwindow/ui/commandes_impression.h"
@@ -32,6 +34,7 @@
 #include "mainwindow/ui/commandes_reglages.h"
 #include "mainwindow/ui/commandes_saisie.h"
 #include "mainwindow/ui/commandes_signatures.h"
+#include "mainwindow/ui/commandes_touches.h"
 #include "mainwindow/ui/icones_theme.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
@@ -278,6 +281,9 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesBlocs>();
   Ajouter<CommandesFeuille>();
   Ajouter<CommandesSignatures>();
+  Ajouter<CommandesDoubles>();
+  Ajouter<CommandesCorrections>();
+  Ajouter<CommandesTouches>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }

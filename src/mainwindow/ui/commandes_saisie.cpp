@@ -125,7 +125,10 @@ void CommandesSaisie::CommandeZone(const ActionClic& a) {
       DoubleDeLaZone(a.zone) != 0 &&
       (a.ouvrirDoubles != 0 ||
        !(a.zone == ZONE_DOUBLE_1 && Traits(d_.FeuilleCourante.GENREFEUILLE).ligue == Ligue::ProB));
-  if (doubles || a.zone == ZONE_ARBITRAGE) PasEncoreDisponible();
+  if (doubles)
+    h_.Executer("OuvrirSaisieDoubles" + std::to_string(DoubleDeLaZone(a.zone)));
+  else if (a.zone == ZONE_ARBITRAGE)
+    PasEncoreDisponible();
 }
 
 void CommandesSaisie::PasEncoreDisponible() { ::PasEncoreDisponible(d_.Messages); }
@@ -157,6 +160,6 @@ bool CommandesSaisie::VersoAffiche() const { return h_.VersoAffiche(); }
 void CommandesSaisie::AfficherFeuilleActive() { h_.AfficherFeuilleActive(); }
 void CommandesSaisie::DessinerRectoCourant() { h_.DessinerRectoCourant(); }
 void CommandesSaisie::MettreAJourEtatFeuille() { h_.MettreAJourEtatFeuille(); }
-void CommandesSaisie::ProGestionRemplacants() { PasEncoreDisponible(); }
-void CommandesSaisie::SaisirDoublesProB() { PasEncoreDisponible(); }
-void CommandesSaisie::SaisieDesDoubles() { PasEncoreDisponible(); }
+void CommandesSaisie::ProGestionRemplacants() { h_.Executer("ProGestionRemplacantsClick"); }
+void CommandesSaisie::SaisirDoublesProB() { h_.Executer("SaisirDoublesProB"); }
+void CommandesSaisie::SaisieDesDoubles() { h_.Executer("Saisiedesdoubles1Click"); }

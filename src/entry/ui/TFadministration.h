@@ -1,0 +1,90 @@
+#pragma once
+// The hidden administration menu: its login window (the chosen action in Tag, -1 to leave) and the
+// viewer of the data store's tables, one tab per table, rows editable.
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <vector>
+
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTableView;
+class QToolButton;
+class TDATA;
+namespace talvo {
+class FichierReglages;
+class Table;
+}  // namespace talvo
+
+// " Identification Administration ": the caller sets Tag to -2 before the first showing.
+class TFidentificationAdmin : public QDialog {
+  Q_OBJECT
+ public:
+  TFidentificationAdmin(talvo::FichierReglages& reglages, QWidget* parent = nullptr);
+  int Tag = -2;
+  QLineEdit *Elogin = nullptr, *Emdp = nullptr;
+  QButtonGroup* RGmenu = nullptr;
+  std::vector<QRadioButton*> actions;
+  QPushButton *BTNenvoyer = nullptr, *BTNabandonJoueurs = nullptr;
+
+  void BTNenvoyerClick();
+  void BTNabandonJoueursClick();
+  // The last "envoyer" came with a valid login and password.
+  bool Accepte() const { return accepte_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void reject() override { BTNabandonJoueursClick(); }
+
+ private:
+  talvo::FichierReglages& reglages_;
+  bool accepte_ = false;
+};
+
+// The rows of one table of the data store, every row whatever its filter; cells edited in place.
+class ModeleTable : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit ModeleTable(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+  void Definir(talvo::Table* t);
+  talvo::Table* TableMontree() const { return t_; }
+  int rowCount(const QModelIndex& = {}) const override;
+  int columnCount(const QModelIndex& = {}) const override;
+  QVariant data(const QModelIndex& i, int role) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& i) const override;
+  bool setData(const QModelIndex& i, const QVariant& v, int role) override;
+  void AjouterLigne();
+  void SupprimerLigne(int ligne);
+
+ private:
+  talvo::Table* t_ = nullptr;
+};
+
+// "  Vérification": 19 tabs, the grid and its navigator (insert, delete).
+class TFverification : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFverification(TDATA& d, QWidget* parent = nullptr);
+  int Tag = 1;
+  QTabBar* TC = nullptr;
+  QTableView* grille = nullptr;
+  QToolButton *BTNinserer = nullptr, *BTNsupprimer = nullptr;
+  ModeleTable& Modele() { return *modele_; }
+  // The tables of the tabs, in tab order.
+  std::vector<talvo::Table*> Tables() const;
+
+  void FormShow();
+  void TCChange(int onglet);
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  TDATA& d_;
+  ModeleTable* modele_;
+  bool montre_ = false;
+  bool sansDonnees_ = false;  // the file dialog was cancelled
+};

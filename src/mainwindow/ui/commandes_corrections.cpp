@@ -1,0 +1,244 @@
+#include "mainwindow/ui/commandes_corrections.h"
+
+#include <QTimer>
+
+#include "core/classeur.h"
+#include "core/feuille_courante.h"
+#include "core/reglages.h"
+#include "core/tdata.h"
+#include "entry/controles_commandes.h"
+#include "entry/saisie_scores.h"
+#include "entry/scores_automatiques.h"
+#include "entry/ui/TFadministration.h"
+#include "entry/ui/TFcorrections.h"
+#include "entry/ui/TFsaisieJA.h"
+#include "entry/ui/TFsaisieJoueurs.h"
+#include "mainwindow/ui/commandes_blocs.h"
+#include "mainwindow/ui/commandes_equipes.h"
+#include "mainwindow/ui/commandes_saisie.h"
+#include "platform/ui/texte_ecran.h"
+
+namespace {
+
+enum ActionAdmin : int {
+  ADMIN_SCORES = 0,
+  ADMIN_EXPORT_ORGA = 1,
+  ADMIN_EXPORT = 2,
+  ADMIN_JOUEURS_A = 3,
+  ADMIN_JOUEURS_X = 4,
+  ADMIN_JA = 5,
+  ADMIN_IDENTIFIANTS = 6,
+  ADMIN_ARBITRES_VERSO = 7,
+  ADMIN_BASE = 8,
+  ADMIN_INVERSION = 9,
+};
+
+}  // namespace
+
+CommandesCorrections::CommandesCorrections(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {
+  acces.connexion = &connexion;
+  acces.identifier = [this] {
+    PasEncoreDisponible(d_.Messages);  // the organism login of the server exchange
+    return false;
+  };
+}
+
+CommandesCorrections::~CommandesCorrections() = default;
+
+void CommandesCorrections::Enregistrer(RegistreCommandes& c) {
+  using C = CommandesCorrections;
+  c.Ajouter(this, {{"ModificationCartoucheJAClick", &C::ModificationCartoucheJAClick},
+                   {"ModificationSaisieJoueursAClick", &C::ModificationSaisieJoueursAClick},
+                   {"ModificationSaisieJoueursXClick", &C::ModificationSaisieJoueursXClick},
+                   {"modificationScoreClick", &C::modificationScoreClick},
+                   {"ModificationDateRencontreClick", &C::ModificationDateRencontreClick},
+                   {"ModifierlendelquipeA1Click", &C::ModifierlendelquipeA1Click},
+                   {"ModifierlendelquipeX1Click", &C::ModifierlendelquipeX1Click},
+                   {"Reconstruirelatabledesparties1Click", &C::Reconstruirelatabledesparties1Click},
+                   {"inversionEquipeQuiRecoitClick", &C::inversionEquipeQuiRecoitClick},
+                   {"InversionEquipeQuiRecoit", &C::InversionEquipeQuiRecoit},
+                   {"MenuAdministration", &C::MenuAdministration}});
+  c.AVenir("ModifArbitresVersoClick", [this] { return !VerifierDroitsOrganisme(d_, acces); });
+  c.AVenir("GestionNLClick");
+  c.AVenir("blocageParLotClick");
+}
+
+TFidentificationAdmin& CommandesCorrections::FenetreAdmin() {
+  if (!admin_) {
+    reglages_ = std::make_unique<talvo::FichierReglages>(d_.Racine);
+    admin_ = new TFidentificationAdmin(*reglages_, &h_.Fenetre());
+  }
+  return *admin_;
+}
+
+TFmodifDateRencontre& CommandesCorrections::FenetreDate() {
+  if (!date_) date_ = new TFmodifDateRencontre(d_, &h_.Fenetre());
+  return *date_;
+}
+
+void CommandesCorrections::RedessinerFace() {
+  if (h_.VersoAffiche())
+    h_.DessinerVersoCourant();
+  else
+    h_.DessinerRectoCourant();
+}
+
+void CommandesCorrections::Tamponner() {
+  TamponnerCorrection(d_, connexion);
+  EnregistrerClasseur(d_);
+  h_.DessinerRectoCourant();
+}
+
+bool CommandesCorrections::SaisieJA() {
+  auto* blocs = h_.Fenetre().findChild<CommandesBlocs*>();
+  if (!blocs) return false;
+  TFsaisieJA& ja = blocs->FenetreJA();
+  ja.ClubsRecherche.clear();
+  ja.recherche.reseau = acces.reseau;
+  ja.Tag = 0;
+  h_.SansTimer([&] { ja.exec(); });
+  return ja.Tag == 1;
+}
+
+bool CommandesCorrections::SaisieEquipe(int cote) {
+  auto* equipes = h_.Fenetre().findChild<CommandesEquipes*>();
+  if (!equipes) return false;
+  TFsaisieJoueurs& f = equipes->Fenetre();
+  f.recherche.reseau = acces.reseau;
+  f.PreparerSaisieJoueurs(cote);
+  f.Tag = 0;
+  h_.SansTimer([&] { f.exec(); });
+  if (d_.EquipesCourantes[size_t(cote)].FORFAIT == 1) ScoresForfait(d_, cote);
+  return f.Tag == 1;
+}
+
+void CommandesCorrections::ModificationCartoucheJAClick() {
+  if (!VerifierDroitsOrganisme(d_, acces)) return;
+  if (SaisieJA()) Tamponner();
+  RedessinerFace();
+}
+
+void CommandesCorrections::ModificationSaisieJoueurs(int cote) {
+  if (!VerifierDroitsOrganisme(d_, acces)) return;
+  if (SaisieEquipe(cote)) Tamponner();
+  RedessinerFace();
+}
+
+void CommandesCorrections::ResultatsOrganisme(const char* legende) {
+  auto* saisie = h_.Fenetre().findChild<CommandesSaisie*>();
+  if (!saisie) return;
+  if (h_.VersoAffiche()) h_.AfficherFeuilleActive();
+  h_.SansTimer([&] {
+    TFmodificationResultatsOrganisme f(d_, &h_.Fenetre());
+    f.setWindowTitle(legende);
+    f.effacerDernierScore = [&] {
+      if (EffacerDernierScore(d_, *saisie)) h_.MettreAJourEtatFeuille();
+    };
+    f.gestionScoreAcquis = [&] { h_.Executer("BTNscoreAcquisClick"); };
+    f.saisirPartie = [&](int n) {
+      if (SaisirPartie(d_, *saisie, n, true) != IssueSaisie::NonEnregistre) h_.MettreAJourEtatFeuille();
+    };
+    f.afficherFeuille = [&] { h_.AfficherFeuilleActive(); };
+    f.exec();
+  });
+}
+
+void CommandesCorrections::modificationScoreClick() {
+  if (!VerifierDroitsOrganisme(d_, acces)) return;
+  ResultatsOrganisme("Responsable organisme");
+  Tamponner();
+}
+
+void CommandesCorrections::ModificationDateRencontreClick() {
+  if (!VerifierDroitsOrganisme(d_, acces)) return;
+  TFmodifDateRencontre& f = FenetreDate();
+  f.Tag = 0;
+  h_.SansTimer([&] { f.exec(); });
+  if (f.Tag != 1) return;
+  Tamponner();  // the binder is written at once
+  RedessinerFace();
+}
+
+void CommandesCorrections::ModifierNumero(int cote) {
+  const talvo::IssueControles c = talvo::ControlerSaisieEquipe(d_, cote);
+  if (c.rectoDebloque) h_.DessinerRectoCourant();
+  if (c.refuse || !ModifierNumeroEquipe(d_, cote)) return;
+  h_.VerifierCartoucheRencontre();
+  h_.DessinerRectoCourant();
+}
+
+void CommandesCorrections::Reconstruirelatabledesparties1Click() {
+  bool rectoDebloque = false;
+  ReconstruireTableParties(d_, rectoDebloque);
+  if (rectoDebloque || d_.FeuilleCourante.IDFEUILLE > 0) h_.DessinerRectoCourant();
+}
+
+void CommandesCorrections::inversionEquipeQuiRecoitClick() {
+  if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
+  if (!VerifierConnexionOrganisme(d_, acces)) return;
+  InversionEquipeQuiRecoit();
+}
+
+void CommandesCorrections::InversionEquipeQuiRecoit() {
+  if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
+  int tag = 0;
+  h_.SansTimer([&] {
+    TFinversionEquipes f(d_, &h_.Fenetre());
+    f.exec();
+    tag = f.Tag;
+  });
+  if (tag != 1) return;
+  h_.DessinerVersoCourant();
+  h_.DessinerRectoCourant();
+}
+
+bool CommandesCorrections::IdentificationAdministrateur() {
+  TFidentificationAdmin& f = FenetreAdmin();
+  f.Tag = -2;
+  h_.SansTimer([&] { f.exec(); });
+  return f.Accepte();
+}
+
+void CommandesCorrections::MenuAdministration() {
+  TFidentificationAdmin& f = FenetreAdmin();
+  f.Tag = -2;
+  while (f.Tag != -1) {
+    h_.SansTimer([&] { f.exec(); });
+    if (f.Tag != -1) ActionAdministration(f.Tag);
+  }
+}
+
+void CommandesCorrections::ActionAdministration(int action) {
+  const bool feuille = action == ADMIN_BASE || !d_.CheminClasseur.empty();
+  if (!feuille) {
+    talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR);
+    return;
+  }
+  switch (action) {
+    case ADMIN_SCORES:
+      ResultatsOrganisme("Administration");
+      break;
+    case ADMIN_JOUEURS_A:
+    case ADMIN_JOUEURS_X:
+      if (SaisieEquipe(action == ADMIN_JOUEURS_A ? 0 : 1)) h_.VerifierCartoucheRencontre();
+      RedessinerFace();
+      break;
+    case ADMIN_JA:
+      if (SaisieJA()) h_.VerifierCartoucheRencontre();
+      RedessinerFace();
+      break;
+    case ADMIN_BASE:
+      h_.SansTimer([this] {
+        TFverification v(d_, &h_.Fenetre());
+        v.Tag = 1;
+        v.exec();
+      });
+      break;
+    case ADMIN_INVERSION:
+      InversionEquipeQuiRecoit();
+      break;
+    default:  // the results export simulations, the identifier copy, the back referees
+      PasEncoreDisponible(d_.Messages);
+      break;
+  }
+}
