@@ -27,6 +27,9 @@
 #include "core/texte.h"
 #include "entry/bases_equipe.h"
 #include "entry/compo_regle.h"
+#include "entry/equipes_types.h"
+#include "entry/ui/TFconfigurationEquipe.h"
+#include "entry/ui/TFequipeType.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -294,9 +297,10 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent)
 
   connect(BTNsauvegardeJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNsauvegardeJoueursClick);
   connect(BTNabandonJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNabandonJoueursClick);
-  for (QToolButton* b : {BTNbases, BTNequipeType, BTNexcel})
+  for (QToolButton* b : {BTNbases, BTNexcel})
     connect(b, &QToolButton::clicked, this,
             [this] { d_.Messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible.")); });
+  connect(BTNequipeType, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNequipeTypeClick);
   connect(BTNlireRegle, &QPushButton::clicked, this, [this] { AfficherRegleCompoJoueurs(d_); });
   connect(champNumeroClub, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::ValiderNumeroClub);
   connect(champNomClub, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::ValiderNomClub);
@@ -507,6 +511,44 @@ void TFsaisieJoueurs::CBclubsMultiplesClick() {
   });
   for (QLineEdit* c : {champNomClub, champNumeroClub, champNumeroEntente, champLibelleEquipe})
     Teinter(c, true);
+}
+
+void TFsaisieJoueurs::BTNequipeTypeClick() {
+  {
+    TFconfigurationEquipe choix(d_, this);
+    choix.Tag = 1;
+    choix.recherche = recherche;
+    choix.exec();
+  }
+  const int ligne = EquipeTypeSelectionnee(d_);
+  if (ligne < 0) return;
+  const FicheEquipeType f = LireFicheEquipeType(d_, ligne);
+  Ecrire(champNumeroClub, f.NUMEROCLUB);
+  if (Rogner(f.NUMEROCLUB).empty()) {
+    ReagirClubsMultiples = false;
+    const bool multiples = d_.Messages.Confirmer(talvo::cp(
+        "Le n° du club est vide, est-ce une configuration de joueurs appartenant à plusieurs clubs?"));
+    CBclubsMultiples->setChecked(multiples);
+    ReagirClubsMultiples = true;
+  }
+  Ecrire(champNumeroEntente, f.NUMEROENTENTE);
+  if (!CBclubsMultiples->isChecked() && Rogner(S(champNumeroClub)).empty()) {
+    d_.Messages.Avertir(talvo::cp("Vous devez commencer par sélectionner le club"));
+    return;
+  }
+  PlacementEquipeType placement;
+  {
+    TFequipeType type(d_, saisie_.EquipeSaisie, this);
+    type.recherche = recherche;
+    type.Tag = 0;
+    type.exec();
+    if (type.Tag != 1) return;
+    placement = type.Placement();
+  }
+  Operer([&](SaisieEquipe& s) {
+    ChargerPlacementDansEquipe(d_, s, placement, recherche);
+    return FocusEquipe{};
+  });
 }
 
 void TFsaisieJoueurs::EffacerLigne(int k) {

@@ -59,6 +59,8 @@ class TFsaisieJoueurs : public QDialog {
   void BTNaideLibelleClick();
   void BTNsauvegardeJoueursClick();
   void BTNabandonJoueursClick();
+  // The typical-team button: pick one, place its players, load them by licence.
+  void BTNequipeTypeClick();
 
   struct Ligne {
     QWidget* cadre = nullptr;

@@ -7,6 +7,7 @@
 #include "core/tdata.h"
 #include "editions/ui/TFeditions.h"
 #include "entry/controles_commandes.h"
+#include "entry/ui/TFconfigurationEquipe.h"
 #include "entry/ui/TFgestionRemplacants.h"
 #include "entry/ui/TFremplacantsCasGeneral.h"
 #include "entry/ui/TFsaisieDoubles.h"
@@ -33,7 +34,8 @@ void CommandesDoubles::Enregistrer(RegistreCommandes& c) {
   c.Ajouter(this, {{"Saisiedesdoubles1Click", &CommandesDoubles::Saisiedesdoubles1Click},
                    {"SaisirDoublesProB", &CommandesDoubles::SaisirDoublesProB},
                    {"ProGestionRemplacantsClick", &CommandesDoubles::ProGestionRemplacantsClick},
-                   {"gestionRemplacantsClick", &CommandesDoubles::gestionRemplacantsClick}});
+                   {"gestionRemplacantsClick", &CommandesDoubles::gestionRemplacantsClick},
+                   {"quipetype1Click", &CommandesDoubles::quipetype1Click}});
   for (int n = 0; n <= 3; ++n)
     c.Ajouter("OuvrirSaisieDoubles" + std::to_string(n), [this, n] { OuvrirSaisieDoubles(n); });
 }
@@ -146,4 +148,20 @@ void CommandesDoubles::gestionRemplacantsClick() {
     f.exec();
   });
   h_.DessinerRectoCourant();
+}
+
+void CommandesDoubles::quipetype1Click() {
+  if (!d_.Messages.Confirmer(cp("Pour la configuration, le logiciel utilise les bases de licenciés situées "
+                                "dans le dossier TALVObaseClubs.\r"
+                                "Il n'est pas nécessaire d'avoir un classeur ouvert.\r\rVous devez avoir  :\r"
+                                "  …  la base de votre club pour configurer une équipe type de votre club\r"
+                                "  …  les bases des clubs concernés pour configurer une équipe type de "
+                                "joueurs appartenant à plusieurs "
+                                "clubs\rVoulez-vous continuer ?\r")))
+    return;
+  h_.SansTimer([this] {
+    TFconfigurationEquipe f(d_, &h_.Fenetre());
+    f.Tag = 0;
+    f.exec();
+  });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Doubles and substitutes from the main window: "Saisir les doubles" (F4 and the doubles zones),
-// the PRO B double after game 4, the PRO A and B substitutes and the general case.
+// Doubles, substitutes and typical teams from the main window: "Saisir les doubles" (F4 and the
+// doubles zones), the PRO B double after game 4, the PRO A and B substitutes, the general case and
+// "Configurer Equipe type".
 #include <QObject>
 
 #include "mainwindow/ui/hote_commandes.h"
@@ -19,6 +20,7 @@ class CommandesDoubles : public QObject {
   void SaisirDoublesProB();
   void ProGestionRemplacantsClick();
   void gestionRemplacantsClick();
+  void quipetype1Click();
 
  private:
   // The doubles window shown modally, its slips printed through the print preview.
