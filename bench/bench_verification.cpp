@@ -1,0 +1,81 @@
+// The table viewer of the administration menu on the example binder of 50 sheets. Opening it and switching
+// through its 19 tabs.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTabBar>
+#include <cstdlib>
+#include <filesystem>
+
+#include "../examples/classeur_exemple.h"
+#include "core/tables_classeur.h"
+#include "core/tables_configuration.h"
+#include "core/tdata.h"
+#include "entry/ui/TFadministration.h"
+
+namespace {
+
+struct ClasseurVerification {
+  talvo::RecordingMessageService messages;
+  TDATA d{std::filesystem::temp_directory_path(), messages};
+
+  ClasseurVerification() {
+    CreerTablesClasseur(d);
+    CreerTablesConfiguration(d);
+    talvo::exemple::ConstruireClasseurExemple(d, 50);
+    d.CheminClasseur = std::filesystem::temp_directory_path() / "verification.zvq";
+  }
+};
+
+// Widgets need a QApplication; a non-widget one made by another benchmark cannot serve.
+bool Application(benchmark::State& state) {
+  if (QCoreApplication::instance() && !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    state.SkipWithError("a non-widget application object exists already");
+    return false;
+  }
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char nom[] = "talvo_bench";
+  static char* argv[] = {nom, nullptr};
+  // kept to the end of the run: destroying it after the benchmarks' statics is not safe
+  if (!QCoreApplication::instance()) new QApplication(argc, argv);
+  return true;
+}
+
+ClasseurVerification& Classeur() {
+  static ClasseurVerification c;
+  return c;
+}
+
+void BM_VerificationOuverture(benchmark::State& state) {
+  if (!Application(state)) return;
+  ClasseurVerification& c = Classeur();
+  for (auto _ : state) {
+    TFverification v(c.d);
+    v.Tag = 1;
+    v.FormShow();
+    benchmark::DoNotOptimize(v.Modele().rowCount());
+  }
+}
+BENCHMARK(BM_VerificationOuverture)->Unit(benchmark::kMillisecond);
+
+void BM_VerificationOnglets(benchmark::State& state) {
+  if (!Application(state)) return;
+  ClasseurVerification& c = Classeur();
+  TFverification v(c.d);
+  v.Tag = 1;
+  v.FormShow();
+  v.resize(1200, 800);
+  int onglet = 0;
+  for (auto _ : state) {
+    onglet = (onglet + 1) % v.TC->count();
+    v.TC->setCurrentIndex(onglet);
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(v.Modele().rowCount());
+  }
+  // items: tab changes
+  state.SetItemsProcessed(int64_t(state.iterations()));
+}
+BENCHMARK(BM_VerificationOnglets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
