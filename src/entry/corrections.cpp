@@ -69,8 +69,6 @@ bool VerifierDroitsOrganisme(TDATA& d, AccesOrganisme& a) {
   return false;
 }
 
-bool VerifierConnexionOrganisme(TDATA& d, AccesOrganisme& a) { return VerifierDroitsOrganisme(d, a); }
-
 void TamponnerCorrection(TDATA& d, const ConnexionOrganisme& c) {
   d.FeuilleCourante.DATELIVE = c.nom;
   EnregistrerFeuille(d, d.FeuilleCourante.IDFEUILLE);

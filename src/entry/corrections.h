@@ -29,10 +29,9 @@ struct AccesOrganisme {
 // are separated by anything that is neither a letter nor a digit).
 bool OrganismeDuDomaine(const std::string& domaine, const std::string& organisme);
 // The rights of the logged-in organism on the current sheet: no connection, an abandoned login and
-// a sheet of another organism (the red box) give false.
+// a sheet of another organism (the red box) give false. The swap of the receiving team asks them
+// too, like every other correction.
 bool VerifierDroitsOrganisme(TDATA& d, AccesOrganisme& a);
-// The login of the swap of the receiving team: connection and login, then the same rights.
-bool VerifierConnexionOrganisme(TDATA& d, AccesOrganisme& a);
 // The corrector's name stamped into DATELIVE and the sheet row written.
 void TamponnerCorrection(TDATA& d, const ConnexionOrganisme& c);
 

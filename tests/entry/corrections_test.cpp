@@ -89,7 +89,7 @@ TEST_F(Corrections, VerificationDesDroits) {
   connexion = {};
   acces.identifier = [] { return false; };
   c.messages.shown.clear();
-  EXPECT_FALSE(VerifierConnexionOrganisme(d, acces));
+  EXPECT_FALSE(VerifierDroitsOrganisme(d, acces));
   EXPECT_TRUE(c.messages.shown.empty());
 }
 

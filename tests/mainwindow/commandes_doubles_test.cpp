@@ -54,7 +54,7 @@ struct Pendant {
   }
 };
 
-struct Fenetre : ::testing::Test {
+struct FenetreDoubles : ::testing::Test {
   talvo::test::Classeur c;
   fs::path fichier;
   talvo::test::UnEcran ecrans;
@@ -69,7 +69,7 @@ struct Fenetre : ::testing::Test {
   void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2)); }
 };
 
-TEST_F(Fenetre, F4OuvreLesDoublesUneFoisEtLEnregistrementDessineLesPaires) {
+TEST_F(FenetreDoubles, F4OuvreLesDoublesUneFoisEtLEnregistrementDessineLesPaires) {
   Ouvrir(4014);
   Pendant<TFsaisieDoubles> p;
   p.action = [&](TFsaisieDoubles& f) {
@@ -95,7 +95,7 @@ TEST_F(Fenetre, F4OuvreLesDoublesUneFoisEtLEnregistrementDessineLesPaires) {
   EXPECT_EQ(LirePartie(r.d, ClePartie(1, 9)).LETTREA, "AB");
 }
 
-TEST_F(Fenetre, Touches) {
+TEST_F(FenetreDoubles, Touches) {
   struct Cas {
     int touche;
     bool shift, ctrl;
@@ -122,10 +122,13 @@ TEST_F(Fenetre, Touches) {
   c.messages.shown.clear();
   EXPECT_FALSE(touches->Touche(Qt::Key_F10, true, true));
   EXPECT_FALSE(touches->Touche(Qt::Key_F5, true, false));
+  EXPECT_FALSE(touches->Touche(Qt::Key_F1, false, true));
   EXPECT_TRUE(c.messages.shown.empty());
+  EXPECT_TRUE(touches->Touche(Qt::Key_F1, false, false));
+  EXPECT_TRUE(c.messages.Contient(talvo::cp("le fichier d'aide du logiciel est absent")));
 }
 
-TEST_F(Fenetre, BoucleAdministration) {
+TEST_F(FenetreDoubles, BoucleAdministration) {
   Ouvrir(4014);
   fs::create_directories(c.d.Racine / "TALVOconfig");
   talvo::FichierReglages reglages(c.d.Racine);
@@ -163,7 +166,7 @@ TEST_F(Fenetre, BoucleAdministration) {
   EXPECT_TRUE(c.messages.shown.empty());
 }
 
-TEST_F(Fenetre, VisionneuseSansClasseurEtDialogueAnnule) {
+TEST_F(FenetreDoubles, VisionneuseSansClasseurEtDialogueAnnule) {
   CreerTablesConfiguration(c.d);
   c.messages.RepondreFichier(std::nullopt);
   TFverification v(c.d);
@@ -176,7 +179,7 @@ TEST_F(Fenetre, VisionneuseSansClasseurEtDialogueAnnule) {
   EXPECT_EQ(v.Modele().rowCount(), 0);
 }
 
-TEST_F(Fenetre, RemplacantProAGlisseSurLaPartieCinq) {
+TEST_F(FenetreDoubles, RemplacantProAGlisseSurLaPartieCinq) {
   Ouvrir(6500);
   TFgestionRemplacants f(c.d, w.get());
   f.show();

@@ -175,7 +175,7 @@ void CommandesCorrections::Reconstruirelatabledesparties1Click() {
 
 void CommandesCorrections::inversionEquipeQuiRecoitClick() {
   if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
-  if (!VerifierConnexionOrganisme(d_, acces)) return;
+  if (!VerifierDroitsOrganisme(d_, acces)) return;
   InversionEquipeQuiRecoit();
 }
 

@@ -22,6 +22,7 @@ CommandesTouches::~CommandesTouches() {
 }
 
 void CommandesTouches::Enregistrer(RegistreCommandes& c) {
+  registre_ = &c;
   c.Ajouter("FenetrePrincipaleAuPremierPlan", [this] { FenetrePrincipaleAuPremierPlan(); });
 }
 
@@ -68,7 +69,8 @@ std::string CommandesTouches::CommandeDeLaTouche(int touche, bool shift, bool ct
 bool CommandesTouches::Touche(int touche, bool shift, bool ctrl) {
   bool connexion = false;
   const std::string commande = CommandeDeLaTouche(touche, shift, ctrl, connexion);
-  if (commande.empty()) return false;
+  // a key whose command is not there does nothing, not even ask the login
+  if (commande.empty() || (registre_ && !registre_->Existe(commande))) return false;
   auto* corrections = h_.Fenetre().findChild<CommandesCorrections*>();
   if (connexion && (!corrections || !corrections->IdentificationAdministrateur())) return false;
   h_.Executer(commande);

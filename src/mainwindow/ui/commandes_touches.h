@@ -32,6 +32,7 @@ class CommandesTouches : public QObject {
 
   TDATA& d_;
   HoteCommandes& h_;
+  const RegistreCommandes* registre_ = nullptr;
   const QEvent* evenement_ = nullptr;  // the key press last seen, and its first receiver
   QPointer<QWidget> recepteur_;
 };
