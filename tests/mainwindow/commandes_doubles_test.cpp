@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,9 +22,11 @@
 #include "entry/administration.h"
 #include "entry/ui/PanneauGlissant.h"
 #include "entry/ui/TFadministration.h"
+#include "entry/ui/TFcorrections.h"
 #include "entry/ui/TFgestionRemplacants.h"
 #include "entry/ui/TFsaisieDoubles.h"
 #include "fenetre_fixture.h"
+#include "mainwindow/ui/commandes_corrections.h"
 #include "mainwindow/ui/commandes_touches.h"
 #include "platform/cp1252.h"
 #include "support/classeur_relu.h"
@@ -203,6 +206,43 @@ TEST_F(FenetreDoubles, RemplacantProAGlisseSurLaPartieCinq) {
   f.BTNsauvegardeJoueursClick();
   EXPECT_EQ(f.Tag, 1);
   EXPECT_EQ(LirePartie(c.d, ClePartie(1, 5)).IDREMPLACANTA, CleJoueur(1, 0, 3));
+}
+
+}  // namespace
+
+namespace {
+
+struct EnLigne : talvo::EtatReseau {
+  bool ConnexionInternet() const override { return true; }
+};
+
+TEST_F(FenetreDoubles, DateCorrigeeParLOrganismeEcritLeClasseur) {
+  Ouvrir(4014);
+  auto* corrections = w->findChild<CommandesCorrections*>();
+  ASSERT_TRUE(corrections);
+  // offline: refused before anything
+  c.messages.shown.clear();
+  w->Executer("ModificationDateRencontreClick");
+  ASSERT_FALSE(c.messages.shown.empty());
+  EXPECT_EQ(c.messages.shown.back().text, talvo::cp("Vous n'êtes pas connecté au Web.\rAbandon\r"));
+
+  EnLigne reseau;
+  corrections->acces.reseau = &reseau;
+  corrections->connexion = {true, "L08 D75", "DUPONT J"};
+  c.d.FeuilleCourante.ORGANISME = "D75";
+  Pendant<TFmodifDateRencontre> p;
+  p.action = [](TFmodifDateRencontre& f) {
+    f.champDateRencontre->setDate(QDate(2026, 3, 21));
+    f.BTNsauvegarderRencontreClick();
+  };
+  p.Armer();
+  w->Executer("ModificationDateRencontreClick");
+  EXPECT_EQ(p.ouvertures, 1);
+  talvo::test::ClasseurRelu r(c.racine.path(), fichier);
+  typeFeuille f;
+  ASSERT_TRUE(LireFeuille(r.d, 1, f));
+  EXPECT_EQ(f.DATERENCONTRE, "21/03/2026");
+  EXPECT_EQ(f.DATELIVE, "DUPONT J");
 }
 
 }  // namespace
