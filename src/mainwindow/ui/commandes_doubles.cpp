@@ -151,14 +151,17 @@ void CommandesDoubles::gestionRemplacantsClick() {
 }
 
 void CommandesDoubles::quipetype1Click() {
-  if (!d_.Messages.Confirmer(cp("Pour la configuration, le logiciel utilise les bases de licenciés situées "
-                                "dans le dossier TALVObaseClubs.\r"
-                                "Il n'est pas nécessaire d'avoir un classeur ouvert.\r\rVous devez avoir  :\r"
-                                "  …  la base de votre club pour configurer une équipe type de votre club\r"
-                                "  …  les bases des clubs concernés pour configurer une équipe type de "
-                                "joueurs appartenant à plusieurs "
-                                "clubs\rVoulez-vous continuer ?\r")))
-    return;
+  talvo::Message m;
+  m.kind = talvo::MsgKind::Warning;
+  m.text = cp(
+      "Pour la configuration, le logiciel utilise les bases de licenciés situées dans le dossier "
+      "TALVObaseClubs.\r"
+      "Il n'est pas nécessaire d'avoir un classeur ouvert.\r\rVous devez avoir  :\r"
+      "  …  la base de votre club pour configurer une équipe type de votre club\r"
+      "  …  les bases des clubs concernés pour configurer une équipe type de joueurs appartenant à plusieurs "
+      "clubs\rVoulez-vous continuer ?\r");
+  m.buttons = {talvo::MsgButton::Yes, talvo::MsgButton::No};
+  if (d_.Messages.Show(m) != talvo::MsgButton::Yes) return;
   h_.SansTimer([this] {
     TFconfigurationEquipe f(d_, &h_.Fenetre());
     f.Tag = 0;
