@@ -27,9 +27,9 @@ class TDATA : private ServicesFixes,
   TDATA(std::filesystem::path racine, talvo::MessageService& messages, talvo::Horloge& horloge,
         talvo::Aleatoire& hasard)
       : Racine(std::move(racine)), Messages(messages), Horloge(horloge), Hasard(hasard) {}
-  // A still clock and a fixed series.
+  // A still clock and a fixed series (the base holding them is built before these members).
   TDATA(std::filesystem::path racine, talvo::MessageService& messages)
-      : TDATA(std::move(racine), messages, horlogeFixe, hasardFixe) {}
+      : Racine(std::move(racine)), Messages(messages), Horloge(horlogeFixe), Hasard(hasardFixe) {}
   TDATA(const TDATA&) = delete;
   TDATA& operator=(const TDATA&) = delete;
 
