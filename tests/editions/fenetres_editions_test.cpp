@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -11,8 +12,12 @@
 
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
+#include "core/accesseurs.h"
+#include "editions/classeur_mis_de_cote.h"
+#include "editions/selection_feuilles.h"
 #include "editions/ui/TFchoixEditionFichesParties.h"
 #include "editions/ui/TFeditions.h"
+#include "editions/ui/TFexportExcelStats.h"
 #include "editions/ui/TFexportResultats.h"
 #include "editions/ui/TFselectionClasseurs.h"
 #include "editions/ui/TFselectionFeuilles.h"
@@ -217,4 +222,68 @@ TEST_F(Fenetres, SinglesExportWindow) {
   c.messages.shown.clear();
   w.BTNexportClick();
   EXPECT_TRUE(Avertit("Aucun fichier n'est sélectionné.\r"));
+}
+
+TEST_F(Fenetres, RecapKeysOfTheChosenSheets) {
+  Feuilles({300, 300});
+  // sheet 2: the same two teams, the visitors a club without a number
+  typeEquipe x = LireEquipe(c.d, CleEquipe(2, 1));
+  x.NUMEROCLUB = "99999999";
+  x.NOMCLUB = " SANS NUMERO ";
+  EcrireEquipe(c.d, x, CleEquipe(2, 1));
+  EXPECT_EQ(editions::ClesCompositions(c.d, {1, 2}),
+            (std::vector<std::string>{"01750001 1", "01750001 2", "01750002 1", "99999999 2"}));
+  EXPECT_EQ(editions::ClesEquipesResultats(c.d, {1, 2}),
+            (std::vector<std::string>{"01750001_1", "01750002_1", "SANS NUMERO_1"}));
+  EXPECT_EQ(editions::ClesEquipesResultats(c.d, {1, 1}), (std::vector<std::string>{"01750001_1", "01750002_1"}));
+}
+
+TEST_F(Fenetres, StatisticsWindowOverChosenBinders) {
+  Feuilles({300});
+  test::FeuilleBuilder(c.d).Sur(1).Score(1, {"5", "5", "5"}, 1, 0);
+  std::filesystem::create_directories(c.d.Racine / "TALVOclasseur");
+  std::filesystem::create_directories(c.d.Racine / "TALVOexcel");
+  c.d.CheminClasseur = c.d.Racine / "TALVOclasseur" / "autre.zvq";
+  ASSERT_TRUE(EnregistrerClasseur(c.d, 3));
+  // the open binder: another one, with a change not saved
+  ViderTablesClasseur(c.d);
+  Feuilles({4014, 4014});
+  c.d.CheminClasseur = c.d.Racine / "ouvert.zvq";
+  ChargerFeuille(c.d, 2);
+  c.d.FeuilleCourante.TITREGENERAL = "NON ENREGISTRE";
+  {
+    const editions::ClasseurMisDeCote mis(c.d);
+    TFexportExcelStats w(c.d);
+    w.montrerSelection = [](TFselectionFeuilles& s) {
+      s.montrerClasseurs = [](TFselectionClasseurs& b) { b.Cocher("autre.zvq"); };
+      s.FormShow();
+      s.Timer1Timer();
+      s.Cocher(1);
+      s.BTNfermerClick();
+    };
+    ASSERT_TRUE(w.FormShow());
+    c.messages.shown.clear();
+    w.BTNexportClick();
+    EXPECT_TRUE(c.messages.Contient(cp("Aucun élément n'est sélectionné.\rFermer la fenêtre?")));
+    w.BTNcocherEquipes->click();
+    c.messages.RepondreFichier(c.d.Racine / "TALVOexcel" / "statistiques.xlsx");
+    w.BTNexportClick();
+    EXPECT_TRUE(c.messages.Contient(cp("Terminé")));
+    EXPECT_TRUE(std::filesystem::exists(c.d.Racine / "TALVOexcel" / "statistiques.xlsx"));
+  }
+  EXPECT_EQ(c.d.CheminClasseur, c.d.Racine / "ouvert.zvq");
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 2);
+  EXPECT_EQ(c.d.FeuilleCourante.TITREGENERAL, "NON ENREGISTRE");
+  EXPECT_EQ(c.d.FeuilleCourante.GENREFEUILLE, 4014);
+  // no sheet ticked: said, and the window closes
+  TFexportExcelStats v(c.d);
+  v.montrerSelection = [](TFselectionFeuilles& s) {
+    s.montrerClasseurs = [](TFselectionClasseurs& b) { b.Cocher("autre.zvq"); };
+    s.FormShow();
+    s.Timer1Timer();
+    s.BTNfermerClick();
+  };
+  c.messages.shown.clear();
+  EXPECT_FALSE(v.FormShow());
+  EXPECT_TRUE(Avertit("Aucune feuille sélectionnée"));
 }
