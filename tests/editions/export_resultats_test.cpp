@@ -182,3 +182,23 @@ TEST_F(Export, StatisticsWorkbookReadBack) {
   EXPECT_FALSE(refus.ok);
   EXPECT_FALSE(refus.message.empty());
 }
+
+TEST_F(Export, ChosenSheetsOfTheOpenBinder) {
+  Feuille(1, "Un");
+  Feuille(2, "Deux");
+  c.d.CheminClasseur = c.d.Racine / "ouvert.zvq";
+  ChargerFeuille(c.d, 1);
+  DemandeExport demande;
+  demande.tag = 2;
+  demande.feuilles = {2, 77};
+  std::vector<std::string> rapport;
+  const auto xls = c.d.Racine / "choix.xls";
+  ASSERT_TRUE(ExporterPartiesSimples(c.d, demande, xls, rapport).ok);
+  EXPECT_EQ(rapport, (std::vector<std::string>{"recherche des doublons", "aucune partie en double"}));
+  std::string csv;
+  ASSERT_TRUE(LireFichier(c.d.Racine / "choix.csv", csv).ok);
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3);
+  EXPECT_EQ(csv.find(Licence(1, 0, 1)), std::string::npos);
+  EXPECT_NE(csv.find(Licence(2, 0, 1)), std::string::npos);
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);
+}

@@ -4,15 +4,15 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "core/accesseurs.h"
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
-#include "core/accesseurs.h"
 #include "editions/classeur_mis_de_cote.h"
 #include "editions/selection_feuilles.h"
 #include "editions/ui/TFchoixEditionFichesParties.h"
@@ -235,7 +235,8 @@ TEST_F(Fenetres, RecapKeysOfTheChosenSheets) {
             (std::vector<std::string>{"01750001 1", "01750001 2", "01750002 1", "99999999 2"}));
   EXPECT_EQ(editions::ClesEquipesResultats(c.d, {1, 2}),
             (std::vector<std::string>{"01750001_1", "01750002_1", "SANS NUMERO_1"}));
-  EXPECT_EQ(editions::ClesEquipesResultats(c.d, {1, 1}), (std::vector<std::string>{"01750001_1", "01750002_1"}));
+  EXPECT_EQ(editions::ClesEquipesResultats(c.d, {1, 1}),
+            (std::vector<std::string>{"01750001_1", "01750002_1"}));
 }
 
 TEST_F(Fenetres, StatisticsWindowOverChosenBinders) {

@@ -4,6 +4,7 @@
 
 #include "core/accesseurs.h"
 #include "core/feuille_courante.h"
+#include "core/tables_configuration.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
@@ -200,4 +201,51 @@ TEST_F(Fiche, DoublesJobWithoutDoublesDrawsNothing) {
   ChargerFeuille(c.d, 2);
   EXPECT_FALSE(EditerFichesPartiesDoubles(c.d, doc, {}, false));
   EXPECT_EQ(doc.NombrePages(), 0);
+}
+
+TEST_F(Fiche, CellsOfAMultiMatchPlan) {
+  CreerTablesConfiguration(c.d);
+  c.d.FeuilleCourante.IDrencontre = 555;
+  EnregistrerFeuille(c.d, 1);
+  test::FeuilleBuilder(c.d).Feuille(2, 300);
+  c.d.CDSpapmrOrdre.AppendRow({int32_t{0}, int32_t{1}, int32_t{1}, int32_t{1}, int32_t{2}, int32_t{555}});
+  Table& t = c.d.CDSpapmrElem;
+  for (int cellule = 1; cellule <= 5; ++cellule) {
+    const int r = t.AppendRow();
+    t.Set(r, "NRO_CADRE", int32_t{cellule});
+    t.Set(r, "PARTIE_RENCONTRE", int32_t{1});
+    t.Set(r, "PARTIE_PARTIE", int32_t{cellule + 1});
+    t.Set(r, "ARB_EQUIPE", int32_t{0});
+    t.Set(r, "ARBEXT_NOM", "DUPONT");
+    t.Set(r, "ARBEXT_PRENOM", "Jean");
+    t.Set(r, "HH", int32_t{14});
+    t.Set(r, "MN", int32_t{5});
+    t.Set(r, "TABLE", int32_t{cellule});
+  }
+  ChargerFeuille(c.d, 1);
+  c.d.FeuilleCourante.DATERENCONTRE = "05/10/2025";
+  EnregistrerFeuille(c.d, 1);
+  ChargerFeuille(c.d, 2);
+  DocumentApercu doc;
+  EditerFichesPartiesPAPMR(c.d, doc, {}, {0, false, false, {}});
+  ASSERT_EQ(doc.NombrePages(), 2);
+  const auto textes = [&doc](int page, const std::string& t) {
+    int n = 0;
+    for (const dessin::Operation& o : doc.OperationsPage(page)) n += o.texte == t;
+    return n;
+  };
+  EXPECT_EQ(textes(1, cp("PARTIE n°: 5 - PARTIE 6")), 1);
+  EXPECT_EQ(textes(2, cp("PARTIE n°: 4 - PARTIE 5")), 1);
+  EXPECT_EQ(textes(1, "05/10/2025  14:05"), 3);
+  EXPECT_EQ(textes(1, "Arbitre: DUPONT Jean"), 3);
+  EXPECT_EQ(textes(1, "Table: 3"), 1);
+  // the sheet current before the job is current again
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 2);
+  EXPECT_EQ(FeuilleDeRencontrePAPMR(c.d, 1), 1);
+  EXPECT_EQ(FeuilleDeRencontrePAPMR(c.d, 2), 0);
+  // blank cells keep the game's players but no header
+  EditerFichesPartiesPAPMR(c.d, doc, {}, {2, false, true, {}});
+  EXPECT_EQ(doc.NombrePages(), 5);
+  EXPECT_EQ(textes(1, "05/10/2025  14:05"), 0);
+  EXPECT_EQ(textes(1, "Arbitre: "), 1);
 }
