@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -287,4 +288,31 @@ TEST_F(Fenetres, StatisticsWindowOverChosenBinders) {
   c.messages.shown.clear();
   EXPECT_FALSE(v.FormShow());
   EXPECT_TRUE(Avertit("Aucune feuille sélectionnée"));
+}
+
+TEST_F(Fenetres, SinglesExportOfChosenSheetsWritesBothFilesAndSaysSo) {
+  Feuilles({300, 300});
+  for (int F : {1, 2}) test::FeuilleBuilder(c.d).Sur(F).Score(1, {"5", "5", "5"}, 1, 0);
+  c.d.CheminClasseur = c.d.Racine / "TALVOclasseur" / "saison.zvq";
+  TFexportResultats w(c.d);
+  w.Tag = 2;
+  ASSERT_TRUE(w.FormShow());
+  ASSERT_EQ(w.CLB1->count(), 2);
+  EXPECT_EQ(w.CLB1->item(1)->text(), "Feuille 2    (2)");
+  w.CLB1->item(0)->setCheckState(Qt::Checked);
+  w.CLB1->item(1)->setCheckState(Qt::Checked);
+  c.messages.RepondreFichier(std::nullopt);
+  w.BTNexportClick();
+  EXPECT_TRUE(Avertit("Le fichier ne peut pas être sauvegardé.\rAbandon"));
+  std::filesystem::create_directories(c.d.Racine / "TALVOcsv");
+  c.messages.RepondreFichier(c.d.Racine / "TALVOcsv" / "envoi");
+  w.BTNexportClick();
+  EXPECT_TRUE(std::filesystem::exists(c.d.Racine / "TALVOcsv" / "envoi.xls"));
+  EXPECT_TRUE(std::filesystem::exists(c.d.Racine / "TALVOcsv" / "envoi.csv"));
+  EXPECT_TRUE(c.messages.Contient(cp("Le fichier envoi.xls a été créé et sauvegardé pour vérification")));
+  // the players of the two sheets differ
+  const QStringList memo = w.Memo1->toPlainText().split('\n');
+  ASSERT_EQ(memo.size(), 2);
+  EXPECT_EQ(memo[0], "recherche des doublons");
+  EXPECT_EQ(memo[1], "aucune partie en double");
 }
