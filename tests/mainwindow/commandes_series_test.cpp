@@ -14,8 +14,11 @@
 #include "../../examples/classeur_exemple.h"
 #include "core/catalogue.h"
 #include "core/classeur.h"
+#include "core/feuille_courante.h"
 #include "core/tables_configuration.h"
 #include "editions/ui/TFeditions.h"
+#include "editions/ui/TFexportExcelStats.h"
+#include "editions/ui/TFexportResultats.h"
 #include "editions/ui/TFselectionFeuilles.h"
 #include "mainwindow/fenetre_fixture.h"
 #include "mainwindow/ui/BandeOnglets.h"
@@ -130,4 +133,39 @@ TEST_F(Series, GameSheetsOfTwoTickedSheetsArePrinted) {
     EXPECT_TRUE(pages[0].Contient("PARTIE n°: 1")) << i;
   }
   EXPECT_EQ(w->Bande().Actif(), 0);
+}
+
+TEST_F(Series, ExportOpenersGiveBackTheTabAndTheOpenBinder) {
+  std::vector<std::pair<int, int>> vus;  // tag, lines listed
+  series->montrerExportResultats = [&](TFexportResultats& f) { vus.push_back({f.Tag, f.CLB1->count()}); };
+  w->TongletsTabClick(2);
+  ASSERT_TRUE(w->Executer("SelectionExporterCSVClick"));
+  ASSERT_TRUE(w->Executer("ExporterCSV"));
+  EXPECT_EQ(vus, (std::vector<std::pair<int, int>>{{2, 4}, {1, 1}}));
+  EXPECT_EQ(w->Bande().Actif(), 2);
+  // the statistics read other binders into the tables: the open one comes back whole
+  const fs::path ouvert = d.CheminClasseur;
+  {
+    talvo::RecordingMessageService m;
+    TDATA e(root.path(), m);
+    CreerTablesClasseur(e);
+    talvo::exemple::ConstruireClasseurExemple(e, 1);
+    e.CheminClasseur = root.path() / "TALVOclasseur" / "autre.zvq";
+    ASSERT_TRUE(EnregistrerClasseur(e, 3));
+  }
+  int montres = 0;
+  series->montrerExportStats = [&](TFexportExcelStats&) {
+    ++montres;
+    d.CheminClasseur = root.path() / "TALVOclasseur" / "autre.zvq";
+    ASSERT_TRUE(ChargerClasseur(d));
+  };
+  messages.Repondre(talvo::MsgButton::No);
+  w->Executer("ExportauformatExcelpourstatistiques1Click");
+  EXPECT_EQ(montres, 0);
+  messages.Repondre(talvo::MsgButton::Yes);
+  w->Executer("ExportauformatExcelpourstatistiques1Click");
+  EXPECT_EQ(montres, 1);
+  EXPECT_EQ(d.CheminClasseur, ouvert);
+  EXPECT_EQ(NombreFeuilles(d), 4);
+  EXPECT_EQ(d.FeuilleCourante.IDFEUILLE, IdFeuilleOnglet(d, 3));
 }
