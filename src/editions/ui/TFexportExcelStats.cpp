@@ -12,6 +12,7 @@
 #include "editions/export_resultats.h"
 #include "editions/export_stats.h"
 #include "editions/ui/TFselectionFeuilles.h"
+#include "editions/ui/listes_cochees.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -26,9 +27,7 @@ QListWidget* Liste(QWidget* parent, QVBoxLayout* l, const char* nom, const QStri
   auto* liste = new QListWidget(parent);
   liste->setObjectName(nom);
   for (const std::string& t : items) {
-    auto* item = new QListWidgetItem(talvo::VersEcran(t), liste);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
+    AjouterLigneCochable(liste, talvo::VersEcran(t));
   }
   l->addWidget(liste);
   auto* b = new QHBoxLayout;
@@ -60,17 +59,7 @@ TFexportExcelStats::TFexportExcelStats(TDATA& d, QWidget* parent) : QDialog(pare
   setWindowTitle("Export vers Excel pour statistiques");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* l = new QVBoxLayout(this);
-  auto* barre = new QHBoxLayout;
-  BTNexport = new QToolButton(this);
-  BTNexport->setObjectName("BTNexport");
-  BTNexport->setText("exporter vers Excel");
-  BTNfermer = new QToolButton(this);
-  BTNfermer->setObjectName("BTNfermer");
-  BTNfermer->setText(QString::fromUtf8("Fermeture de la fenêtre"));
-  barre->addWidget(BTNexport);
-  barre->addWidget(BTNfermer);
-  barre->addStretch();
-  l->addLayout(barre);
+  BarreExport(this, l, QString::fromUtf8("exporter vers Excel"), &BTNexport, &BTNfermer);
   const auto& compos = ed::ElementsCompos();
   const auto& parties = ed::ElementsExport();
   CLBcompos =

@@ -10,6 +10,7 @@
 #include "core/tdata.h"
 #include "editions/export_resultats.h"
 #include "editions/selection_feuilles.h"
+#include "editions/ui/listes_cochees.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -21,24 +22,12 @@ TFexportResultats::TFexportResultats(TDATA& d, QWidget* parent) : QDialog(parent
   setWindowTitle(QString::fromUtf8("   Exporter les résultats"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* l = new QVBoxLayout(this);
-  auto* barre = new QHBoxLayout;
-  BTNexport = new QToolButton(this);
-  BTNexport->setObjectName("BTNexport");
-  BTNexport->setText(QString::fromUtf8("exporter les résultats"));
-  BTNfermer = new QToolButton(this);
-  BTNfermer->setObjectName("BTNfermer");
-  BTNfermer->setText(QString::fromUtf8("Fermeture de la fenêtre"));
-  barre->addWidget(BTNexport);
-  barre->addWidget(BTNfermer);
-  barre->addStretch();
-  l->addLayout(barre);
+  BarreExport(this, l, QString::fromUtf8("exporter les résultats"), &BTNexport, &BTNfermer);
   l->addWidget(new QLabel(QString::fromUtf8("Sélectionnez les éléments à exporter"), this));
   CLB2 = new QListWidget(this);
   CLB2->setObjectName("CLB2");
   for (const std::string& e : ed::ElementsExport()) {
-    auto* item = new QListWidgetItem(talvo::VersEcran(e), CLB2);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
+    AjouterLigneCochable(CLB2, talvo::VersEcran(e));
   }
   l->addWidget(CLB2);
   Panel1 = new QLabel(this);
@@ -81,9 +70,7 @@ bool TFexportResultats::FormShow() {
     }
   }
   for (const std::string& t : lignes) {
-    auto* item = new QListWidgetItem(talvo::VersEcran(t), CLB1);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
+    AjouterLigneCochable(CLB1, talvo::VersEcran(t));
   }
   verrou_ = true;
   for (int i = 0; i < CLB2->count(); ++i) CLB2->item(i)->setCheckState(i <= 5 ? Qt::Checked : Qt::Unchecked);

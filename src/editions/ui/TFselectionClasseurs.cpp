@@ -7,6 +7,7 @@
 
 #include "core/tdata.h"
 #include "editions/selection_feuilles.h"
+#include "editions/ui/listes_cochees.h"
 #include "platform/ui/texte_ecran.h"
 
 TFselectionClasseurs::TFselectionClasseurs(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
@@ -39,9 +40,7 @@ void TFselectionClasseurs::FormShow() {
   CLB1->clear();
   relatifs_ = talvo::editions::ClasseursDuDossier(d_);
   for (const std::string& r : relatifs_) {
-    auto* item = new QListWidgetItem(talvo::VersEcran(r), CLB1);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
+    AjouterLigneCochable(CLB1, talvo::VersEcran(r));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "core/tdata.h"
 #include "editions/document.h"
 #include "editions/ui/TFselectionClasseurs.h"
+#include "editions/ui/listes_cochees.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -73,9 +74,7 @@ void TFselectionFeuilles::Timer1Timer() {
   propagation_ = true;
   CLBfeuilles->clear();
   for (const auto& l : lignes_) {
-    auto* item = new QListWidgetItem(talvo::VersEcran(l.texte), CLBfeuilles);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
+    QListWidgetItem* item = AjouterLigneCochable(CLBfeuilles, talvo::VersEcran(l.texte));
     item->setBackground(l.classeur ? QColor(Qt::black) : talvo::editions::CouleurStockee(l.couleur));
     item->setForeground(l.classeur ? QColor(Qt::white) : QColor(Qt::black));
   }
