@@ -2,6 +2,7 @@
 // takes it over).
 #include <xlsxwriter.h>
 
+#include <string>
 #include <system_error>
 
 #include "editions/export_stats.h"
@@ -26,6 +27,22 @@ lxw_error Feuille(lxw_workbook* w, const char* nom, const GrilleTextes& g) {
   return LXW_NO_ERROR;
 }
 
+// The reason in the user's words.
+std::string Raison(lxw_error e) {
+  switch (e) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+      return cp("le fichier ne peut pas être créé dans ce dossier");
+    case LXW_ERROR_CREATING_TMPFILE:
+      return cp("aucun fichier temporaire ne peut être créé");
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+      return cp("la mémoire manque");
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+      return cp("l'écriture sur le disque a échoué");
+    default:
+      return cp("erreur d'écriture n° ") + std::to_string(static_cast<int>(e));
+  }
+}
+
 }  // namespace
 
 Status EcrireClasseurStats(const std::filesystem::path& chemin, const FeuillesStats& s) {
@@ -42,7 +59,7 @@ Status EcrireClasseurStats(const std::filesystem::path& chemin, const FeuillesSt
   if (e == LXW_NO_ERROR) e = fin;
   if (e != LXW_NO_ERROR) {
     std::filesystem::remove(temporaire, ec);
-    return Status::Fail(lxw_strerror(e));
+    return Status::Fail(Raison(e));
   }
   std::filesystem::rename(temporaire, chemin, ec);
   if (ec) {

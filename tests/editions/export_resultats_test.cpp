@@ -180,7 +180,7 @@ TEST_F(Export, StatisticsWorkbookReadBack) {
   // a workbook that cannot be written says why
   const Status refus = EcrireClasseurStats(c.d.Racine / "absent" / "s.xlsx", s);
   EXPECT_FALSE(refus.ok);
-  EXPECT_FALSE(refus.message.empty());
+  EXPECT_EQ(refus.message, cp("le fichier ne peut pas être créé dans ce dossier"));
 }
 
 TEST_F(Export, ChosenSheetsOfTheOpenBinder) {
