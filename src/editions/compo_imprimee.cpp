@@ -23,7 +23,6 @@ using dessin::EcrireDansCadre;
 
 namespace {
 
-QColor CouleurStockee(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 const QColor kGrisGeneral(212, 212, 212), kGrisPro(221, 221, 221);
 
 void Police(Canevas& c, double taille, bool gras = false) {
@@ -458,22 +457,6 @@ std::string LigneEquipes(TDATA& d) {
   return Rogner(s) == "/" ? std::string() : s;
 }
 
-namespace {
-
-void MiseEnPage(DocumentApercu& doc) {
-  doc.Effacer();
-  doc.DebutMiseAJour();
-  doc.DefinirPapier(Papier::A4);
-  doc.DefinirOrientation(false);
-}
-
-void FinDocument(DocumentApercu& doc) {
-  doc.FinMiseAJour();
-  doc.PremierePage();
-}
-
-}  // namespace
-
 void EditerFicheComposition(TDATA& d, TcompoJoueurs& compo, DocumentApercu& doc, int code, int joueurs,
                             int mode, bool toutesFeuilles) {
   if (!toutesFeuilles) {
@@ -481,7 +464,7 @@ void EditerFicheComposition(TDATA& d, TcompoJoueurs& compo, DocumentApercu& doc,
   }
   const std::string rencontre = LigneEquipes(d);
   const std::string& titre = d.FeuilleCourante.TITREGENERAL;
-  if (!toutesFeuilles) MiseEnPage(doc);
+  if (!toutesFeuilles) DebutDocument(doc, Papier::A4, false);
   if (mode == COMPO_A5) {
     doc.DefinirPapier(Papier::A5);
     doc.DefinirOrientation(true);
@@ -525,7 +508,7 @@ void EditerFichesCompositionSousEquipes(TDATA& d, TcompoJoueurs& compo, Document
   const int pages = std::max(2, Traits(code).blocs);
   const std::string rencontre = LigneEquipes(d);
   if (!toutesFeuilles) {
-    MiseEnPage(doc);
+    DebutDocument(doc, Papier::A4, false);
     doc.copies = 1;
   }
   for (int i = 1; i <= pages; ++i) {

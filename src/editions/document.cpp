@@ -21,6 +21,21 @@ QSizeF Dimensions(Papier p) {
   return {210, 297};
 }
 
+constexpr double kMarge = 12.7;  // half an inch
+
+void DessinerLegendes(const Legendes& l, dessin::Canevas& c, double largeur, double y1, double y2) {
+  if (!l.visible) return;
+  dessin::Police p;
+  p.taille = l.taille;
+  c.DefinirPolice(p);
+  c.DefinirPlume({dessin::StylePlume::Vide});
+  c.DefinirBrosse(dessin::StyleBrosse::Vide);
+  const double x1 = kMarge, x2 = largeur - kMarge;
+  c.TexteCadre(l.gauche, x1, y1, x2, y2, dessin::TX_GAUCHE | dessin::TX_MILIEU);
+  c.TexteCadre(l.centre, x1, y1, x2, y2, dessin::TX_CENTRE | dessin::TX_MILIEU);
+  c.TexteCadre(l.droite, x1, y1, x2, y2, dessin::TX_DROITE | dessin::TX_MILIEU);
+}
+
 }  // namespace
 
 double LargeurPapier(Papier p, bool paysage) {
@@ -43,6 +58,7 @@ DocumentApercu::DocumentApercu() = default;
 void DocumentApercu::Effacer() {
   pages_.clear();
   courante_ = 0;
+  entete = pied = Legendes{};
 }
 
 void DocumentApercu::FinMiseAJour() {
@@ -127,6 +143,59 @@ void DocumentApercu::Dessiner(int page, dessin::Canevas& c) const {
         break;
     }
   }
+  const double largeur = LargeurPapier(PapierPage(page), PaysagePage(page));
+  const double hauteur = HauteurPapier(PapierPage(page), PaysagePage(page));
+  DessinerLegendes(entete, c, largeur, 3, kMarge);
+  DessinerLegendes(pied, c, largeur, hauteur - kMarge, hauteur - 3);
+}
+
+double DocumentApercu::ImprimerGrille(const GrilleTextes& grille, double x, double y, double largeur,
+                                      double taille) {
+  if (grille.empty()) return y;
+  size_t colonnes = 0;
+  for (const auto& l : grille) colonnes = std::max(colonnes, l.size());
+  if (colonnes == 0) return y;
+  dessin::Canevas& c0 = Canevas();
+  dessin::Police police;
+  police.taille = taille;
+  c0.DefinirPolice(police);
+  // each column as wide as its widest text plus a little air, then all scaled to the width
+  std::vector<double> l(colonnes, 1.0);
+  for (const auto& ligne : grille)
+    for (size_t j = 0; j < ligne.size(); ++j) l[j] = std::max(l[j], c0.LargeurTexte(ligne[j]) + 2);
+  double total = 0;
+  for (double v : l) total += v;
+  for (double& v : l) v = v * largeur / total;
+  const double h = c0.HauteurTexte("Xg") + 1.5;
+  const double haut = y;
+  const auto rang = [&](const std::vector<std::string>& ligne, double yy, bool titre) {
+    dessin::Canevas& c = Canevas();
+    police.gras = titre;
+    c.DefinirPolice(police);
+    c.DefinirPlume({dessin::StylePlume::Plein, Qt::black, 1});
+    c.DefinirBrosse(dessin::StyleBrosse::Vide);
+    double xx = x;
+    for (size_t j = 0; j < colonnes; ++j) {
+      c.Rectangle(xx, yy, xx + l[j], yy + h);
+      if (j < ligne.size())
+        c.TexteCadre(ligne[j], xx, yy, xx + l[j], yy + h,
+                     dessin::TX_GAUCHE | dessin::TX_MILIEU | dessin::TX_ELLIPSE | dessin::TX_DECOUPE, 0.7);
+      xx += l[j];
+    }
+  };
+  rang(grille[0], y, true);
+  y += h;
+  for (size_t i = 1; i < grille.size(); ++i) {
+    if (y + h > HauteurPageMm() - kMarge) {
+      NouvellePage();
+      y = haut;
+      rang(grille[0], y, true);
+      y += h;
+    }
+    rang(grille[i], y, false);
+    y += h;
+  }
+  return y;
 }
 
 void DocumentApercu::AllerPage(int page) {
@@ -139,6 +208,20 @@ void DocumentApercu::AllerPage(int page) {
 
 void DocumentApercu::ZoomPlus() { zoom_ = std::min(kZoomMax, zoom_ + kPasZoom); }
 void DocumentApercu::ZoomMoins() { zoom_ = std::max(kZoomMin, zoom_ - kPasZoom); }
+
+void DebutDocument(DocumentApercu& doc, Papier p, bool paysage) {
+  doc.Effacer();
+  doc.DebutMiseAJour();
+  doc.DefinirPapier(p);
+  doc.DefinirOrientation(paysage);
+}
+
+void FinDocument(DocumentApercu& doc) {
+  doc.FinMiseAJour();
+  doc.PremierePage();
+}
+
+QColor CouleurStockee(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
 double LigneSuivante(DocumentApercu& doc, double y) {
   if (y + 6 > doc.HauteurPageMm()) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "drawing/canevas.h"
@@ -25,6 +26,17 @@ class CanevasPage : public dessin::CanevasEnregistreur {
  protected:
   void FaireImage(const QImage& image, const QRectF& r, const std::string& nom) override;
 };
+
+// Captions of the header or footer of every page: left, centre and right (Arial 12 pt, within the
+// half-inch margin).
+struct Legendes {
+  bool visible = false;
+  std::string gauche, centre, droite;
+  double taille = 12;
+};
+
+// A grid of texts printed by rows; the first row holds the column titles.
+using GrilleTextes = std::vector<std::vector<std::string>>;
 
 struct ResultatImpression {
   int pages = 0;   // pages sent
@@ -80,6 +92,15 @@ class DocumentApercu {
   void ZoomMoins();
   static constexpr int kPasZoom = 20, kZoomMin = 10, kZoomMax = 800, kZoomInitial = 80;
 
+  // Header and footer of every page, drawn when a page is drawn (so that a page count set once the
+  // drawing ends shows on every page). Emptied and hidden by Effacer.
+  Legendes entete, pied;
+
+  // Prints the grid from (x, y), its columns sized to their texts and scaled to the width, rows
+  // continued on new pages (titles repeated at y) when they would pass the page less the margin.
+  // Returns the y under the last row.
+  double ImprimerGrille(const GrilleTextes& grille, double x, double y, double largeur, double taille = 8);
+
   // Printer settings handed over by the documents.
   int copies = 1;
   bool duplex = false;  // two-sided along the short edge
@@ -108,6 +129,14 @@ class Imprimante {
   virtual ResultatImpression Imprimer(const DocumentApercu& doc, int de, int a, int echelle,
                                       const std::function<void(int, int)>& progression) = 0;
 };
+
+// A document started from no page: cleared, its update begun, the paper and orientation set.
+void DebutDocument(DocumentApercu& doc, Papier p, bool paysage);
+// Its update ended, on the first page.
+void FinDocument(DocumentApercu& doc);
+
+// Colour of a stored tab colour (red in the low byte).
+QColor CouleurStockee(int v);
 
 // The next text line of a list document: y + 6 mm, or a new page and 30 when y + 6 passes the page.
 double LigneSuivante(DocumentApercu& doc, double y);

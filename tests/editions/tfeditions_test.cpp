@@ -110,7 +110,7 @@ TEST_F(Fenetre, TagOneKeepsTheCallersPagesOtherTagsClear) {
 
 TEST_F(Fenetre, DocumentsNotAvailableSaySo) {
   Feuilles({4014});
-  for (int tag : {5, 20, 30, 10000, 1000000}) {
+  for (int tag : {22, 23, 35, 37, 38}) {
     c.messages.shown.clear();
     w.Tag = tag;
     w.Timer1Timer();

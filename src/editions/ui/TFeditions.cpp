@@ -18,8 +18,10 @@
 #include "core/tdata.h"
 #include "editions/diapo.h"
 #include "editions/impression.h"
+#include "editions/listes_imprimees.h"
 #include "editions/ui/ApercuPages.h"
 #include "editions/ui/ImprimanteQt.h"
+#include "editions/ui/TFchoixEditionFichesParties.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -39,22 +41,14 @@ QToolButton* Bouton(QWidget* parent, QLayout* l, const char* nom, const QString&
 // Tags of documents drawn by routines that this window does not hold yet.
 bool DocumentPrevu(int tag) {
   switch (tag) {
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 20:
     case 22:
     case 23:
-    case 30:
     case 35:
     case 37:
     case 38:
       return true;
     default:
-      return tag >= 10000 && tag <= 1000000;
+      return false;
   }
 }
 
@@ -66,7 +60,7 @@ TFeditions::TFeditions(TDATA& d, QWidget* parent) : QDialog(parent), d_(d), comp
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setWindowState(Qt::WindowMaximized);
 
-  auto* barre = new QWidget(this);
+  auto* barre = barre_ = new QWidget(this);
   barre->setObjectName("myToolBar");
   barre->setAutoFillBackground(true);
   QPalette pal = barre->palette();
@@ -207,7 +201,137 @@ void TFeditions::ChoisirEdition() {
     if (!editionToutesFeuilles) MettreAJourBoutonsApercu();
     return;
   }
-  if (DocumentPrevu(Tag)) DocumentAbsent();
+  switch (Tag) {
+    case 5:
+      FichesPartiesDoubles();
+      return;
+    case 6:
+      EditerReglesComposition(d_, doc_, codeOrga);
+      break;
+    case 7:
+      AppliquerNombreExemplaires(28);
+      doc_.Effacer();
+      doc_.DebutMiseAJour();
+      doc_.DefinirPapier(Papier::A4);
+      doc_.DefinirOrientation(true);
+      doc_.ImprimerGrille(grilleIdentifiants, 10, 22, 277);
+      doc_.FinMiseAJour();
+      doc_.PremierePage();
+      doc_.entete.visible = true;
+      doc_.entete.centre = talvo::cp("Récupération des identifiants");
+      break;
+    case 8:
+      FichesPartiesChoix();
+      return;
+    case 9:
+    case 10:
+      FichesPartiesSerie(Tag == 10);
+      return;
+    case 20:
+      AppliquerNombreExemplaires(29);
+      EditerListeCodesFeuilles(d_, doc_);
+      break;
+    case 30:
+      AppliquerNombreExemplaires(30);
+      EditerListeArbitresNonJoueurs(d_, doc_);
+      break;
+    default:
+      if (Tag >= 10000 && Tag <= 1000000) {
+        AppliquerNombreExemplaires(27);
+        EditerFeuilleDeFrais(d_, doc_, textesFrais);
+        break;
+      }
+      if (DocumentPrevu(Tag)) DocumentAbsent();
+      return;
+  }
+  doc_.copies = Tag == 6 ? 1 : nbExemplaires;
+  MettreAJourBoutonsApercu();
+}
+
+talvo::editions::ContexteFiche TFeditions::Contexte() const {
+  talvo::editions::ContexteFiche k;
+  k.classeurHyper = onglets.classeurHyper ? onglets.classeurHyper() : 0;
+  return k;
+}
+
+TFchoixEditionFichesParties& TFeditions::ChoixFiches() {
+  if (!choixFiches_) choixFiches_ = new TFchoixEditionFichesParties(d_, this);
+  return *choixFiches_;
+}
+
+bool TFeditions::MontrerChoixFiches() {
+  TFchoixEditionFichesParties& c = ChoixFiches();
+  c.Tag = 0;
+  if (montrerChoixFiches)
+    montrerChoixFiches(c);
+  else
+    c.exec();
+  return c.Tag == 1;
+}
+
+void TFeditions::FichesPartiesChoix() {
+  using namespace talvo::editions;
+  if (!MontrerChoixFiches()) {
+    reject();
+    return;
+  }
+  const TFchoixEditionFichesParties& c = ChoixFiches();
+  if (c.Selection() == 1) {
+    // a selection keeps the counter
+    EditerFichesPartiesSelection(d_, doc_, Contexte(), c.Numeros(), c.Inverse(), c.A6());
+  } else {
+    AppliquerNombreExemplaires(7);
+    const int mode = c.Selection() == 2 ? (c.Inverse() ? FICHES_VIERGES_INVERSE : FICHES_VIERGES_ORDRE)
+                     : c.Inverse()      ? (c.SansDoubles() ? FICHES_INVERSE_SANS_DOUBLES : FICHES_INVERSE)
+                                        : (c.SansDoubles() ? FICHES_ORDRE_SANS_DOUBLES : FICHES_ORDRE);
+    EditerFichesPartiesFeuille(d_, doc_, Contexte(), mode, c.A6());
+  }
+  doc_.copies = nbExemplaires;
+  MettreAJourBoutonsApercu();
+}
+
+void TFeditions::FichesPartiesSerie(bool inverse) {
+  using namespace talvo::editions;
+  barre_->hide();
+  EditerFichesPartiesFeuille(d_, doc_, Contexte(), inverse ? FICHES_INVERSE : FICHES_ORDRE,
+                             ChoixFiches().A6());
+  MettreAJourBoutonsApercu();
+  nbExemplaires = 1;
+  Imprimer(1, doc_.NombrePages());
+  barre_->show();
+  if (isVisible()) reject();
+}
+
+void TFeditions::FichesPartiesDoubles() {
+  AppliquerNombreExemplaires(6);
+  if (!talvo::editions::EditerFichesPartiesDoubles(d_, doc_, Contexte(), formatDoubles == 1)) {
+    d_.Messages.Avertir("Aucun double pour ce type de feuille");
+    MettreAJourBoutonsApercu();
+    return;
+  }
+  doc_.copies = nbExemplaires;
+  MettreAJourBoutonsApercu();
+}
+
+void TFeditions::EditerRecapitulatifCompositions(const std::vector<std::string>& cles) {
+  AppliquerNombreExemplaires(33);
+  talvo::editions::EditerRecapitulatifCompositions(d_, doc_, cles);
+  doc_.copies = nbExemplaires;
+  MettreAJourBoutonsApercu();
+}
+
+void TFeditions::EditerFichesPartiesPAPMR() {
+  TFchoixEditionFichesParties& c = ChoixFiches();
+  c.ChoisirA4();
+  if (!MontrerChoixFiches()) {
+    reject();
+    return;
+  }
+  AppliquerNombreExemplaires(22);
+  talvo::editions::ChoixFichesPlan choix{c.Selection(), c.Inverse(), c.A6(), c.Numeros()};
+  talvo::editions::EditerFichesPartiesPAPMR(d_, doc_, Contexte(), choix);
+  doc_.copies = nbExemplaires;
+  MettreAJourBoutonsApercu();
 }
 
 void TFeditions::EditionToutesFeuilles() {

@@ -8,9 +8,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "drawing/frais_pdf.h"
 #include "editions/compo_imprimee.h"
 #include "editions/document.h"
+#include "editions/fiches_parties.h"
 #include "editions/ui/ImprimanteQt.h"
 
 class QLabel;
@@ -20,6 +23,7 @@ class QSpinBox;
 class QTimer;
 class QToolButton;
 class ApercuPages;
+class TFchoixEditionFichesParties;
 class TDATA;
 
 // The sheet tabs of the main window, as the job over every tab uses them.
@@ -42,6 +46,9 @@ class TFeditions : public QDialog {
   int modeCompo = 0;
   std::string codeOrga;
   int formatDoubles = 0;
+  // What the callers of the expense sheet and the match-identifier grid hand over.
+  talvo::dessin::TextesFrais textesFrais;
+  talvo::editions::GrilleTextes grilleIdentifiants;
   int nbExemplaires = 1;
   bool editionToutesFeuilles = false;
   int echelleImprimante = 100;  // printer scale setting of the main window
@@ -59,6 +66,15 @@ class TFeditions : public QDialog {
   void AppliquerNombreExemplaires(int edition);
   void MettreAJourBoutonsApercu();
   void ChoisirEdition();
+
+  // Documents drawn by their callers before showing the window with Tag 1.
+  void EditerRecapitulatifCompositions(const std::vector<std::string>& cles);
+  void EditerFichesPartiesPAPMR();
+
+  // The options dialog of the game sheets (created once); shown modally by default, tests give
+  // their own. Its Tag says confirmed (1) or abandoned (0).
+  TFchoixEditionFichesParties& ChoixFiches();
+  std::function<void(TFchoixEditionFichesParties&)> montrerChoixFiches;
 
   // Handlers
   void Timer1Timer();
@@ -101,6 +117,11 @@ class TFeditions : public QDialog {
  private:
   void Imprimer(int de, int a);
   void EditionToutesFeuilles();
+  void FichesPartiesChoix();
+  void FichesPartiesSerie(bool inverse);
+  void FichesPartiesDoubles();
+  bool MontrerChoixFiches();
+  talvo::editions::ContexteFiche Contexte() const;
   void DocumentAbsent();
   void MontrerPage();
   bool DialogueImpression(QPrinter& p);
@@ -111,4 +132,6 @@ class TFeditions : public QDialog {
   talvo::editions::ChoixImprimante propres_;
   talvo::editions::ChoixImprimante* choix_ = &propres_;
   talvo::editions::ResultatImpression derniere_;
+  TFchoixEditionFichesParties* choixFiches_ = nullptr;
+  QWidget* barre_ = nullptr;
 };

@@ -33,6 +33,7 @@
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "mainwindow/ui/commandes_reglages.h"
 #include "mainwindow/ui/commandes_saisie.h"
+#include "mainwindow/ui/commandes_series.h"
 #include "mainwindow/ui/commandes_signatures.h"
 #include "mainwindow/ui/commandes_touches.h"
 #include "mainwindow/ui/icones_theme.h"
@@ -284,6 +285,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesDoubles>();
   Ajouter<CommandesCorrections>();
   Ajouter<CommandesTouches>();
+  Ajouter<CommandesSeries>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }

@@ -1,0 +1,48 @@
+#pragma once
+// Commands on a selection of the open binder's sheets and the binder tools: the prints of a series
+// of sheets, the recapitulations of compositions and results, the singles export of chosen binders
+// or sheets and the statistics workbook.
+#include <QObject>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "mainwindow/ui/hote_commandes.h"
+
+class TFeditions;
+class TFexportExcelStats;
+class TFexportResultats;
+class TFselectionFeuilles;
+
+class CommandesSeries : public QObject {
+  Q_OBJECT
+
+ public:
+  CommandesSeries(TDATA& d, HoteCommandes& h);
+
+  void Enregistrer(RegistreCommandes& commandes);
+
+  // How each window is shown (modally by default; tests give their own).
+  std::function<void(TFselectionFeuilles&)> montrerSelection;
+  std::function<void(TFexportResultats&)> montrerExportResultats;
+  std::function<void(TFexportExcelStats&)> montrerExportStats;
+
+  // kind 1 to 7: the sheet prints; 8 and 9: the game sheets in sheet and reverse order.
+  void ImprimerSelectionFeuilles(int genre);
+  void recapitulatifComposEquipesClick();
+  void RecapitulatifResultatsFeuillesClick();
+  void ExporterCSV();
+  void SelectionExporterCSVClick();
+  void ExportauformatExcelpourstatistiques1Click();
+
+ private:
+  // The sheet picker over the open binder: the sheets ticked, or nothing when it was cancelled or
+  // none was ticked (said).
+  std::optional<std::vector<int>> ChoisirFeuilles();
+  TFeditions& Editions();
+  void MontrerExportResultats(int tag);
+  void MontrerEditions(TFeditions& e);
+
+  TDATA& d_;
+  HoteCommandes& h_;
+};
