@@ -6,6 +6,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/atomic_file.h"
+#include "platform/cp1252.h"
 
 namespace talvo {
 
@@ -67,6 +68,15 @@ std::optional<ProfilConnexion> ProfilParDefaut(TDATA& d, Profil p, CoffreSecrets
     trouve = c;
   }
   return trouve;
+}
+
+std::optional<std::string> MotDePasseConnexion(TDATA& d, const ProfilConnexion& p) {
+  if (!p.motDePasse.aDemander) return p.motDePasse.valeur;
+  QuestionTexte q;
+  q.caption = cp("Mot de passe");
+  q.invite = cp("Mot de passe de ") + p.login + "@" + p.serveur + " :";
+  q.masque = true;
+  return d.Messages.Demander(q);
 }
 
 }  // namespace talvo

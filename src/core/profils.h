@@ -33,4 +33,8 @@ std::optional<ProfilConnexion> LireProfil(TDATA& d, Profil p, std::string_view s
 // The profile marked default; nothing when none is, or several are.
 std::optional<ProfilConnexion> ProfilParDefaut(TDATA& d, Profil p, CoffreSecrets& coffre);
 
+// The password of a connection at the time of use: the stored one, or asked of the user in a masked
+// box (and not kept) when the store has none; nothing when the user cancels.
+std::optional<std::string> MotDePasseConnexion(TDATA& d, const ProfilConnexion& p);
+
 }  // namespace talvo

@@ -19,11 +19,18 @@ Status LireImageRegles(std::string_view octets, const Table& modele, Table& lu) 
                 (attendu[i].kind == FieldKind::Integer && trouve[i].kind == FieldKind::AutoInc));
   }
   if (!conforme) return Status::Fail(cp("ce fichier n'est pas un fichier de règles de composition"));
-  for (int r = 0; r < image.RowCount(); ++r) {
-    std::vector<Value> ligne;
-    ligne.reserve(attendu.size());
-    for (int c = 0; c < image.FieldCount(); ++c) ligne.push_back(image.Get(r, c));
-    lu.AppendRow(std::move(ligne));
+  bool memes = true;
+  for (size_t i = 0; i < attendu.size(); ++i) memes = memes && attendu[i].kind == trouve[i].kind;
+  if (memes) {
+    // the image's rows as they are, under the layout's indexes
+    lu = std::move(image);
+  } else {
+    for (int r = 0; r < image.RowCount(); ++r) {
+      std::vector<Value> ligne;
+      ligne.reserve(attendu.size());
+      for (int c = 0; c < image.FieldCount(); ++c) ligne.push_back(image.Get(r, c));
+      lu.AppendRow(std::move(ligne));
+    }
   }
   lu.First();
   return Status::Ok();

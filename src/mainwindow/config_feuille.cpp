@@ -25,16 +25,6 @@ std::optional<int> PremierEntier(const std::string& s) {
   return v;
 }
 
-// A whole integer once trimmed: an optional "-" and digits.
-bool EstEntier(const std::string& s) {
-  const std::string t = Rogner(s);
-  const size_t debut = !t.empty() && t[0] == '-' ? 1 : 0;
-  if (t.size() == debut || t.size() - debut > 9) return false;
-  for (size_t i = debut; i < t.size(); ++i)
-    if (t[i] < '0' || t[i] > '9') return false;
-  return true;
-}
-
 void Supprimer(const fs::path& p) {
   std::error_code ec;
   fs::remove(p, ec);
@@ -130,7 +120,7 @@ void RegleComptage(MessageService& m, SaisieConfig& s) {
 int VerifierSaisieConfig(MessageService& m, SaisieConfig& s) {
   const std::optional<int> heure = PremierEntier(s.heure);
   const std::optional<int> minutes = PremierEntier(s.minutes);
-  const bool pointsEntier = EstEntier(s.points);
+  const bool pointsEntier = EntierStrict(s.points).has_value();
   const struct {
     bool refus;
     const char* texte;

@@ -27,29 +27,20 @@ void RemplirDepuisStocke(TDATA& d, int r, LigneDefaut& l, bool entier) {
   std::string division = Texte(t, r, "DIVISIONZUNO");
   if (!entier && division.find(" ** ") != std::string::npos) division = TexteAvant(" ** ", division);
   l[1] = division;
-  l[2] = Texte(t, r, "POULEZUNO");
-  l[3] = Texte(t, r, "DIVISIONRENCONTRE");
   const int code = EntierDe(t.Get(r, "CODEFEUILLE"));
   l[4] = OrdrePartiesCode(code);
   l[5] = std::to_string(code);
-  l[6] = Texte(t, r, "COULEURFEUILLE");
-  l[7] = Texte(t, r, "DECALAGEDATE");
-  l[8] = Texte(t, r, "HEURERENCONTRE");
-  l[9] = Texte(t, r, "MINUTESRENCONTRE");
-  l[10] = Texte(t, r, "IDDIVISION");
-  l[11] = Texte(t, r, "IDPOULE");
-  l[12] = Texte(t, r, "COMPTAGE");
-  l[13] = Texte(t, r, "MANCHESGAGNANTES");
-  l[14] = Texte(t, r, "POINTSRENCONTRE");
+  // the columns that show a stored field as it is
+  static const std::pair<int, const char*> kDirectes[] = {
+      {2, "POULEZUNO"},      {3, "DIVISIONRENCONTRE"}, {6, "COULEURFEUILLE"},   {7, "DECALAGEDATE"},
+      {8, "HEURERENCONTRE"}, {9, "MINUTESRENCONTRE"},  {10, "IDDIVISION"},      {11, "IDPOULE"},
+      {12, "COMPTAGE"},      {13, "MANCHESGAGNANTES"}, {14, "POINTSRENCONTRE"}, {17, "TITREGENERAL"},
+      {18, "SCOREACQUIS"},   {19, "IDORGA"},           {20, "LIBEQUIPE"},       {21, "IDCONFIG"},
+      {22, "IDEQUIPE"}};
+  for (const auto& [colonne, champ] : kDirectes) l[static_cast<size_t>(colonne)] = Texte(t, r, champ);
   l[15].clear();
   const int sexe = EntierDe(t.Get(r, "SEXE"));
   l[16] = sexe >= 0 && sexe <= 2 && !t.IsNull(r, t.FieldIndex("SEXE")) ? cp(kSexes[sexe]) : std::string();
-  l[17] = Texte(t, r, "TITREGENERAL");
-  l[18] = Texte(t, r, "SCOREACQUIS");
-  l[19] = Texte(t, r, "IDORGA");
-  l[20] = Texte(t, r, "LIBEQUIPE");
-  l[21] = Texte(t, r, "IDCONFIG");
-  l[22] = Texte(t, r, "IDEQUIPE");
 }
 
 }  // namespace

@@ -168,6 +168,23 @@ TEST_F(Reglages, PasswordsLiveInTheStoreOnly) {
   EXPECT_EQ(coffre.entrees.size(), 1u);
 }
 
+TEST_F(Reglages, WithoutAStoreThePasswordIsAskedMaskedAtUse) {
+  coffre.disponible = false;
+  talvo::OuvrirProfils(d, Profil::Ftp, coffre);
+  AjouterProfil(d, Profil::Ftp, "ftp.club.fr", true, coffre, "perdu");
+  EXPECT_EQ(Octets("ftp.kcfg").find("perdu"), std::string::npos);
+  const auto p = talvo::ProfilParDefaut(d, Profil::Ftp, coffre);
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(p->motDePasse.aDemander);
+  messages.RepondreTexte("tape");
+  EXPECT_EQ(talvo::MotDePasseConnexion(d, *p), "tape");
+  ASSERT_EQ(messages.textesDemandes.size(), 1u);
+  EXPECT_TRUE(messages.textesDemandes[0].masque);
+  EXPECT_EQ(messages.textesDemandes[0].invite, "Mot de passe de moi@ftp.club.fr :");
+  messages.RepondreTexte(std::nullopt);
+  EXPECT_FALSE(talvo::MotDePasseConnexion(d, *p));
+}
+
 TEST_F(Reglages, DeletingAProfileAsksAndForgetsItsPassword) {
   for (Profil k : {Profil::Proxy, Profil::Ftp}) {
     talvo::OuvrirProfils(d, k, coffre);

@@ -24,6 +24,19 @@
 
 using talvo::cp;
 
+namespace {
+
+// A window of the command made, shown modally with the timer stopped, and destroyed.
+template <class W, class... A>
+void Modal(HoteCommandes& h, A&&... a) {
+  h.SansTimer([&] {
+    W f(a..., &h.Fenetre());
+    f.exec();
+  });
+}
+
+}  // namespace
+
 CommandesConfiguration::CommandesConfiguration(TDATA& d, HoteCommandes& h)
     : QObject(&h.Fenetre()), coffre(&talvo::CoffreSecrets::Systeme()), d_(d), h_(h) {
   auto* f10 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10), &h.Fenetre());
@@ -55,12 +68,7 @@ void CommandesConfiguration::Enregistrer(RegistreCommandes& c) {
   c.AVenir("MenuCfgReglesCompoEquipesClick");
 }
 
-void CommandesConfiguration::Formatagedesnomsdefichiers1Click() {
-  h_.SansTimer([&] {
-    TFcfgNomsFichiers f(d_, &h_.Fenetre());
-    f.exec();
-  });
-}
+void CommandesConfiguration::Formatagedesnomsdefichiers1Click() { Modal<TFcfgNomsFichiers>(h_, d_); }
 
 void CommandesConfiguration::configOngletsClick() {
   if (d_.CheminClasseur.empty()) {
@@ -73,10 +81,7 @@ void CommandesConfiguration::configOngletsClick() {
       if (auto* b = qobject_cast<QBoxLayout*>(p->layout()))
         b->setDirection(gauche ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   };
-  h_.SansTimer([&] {
-    TFcfgOnglets f(d_, bande, placer, &h_.Fenetre());
-    f.exec();
-  });
+  Modal<TFcfgOnglets>(h_, d_, bande, placer);
 }
 
 void CommandesConfiguration::ConfigOngletClick() {
@@ -100,10 +105,7 @@ void CommandesConfiguration::ConfigOngletClick() {
 }
 
 void CommandesConfiguration::Profils(int genre) {
-  h_.SansTimer([&] {
-    TFprofils f(d_, static_cast<talvo::Profil>(genre), *coffre, &h_.Fenetre());
-    f.exec();
-  });
+  Modal<TFprofils>(h_, d_, static_cast<talvo::Profil>(genre), *coffre);
 }
 
 void CommandesConfiguration::proxy1Click() { Profils(static_cast<int>(talvo::Profil::Proxy)); }
@@ -113,32 +115,16 @@ void CommandesConfiguration::FTPsite1Click() { Profils(static_cast<int>(talvo::P
 void CommandesConfiguration::Choixdelafeuillepardefaut1Click() {
   // no network state yet: the window opens, its server search says it is not available
   if (!saisieConfig_) saisieConfig_ = new TFsaisieConfig(d_, &h_.Fenetre());
-  h_.SansTimer([&] {
-    TFcfgFeuillesDefaut f(d_, *saisieConfig_, &h_.Fenetre());
-    f.exec();
-  });
+  Modal<TFcfgFeuillesDefaut>(h_, d_, *saisieConfig_);
 }
 
-void CommandesConfiguration::Configurationclubs1Click() {
-  h_.SansTimer([&] {
-    TFnumClubs f(d_, &h_.Fenetre());
-    f.exec();
-  });
-}
+void CommandesConfiguration::Configurationclubs1Click() { Modal<TFnumClubs>(h_, d_); }
 
 void CommandesConfiguration::cfgDblSauvegardeClick() {
-  h_.SansTimer([&] {
-    TFdoubleSauvegarde f(d_, h_.ReglagesCourants(), talvo::LecteursAmovibles::Systeme(), &h_.Fenetre());
-    f.exec();
-  });
+  Modal<TFdoubleSauvegarde>(h_, d_, h_.ReglagesCourants(), talvo::LecteursAmovibles::Systeme());
 }
 
-void CommandesConfiguration::cfgExpeditionResultatsClick() {
-  h_.SansTimer([&] {
-    TFcfgExpeditionResultats f(d_, &h_.Fenetre());
-    f.exec();
-  });
-}
+void CommandesConfiguration::cfgExpeditionResultatsClick() { Modal<TFcfgExpeditionResultats>(h_, d_); }
 
 void CommandesConfiguration::configOrgaClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -150,15 +136,7 @@ void CommandesConfiguration::configOrgaClick() {
 }
 
 void CommandesConfiguration::configNombreExemplairesFeuillesSansScoreClick() {
-  h_.SansTimer([&] {
-    TFcfgNBexemplaires f(d_, &h_.Fenetre());
-    f.exec();
-  });
+  Modal<TFcfgNBexemplaires>(h_, d_);
 }
 
-void CommandesConfiguration::TestReglesCompoOrgaClick() {
-  h_.SansTimer([&] {
-    TFtestReglesCompoOrga f(d_, &h_.Fenetre());
-    f.exec();
-  });
-}
+void CommandesConfiguration::TestReglesCompoOrgaClick() { Modal<TFtestReglesCompoOrga>(h_, d_); }
