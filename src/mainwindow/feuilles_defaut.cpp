@@ -190,7 +190,9 @@ void FusionnerEquipes(std::vector<LigneDefaut>& grille, const std::string& numer
     const bool dejaVue = std::find(vus.begin(), vus.end(), e.idEquipe) != vus.end();
     if (!typeA && dejaVue) continue;
     if (typeA && !dejaVue) vus.push_back(e.idEquipe);
-    const std::string legende = typeA ? Rogner(TexteAvant("- Phase", e.libEquipe)) : Rogner(e.libEquipe);
+    // cut before "- Phase"; a caption without it is kept whole, not emptied
+    const bool phase = typeA && e.libEquipe.find("- Phase") != std::string::npos;
+    const std::string legende = Rogner(phase ? TexteAvant("- Phase", e.libEquipe) : e.libEquipe);
     int ligne = -1;
     for (int i = 0; i < static_cast<int>(grille.size()); ++i)
       if (IdEquipeDe(grille[static_cast<size_t>(i)]) == e.idEquipe &&

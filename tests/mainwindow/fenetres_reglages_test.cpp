@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -20,11 +21,14 @@
 #include "core/tables_configuration.h"
 #include "fenetre_fixture.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/TFcfgFeuillesDefaut.h"
 #include "mainwindow/ui/TFcfgNomsFichiers.h"
 #include "mainwindow/ui/TFcfgOnglets.h"
 #include "mainwindow/ui/TFchoixCouleurs.h"
+#include "mainwindow/ui/TFnumClubs.h"
 #include "mainwindow/ui/TFprofils.h"
 #include "mainwindow/ui/TFsaisieConfig.h"
+#include "mainwindow/ui/TFtestReglesCompoOrga.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
@@ -245,6 +249,108 @@ TEST_F(FenetresReglages, ConfigurationCountsThePointsAndChecksBeforeClosing) {
   f.show();
   Trouver<QToolButton>(f, "BTNfermerSansEnregistrer")->click();
   EXPECT_EQ(f.Tag, -1);
+}
+
+TEST_F(FenetresReglages, DefaultSheetsConfigureATeamThroughTheDialog) {
+  // one usual club fills the club number
+  d.CDSnumclub.AppendRow({talvo::Value(1), talvo::Value("03400024"), talvo::Value("TT POMAREZ")});
+  ASSERT_TRUE(d.CDSnumclub.SaveToFile(config / "clubsUsuels.kcfg"));
+  TFsaisieConfig saisie(d);
+  TFcfgFeuillesDefaut f(d, saisie);
+  EXPECT_EQ(Trouver<QLineEdit>(f, "EnumeroClub")->text(), "03400024");
+  EXPECT_TRUE(Trouver<QWidget>(f, "CBchoixClub")->isHidden());
+  // the server search is not there yet
+  Trouver<QPushButton>(f, "BTNrecherche")->click();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Cette fonction n'est pas encore disponible."));
+  std::vector<talvo::LigneDefaut> grille;
+  std::vector<int> vus;
+  talvo::FusionnerEquipes(grille, "03400024", {{4711, "R3", "", "POMAREZ 1", 0, 99, 88}}, false, vus);
+  f.requete = [&](const std::string& service, const std::string&) -> std::optional<std::string> {
+    if (service == "xml_recup_club") return "<l><c><nom>TT POMAREZ</nom></c></l>";
+    return "<l><e><idequipe>4711</idequipe><libequipe>POMAREZ "
+           "1</libequipe><libdivision>R3</libdivision></e></l>";
+  };
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  Trouver<QPushButton>(f, "BTNrecherche")->click();
+  ASSERT_EQ(f.Lignes().size(), 1u);
+  bool vue = false;
+  QTimer guetteur;
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget() != &saisie || vue) return;
+    vue = true;
+    // a team found by a search brings no settings: every one is given
+    saisie.findChild<QLineEdit*>("EcodeFeuille")->setText("4014");
+    saisie.findChild<QLineEdit*>("Eheure")->setText("20");
+    saisie.findChild<QLineEdit*>("Emin")->setText("30");
+    saisie.findChild<QLineEdit*>("Edecal")->setText("0");
+    saisie.findChild<QRadioButton*>("RGcomptage_2")->click();
+    saisie.findChild<QLineEdit*>("champPointsRencontre")->setText("7");
+    saisie.findChild<QLineEdit*>("Etitre")->setText("Championnat");
+    saisie.findChild<QRadioButton*>("RGmanches_2")->click();
+    saisie.findChild<QRadioButton*>("RGscoreAcquis_0")->click();
+    saisie.findChild<QRadioButton*>("RadioGroupTypeRencontre_1")->click();
+    saisie.findChild<QToolButton*>("BTNfermerEnregistrant")->click();
+    if (saisie.isVisible()) {
+      ADD_FAILURE() << c.messages.shown.back().text;
+      saisie.findChild<QToolButton*>("BTNfermerSansEnregistrer")->click();
+    }
+  });
+  guetteur.start(20);
+  f.grilleDblClick(0);
+  guetteur.stop();
+  ASSERT_TRUE(vue);
+  EXPECT_EQ(c.messages.shown.back().text, cp("Enregistrement effectué.\r"));
+  ASSERT_EQ(d.CDSconfig.RowCount(), 1);
+  EXPECT_EQ(talvo::TexteDe(d.CDSconfig.Get(0, "NUMEROCLUB")), "03400024");
+  EXPECT_EQ(talvo::EntierDe(d.CDSconfig.Get(0, "SEXE")), 1);
+  EXPECT_EQ(talvo::EntierDe(d.CDSconfig.Get(0, "POINTSRENCONTRE")), 7);
+  EXPECT_EQ(Trouver<QTableWidget>(f, "grille")->item(0, 16)->text(), QString::fromUtf8("Féminin"));
+  EXPECT_TRUE(fs::exists(config / "feuillesDefaut.kcfg"));
+}
+
+TEST_F(FenetresReglages, UsualClubsAskAgainForTwoLetters) {
+  TFnumClubs f(d);
+  for (const char* r : {"ab", "pom"}) c.messages.RepondreTexte(std::string(r));
+  Trouver<QToolButton>(f, "BTNajouter")->click();
+  EXPECT_EQ(c.messages.textesDemandes.size(), 2u);
+  EXPECT_EQ(c.messages.shown.back().text, cp("Cette fonction n'est pas encore disponible."));
+  std::vector<std::string> demandes;
+  f.requete = [&](const std::string& service, const std::string& params) -> std::optional<std::string> {
+    demandes.push_back(service + params);
+    return "<r><c><numero>04000001</numero><nom>DAX</nom></c><c><numero>03400024</numero><nom>POMAREZ</nom></"
+           "c></r>";
+  };
+  c.messages.RepondreTexte(std::string(" dax "));
+  Trouver<QToolButton>(f, "BTNajouter")->click();
+  EXPECT_EQ(demandes, std::vector<std::string>{"xml_recup_club&nom=dax&rmode=XML"});
+  ASSERT_EQ(f.Resultats()->count(), 2);
+  f.ResultatDblClick(1);
+  EXPECT_EQ(f.Resultats()->count(), 0);
+  ASSERT_EQ(d.CDSnumclub.RowCount(), 1);
+  EXPECT_EQ(talvo::TexteDe(d.CDSnumclub.Get(0, "NUMEROCLUB")), "03400024");
+  // three blanks end the command without a request
+  c.messages.RepondreTexte(std::string("   "));
+  Trouver<QToolButton>(f, "BTNajouter")->click();
+  EXPECT_EQ(demandes.size(), 1u);
+}
+
+TEST_F(FenetresReglages, RulesViewerShowsAFileWithoutTouchingTheBinder) {
+  talvo::Table t = d.CDSregleCompo;
+  t.AppendRow({talvo::Value(5), talvo::Value("R1 dames"), talvo::Value(5)});
+  ASSERT_TRUE(t.SaveToFile(config / "L10.Rcfg"));
+  d.CDSregleCompo.AppendRow({talvo::Value(9), talvo::Value("du classeur"), talvo::Value(9)});
+  TFtestReglesCompoOrga f(d);
+  auto* orga = Trouver<QLineEdit>(f, "orga");
+  orga->setText("L10");
+  f.orgaEntree();
+  auto* liste = Trouver<QTableWidget>(f, "liste");
+  ASSERT_EQ(liste->rowCount(), 1);
+  EXPECT_EQ(liste->item(0, 1)->text(), "R1 dames");
+  ASSERT_EQ(d.CDSregleCompo.RowCount(), 1);
+  EXPECT_EQ(talvo::TexteDe(d.CDSregleCompo.Get(0, "DESCRIPTIONREGLE")), "du classeur");
+  orga->setText("../L10");
+  f.orgaEntree();
+  EXPECT_EQ(liste->rowCount(), 0);
 }
 
 }  // namespace

@@ -626,6 +626,16 @@ TEST_F(Reglages, ClubSearchListsATeamFoundTwiceOnce) {
   EXPECT_EQ(grille.size(), 2u);
 }
 
+TEST_F(Reglages, ATeamCaptionWithoutPhaseIsKeptWhole) {
+  std::vector<talvo::LigneDefaut> grille;
+  std::vector<int> vus;
+  talvo::FusionnerEquipes(grille, "03400024", {{1, "R1", "", " DAX 2 "}, {2, "R2", "", "DAX 3 - Phase 1"}},
+                          true, vus);
+  ASSERT_EQ(grille.size(), 2u);
+  EXPECT_EQ(grille[0][20], "DAX 2");
+  EXPECT_EQ(grille[1][20], "DAX 3");
+}
+
 TEST_F(Reglages, DestroyingEmptiesTheStoredRows) {
   std::vector<talvo::LigneDefaut> grille;
   messages.Repondre(talvo::MsgButton::Yes);

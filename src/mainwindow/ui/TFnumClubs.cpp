@@ -69,18 +69,17 @@ void TFnumClubs::BTNajouterClick() {
         d_.Messages.Demander(talvo::cp("Configuration des numéros de clubs"),
                              "Donnez au moins 3 ou 4 lettres consécutives du nom du club");
     nom = r ? *r : std::string();
-    if (nom.size() >= 3) break;
     if (Rogner(nom).empty()) {
       abandon_->hide();
       return;
     }
+    if (nom.size() >= 3) break;
   }
   if (!requete) {
     PasEncoreDisponible(d_.Messages);
     return;
   }
-  const std::optional<std::string> reponse =
-      requete("xml_recup_club", "&nom=" + Rogner(nom) + "&rmode=XML");
+  const std::optional<std::string> reponse = requete("xml_recup_club", "&nom=" + Rogner(nom) + "&rmode=XML");
   if (!reponse) return;
   const std::vector<std::string> lignes = talvo::TraiterReponseClubsUsuels(d_, *reponse);
   if (!lignes.empty()) {
