@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QShortcut>
 
 #include "core/fichiers_config.h"
 #include "core/reglages.h"
@@ -38,11 +37,7 @@ void Modal(HoteCommandes& h, A&&... a) {
 }  // namespace
 
 CommandesConfiguration::CommandesConfiguration(TDATA& d, HoteCommandes& h)
-    : QObject(&h.Fenetre()), coffre(&talvo::CoffreSecrets::Systeme()), d_(d), h_(h) {
-  auto* f10 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10), &h.Fenetre());
-  f10->setObjectName("raccourciTestReglesCompoOrga");
-  connect(f10, &QShortcut::activated, this, [this] { h_.Executer("TestReglesCompoOrgaClick"); });
-}
+    : QObject(&h.Fenetre()), coffre(&talvo::CoffreSecrets::Systeme()), d_(d), h_(h) {}
 
 void CommandesConfiguration::Enregistrer(RegistreCommandes& c) {
   c.Ajouter(
@@ -62,7 +57,8 @@ void CommandesConfiguration::Enregistrer(RegistreCommandes& c) {
           {"configOrgaClick", &CommandesConfiguration::configOrgaClick},
           {"configNombreExemplairesFeuillesSansScoreClick",
            &CommandesConfiguration::configNombreExemplairesFeuillesSansScoreClick},
-          {"TestReglesCompoOrgaClick", &CommandesConfiguration::TestReglesCompoOrgaClick},
+          // Ctrl+F10, behind the administration login
+          {"TestReglesCompoOrga", &CommandesConfiguration::TestReglesCompoOrgaClick},
       });
   // the rules editor needs the server and the division picker
   c.AVenir("MenuCfgReglesCompoEquipesClick");

@@ -1,7 +1,7 @@
 #pragma once
 // The configuration commands of the main window: the file-name pattern, the tab look and the tab
 // label, the mail, FTP and proxy profiles, the default sheets per team and the usual clubs, the
-// small settings dialogs, and the rules test viewer (Ctrl+F10).
+// small settings dialogs, and the rules test viewer (Ctrl+F10, the key handled with the others).
 #include <QObject>
 
 #include "mainwindow/ui/hote_commandes.h"
