@@ -159,6 +159,20 @@ int32_t ExtraireEntierSur(const std::string& s, int n, int32_t defaut) {
   return TexteEntierNieme(s, n, t) && LireEntier32(t, v) ? v : defaut;
 }
 
+std::optional<int> EntierStrict(const std::string& s) {
+  const std::string t = Rogner(s);
+  if (t.empty()) return std::nullopt;
+  const size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (i == t.size()) return std::nullopt;
+  long long v = 0;
+  for (size_t k = i; k < t.size(); ++k) {
+    if (t[k] < '0' || t[k] > '9') return std::nullopt;
+    v = v * 10 + (t[k] - '0');
+    if (v > INT32_MAX) return std::nullopt;
+  }
+  return static_cast<int>(t[0] == '-' ? -v : v);
+}
+
 bool Contient(const std::string& sub, const std::string& s) {
   return !sub.empty() && !s.empty() && s.find(sub) != npos;
 }

@@ -3,6 +3,7 @@
 // exact, case-sensitive, left to right, and successive occurrences never overlap. An empty
 // delimiter is never found. Case changes touch the ASCII letters only.
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ std::vector<std::string> DecouperEnListe(const std::string& s, const std::string
 int32_t ExtraireEntier(const std::string& s, int n, int32_t defaut);
 // The same, giving defaut instead of throwing (for painting, export and sorting).
 int32_t ExtraireEntierSur(const std::string& s, int n, int32_t defaut);
+// A whole text that reads as a 32-bit integer (blanks around and a sign allowed); nothing otherwise.
+std::optional<int> EntierStrict(const std::string& s);
 
 bool Contient(const std::string& sub, const std::string& s);
 bool CommencePar(const std::string& s, const std::string& prefix);

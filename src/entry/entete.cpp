@@ -34,21 +34,6 @@ std::string DeuxChiffres(int n) {
   return b;
 }
 
-// A whole text that reads as a 32-bit integer (blanks around allowed).
-std::optional<int> EntierStrict(const std::string& s) {
-  const std::string t = Rogner(s);
-  if (t.empty()) return std::nullopt;
-  size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-  if (i == t.size()) return std::nullopt;
-  long long v = 0;
-  for (size_t k = i; k < t.size(); ++k) {
-    if (t[k] < '0' || t[k] > '9') return std::nullopt;
-    v = v * 10 + (t[k] - '0');
-    if (v > INT_MAX) return std::nullopt;
-  }
-  return static_cast<int>(t[0] == '-' ? -v : v);
-}
-
 // The first integer of a text; a run beyond 32 bits reads as the largest value.
 std::optional<long long> PremierEntier(const std::string& s) {
   try {

@@ -31,6 +31,7 @@ struct QuestionTexte {
   std::string caption;  // empty: none
   std::string invite;
   std::string defaut;
+  bool masque = false;  // a password: typed characters are not shown
 };
 
 // A file asked of the user. filtre: "Fichier classeur |*.zvq" (label, bar, patterns separated by

@@ -376,6 +376,22 @@ TEST_F(Entete, ValidationOnlyNormalisesAndWritesNothing) {
   EXPECT_TRUE(c.d.CheminClasseur.empty());
 }
 
+TEST_F(Entete, NewBinderIsProposedTheNameOfThePattern) {
+  // pattern phase, journée, poule, vs
+  talvo::Table t = c.d.CDScfgFichiers;
+  t.EmptyDataSet();
+  t.AppendRow({Value(0), Value(1), Value(4), Value(12), Value(), Value(), Value(), Value(), Value(), Value(),
+               Value(4)});
+  fs::create_directories(c.racine / "TALVOconfig");
+  ASSERT_TRUE(t.SaveToFile(c.racine / "TALVOconfig" / "nomsFichiers.kcfg"));
+  ChampsEntete e = EnteteValide();
+  e.phase = "2";
+  e.journee = "7";
+  e.poule = "B";
+  EXPECT_EQ(EnregistrerEntete(c.d, e, 0, contexte), IssueEntete::Rester);
+  EXPECT_EQ(contexte.nomPropose, "PH2_J7_B_vs.zvq");
+}
+
 TEST_F(Entete, NewBinderAsksItsFileAndStoresEveryField) {
   ChampsEntete e = EnteteValide();
   // cancelled: back to the dialog with nothing written

@@ -11,7 +11,6 @@
 #include "mainwindow/ui/icones_theme.h"
 
 namespace {
-constexpr int kHauteur = 24;
 constexpr int kMarge = 10;
 constexpr int kBoutons = 44;  // room of the two scroll buttons on a single row
 }  // namespace
@@ -87,6 +86,15 @@ void BandeOnglets::DefinirGauche(bool gauche, int largeur) {
   update();
 }
 
+void BandeOnglets::ModifierLook(const std::function<void(Look&)>& f) {
+  f(look_);
+  look_.hauteur = std::max(look_.hauteur, 12);
+  DefinirGauche(look_.gauche, look_.largeurGauche);
+  resizeEvent(nullptr);
+}
+
+bool BandeOnglets::BoutonsDefilement() const { return !gauche_ && !multi_ && look_.boutons.contains("<>"); }
+
 void BandeOnglets::DefinirMultiLignes(bool multi) {
   multi_ = multi;
   updateGeometry();
@@ -107,7 +115,11 @@ int BandeOnglets::LargeurOnglet(int i) const {
   int w = fm.horizontalAdvance(onglets_[static_cast<size_t>(i)].legende) + look_.espaceAvant + kMarge;
   if (onglets_[static_cast<size_t>(i)].image >= 0) w += 16;
   if (!look_.largeurVariable) return std::max(look_.largeurOnglet, 20);
-  if (!look_.multiLignes) return std::clamp(w, look_.largeurOnglet, look_.largeurOnglet + 30);
+  if (!look_.multiLignes) {
+    const int mini = look_.largeurMin > 0 ? look_.largeurMin : look_.largeurOnglet;
+    const int maxi = look_.largeurMax > 0 ? look_.largeurMax : look_.largeurOnglet + 30;
+    return std::clamp(w, mini, std::max(mini, maxi));
+  }
   return std::max(w, 60);
 }
 
@@ -115,26 +127,27 @@ std::vector<QRect> BandeOnglets::Disposition(int largeur) const {
   std::vector<QRect> r(onglets_.size());
   if (gauche_) {
     for (int i = 0; i < Nombre(); ++i)
-      r[static_cast<size_t>(i)] = QRect(0, i * kHauteur, largeurGauche_, kHauteur);
+      r[static_cast<size_t>(i)] = QRect(0, i * look_.hauteur, largeurGauche_, look_.hauteur);
     return r;
   }
   if (!multi_) {
-    int x = 0;
+    int x = look_.espaceInitial;
     for (int i = 0; i < Nombre(); ++i) {
       const int w = LargeurOnglet(i);
-      r[static_cast<size_t>(i)] = i < decalage_ ? QRect() : QRect(x, 0, w, kHauteur);
+      r[static_cast<size_t>(i)] = i < decalage_ ? QRect() : QRect(x, 0, w, look_.hauteur);
       if (i >= decalage_) x += w + Ecart();
     }
     return r;
   }
-  int x = 0, y = 0;
+  const int debut = look_.espaceInitial;
+  int x = debut, y = 0;
   for (int i = 0; i < Nombre(); ++i) {
-    const int w = std::min(LargeurOnglet(i), std::max(largeur, 60));
-    if (x > 0 && x + w > largeur) {
-      x = 0;
-      y += kHauteur;
+    const int w = std::min(LargeurOnglet(i), std::max(largeur - debut, 60));
+    if (x > debut && x + w > largeur) {
+      x = debut;
+      y += look_.hauteur;
     }
-    r[static_cast<size_t>(i)] = QRect(x, y, w, kHauteur);
+    r[static_cast<size_t>(i)] = QRect(x, y, w, look_.hauteur);
     x += w + Ecart();
   }
   return r;
@@ -156,25 +169,25 @@ QRect BandeOnglets::RectLegende(int i) const {
 }
 
 int BandeOnglets::heightForWidth(int w) const {
-  if (onglets_.empty()) return kHauteur;
-  if (!multi_) return kHauteur;
+  if (onglets_.empty()) return look_.hauteur;
+  if (!multi_) return look_.hauteur;
   int h = 0;
   for (const QRect& q : Disposition(w)) h = std::max(h, q.bottom() + 1);
-  return std::max(h, kHauteur);
+  return std::max(h, look_.hauteur);
 }
 
 QSize BandeOnglets::sizeHint() const {
-  if (gauche_) return {largeurGauche_, std::max(kHauteur, Nombre() * kHauteur)};
+  if (gauche_) return {largeurGauche_, std::max(look_.hauteur, Nombre() * look_.hauteur)};
   const int w = parentWidget() ? parentWidget()->width() : 800;
   return {w, heightForWidth(w)};
 }
 
 void BandeOnglets::resizeEvent(QResizeEvent*) {
-  const bool boutons = !gauche_ && !multi_;
+  const bool boutons = BoutonsDefilement();
   precedent_->setVisible(boutons);
   suivant_->setVisible(boutons);
-  precedent_->setGeometry(width() - kBoutons, 0, kBoutons / 2, kHauteur);
-  suivant_->setGeometry(width() - kBoutons / 2, 0, kBoutons / 2, kHauteur);
+  precedent_->setGeometry(width() - kBoutons, 0, kBoutons / 2, look_.hauteur);
+  suivant_->setGeometry(width() - kBoutons / 2, 0, kBoutons / 2, look_.hauteur);
   if (!gauche_ && multi_ && height() != heightForWidth(width())) updateGeometry();
 }
 
@@ -206,7 +219,7 @@ void BandeOnglets::paintEvent(QPaintEvent*) {
     const QFont f = PoliceLegende(actif);
     p.setFont(f);
     p.setPen(Qt::black);
-    p.drawText(texte, Qt::AlignVCenter | Qt::AlignLeft,
+    p.drawText(texte, Qt::AlignVCenter | (look_.centrer ? Qt::AlignHCenter : Qt::AlignLeft),
                QFontMetrics(f).elidedText(o.legende, Qt::ElideRight, texte.width()));
   }
 }

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QToolButton;
@@ -45,11 +46,22 @@ class BandeOnglets : public QWidget {
     int espaceAvant = 10;     // before the caption
     int largeurOnglet = 120;  // normal width of a tab when widths are not variable
     int largeurGauche = 300;  // strip width at the left
+    // single row: widths between these (0: the normal width and 30 more); height of a tab; room
+    // before the first tab; scroll buttons shown with "v,<>", not with "v"
+    int largeurMin = 0;
+    int largeurMax = 0;
+    int hauteur = 24;
+    int espaceInitial = 0;
+    QString boutons = "v,<>";
   };
   void DefinirLook(const Look& l);
   const Look& LookCourant() const { return look_; }
   void DefinirGauche(bool gauche, int largeur = 300);
   void DefinirMultiLignes(bool multi);
+  // One option of the look changed in place (the strip laid out and repainted).
+  void ModifierLook(const std::function<void(Look&)>& f);
+  // Whether the scroll buttons are shown (single row on top with "<>" in the layout).
+  bool BoutonsDefilement() const;
   bool Gauche() const { return gauche_; }
   // Rectangle of tab i in the strip (for clicks in tests).
   QRect RectOnglet(int i) const;

@@ -25,6 +25,7 @@
 #include "mainwindow/ui/commandes_affichage.h"
 #include "mainwindow/ui/commandes_blocs.h"
 #include "mainwindow/ui/commandes_classeur.h"
+#include "mainwindow/ui/commandes_configuration.h"
 #include "mainwindow/ui/commandes_corrections.h"
 #include "mainwindow/ui/commandes_doubles.h"
 #include "mainwindow/ui/commandes_equipes.h"
@@ -286,6 +287,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesCorrections>();
   Ajouter<CommandesTouches>();
   Ajouter<CommandesSeries>();
+  Ajouter<CommandesConfiguration>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }

@@ -1,7 +1,6 @@
 #include "mainwindow/ui/commandes_classeur.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -17,6 +16,7 @@
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/DialogueOrdreOnglets.h"
+#include "mainwindow/ui/TFchoixCouleurs.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_messages.h"
@@ -124,13 +124,10 @@ void CommandesClasseur::Ordonnerlesonglets1Click() {
 void CommandesClasseur::Changerlacouleurdelafeuille1Click() {
   if (talvo::RefuserSansClasseur(d_) || d_.FeuilleCourante.IDFEUILLE <= 0) return;
   const int actif = h_.Bande().Actif();
-  QColor c;
   h_.SansTimer([&] {
-    c = QColorDialog::getColor(BandeOnglets::CouleurStockee(d_.FeuilleCourante.COULEURonglet), &h_.Fenetre());
+    TFchoixCouleurs f(d_, 1, &h_.Fenetre());
+    f.exec();
   });
-  if (c.isValid())
-    talvo::ChangerCouleurOnglet(d_, d_.FeuilleCourante.IDFEUILLE,
-                                c.red() + 256 * c.green() + 65536 * c.blue());
   h_.ReconstruireOnglets(actif);
   h_.AfficherFeuilleActive();
 }

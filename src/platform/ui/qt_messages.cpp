@@ -202,7 +202,8 @@ std::optional<std::string> QtMessageService::Demander(const QuestionTexte& q) {
   QString s;
   Garder([&] {
     s = QInputDialog::getText(fenetre_ != nullptr ? fenetre_ : parent_, TexteEcran(q.caption),
-                              TexteEcran(q.invite), QLineEdit::Normal, TexteEcran(q.defaut), &ok);
+                              TexteEcran(q.invite), q.masque ? QLineEdit::Password : QLineEdit::Normal,
+                              TexteEcran(q.defaut), &ok);
   });
   if (!ok) return std::nullopt;
   return Stocke(s);

@@ -1,0 +1,96 @@
+#include "mainwindow/ui/TFcfgNBexemplaires.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "core/tdata.h"
+#include "mainwindow/ui/outils_reglages.h"
+#include "platform/ui/texte_ecran.h"
+
+namespace {
+
+struct Groupe {
+  const char* titre;
+  int premier, dernier;
+};
+constexpr Groupe kGroupes[] = {{"Les fiches de composition des équipes", 1, 5},
+                               {"Les fiches de parties", 6, 12},
+                               {"Les feuilles", 13, 19},
+                               {"PAPMR", 20, 26},
+                               {"divers", 27, 33}};
+constexpr const char* kLibelles[talvo::kNombreExemplaires] = {
+    "fiche de composition des équipes A et X sur la même feuille",
+    "fiche de composition des équipes A et X séparés",
+    "fiche de composition des équipes A et X vierges de noms de joueurs",
+    "fiche de composition des équipes A et X vierges",
+    "fiche de composition de toutes les rencontres du classeur (A et X vierges de noms)",
+    "les fiches de parties des doubles",
+    "toutes les fiches par ordre des feuilles avec doubles éventuels",
+    "toutes les fiches par ordre des feuilles sans doubles éventuels",
+    "fiches de parties vierges par ordre des feuilles",
+    "toutes les fiches par ordre inverse des feuilles avec doubles éventuels",
+    "toutes les fiches par ordre inverse des feuilles sans doubles éventuels",
+    "fiches de parties vierges par ordre inverse des feuilles",
+    "recto de la feuille",
+    "verso de la feuille",
+    "recto-verso de la feuille",
+    "feuille sans scores",
+    "feuille vierge - recto",
+    "feuille vierge - verso",
+    "feuille vierge - recto-verso",
+    "fiches de composition des équipes",
+    "la feuille de route",
+    "les fiches de parties",
+    "feuille sans scores - recto",
+    "feuille vierges - recto",
+    "feuille complète - recto",
+    "la liste des PAPMR",
+    "feuille de frais",
+    "les identifiants des rencontres",
+    "la liste des codes des feuilles",
+    "la liste des arbitres non joueurs",
+    "la liste des arbitres du verso des feuilles",
+    "récapitulatif des résultats",
+    "récapitulatif des compositions d'équipes"};
+
+}  // namespace
+
+TFcfgNBexemplaires::TFcfgNBexemplaires(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
+  setObjectName("TFcfgNBexemplaires");
+  setWindowTitle(QString::fromUtf8("Editions - Nombre d'exemplaires"));
+  auto* v = new QVBoxLayout(this);
+  auto* barre = new QHBoxLayout;
+  auto* sauver = talvo::BoutonOutil(this, "BTNsauvegarder", "document-save", "Sauvegarder");
+  auto* fermer = talvo::BoutonOutil(this, "BTNfermer", "window-close", "Fermeture de la fenêtre");
+  barre->addWidget(sauver);
+  barre->addWidget(fermer);
+  barre->addStretch();
+  v->addLayout(barre);
+  auto* colonnes = new QHBoxLayout;
+  const auto valeurs = talvo::LireNombresExemplaires(d_);
+  for (const Groupe& g : kGroupes) {
+    auto* boite = new QGroupBox(QString::fromUtf8(g.titre), this);
+    auto* f = new QFormLayout(boite);
+    for (int n = g.premier; n <= g.dernier; ++n) {
+      auto* e = new QLineEdit(talvo::VersEcran(valeurs[static_cast<size_t>(n - 1)]), boite);
+      e->setObjectName("E" + QString::number(n));
+      e->setMaximumWidth(40);
+      talvo::FiltrerChiffres(e, true);
+      boites_[static_cast<size_t>(n - 1)] = e;
+      f->addRow(QString::fromUtf8(kLibelles[n - 1]), e);
+    }
+    colonnes->addWidget(boite);
+  }
+  v->addLayout(colonnes);
+  connect(sauver, &QToolButton::clicked, this, &TFcfgNBexemplaires::BTNsauvegarderClick);
+  connect(fermer, &QToolButton::clicked, this, &QDialog::reject);
+}
+
+void TFcfgNBexemplaires::BTNsauvegarderClick() {
+  std::array<std::string, talvo::kNombreExemplaires> v;
+  for (size_t i = 0; i < v.size(); ++i) v[i] = talvo::Stocke(boites_[i]->text());
+  if (talvo::EnregistrerNombresExemplaires(d_, v)) accept();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The configuration commands of the main window: the file-name pattern, the tab look and the tab
+// label, the mail, FTP and proxy profiles, the default sheets per team and the usual clubs, the
+// small settings dialogs, and the rules test viewer (Ctrl+F10, the key handled with the others).
+#include <QObject>
+
+#include "mainwindow/ui/hote_commandes.h"
+
+class TFsaisieConfig;
+namespace talvo {
+class CoffreSecrets;
+}
+
+class CommandesConfiguration : public QObject {
+  Q_OBJECT
+
+ public:
+  CommandesConfiguration(TDATA& d, HoteCommandes& h);
+
+  void Enregistrer(RegistreCommandes& commandes);
+
+  void Formatagedesnomsdefichiers1Click();
+  void configOngletsClick();
+  void ConfigOngletClick();
+  void proxy1Click();
+  void SMTP1Click();
+  void FTPsite1Click();
+  void Choixdelafeuillepardefaut1Click();
+  void Configurationclubs1Click();
+  void cfgDblSauvegardeClick();
+  void cfgExpeditionResultatsClick();
+  void configOrgaClick();
+  void configNombreExemplairesFeuillesSansScoreClick();
+  void TestReglesCompoOrgaClick();
+
+  // the store of the profiles' passwords (tests give their own)
+  talvo::CoffreSecrets* coffre;
+
+ private:
+  void Profils(int genre);
+  TDATA& d_;
+  HoteCommandes& h_;
+  TFsaisieConfig* saisieConfig_ = nullptr;  // created once, reused
+};
