@@ -13,6 +13,7 @@
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
 #include "platform/ui/texte_ecran.h"
+#include "server/services_serveur.h"
 
 CommandesEquipes::CommandesEquipes(TDATA& d, HoteCommandes& h)
     : QObject(&h.Fenetre()), d_(d), h_(h), fenetre_(new TFsaisieJoueurs(d, &h.Fenetre())) {}
@@ -35,8 +36,14 @@ bool CommandesEquipes::SaisirEquipe(int cote) {
   const bool actif = timer.isActive();
   timer.stop();
   fenetre_->options.SansValidationDates = h_.ReglagesCourants().SansValidationDate != 0;
-  fenetre_->recherche.reseau = nullptr;  // no network state in this window yet
-  ConstruireListeBases(d_);              // the club bases as they are on disk now
+  // licences known only to the central server are looked up there
+  fenetre_->recherche = {};
+  if (talvo::ServicesServeur* serveur = h_.Serveur()) {
+    serveur->Configurer();
+    fenetre_->recherche.reseau = &serveur->Reseau();
+    fenetre_->recherche.serveur = &serveur->Client();
+  }
+  ConstruireListeBases(d_);  // the club bases as they are on disk now
   fenetre_->PreparerSaisieJoueurs(cote);
   fenetre_->Tag = 0;
   fenetre_->exec();
