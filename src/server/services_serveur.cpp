@@ -17,6 +17,8 @@ void ServicesServeur::Configurer() {
   r.proxy = ProxyParDefaut(d_, coffre_);
   client_ = std::make_unique<ClientZuno>(d_, fabrique_, reglages_, serie ? *serie : serieSure_);
   sftp_ = std::make_unique<ClientSftp>(d_, fabrique_, reglages_);
+  client_->occupe = occupe;
+  sftp_->occupe = occupe;
 }
 
 }  // namespace talvo

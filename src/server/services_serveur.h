@@ -2,6 +2,7 @@
 // What the main window holds of the server exchange for the run: the installation's settings, the
 // connection factory, the HTTPS and SFTP clients, the network state and the login state. Configurer() reads
 // the settings again (each server command calls it first).
+#include <functional>
 #include <memory>
 
 #include "platform/clock.h"
@@ -35,6 +36,8 @@ class ServicesServeur {
   FabriqueConnexions& Fabrique() { return fabrique_; }
   // The series of the authentication (cryptographic unless a test sets its own before Configurer).
   Aleatoire* serie = nullptr;
+  // The busy cursor of the window, given to the clients Configurer makes.
+  std::function<void(bool)> occupe;
 
  private:
   TDATA& d_;

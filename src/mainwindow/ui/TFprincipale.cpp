@@ -42,6 +42,7 @@
 #include "platform/secret_store.h"
 #include "platform/ui/qt_messages.h"
 #include "server/services_serveur.h"
+#include "server/ui/fenetres_serveur.h"
 
 namespace {
 
@@ -301,6 +302,8 @@ talvo::ServicesServeur* TFprincipale::Serveur() {
                                                                    talvo::DossierConfig(d_) / "secrets.kcfg");
     serveur_ =
         std::make_unique<talvo::ServicesServeur>(d_, coffreDonne_ ? *coffreDonne_ : *coffre_, *internet_);
+    serveur_->occupe = talvo::CurseurOccupe;
+    serveur_->Configurer();
   }
   return serveur_.get();
 }

@@ -40,13 +40,9 @@ void TFupload_download::Timer1Timer() {
   const std::string nom = Tag == 2 ? talvo::Utf8VersCp1252(FichierLocal.filename().string())
                                    : CibleServeur.substr(CibleServeur.rfind('/') + 1);
   LBnomFichier->setText(talvo::VersEcran((Tag == 2 ? "export de " : "destruction de ") + nom));
-  client_.occupe = [](bool b) {
-    if (b)
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-      QApplication::restoreOverrideCursor();
-  };
+  const auto avant = client_.occupe;
+  if (!avant) client_.occupe = talvo::CurseurOccupe;
   Tag = talvo::TransfertServeur(client_, reseau_, Tag, FichierLocal, CibleServeur, AfficherMessages);
-  client_.occupe = nullptr;
+  client_.occupe = avant;
   done(Tag);
 }

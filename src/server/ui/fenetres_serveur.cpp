@@ -1,5 +1,6 @@
 #include "server/ui/fenetres_serveur.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -26,6 +27,13 @@ QLabel* Bandeau(QWidget* parent, const char* texteUtf8, uint32_t fond) {
   l->setWordWrap(true);
   Fond(l, fond);
   return l;
+}
+
+void CurseurOccupe(bool oui) {
+  if (oui)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
 }
 
 QLineEdit* Saisie(QWidget* parent, const char* nom, bool lecture) {
