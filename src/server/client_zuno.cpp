@@ -160,9 +160,9 @@ ClientZuno::ClientZuno(TDATA& d, const FabriqueConnexions& fabrique, ReglagesSer
     : d_(d), fabrique_(fabrique), reglages_(std::move(reglages)), serie_(serie) {}
 
 std::string ClientZuno::Refus() const {
-  if (reglages_.adresse.empty()) return ReglageManquant(cp("adresse du serveur"));
-  if (reglages_.idApplication.empty()) return ReglageManquant(cp("identifiant de l'application"));
-  if (!reglages_.cleApplication) return ReglageManquant(cp("clé de l'application"));
+  if (reglages_.adresse.empty()) return ReglageManquant(cp("l'adresse du serveur"));
+  if (reglages_.idApplication.empty()) return ReglageManquant(cp("l'identifiant de l'application"));
+  if (!reglages_.cleApplication) return ReglageManquant(cp("la clé de l'application"));
   return {};
 }
 

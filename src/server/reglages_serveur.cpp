@@ -47,8 +47,8 @@ ReglagesServeur LireReglagesServeur(const std::filesystem::path& racine, CoffreS
 }
 
 std::string ReglageManquant(const std::string& nomReglage) {
-  return cp("Le serveur ZUNO n'est pas configuré sur cette installation (") + nomReglage +
-         cp(" manquant).\rAbandon");
+  return cp("Le serveur ZUNO n'est pas configuré sur cette installation : il manque ") + nomReglage +
+         ".\rAbandon";
 }
 
 }  // namespace talvo

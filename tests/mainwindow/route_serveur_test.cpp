@@ -214,3 +214,17 @@ TEST_F(RouteServeur, PassEquipesPuisLicenceDuServeur) {
   ASSERT_FALSE(requetes.empty());
   EXPECT_EQ(requetes.back().authentification, "ok");
 }
+
+TEST_F(RouteServeur, InstallationSansServeurRefuseLaCommande) {
+  talvo::IniFile(talvo::CheminReglages(c.racine.path())).EraseSection("SERVEUR_ZUNO");
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  c.messages.shown.clear();
+  EXPECT_TRUE(w->Executer("Configurer_les_pass_equipesClick"));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].kind, talvo::MsgKind::Warning);
+  EXPECT_EQ(c.messages.shown[0].text,
+            talvo::cp("Le serveur ZUNO n'est pas configuré sur cette installation : il manque l'adresse du "
+                      "serveur.\rAbandon"));
+  EXPECT_TRUE(serveur.Requetes().empty());
+  EXPECT_TRUE(w->Timer1Actif());
+}

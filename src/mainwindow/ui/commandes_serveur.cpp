@@ -23,7 +23,7 @@ void CommandesServeur::Configurer_les_pass_equipesClick() {
     return;
   }
   if (!s->Reglages().cleBrouillage) {
-    d_.Messages.Avertir(talvo::ReglageManquant(talvo::cp("clé de brouillage")));
+    d_.Messages.Avertir(talvo::ReglageManquant(talvo::cp("la clé de brouillage")));
     return;
   }
   h_.SansTimer([&] {
