@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <system_error>
 
 #include "core/dates.h"
@@ -68,7 +69,8 @@ int AleatoireSur::Suivant(int borne) {
   const uint32_t limite = UINT32_MAX - UINT32_MAX % static_cast<uint32_t>(borne);
   for (;;) {
     uint32_t v = 0;
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(&v), sizeof v) != 1) continue;
+    // the system's own source when OpenSSL cannot give bytes
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&v), sizeof v) != 1) v = std::random_device{}();
     if (v < limite) return static_cast<int>(v % static_cast<uint32_t>(borne));
   }
 }
