@@ -9,11 +9,11 @@
 #include "entry/controles_commandes.h"
 #include "entry/scores_automatiques.h"
 #include "entry/ui/TFsaisieJoueurs.h"
+#include "mainwindow/ui/commandes_serveur.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
 #include "platform/ui/texte_ecran.h"
-#include "server/services_serveur.h"
 
 CommandesEquipes::CommandesEquipes(TDATA& d, HoteCommandes& h)
     : QObject(&h.Fenetre()), d_(d), h_(h), fenetre_(new TFsaisieJoueurs(d, &h.Fenetre())) {}
@@ -37,12 +37,7 @@ bool CommandesEquipes::SaisirEquipe(int cote) {
   timer.stop();
   fenetre_->options.SansValidationDates = h_.ReglagesCourants().SansValidationDate != 0;
   // licences known only to the central server are looked up there
-  fenetre_->recherche = {};
-  if (talvo::ServicesServeur* serveur = h_.Serveur()) {
-    serveur->Configurer();
-    fenetre_->recherche.reseau = &serveur->Reseau();
-    fenetre_->recherche.serveur = &serveur->Client();
-  }
+  fenetre_->recherche = RechercheServeur(h_);
   ConstruireListeBases(d_);  // the club bases as they are on disk now
   fenetre_->PreparerSaisieJoueurs(cote);
   fenetre_->Tag = 0;

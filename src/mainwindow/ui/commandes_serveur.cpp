@@ -7,6 +7,16 @@
 #include "server/ui/TFcfgPassEquipes.h"
 #include "server/ui/TFidentificationZudorud.h"
 
+ContexteRecherche RechercheServeur(HoteCommandes& h) {
+  ContexteRecherche r;
+  if (talvo::ServicesServeur* serveur = h.Serveur()) {
+    serveur->Configurer();
+    r.reseau = &serveur->Reseau();
+    r.serveur = &serveur->Client();
+  }
+  return r;
+}
+
 CommandesServeur::CommandesServeur(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
 void CommandesServeur::Enregistrer(RegistreCommandes& c) {

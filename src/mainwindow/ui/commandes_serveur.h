@@ -3,9 +3,14 @@
 // pass équipes"), after an organism login asked every time.
 #include <QObject>
 
+#include "bases/bases_clubs.h"
 #include "mainwindow/ui/hote_commandes.h"
 
 class TFidentificationZudorud;
+
+// The look-ups of a licence by the windows: the network state and the central server's client of
+// the run, its settings read again; nothing when the window has no server exchange.
+ContexteRecherche RechercheServeur(HoteCommandes& h);
 
 class CommandesServeur : public QObject {
   Q_OBJECT
