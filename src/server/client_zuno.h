@@ -62,6 +62,7 @@ class ClientZuno {
   bool DelaiDepasse() const { return delaiDepasse_; }
 
   const ReglagesServeur& Reglages() const { return reglages_; }
+  void DefinirReglages(ReglagesServeur r) { reglages_ = std::move(r); }
   // The refusal text when a setting the server needs is missing, else empty.
   std::string Refus() const;
 

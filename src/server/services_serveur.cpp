@@ -15,8 +15,14 @@ void ServicesServeur::Configurer() {
   ReglagesConnexion& r = fabrique_.Reglages();
   r.fichierCA = reglages_.fichierCA;
   r.proxy = ProxyParDefaut(d_, coffre_);
-  client_ = std::make_unique<ClientZuno>(d_, fabrique_, reglages_, serie ? *serie : serieSure_);
-  sftp_ = std::make_unique<ClientSftp>(d_, fabrique_, reglages_);
+  // the clients stay the same objects: the windows made on them keep working
+  if (!client_ || serie != serieDonnee_) {
+    client_ = std::make_unique<ClientZuno>(d_, fabrique_, reglages_, serie ? *serie : serieSure_);
+    serieDonnee_ = serie;
+  }
+  if (!sftp_) sftp_ = std::make_unique<ClientSftp>(d_, fabrique_, reglages_);
+  client_->DefinirReglages(reglages_);
+  sftp_->DefinirReglages(reglages_);
   client_->occupe = occupe;
   sftp_->occupe = occupe;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the main window holds of the server exchange for the run: the installation's settings, the
-// connection factory, the HTTPS and SFTP clients, the network state and the login state. Configurer() reads
-// the settings again (each server command calls it first).
+// connection factory, the HTTPS and SFTP clients, the network state and the login state.
+// Configurer() reads the settings again (each server command calls it first); the clients are made
+// once and keep their identity, so that the windows made on them stay valid.
 #include <functional>
 #include <memory>
 
@@ -34,9 +35,10 @@ class ServicesServeur {
   const EtatReseau& Reseau() const { return reseau_; }
   EtatConnexion& Connexion() { return connexion_; }
   FabriqueConnexions& Fabrique() { return fabrique_; }
-  // The series of the authentication (cryptographic unless a test sets its own before Configurer).
+  // The series of the authentication (cryptographic unless a test sets its own before the first
+  // window is made on the client: a new series makes a new client).
   Aleatoire* serie = nullptr;
-  // The busy cursor of the window, given to the clients Configurer makes.
+  // The busy cursor of the window, given to the clients at each Configurer.
   std::function<void(bool)> occupe;
 
  private:
@@ -45,6 +47,7 @@ class ServicesServeur {
   ReglagesServeur reglages_;
   FabriqueConnexions fabrique_;
   AleatoireSur serieSure_;
+  Aleatoire* serieDonnee_ = nullptr;
   std::unique_ptr<ClientZuno> client_;
   std::unique_ptr<ClientSftp> sftp_;
   const EtatReseau& reseau_;

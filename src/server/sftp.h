@@ -35,6 +35,7 @@ std::optional<std::string> TexteProgression(int64_t p, int64_t taille);
 class ClientSftp {
  public:
   ClientSftp(TDATA& d, const FabriqueConnexions& fabrique, ReglagesServeur reglages);
+  void DefinirReglages(ReglagesServeur r) { reglages_ = std::move(r); }
 
   // (bytes received, size reported; 0 while unknown) at each data event of a download
   std::function<void(int64_t, int64_t)> progression;

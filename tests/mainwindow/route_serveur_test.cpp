@@ -59,8 +59,10 @@ void Quand(std::function<void(T&)> f) {
   t->start(20);
 }
 
+// What is in the box is selected and typed over.
 void Taper(QLineEdit* e, const char* texte) {
   e->setFocus();
+  e->selectAll();
   QTest::keyClicks(e, QString::fromUtf8(texte));
 }
 
@@ -170,6 +172,18 @@ TEST_F(RouteServeur, PassEquipesPuisLicenceDuServeur) {
   EXPECT_FALSE(
       talvo::IniFile(talvo::CheminReglages(c.racine.path())).ValueExists("SERVEUR_ZUNO", "cleApplication"));
   EXPECT_EQ(coffre->Lire("zuno/cleApplication"), serveur.Cle());
+
+  // the command again in the same window: a fresh organism login, the same teams
+  c.messages.shown.clear();
+  int lignes = 0;
+  IdentificationOrganisme();
+  Quand<TFcfgPassEquipes>([&](TFcfgPassEquipes& f) {
+    QTest::mouseClick(f.BTNaide, Qt::LeftButton);
+    lignes = f.grille->model()->rowCount();
+    QTest::mouseClick(f.BTNfermer, Qt::LeftButton);
+  });
+  w->Action("Configurer_les_pass_equipes")->trigger();
+  EXPECT_EQ(lignes, 1);
 
   // after a restart the replacement is shown again once asked for
   c.messages.shown.clear();

@@ -13,6 +13,7 @@
 #include "platform/ini.h"
 #include "platform/secret_store.h"
 #include "server/connexion.h"
+#include "server/services_serveur.h"
 #include "support/feuille_builder.h"
 
 namespace fs = std::filesystem;
@@ -99,4 +100,25 @@ TEST(Connexions, ProxyParDefautDesProfils) {
   talvo::FabriqueConnexions f;
   f.Reglages().proxy = p;
   EXPECT_TRUE(f.Nouvelle());
+}
+
+TEST(ServicesServeur, ReglagesRelusMemesClients) {
+  talvo::test::Classeur c;
+  CreerTablesConfiguration(c.d);
+  fs::create_directories(c.racine / "TALVOconfig");
+  talvo::CoffreSecretsMemoire coffre;
+  talvo::EtatReseauSysteme systeme;
+  talvo::ServicesServeur s(c.d, coffre, systeme);
+  talvo::ClientZuno* client = &s.Client();
+  talvo::ClientSftp* sftp = &s.Sftp();
+  EXPECT_FALSE(s.Client().Refus().empty());
+  talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
+  ini.WriteString("SERVEUR_ZUNO", "adresse", "zuno.test");
+  ini.WriteString("SERVEUR_ZUNO", "idApplication", "TA001");
+  ini.WriteString("SERVEUR_ZUNO", "cleApplication", "cle");
+  s.Configurer();
+  EXPECT_EQ(&s.Client(), client);
+  EXPECT_EQ(&s.Sftp(), sftp);
+  EXPECT_EQ(s.Client().Refus(), "");
+  EXPECT_EQ(s.Client().Reglages().adresse, "zuno.test");
 }
