@@ -9,8 +9,11 @@ namespace {
 
 // pugixml gives UTF-8 of Latin-1 characters: each one back to its byte.
 std::string EnOctets(const char* utf8) {
-  std::string out;
   const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+  const auto* q = p;
+  while (*q != 0 && *q < 0x80) ++q;
+  if (*q == 0) return std::string(utf8, static_cast<size_t>(q - p));  // plain ASCII, the usual case
+  std::string out;
   while (*p != 0) {
     if (*p < 0x80) {
       out += static_cast<char>(*p++);
@@ -26,9 +29,13 @@ std::string EnOctets(const char* utf8) {
   return out;
 }
 
+bool MemeNom(const char* nom, std::string_view cherche) {
+  return std::strncmp(nom, cherche.data(), cherche.size()) == 0 && nom[cherche.size()] == 0;
+}
+
 pugi::xml_node Enfant(const pugi::xml_node& n, std::string_view nom) {
   for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element && nom == c.name()) return c;
+    if (c.type() == pugi::node_element && MemeNom(c.name(), nom)) return c;
   return {};
 }
 
