@@ -14,7 +14,7 @@ PACKAGES=(
   libsecret-1-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-liberation fontconfig poppler-utils qpdf libxml2-utils w3c-sgml-lib
-  openssh-server openssl python3 python3-pyftpdlib python3-aiosmtpd curl
+  openssh-server openssh-client openssl python3 python3-pyftpdlib python3-aiosmtpd curl
 )
 
 missing=()

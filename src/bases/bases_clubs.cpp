@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 
+#include "bases/licencies_serveur.h"
 #include "core/accesseurs.h"
 #include "core/dates.h"
 #include "core/fichiers.h"
@@ -12,6 +13,8 @@
 #include "core/texte.h"
 #include "platform/cp1252.h"
 #include "platform/folder_scanner.h"
+#include "server/client_zuno.h"
+#include "server/reponse.h"
 
 namespace {
 
@@ -336,10 +339,41 @@ std::vector<std::string> ImporterBasesDuClasseur(TDATA& d) {
 
 bool EstConnecteInternet(const ContexteRecherche& c) { return c.reseau && c.reseau->ConnexionInternet(); }
 
-void ChercherLicencieServeur(TDATA&, const std::string&, typeJoueur& j, const ContexteRecherche& c) {
+void ChercherClubServeur(TDATA&, const std::string& numero, typeClub& club, const ContexteRecherche& c) {
+  club = typeClub{};
+  if (numero.size() != 8 || c.serveur == nullptr || !c.serveur->Refus().empty() || !EstConnecteInternet(c))
+    return;
+  const std::string reponse =
+      c.serveur->RequeteAPI("M", "xml_recup_club", talvo::Parametre("numero", numero) + "&rmode=XML");
+  if (reponse.empty() || Rogner(reponse) == "erreur2") return;
+  talvo::ReponseServeur r;
+  if (!r.Lire(reponse) || r.NombreItems() != 1) return;
+  club.idclub = ExtraireEntierSur(r.Champ(0, "idclub"), 1, 0);
+  club.numero = r.Champ(0, "numero");
+  club.nom = r.Champ(0, "nom");
+  club.nomcourt = r.Champ(0, "nomcourt");
+}
+
+void ChercherLicencieServeur(TDATA& d, const std::string& licence, typeJoueur& j,
+                             const ContexteRecherche& c) {
   j = JoueurVide();
-  if (!EstConnecteInternet(c)) return;
-  // the central server's client is not part of this build: a connected look-up finds nothing yet
+  // an installation without the server's settings does not ask it
+  if (c.serveur == nullptr || !c.serveur->Refus().empty() || !EstConnecteInternet(c)) return;
+  const std::string reponse =
+      c.serveur->RequeteAPI("M", "xml_licence_c", talvo::Parametre("licence", licence));
+  if (reponse.size() <= 4 || Rogner(reponse) == "erreur4") return;
+  talvo::ReponseServeur r;
+  if (!r.Lire(reponse)) return;
+  for (size_t i = 0; i < r.NombreItems(); ++i) {
+    OptionsLicencieServeur o;
+    o.mensuels = MensuelsServeur(r, i);
+    o.maintenant = d.Horloge.Maintenant();
+    o.nomClubTel = true;
+    typeClub club;
+    ChercherClubServeur(d, r.Champ(i, "numclub"), club, c);
+    o.clubCourt = club.nomcourt;
+    j = LicencieServeur(r, i, o);
+  }
 }
 
 namespace {

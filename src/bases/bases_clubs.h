@@ -15,6 +15,9 @@
 #include "platform/table.h"
 
 class TDATA;
+namespace talvo {
+class ClientZuno;
+}
 
 // The folder of the club base files under the data root.
 std::filesystem::path DossierBasesClubs(const TDATA& d);
@@ -59,6 +62,7 @@ std::vector<std::string> ImporterBasesDuClasseur(TDATA& d);
 // ---- look-ups; the out record is always written (blank when nothing is found)
 struct ContexteRecherche {
   const talvo::EtatReseau* reseau = nullptr;  // nullptr: no connection
+  talvo::ClientZuno* serveur = nullptr;       // nullptr: the central server cannot be asked
 };
 void ChercherLicencieParLicenceEtClub(TDATA& d, const std::string& club, const std::string& licence,
                                       typeJoueur& j, const ContexteRecherche& c = {});
@@ -66,9 +70,13 @@ void ChercherLicencieParLicence(TDATA& d, const std::string& licence, typeJoueur
                                 const ContexteRecherche& c = {});
 void ChercherLicencieDansBaseClub(TDATA& d, const std::string& club, const std::string& licence,
                                   typeJoueur& j);
-// The central server's answer; blank without a connection (the server client comes later).
+// The central server's answer (xml_licence_c, then the club's short name); blank without a
+// connection or a server, or when the server does not know the licence.
 void ChercherLicencieServeur(TDATA& d, const std::string& licence, typeJoueur& j,
                              const ContexteRecherche& c = {});
+// The club of an 8-character number (xml_recup_club); blank unless the server gives exactly one.
+void ChercherClubServeur(TDATA& d, const std::string& numero, typeClub& club,
+                         const ContexteRecherche& c = {});
 bool EstConnecteInternet(const ContexteRecherche& c);
 
 // Licensees whose stored name (quotes doubled) begins with the upper-cased text: the binder's

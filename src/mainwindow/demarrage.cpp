@@ -173,6 +173,7 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
   if (a.creerMenus) a.creerMenus();
 
   journal("Détection web");
+  if (a.web) a.web->ConnexionInternet();
   journal("Chargement des organismes");
   ContexteOrganismes organismes;
   organismes.reseau = a.reseau;

@@ -78,6 +78,7 @@ struct ActionsDemarrage {
   std::function<void()> pret;
   std::vector<Ecran> ecrans;
   const EtatReseau* reseau = nullptr;  // the Internet connection; nullptr: none
+  const EtatReseau* web = nullptr;     // asked at "Détection web" (it keeps its answer); nullptr: not asked
 };
 
 enum class IssueDemarrage {

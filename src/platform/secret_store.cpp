@@ -1,11 +1,15 @@
 #include "platform/secret_store.h"
 
+#include <fcntl.h>
 #include <libsecret/secret.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "platform/cp1252.h"
+#include "platform/ini.h"
 
 namespace talvo {
 
@@ -95,6 +99,63 @@ class CoffreLibsecret : public CoffreSecrets {
 };
 
 }  // namespace
+
+namespace {
+constexpr char kSection[] = "SECRETS";
+
+std::string EnHexa(std::string_view s) {
+  static const char* chiffres = "0123456789ABCDEF";
+  std::string h;
+  for (unsigned char c : s) {
+    h += chiffres[c >> 4];
+    h += chiffres[c & 15];
+  }
+  return h;
+}
+
+std::optional<std::string> DeHexa(std::string_view h) {
+  if (h.size() % 2 != 0) return std::nullopt;
+  auto valeur = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  std::string s;
+  for (size_t i = 0; i < h.size(); i += 2) {
+    const int a = valeur(h[i]), b = valeur(h[i + 1]);
+    if (a < 0 || b < 0) return std::nullopt;
+    s += static_cast<char>(a * 16 + b);
+  }
+  return s;
+}
+}  // namespace
+
+bool CoffreSecretsFichier::Prive() {
+  // created private before the first value goes in; an existing file is made private again
+  const int fd = ::open(chemin_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool ok = ::fchmod(fd, 0600) == 0;
+  ::close(fd);
+  return ok;
+}
+
+std::optional<std::string> CoffreSecretsFichier::Lire(std::string_view cle) {
+  IniFile f(chemin_);
+  if (!f.ValueExists(kSection, cle)) return std::nullopt;
+  return DeHexa(f.ReadString(kSection, cle, ""));
+}
+
+bool CoffreSecretsFichier::Ecrire(std::string_view cle, std::string_view secret) {
+  if (!Prive()) return false;
+  return IniFile(chemin_).WriteString(kSection, cle, EnHexa(secret));
+}
+
+bool CoffreSecretsFichier::Effacer(std::string_view cle) {
+  IniFile f(chemin_);
+  if (!f.ValueExists(kSection, cle)) return true;
+  return f.DeleteKey(kSection, cle);
+}
 
 CoffreSecrets& CoffreSecrets::Systeme() {
   static CoffreLibsecret coffre;

@@ -1,6 +1,7 @@
 #pragma once
 // Store of the server passwords, outside the configuration files: the desktop's secret service, or
 // memory only. Keys and secrets are code page 1252 text, as in the tables.
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +32,37 @@ class CoffreSecretsMemoire : public CoffreSecrets {
 
   bool disponible = true;
   std::map<std::string, std::string, std::less<>> entrees;
+};
+
+// Kept in a file readable by its owner only (0600), for runs without a desktop secret service.
+class CoffreSecretsFichier : public CoffreSecrets {
+ public:
+  explicit CoffreSecretsFichier(std::filesystem::path chemin) : chemin_(std::move(chemin)) {}
+  bool Disponible() override { return true; }
+  std::optional<std::string> Lire(std::string_view cle) override;
+  bool Ecrire(std::string_view cle, std::string_view secret) override;
+  bool Effacer(std::string_view cle) override;
+  const std::filesystem::path& Chemin() const { return chemin_; }
+
+ private:
+  bool Prive();
+  std::filesystem::path chemin_;
+};
+
+// The desktop's store when it can be reached, else the private file.
+class CoffreSecretsInstallation : public CoffreSecrets {
+ public:
+  CoffreSecretsInstallation(CoffreSecrets& bureau, std::filesystem::path fichier)
+      : bureau_(bureau), fichier_(std::move(fichier)) {}
+  bool Disponible() override { return true; }
+  std::optional<std::string> Lire(std::string_view cle) override { return Actif().Lire(cle); }
+  bool Ecrire(std::string_view cle, std::string_view secret) override { return Actif().Ecrire(cle, secret); }
+  bool Effacer(std::string_view cle) override { return Actif().Effacer(cle); }
+
+ private:
+  CoffreSecrets& Actif() { return bureau_.Disponible() ? bureau_ : static_cast<CoffreSecrets&>(fichier_); }
+  CoffreSecrets& bureau_;
+  CoffreSecretsFichier fichier_;
 };
 
 }  // namespace talvo

@@ -255,3 +255,24 @@ TEST(SequenceDemarrage, ListeDesBasesEtOrganismes) {
     EXPECT_TRUE(e.messages.shown.empty());
   }
 }
+
+namespace {
+class Interroge : public talvo::EtatReseau {
+ public:
+  bool ConnexionInternet() const override {
+    questions.push_back(journal->back());
+    return true;
+  }
+  const std::vector<std::string>* journal = nullptr;
+  mutable std::vector<std::string> questions;
+};
+}  // namespace
+
+TEST(Demarrage, DetectionWebUneFoisASonEtape) {
+  Essai e;
+  Interroge web;
+  web.journal = &e.lignes;
+  e.a.web = &web;
+  EXPECT_EQ(e.Lancer(), IssueDemarrage::Pret);
+  EXPECT_EQ(web.questions, std::vector<std::string>{"Détection web"});
+}

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,12 +42,14 @@ inline int RetirerAvertissementBases(talvo::RecordingMessageService& m) {
 }
 
 // Creates the main window on the file named (none when empty), shows it at 1200 x 800 and waits
-// for its start-up to end.
+// for its start-up to end. avant: what the test sets on the window before it is shown.
 inline void DemarrerFenetre(TDATA& d, const UnEcran& ecrans, const std::filesystem::path& fichier,
-                            std::unique_ptr<TFprincipale>& w) {
+                            std::unique_ptr<TFprincipale>& w,
+                            const std::function<void(TFprincipale&)>& avant = {}) {
   w = std::make_unique<TFprincipale>(d, "1.0.0.0", &ecrans,
                                      fichier.empty() ? QString() : QString::fromStdString(fichier.string()));
   w->DefinirAttenteDemarrage(0);
+  if (avant) avant(*w);
   w->resize(1200, 800);
   w->show();
   QDeadlineTimer limite(20000);
@@ -58,13 +61,14 @@ inline void DemarrerFenetre(TDATA& d, const UnEcran& ecrans, const std::filesyst
 // Saves the binder held by d as TALVOclasseur/<nom> under the data root, then opens the main window
 // on that file and waits for its start-up to end. The window is shown at 1200 x 800.
 inline void OuvrirFenetreSur(TDATA& d, const std::string& nom, const UnEcran& ecrans,
-                             std::filesystem::path& fichier, std::unique_ptr<TFprincipale>& w) {
+                             std::filesystem::path& fichier, std::unique_ptr<TFprincipale>& w,
+                             const std::function<void(TFprincipale&)>& avant = {}) {
   std::filesystem::create_directories(d.Racine / "TALVOclasseur");
   fichier = d.Racine / "TALVOclasseur" / nom;
   d.CheminClasseur = fichier.string();
   ASSERT_TRUE(EnregistrerClasseur(d, 3));
   d.CheminClasseur.clear();
-  DemarrerFenetre(d, ecrans, fichier, w);
+  DemarrerFenetre(d, ecrans, fichier, w, avant);
 }
 
 // A key pressed and released on the widget.

@@ -292,6 +292,73 @@ std::vector<ServeurHttps::Requete> ServeurHttps::Requetes() const {
   return out;
 }
 
+// --- central server
+
+ServeurCentral::ServeurCentral(std::string cle) : cle_(std::move(cle)) {
+  fs::create_directories(Reponses());
+  fs::create_directories(Travail() / "requests");
+  std::string e;
+  if (!CreerCertificat(Travail(), e)) {
+    Echec(e);
+    return;
+  }
+  Demarrer("serveur central", [this](int port) {
+    return std::vector<std::string>{"/usr/bin/python3",
+                                    ScriptSupport("serveur_central.py"),
+                                    "--port",
+                                    std::to_string(port),
+                                    "--dir",
+                                    Texte(Reponses()),
+                                    "--requests",
+                                    Texte(Travail() / "requests"),
+                                    "--cert",
+                                    Texte(Travail() / "cert.pem"),
+                                    "--key",
+                                    Texte(Travail() / "key.pem"),
+                                    "--cle",
+                                    cle_};
+  });
+}
+
+void ServeurCentral::Repondre(const std::string& chemin, std::string_view octets) const {
+  const fs::path p = Reponses() / fs::path(chemin).relative_path();
+  fs::create_directories(p.parent_path());
+  Ecrire(p, octets);
+}
+
+void ServeurCentral::Regler(const std::string& chemin, const std::string& interrupteur,
+                            const std::string& valeur) const {
+  const fs::path p = Reponses() / fs::path(chemin + "." + interrupteur).relative_path();
+  fs::create_directories(p.parent_path());
+  Ecrire(p, valeur);
+}
+
+std::vector<ServeurCentral::Requete> ServeurCentral::Requetes() const {
+  std::vector<Requete> out;
+  for (int n = 1;; ++n) {
+    char stem[16];
+    std::snprintf(stem, sizeof stem, "%04d", n);
+    const auto base = Travail() / "requests" / stem;
+    if (!fs::exists(base.string() + ".head")) break;
+    Requete r;
+    const std::string tete = Lire(base.string() + ".head");
+    const auto fin = tete.find("\r\n");
+    const std::string ligne = tete.substr(0, fin);
+    r.entetes = fin == std::string::npos ? "" : tete.substr(fin + 2);
+    const auto blanc = ligne.find(' ');
+    r.methode = ligne.substr(0, blanc);
+    std::string cible = ligne.substr(blanc + 1, ligne.rfind(' ') - blanc - 1);
+    const auto q = cible.find('?');
+    r.chemin = cible.substr(0, q);
+    r.parametres = r.methode == "POST"      ? Lire(base.string() + ".body")
+                   : q == std::string::npos ? ""
+                                            : cible.substr(q + 1);
+    r.authentification = Lire(base.string() + ".auth");
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
 // --- SFTP
 
 ServeurSftp::ServeurSftp() {

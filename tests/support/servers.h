@@ -96,6 +96,34 @@ class ServeurHttps : public Serveur {
   std::vector<Requete> Requetes() const;
 };
 
+// The federation's central server stand-in (serveur_central.py): answers are files of
+// Reponses() at the request's path (Latin-1 bytes as written), "<path>#name=value" for a request
+// that carries that pair; switches beside an answer: Regler(path, "delay" | "status" | "close", v).
+// Requests that carry tmc are checked against Cle().
+class ServeurCentral : public Serveur {
+ public:
+  explicit ServeurCentral(std::string cle = "cle-essai-talvo");
+  std::filesystem::path Reponses() const { return Travail() / "www"; }
+  std::filesystem::path CertificatCA() const { return Travail() / "cert.pem"; }
+  const std::string& Cle() const { return cle_; }
+  std::string Adresse() const { return "127.0.0.1:" + std::to_string(Port()); }
+  // The answer to a path ("/mobile/pxml/xml_equipe.php", or with "#numclu=..." after it).
+  void Repondre(const std::string& chemin, std::string_view octets) const;
+  void Regler(const std::string& chemin, const std::string& interrupteur,
+              const std::string& valeur = "1") const;
+  struct Requete {
+    std::string methode;           // "GET", "POST"
+    std::string chemin;            // "/mobile/pxml/xml_equipe.php"
+    std::string parametres;        // the query (GET) or the body (POST), as received
+    std::string authentification;  // "ok", "absente", "refusee"
+    std::string entetes;
+  };
+  std::vector<Requete> Requetes() const;
+
+ private:
+  std::string cle_;
+};
+
 // sshd with a generated host key; the session starts in Fichiers() (SFTP only). Utilisateur()
 // logs in with the generated ed25519 key, and with MotDePasse() when it is not empty (a test
 // account, available when the tests run as root; otherwise the current user, key only).

@@ -16,6 +16,7 @@
 
 #include "core/classeur.h"
 #include "core/fichiers.h"
+#include "core/fichiers_config.h"
 #include "core/onglets.h"
 #include "core/tdata.h"
 #include "mainwindow/icones.h"
@@ -35,11 +36,15 @@
 #include "mainwindow/ui/commandes_reglages.h"
 #include "mainwindow/ui/commandes_saisie.h"
 #include "mainwindow/ui/commandes_series.h"
+#include "mainwindow/ui/commandes_serveur.h"
 #include "mainwindow/ui/commandes_signatures.h"
 #include "mainwindow/ui/commandes_touches.h"
 #include "mainwindow/ui/icones_theme.h"
 #include "platform/cp1252.h"
+#include "platform/secret_store.h"
 #include "platform/ui/qt_messages.h"
+#include "server/services_serveur.h"
+#include "server/ui/fenetres_serveur.h"
 
 namespace {
 
@@ -288,9 +293,24 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesTouches>();
   Ajouter<CommandesSeries>();
   Ajouter<CommandesConfiguration>();
+  Ajouter<CommandesServeur>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }
+
+talvo::ServicesServeur* TFprincipale::Serveur() {
+  if (!serveur_) {
+    if (!internet_) internet_ = std::make_unique<talvo::ConnexionMemorisee>(*sourceReseau_);
+    if (coffreDonne_ == nullptr)
+      coffre_ = std::make_unique<talvo::CoffreSecretsInstallation>(talvo::CoffreSecrets::Systeme(),
+                                                                   talvo::DossierConfig(d_) / "secrets.kcfg");
+    serveur_ =
+        std::make_unique<talvo::ServicesServeur>(d_, coffreDonne_ ? *coffreDonne_ : *coffre_, *internet_);
+    serveur_->occupe = talvo::CurseurOccupe;
+    serveur_->Configurer();
+  }
+  return serveur_.get();
+}
 
 QAction* TFprincipale::Action(const std::string& nom) const {
   const auto it = actions_.find(nom);
@@ -364,6 +384,9 @@ void TFprincipale::timer2Timer() {
     if (GMP->APage()) GMP->DefinirZoom(GMP->AjustementLargeur());
   };
   a.attendre = [this] { Attendre(attenteMs_); };
+  if (!internet_) internet_ = std::make_unique<talvo::ConnexionMemorisee>(*sourceReseau_);
+  internet_->Oublier();
+  a.web = internet_.get();
   a.pret = [this] { FinDemarrage(); };
   const auto issue = talvo::SequenceDemarrage(d_, reglages_, version_, a, argument_.toStdString());
   etatDessin_.PoliceFeuille = reglages_.PoliceFeuille;

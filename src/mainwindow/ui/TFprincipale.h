@@ -16,12 +16,17 @@
 #include "mainwindow/affichage.h"
 #include "mainwindow/demarrage.h"
 #include "mainwindow/ui/hote_commandes.h"
+#include "platform/reseau.h"
 
 class CommandesClasseur;
 class CommandesEquipes;
 class CommandesImpression;
 class CommandesNouvelleFeuille;
 class CommandesSaisie;
+namespace talvo {
+class CoffreSecrets;
+class ServicesServeur;
+}  // namespace talvo
 class QAction;
 class QMenu;
 class QTextEdit;
@@ -47,6 +52,11 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   bool DemarrageTermine() const { return demarrageTermine_; }
   // The wait at the end of start-up (3000 ms; benchmarks and tests set 0).
   void DefinirAttenteDemarrage(int ms) { attenteMs_ = ms; }
+  // The server exchange, made at its first use; tests may give the network state and the secret
+  // store first (the system's network, the desktop's store or TALVOconfig/secrets.kcfg otherwise).
+  talvo::ServicesServeur* Serveur() override;
+  void DefinirReseau(const talvo::EtatReseau& source) { sourceReseau_ = &source; }
+  void DefinirCoffre(talvo::CoffreSecrets& coffre) { coffreDonne_ = &coffre; }
   // Lines written into the start-up log (UTF-8).
   QStringList LignesJournal() const;
 
@@ -113,6 +123,12 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   void FinDemarrage();
 
   TDATA& d_;
+  talvo::EtatReseauSysteme reseauSysteme_;
+  const talvo::EtatReseau* sourceReseau_ = &reseauSysteme_;
+  std::unique_ptr<talvo::ConnexionMemorisee> internet_;
+  talvo::CoffreSecrets* coffreDonne_ = nullptr;
+  std::unique_ptr<talvo::CoffreSecrets> coffre_;
+  std::unique_ptr<talvo::ServicesServeur> serveur_;
   std::string version_;
   const talvo::Ecrans* ecrans_;
   std::unique_ptr<talvo::Ecrans> ecransSysteme_;

@@ -13,6 +13,7 @@
 #include "entry/ui/TFrapportJA.h"
 #include "entry/ui/TFreserves.h"
 #include "entry/ui/TFsaisieJA.h"
+#include "mainwindow/ui/commandes_serveur.h"
 #include "platform/cp1252.h"
 
 CommandesBlocs::CommandesBlocs(TDATA& d, HoteCommandes& h)
@@ -86,7 +87,7 @@ void CommandesBlocs::RapportJA1Click() {
 void CommandesBlocs::CartoucheJugeArbitre1Click() {
   if (RefusCartoucheJugeArbitre()) return;
   ja_->ClubsRecherche.clear();
-  ja_->recherche.reseau = nullptr;  // no network state in this window yet
+  ja_->recherche = RechercheServeur(h_);
   ja_->Tag = 0;
   h_.SansTimer([this] { ja_->exec(); });
   h_.DessinerRectoCourant();
@@ -114,7 +115,7 @@ void CommandesBlocs::ChoisirJugeArbitre() {
     const std::string licence = LicenceCapitaineVisiteur(d_);
     if (licence.empty()) return;
     ja_->LicenceJA = licence;
-    ja_->recherche.reseau = nullptr;
+    ja_->recherche = RechercheServeur(h_);
     ja_->Tag = 1;
     h_.SansTimer([this] { ja_->exec(); });
     if (ja_->Tag == 1) ApresJugeArbitre();

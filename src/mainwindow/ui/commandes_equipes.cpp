@@ -9,6 +9,7 @@
 #include "entry/controles_commandes.h"
 #include "entry/scores_automatiques.h"
 #include "entry/ui/TFsaisieJoueurs.h"
+#include "mainwindow/ui/commandes_serveur.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
@@ -35,8 +36,9 @@ bool CommandesEquipes::SaisirEquipe(int cote) {
   const bool actif = timer.isActive();
   timer.stop();
   fenetre_->options.SansValidationDates = h_.ReglagesCourants().SansValidationDate != 0;
-  fenetre_->recherche.reseau = nullptr;  // no network state in this window yet
-  ConstruireListeBases(d_);              // the club bases as they are on disk now
+  // licences known only to the central server are looked up there
+  fenetre_->recherche = RechercheServeur(h_);
+  ConstruireListeBases(d_);  // the club bases as they are on disk now
   fenetre_->PreparerSaisieJoueurs(cote);
   fenetre_->Tag = 0;
   fenetre_->exec();

@@ -16,6 +16,7 @@ class TDATA;
 
 namespace talvo {
 class Ecrans;
+class ServicesServeur;
 class MessageService;
 struct Reglages;
 struct ZoomsMemorises;
@@ -99,4 +100,7 @@ class HoteCommandes {
 
   // action by name
   virtual bool Executer(const std::string& commande) = 0;
+
+  // the server exchange of the run (settings read again by Configurer()); nullptr: none
+  virtual talvo::ServicesServeur* Serveur() { return nullptr; }
 };

@@ -1,0 +1,41 @@
+#pragma once
+// The one reader of the central server's answers: XML read as ISO-8859-1 whatever the document
+// declares, each byte kept as the code page 1252 byte it is. The root's child elements are the
+// items; an item's fields are its child elements, read as text by name.
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvo {
+
+class ReponseServeur {
+ public:
+  // Strict: false (and no item) when the text is not a well-formed document with a root element.
+  bool Lire(std::string_view texte);
+  bool Lue() const { return lue_; }
+  // The parser's reason when Lire failed (code page 1252).
+  const std::string& Erreur() const { return erreur_; }
+
+  std::string NomRacine() const;
+  size_t NombreItems() const { return items_.size(); }
+  // The text of the field of item i ("" when the item or the field is absent).
+  std::string Champ(size_t item, std::string_view nom) const;
+  // The text of the field nom of the first child of the item i named sous (the user of info_user).
+  std::string SousChamp(size_t item, std::string_view sous, std::string_view nom) const;
+  // The text of a child of the root.
+  std::string ChampRacine(std::string_view nom) const;
+  std::string NomItem(size_t item) const;
+
+ private:
+  pugi::xml_document doc_;
+  std::vector<pugi::xml_node> items_;
+  bool lue_ = false;
+  std::string erreur_;
+};
+
+// The answer check of every request: true for the empty text and for plain words ("erreur4"),
+// false only for a text that begins as markup and that the XML reader refuses. reason: why.
+bool EstXMLvalide(std::string_view texte, std::string* raison = nullptr);
+
+}  // namespace talvo

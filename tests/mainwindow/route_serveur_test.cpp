@@ -1,0 +1,244 @@
+// The server exchange as a user goes through it (also run under Xvfb): TALVO set to the local
+// stand-in servers, "Configurer les pass équipes" with the organism login typed in, the club's
+// teams listed, a replacement pass saved and shown again after a restart; then a licence known
+// only to the server fills a line of the team window.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "core/feuille_courante.h"
+#include "core/reglages.h"
+#include "core/texte.h"
+#include "entry/ui/TFsaisieJoueurs.h"
+#include "fenetre_fixture.h"
+#include "mainwindow/ui/commandes_equipes.h"
+#include "platform/ini.h"
+#include "platform/secret_store.h"
+#include "platform/ui/texte_ecran.h"
+#include "server/ui/TFcfgPassEquipes.h"
+#include "server/ui/TFidentificationZudorud.h"
+#include "server/ui/TFsaisiePassEquipe.h"
+#include "support/feuille_builder.h"
+#include "support/servers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class EnLigne : public talvo::EtatReseau {
+ public:
+  bool ConnexionInternet() const override { return true; }
+};
+
+// Runs f on the modal window of type T once it is the active one (polled; gives up after 20 s).
+template <class T>
+void Quand(std::function<void(T&)> f) {
+  auto* t = new QTimer;
+  auto essais = std::make_shared<int>(0);
+  QObject::connect(t, &QTimer::timeout, [t, f, essais] {
+    if (++*essais > 1000) {
+      t->deleteLater();
+      ADD_FAILURE() << "window never shown";
+      return;
+    }
+    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (w == nullptr || !w->isVisible()) return;
+    t->stop();
+    t->deleteLater();
+    f(*w);
+  });
+  t->start(20);
+}
+
+// What is in the box is selected and typed over.
+void Taper(QLineEdit* e, const char* texte) {
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClicks(e, QString::fromUtf8(texte));
+}
+
+std::vector<std::string> Ligne(const QAbstractItemModel& m, int r) {
+  std::vector<std::string> t;
+  for (int col = 0; col < m.columnCount(); ++col)
+    t.push_back(talvo::Stocke(m.data(m.index(r, col)).toString()));
+  return t;
+}
+
+const char kUtilisateur[] =
+    "<user><verification>1</verification><domaine>08750012</domaine><nom>Martin</nom><prenom>Anne</prenom></"
+    "user>";
+const char kEquipes[] =
+    "<liste><equipe><idequipe>5001</idequipe><libequipe>PPC 1</libequipe><libdivision>R1 poule "
+    "A</libdivision>"
+    "<libepr>Championnat</libepr><liendivision>cx_poule=301&amp;D1=77</liendivision></equipe></liste>";
+const char kLicencie[] =
+    "<liste><licence><idlicence>4321</idlicence><nolicence>7512345</nolicence><nom>Serveur</nom>"
+    "<prenom>seul</prenom><point>1234</point><mensuel>1250</mensuel><numclub>08750012</numclub>"
+    "<nomclub>PPC</nomclub><certif>C</certif><type>T</type><validation>01/09/2025</validation></licence></"
+    "liste>";
+
+struct RouteServeur : ::testing::Test {
+  talvo::test::Classeur c;
+  talvo::test::UnEcran ecrans;
+  talvo::test::ServeurCentral serveur;
+  EnLigne reseau;
+  std::unique_ptr<talvo::CoffreSecretsFichier> coffre;
+  std::unique_ptr<TFprincipale> w;
+  fs::path fichier;
+
+  void SetUp() override {
+    ASSERT_TRUE(serveur.Pret()) << serveur.Erreur();
+    serveur.Repondre("/sportif/apirencontre/info_user.php", kUtilisateur);
+    serveur.Repondre("/mobile/pxml/xml_equipe.php#numclu=08750012", kEquipes);
+    serveur.Repondre("/mobile/pxml/xml_licence_c.php#licence=7512345", kLicencie);
+    serveur.Repondre("/mobile/pxml/xml_licence_c.php", "erreur4");
+    serveur.Repondre("/mobile/pxml/xml_recup_club.php", "erreur2");
+    // the installation set to the local servers, its secrets written once in clear
+    fs::create_directories(c.racine / "TALVOconfig");
+    talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
+    ini.WriteString("SERVEUR_ZUNO", "adresse", serveur.Adresse());
+    ini.WriteString("SERVEUR_ZUNO", "idApplication", "TA001");
+    ini.WriteString("SERVEUR_ZUNO", "fichierCA", serveur.CertificatCA().string());
+    ini.WriteString("SERVEUR_ZUNO", "cleApplication", serveur.Cle());
+    ini.WriteString("SERVEUR_ZUNO", "cleBrouillage", "brouillage");
+    coffre = std::make_unique<talvo::CoffreSecretsFichier>(c.racine / "TALVOconfig" / "secrets.kcfg");
+  }
+
+  // The first start saves a binder of one sheet and opens it; the next ones open that file.
+  void Demarrer() {
+    const auto avant = [&](TFprincipale& f) {
+      f.DefinirReseau(reseau);
+      f.DefinirCoffre(*coffre);
+    };
+    if (w) {
+      w.reset();
+      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, fichier, w, avant));
+    } else {
+      talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014);
+      c.d.FeuilleCourante.DATERENCONTRE = "10/12/2025";
+      EnregistrerFeuille(c.d, 1);
+      ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "serveur.zvq", ecrans, fichier, w, avant));
+    }
+    talvo::test::RetirerAvertissementBases(c.messages);
+  }
+
+  // The organism login typed in: the club number as the organism's code.
+  void IdentificationOrganisme() {
+    Quand<TFidentificationZudorud>([](TFidentificationZudorud& f) {
+      Taper(f.Elogin, "anne");
+      Taper(f.Epassword, "secret");
+      Taper(f.EcodeOrga, "08750012");
+      QTest::mouseClick(f.BTNidentification, Qt::LeftButton);
+    });
+  }
+};
+
+}  // namespace
+
+TEST_F(RouteServeur, PassEquipesPuisLicenceDuServeur) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  bool liste = false;
+  IdentificationOrganisme();
+  Quand<TFcfgPassEquipes>([&](TFcfgPassEquipes& f) {
+    QTest::mouseClick(f.BTNaide, Qt::LeftButton);  // "Fermer l'aide": the search runs
+    QApplication::processEvents();                 // the grid laid out
+    const QAbstractItemModel& m = *f.grille->model();
+    liste = m.rowCount() == 1 && Ligne(m, 0)[2] == "PPC 1";
+    Quand<TFsaisiePassEquipe>([](TFsaisiePassEquipe& s) {
+      Taper(s.EpassEquipe, "Xq7-serveur");
+      Taper(s.EnewPassEquipe, "bleus");
+      QTest::mouseClick(s.BTNsauvegarder, Qt::LeftButton);
+    });
+    const QRect r = f.grille->visualRect(m.index(0, 2));
+    QTest::mouseClick(f.grille->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(f.grille->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseClick(f.BTNsauver, Qt::LeftButton);
+    QTest::mouseClick(f.BTNfermer, Qt::LeftButton);
+  });
+  w->Action("Configurer_les_pass_equipes")->trigger();
+  EXPECT_TRUE(liste);
+  EXPECT_EQ(c.messages.shown.size(), 2u);  // "Terminé..." and "Enregistré"
+  for (const auto& m : c.messages.shown) EXPECT_NE(m.kind, talvo::MsgKind::Warning) << m.text;
+  // the key left the settings file for the store
+  EXPECT_FALSE(
+      talvo::IniFile(talvo::CheminReglages(c.racine.path())).ValueExists("SERVEUR_ZUNO", "cleApplication"));
+  EXPECT_EQ(coffre->Lire("zuno/cleApplication"), serveur.Cle());
+
+  // the command again in the same window: a fresh organism login, the same teams
+  c.messages.shown.clear();
+  int lignes = 0;
+  IdentificationOrganisme();
+  Quand<TFcfgPassEquipes>([&](TFcfgPassEquipes& f) {
+    QTest::mouseClick(f.BTNaide, Qt::LeftButton);
+    lignes = f.grille->model()->rowCount();
+    QTest::mouseClick(f.BTNfermer, Qt::LeftButton);
+  });
+  w->Action("Configurer_les_pass_equipes")->trigger();
+  EXPECT_EQ(lignes, 1);
+
+  // after a restart the replacement is shown again once asked for
+  c.messages.shown.clear();
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  std::vector<std::string> masquee, relue;
+  IdentificationOrganisme();
+  Quand<TFcfgPassEquipes>([&](TFcfgPassEquipes& f) {
+    QTest::mouseClick(f.BTNaide, Qt::LeftButton);
+    QApplication::processEvents();
+    const QAbstractItemModel& m = *f.grille->model();
+    masquee = Ligne(m, 0);
+    QTest::mouseClick(f.CBreveler, Qt::LeftButton);
+    relue = Ligne(m, 0);
+    QTest::mouseClick(f.BTNfermer, Qt::LeftButton);
+  });
+  w->Action("Configurer_les_pass_equipes")->trigger();
+  ASSERT_EQ(masquee.size(), 8u);
+  EXPECT_EQ(masquee[6], "********");
+  EXPECT_EQ(masquee[7], "********");
+  ASSERT_EQ(relue.size(), 8u);
+  EXPECT_EQ(relue[5], "5001");
+  EXPECT_EQ(relue[6], "bleus");
+  EXPECT_EQ(relue[7], "Xq7-serveur");
+
+  // a licence that neither the binder nor a base holds, typed in the team window
+  c.messages.shown.clear();
+  std::string nom, points;
+  TFsaisieJoueurs& equipe = w->Equipes().Fenetre();
+  QTimer::singleShot(0, &equipe, [&] {
+    if (!equipe.isVisible()) return;
+    equipe.champNumeroClub->setText("08750012");
+    Taper(equipe.lignes[0].licence, "7512345");
+    QTest::keyClick(equipe.lignes[0].licence, Qt::Key_Return);
+    nom = talvo::Stocke(equipe.lignes[0].nom->text());
+    points = talvo::Stocke(equipe.lignes[0].points->text());
+    equipe.done(0);
+  });
+  EXPECT_TRUE(w->Executer("CartouchequipeA1Click"));
+  EXPECT_EQ(nom, "SERVEUR");
+  EXPECT_FALSE(points.empty());
+  const auto requetes = serveur.Requetes();
+  ASSERT_FALSE(requetes.empty());
+  EXPECT_EQ(requetes.back().authentification, "ok");
+}
+
+TEST_F(RouteServeur, InstallationSansServeurRefuseLaCommande) {
+  talvo::IniFile(talvo::CheminReglages(c.racine.path())).EraseSection("SERVEUR_ZUNO");
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  c.messages.shown.clear();
+  EXPECT_TRUE(w->Executer("Configurer_les_pass_equipesClick"));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].kind, talvo::MsgKind::Warning);
+  EXPECT_EQ(c.messages.shown[0].text,
+            talvo::cp("Le serveur ZUNO n'est pas configuré sur cette installation : il manque l'adresse du "
+                      "serveur.\rAbandon"));
+  EXPECT_TRUE(serveur.Requetes().empty());
+  EXPECT_TRUE(w->Timer1Actif());
+}
