@@ -1,6 +1,5 @@
 #include "entry/corrections.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "core/accesseurs.h"
@@ -14,6 +13,7 @@
 #include "entry/recomptage.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
+#include "server/identification.h"
 
 using talvo::cp;
 
@@ -35,19 +35,7 @@ bool Identifie(TDATA& d, AccesOrganisme& a) {
 }  // namespace
 
 bool OrganismeDuDomaine(const std::string& domaine, const std::string& organisme) {
-  const std::string code = Rogner(organisme);
-  if (code.empty()) return false;
-  std::string mot;
-  for (size_t i = 0; i <= domaine.size(); ++i) {
-    const unsigned char c = i < domaine.size() ? static_cast<unsigned char>(domaine[i]) : 0;
-    if (c != 0 && std::isalnum(c)) {
-      mot += static_cast<char>(c);
-      continue;
-    }
-    if (mot == code) return true;
-    mot.clear();
-  }
-  return false;
+  return talvo::DomaineContient(domaine, Rogner(organisme));
 }
 
 bool VerifierDroitsOrganisme(TDATA& d, AccesOrganisme& a) {
