@@ -438,6 +438,16 @@ void ChercherLicencieParLicence(TDATA& d, const std::string& licence, typeJoueur
   ChercherLicencieServeur(d, licence, j, c);
 }
 
+typeJoueur LireInscritParLicence(TDATA& d, const std::string& licence) {
+  const std::string l = Rogner(licence);
+  if (l.empty()) return JoueurVide();
+  d.CDSinscrits.SetFiltered(false);
+  const int r = d.CDSinscrits.FindRow("NUMEROLICENCE", talvo::Value{l});
+  if (r >= 0) return InscritDeLigne(d, r, d.Horloge);
+  d.Messages.Avertir(std::to_string(l.size()) + "\r" + l + "\r" + l + "\r" + talvo::cp("non trouvée"));
+  return JoueurVide();
+}
+
 void ChercherLicencieDansBaseClub(TDATA& d, const std::string& club, const std::string& licence,
                                   typeJoueur& j) {
   j = JoueurVide();

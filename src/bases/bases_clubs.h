@@ -68,6 +68,10 @@ void ChercherLicencieParLicenceEtClub(TDATA& d, const std::string& club, const s
                                       typeJoueur& j, const ContexteRecherche& c = {});
 void ChercherLicencieParLicence(TDATA& d, const std::string& licence, typeJoueur& j,
                                 const ContexteRecherche& c = {});
+// The binder's registered licensee of that licence number alone (tournament tables): the blank
+// record for an empty licence; when none is registered, a message (the licence's length, the
+// licence twice, "non trouvée") and the blank record.
+typeJoueur LireInscritParLicence(TDATA& d, const std::string& licence);
 void ChercherLicencieDansBaseClub(TDATA& d, const std::string& club, const std::string& licence,
                                   typeJoueur& j);
 // The central server's answer (xml_licence_c, then the club's short name); blank without a

@@ -1,0 +1,84 @@
+// Tournament table files over arbitrary bytes: loading never crashes; whatever tables decode, the
+// games are created, the results propagated over a small binder and a played game erased, all
+// without crash, endless pass or second sheet for one game.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "brackets/parties_tableau.h"
+#include "brackets/tableau.h"
+#include "core/classeur.h"
+#include "core/fichiers_annexes.h"
+#include "core/tables_classeur.h"
+#include "core/tables_configuration.h"
+#include "core/tdata.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Etat {
+  fs::path racine = fs::temp_directory_path() / ("fuzz_tableau_" + std::to_string(::getpid()));
+  talvo::RecordingMessageService messages;
+  TDATA d{racine, messages};
+  talvo::tableaux::PorteClasseur porte;
+  Etat() {
+    fs::create_directories(racine / "TALVOtableaux");
+    CreerTablesClasseur(d);
+    CreerTablesConfiguration(d);
+  }
+};
+
+// No two sheets of the binder stand for the same teams.
+void VerifierFeuilles(TDATA& d) {
+  std::set<std::pair<int, int>> vues;
+  for (int r = 0; r < d.CDSfeuilles.RowCount(); ++r) {
+    const std::pair<int, int> k{talvo::EntierDe(d.CDSfeuilles.Get(r, "IDequipe1")),
+                                talvo::EntierDe(d.CDSfeuilles.Get(r, "IDequipe2"))};
+    if (!vues.insert(k).second) std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Etat e;
+  TDATA& d = e.d;
+  ViderTablesClasseur(d);
+  d.CheminClasseur.clear();
+  e.messages.shown.clear();
+  const std::string_view octets(reinterpret_cast<const char*>(data), size);
+  const fs::path fichier = e.racine / "TALVOtableaux" / "fuzz.ktab";
+  std::ofstream(fichier, std::ios::binary).write(octets.data(), static_cast<std::streamsize>(octets.size()));
+  talvo::tableaux::Tableau t(d, e.porte);
+  if (!t.ChargerTableau(fichier, true)) {
+    // the engine on whatever tables decode, under a name of its own
+    if (!talvo::LireOctetsConteneur(d, talvo::Conteneur::Tableau, octets).ok) return 0;
+    t.p.NOM_FICHIER_COURT = "fuzz";
+    if (d.CDStableauParam.RowCount() > 0)
+      t.p.NRO_TABLEAU = talvo::EntierDe(d.CDStableauParam.Get(0, "NRO_TABLEAU"));
+    t.p.CODE_FEUILLE = 72;
+    t.p.NB_JOUEURS_EQUIPE = 2;
+  }
+  t.p.PLACEMENT_EQUIPES_OK = 1;
+  t.MettreAJourResultatsTableau();
+  VerifierFeuilles(d);
+  talvo::tableaux::InitialiserParties(d, t.p.NRO_TABLEAU);
+  t.MettreAJourResultatsTableau();
+  VerifierFeuilles(d);
+  const std::vector<std::string> codes = t.PartiesEffacables();
+  if (!codes.empty()) {
+    e.messages.Repondre(talvo::MsgButton::Yes);
+    t.EffacerPartie(codes.front());
+    VerifierFeuilles(d);
+  }
+  (void)t.PreparerHoraireTables();
+  return 0;
+}

@@ -1,0 +1,289 @@
+// The match sheets of the table's games, the tables copied into them, and the coupling of a sheet
+// made from the central server with a game of the table.
+#include <algorithm>
+
+#include "bases/bases_clubs.h"
+#include "brackets/codes_tableau.h"
+#include "brackets/tableau.h"
+#include "core/accesseurs.h"
+#include "core/catalogue.h"
+#include "core/classeur.h"
+#include "core/feuille_courante.h"
+#include "core/fichiers.h"
+#include "core/fichiers_annexes.h"
+#include "core/parties.h"
+#include "core/requetes.h"
+#include "core/tdata.h"
+#include "core/texte.h"
+#include "platform/cp1252.h"
+#include "platform/folder_scanner.h"
+
+namespace fs = std::filesystem;
+
+namespace talvo::tableaux {
+
+namespace {
+
+int Champ(const talvo::Table& t, int r, const char* c) { return EntierDe(t.Get(r, c)); }
+
+// The teams by which a game finds its sheet: the server's when it is coupled.
+std::pair<int, int> CleFeuillePartie(const talvo::Table& t, int r) {
+  if (Champ(t, r, "ID_RENCONTRE_ZUNO") != 0)
+    return {Champ(t, r, "ID_EQUIPE_R_ZUNO"), Champ(t, r, "ID_EQUIPE_D_ZUNO")};
+  return {Champ(t, r, "ID_EQUIPE_R"), Champ(t, r, "ID_EQUIPE_D")};
+}
+
+}  // namespace
+
+int FeuilleDesEquipes(TDATA& d, int e1, int e2) {
+  if (e1 == 0 && e2 == 0) return 0;
+  const int r = d.CDSfeuilles.FindRow({"IDequipe1", "IDequipe2"}, {Value{e1}, Value{e2}});
+  return r < 0 ? 0 : EntierDe(d.CDSfeuilles.Get(r, "IDFEUILLE"));
+}
+
+int Tableau::FeuilleDeLaPartie(int ligne) {
+  const auto [e1, e2] = CleFeuillePartie(d_.CDStableauParties, ligne);
+  return FeuilleDesEquipes(d_, e1, e2);
+}
+
+void Tableau::ReconstruireInscrits() {
+  talvo::Table& ins = d_.CDSinscrits;
+  ins.SetFiltered(false);
+  ins.EmptyDataSet();
+  if (RechercheLicencies == 0) {
+    ChargerBaseNonLicencies(d_);
+    return;
+  }
+  TScruteDossier scrute;
+  scrute.Dossier = DossierBasesClubs(d_);
+  scrute.Filtre = "baseClub_*.cds";
+  scrute.MaxPenetration = 0;
+  scrute.OnFichier = [&](TScruteDossier&, const fs::path& chemin) {
+    talvo::Table base;
+    if (!LireBaseClub(d_, chemin, base)) return;  // not a base: its club's players are not found
+    for (int r = 0; r < base.RowCount(); ++r) {
+      int cible = ins.FindRow("IDLICENCIE", base.Get(r, 0));
+      if (cible < 0) cible = ins.AppendRow();
+      for (int f = 0; f < ins.FieldCount() && f < base.FieldCount(); ++f) ins.Set(cible, f, base.Get(r, f));
+    }
+  };
+  std::error_code ec;
+  if (fs::is_directory(scrute.Dossier, ec)) scrute.Execute();
+}
+
+void Tableau::CreerFeuillePartieTableau(int id) {
+  talvo::Table& parties = d_.CDStableauParties;
+  parties.SetFiltered(false);
+  const int ligne = parties.FindRow("ID_PARTIE", Value{id});
+  if (ligne < 0) return;
+  const int idR = Champ(parties, ligne, "ID_EQUIPE_R"), idD = Champ(parties, ligne, "ID_EQUIPE_D");
+  if (FeuilleDeLaPartie(ligne) != 0) {  // a game never gets two sheets
+    parties.Set(ligne, "ETAT_PARTIE", Value{1});
+    return;
+  }
+  const int F = IdFeuilleMax(d_) + 1;
+  if (F < 1 || !IdFeuilleValide(F)) return;
+  const int tour = Champ(parties, ligne, "NUMERO_TOUR");
+  const int code = p.CODE_FEUILLE;
+
+  InitialiserFeuilleCourante(d_);
+  typeFeuille& f = d_.FeuilleCourante;
+  f.IDFEUILLE = F;
+  f.LIEURENCONTRE = p.LIEURENCONTRE;
+  f.LIGUERENCONTRE = p.LIGUERENCONTRE;
+  f.DATERENCONTRE = p.DATERENCONTRE;
+  f.HEURERENCONTRE = p.HEURERENCONTRE;
+  f.PHASE = p.PHASE;
+  f.NUMEROJOURNEE = p.NUMEROJOURNEE;
+  f.DIVISIONRENCONTRE = p.DIVISIONRENCONTRE;
+  f.POULERENCONTRE = p.POULERENCONTRE;
+  f.NIVEAURENCONTRE = p.NIVEAURENCONTRE;
+  f.GENRERENCONTRE = p.GENRERENCONTRE;
+  f.ORGANISME = p.ORGANISME;
+  f.TITREGENERAL = p.TITRE;
+  f.SCOREACQUIS = p.SCOREACQUIS;
+  f.COMPTAGE = p.COMPTAGE;
+  f.MANCHESGAGNANTES = p.MANCHESGAGNANTES;
+  f.POINTSRENCONTRE = p.POINTSRENCONTRE;
+  f.IDorganisme = p.IDorganisme;
+
+  const typeFicheEquipeTableau r = LireFicheEquipeTableau(d_, idR), v = LireFicheEquipeTableau(d_, idD);
+  auto libelle = [](const typeFicheEquipeTableau& e) {
+    return e.NOM_CLUB.empty() ? std::string("absent") : e.NOM_CLUB + " " + std::to_string(e.NUMERO_EQUIPE);
+  };
+  f.ONGLET = p.POULERENCONTRE + " * " + libelle(r) + " / " + libelle(v);
+  if (tour >= 1 && tour <= 5) f.COULEURonglet = p.COULEURT[static_cast<size_t>(tour) - 1];
+  f.IDrencontre = LireCompteurPAPMR(d_) - 1;
+  EcrireCompteurPAPMR(d_, f.IDrencontre);
+  f.IDequipe1 = idR;
+  f.IDequipe2 = idD;
+  f.NOMCLUBJA = p.NOMCLUBJA;
+  f.NUMEROCLUBJA = p.NUMEROCLUBJA;
+  f.NOMJA = p.NOMJA;
+  f.PRENOMJA = p.PRENOMJA;
+  f.NUMEROLICENCEJA = p.NUMEROLICENCEJA;
+  f.EMAILJA = p.EMAILJA;
+  f.GENREFEUILLE = code;
+  f.VERROU = 0;
+  f.PLACEonglet = F;
+  f.ECRANSECONDAIREG = 1;
+  f.ECRANSECONDAIRED = 0;
+  f.VERSION = VersionProgramme();
+  f.VORK = RechercheLicencies == 0 ? 1 : 0;
+  f.LETTRECLUBRECEVANT = "A";
+  f.PARTIESCOREACQUIS = p.SCOREACQUIS == 1 ? 0 : NombreParties(code) + 1;
+  EnregistrerFeuille(d_, F);
+
+  if (std::vector<EntreeHyperClasseur>* h = porte_.HyperClasseur())
+    h->push_back({f.ONGLET, F, porte_.OngletClasseurActif(), f.COULEURonglet, f.MANCHESGAGNANTES,
+                  NombreParties(code)});
+
+  if (!inscritsPrets_) ReconstruireInscrits();
+
+  auto licencie = [&](const std::string& licence) {
+    typeJoueur j = JoueurVide();
+    if (Rogner(licence).empty()) return j;
+    if (RechercheLicencies == 1) return LireInscritParLicence(d_, licence);
+    ChercherNonLicencie(d_, licence, j);
+    return j;
+  };
+  const int joueurs = std::min(JoueursParEquipe(code), 10);
+  for (int s = 0; s < 2; ++s) {
+    const typeFicheEquipeTableau& src = s == 0 ? r : v;
+    typeEquipe e;
+    e.IDEQUIPE = CleEquipe(F, s);
+    e.LETTRE = s == 0 ? "A" : "X";
+    e.NUMEROCLUB = src.NUMERO_CLUB;
+    e.NOMCLUB = e.CLUBCOURT = src.NOM_CLUB;
+    e.NUMEROENTENTE = src.NUMERO_ENTENTE;
+    e.NOMENTENTE = e.ENTENTECOURT = src.NOM_ENTENTE;
+    e.NUMEROEQUIPE = src.NUMERO_EQUIPE;
+    e.NUMEROLICENCECAPITAINE = src.CAPITAINE;
+    const typeJoueur capitaine = licencie(src.CAPITAINE);
+    e.NOMCAPITAINE = capitaine.NOM;
+    e.PRENOMCAPITAINE = capitaine.PRENOM;
+    EcrireEquipe(d_, e, e.IDEQUIPE);
+    for (int k = 0; k < joueurs; ++k) EcrireJoueur(d_, licencie(src.JOUEUR[k]), CleJoueur(F, s, k));
+  }
+  parties.Set(ligne, "ETAT_PARTIE", Value{1});
+
+  CreerParties(d_, code);
+  AffecterJoueursParties(d_);
+  ChargerEquipesCourantes(d_, F);
+  EnregistrerFeuille(d_, F);
+  const int table = Champ(parties, ligne, "TABLE");
+  for (int n = 1; n <= NombreParties(code); ++n) {
+    typePartie g = LirePartie(d_, ClePartie(F, n));
+    g.TABLE = table;
+    EcrirePartie(d_, g, ClePartie(F, n));
+  }
+  if (!d_.CheminClasseur.empty()) EnregistrerClasseur(d_, 0);
+  if (std::vector<EntreeHyperClasseur>* h = porte_.HyperClasseur()) OrdonnerHyperClasseur(*h);
+  porte_.ActiverFeuille(d_, F);
+}
+
+void Tableau::ReporterTablesFeuilles() {
+  talvo::Table& fe = d_.CDSfeuilles;
+  talvo::Table& parties = d_.CDStableauParties;
+  fe.SetFiltered(false);
+  parties.SetFiltered(false);
+  for (int s = 0; s < fe.RowCount(); ++s) {
+    const int F = Champ(fe, s, "IDFEUILLE");
+    const int e1 = Champ(fe, s, "IDequipe1"), e2 = Champ(fe, s, "IDequipe2");
+    if (!IdFeuilleValide(F) || (e1 == 0 && e2 == 0)) continue;
+    for (int g = 0; g < parties.RowCount(); ++g) {
+      if (CleFeuillePartie(parties, g) != std::pair{e1, e2}) continue;
+      const int nb = std::clamp(NombreParties(Champ(fe, s, "GENREFEUILLE")), 0, 50);
+      for (int n = 1; n <= nb; ++n) {
+        typePartie jeu = LirePartie(d_, ClePartie(F, n));
+        jeu.TABLE = Champ(parties, g, "TABLE");
+        EcrirePartie(d_, jeu, ClePartie(F, n));
+      }
+      break;
+    }
+  }
+  if (!d_.CheminClasseur.empty()) EnregistrerClasseur(d_, 0);
+}
+
+std::vector<std::string> Tableau::PreparerCouplage() {
+  if (d_.FeuilleCourante.IDrencontre == 0) {
+    d_.Messages.Avertir(cp("Ceci n'est pas une feuille ZUNO\rAbandon"));
+    return {};
+  }
+  const fs::path fichier = d_.Racine / "TALVOtableaux" / (d_.CheminClasseur.stem().string() + ".ktab");
+  std::error_code ec;
+  if (d_.CheminClasseur.empty() || !fs::exists(fichier, ec)) {
+    d_.Messages.Avertir(cp("Il n'y a pas de tableau correspondant"));
+    return {};
+  }
+  const int F = d_.FeuilleCourante.IDFEUILLE;
+  if (!ChargerTableau(fichier, false)) return {};
+  feuilleCouplage_ = F;
+  porte_.ActiverFeuille(d_, F);
+  std::vector<std::string> codes;
+  talvo::Table& parties = d_.CDStableauParties;
+  std::vector<std::pair<int, std::string>> tries;
+  for (int g = 0; g < parties.RowCount(); ++g)
+    tries.emplace_back(Champ(parties, g, "ID_PARTIE"), TexteDe(parties.Get(g, "NOM_PARTIE")));
+  std::stable_sort(tries.begin(), tries.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [id, code] : tries) codes.push_back(code);
+  ModeCouplage = 1;
+  const bool aRecoit = d_.FeuilleCourante.LETTRECLUBRECEVANT == "A";
+  d_.Messages.Informer(
+      cp("COUPLAGE d'une feuille ZUNO avec une partie du tableau\r\r") + LibelleEquipe(d_, aRecoit ? 0 : 1) +
+      " contre " + LibelleEquipe(d_, aRecoit ? 1 : 0) + "\r\r" +
+      cp("Double cliquez sur la partie correspondante dans la liste située à gauche de la fenêtre"));
+  return codes;
+}
+
+bool Tableau::CouplerPartie(const std::string& code) {
+  if (ModeCouplage != 1) return false;
+  ModeCouplage = 0;
+  talvo::Table& parties = d_.CDStableauParties;
+  parties.SetFiltered(false);
+  const int g = parties.FindRow("NOM_PARTIE", Value{code});
+  if (g < 0 || feuilleCouplage_ == 0) return false;
+  ChargerFeuille(d_, feuilleCouplage_);
+  const typeFeuille f = d_.FeuilleCourante;
+  if (f.IDFEUILLE == 0) return false;
+  auto libelle = [&](int id) {
+    const typeFicheEquipeTableau e = LireFicheEquipeTableau(d_, id);
+    std::string l = e.NOM_CLUB.empty() ? NomCourtClubBase(d_, e.NUMERO_CLUB) : e.NOM_CLUB;
+    if (!e.NOM_ENTENTE.empty()) l += " - " + e.NOM_ENTENTE;
+    if (l.empty()) l = "absent";
+    return l + " " + std::to_string(e.NUMERO_EQUIPE);
+  };
+  const int idR = Champ(parties, g, "ID_EQUIPE_R"), idD = Champ(parties, g, "ID_EQUIPE_D");
+  const int recoit = f.LETTRECLUBRECEVANT == "A" ? 0 : 1;
+  if (!d_.Messages.Confirmer(cp("Confirmez-vous vouloir coupler la feuille ZUNO\r") +
+                             LibelleEquipe(d_, recoit) + " contre " + LibelleEquipe(d_, 1 - recoit) + "\r\r" +
+                             "avec la partie tableau " + "\r" + libelle(idR) + " contre " + libelle(idD) +
+                             "\r\r" + cp("ATTENTION l'ordre des équipes doit être respecté")))
+    return false;
+  parties.Set(g, "ID_RENCONTRE_ZUNO", Value{f.IDrencontre});
+  parties.Set(g, "ID_EQUIPE_R_ZUNO", Value{f.IDequipe1});
+  parties.Set(g, "ID_EQUIPE_D_ZUNO", Value{f.IDequipe2});
+  talvo::Table& eq = d_.CDStableauEquipes;
+  eq.SetFiltered(false);
+  for (int s = 0; s < 2; ++s) {
+    const int cote = s == 0 ? recoit : 1 - recoit;
+    const int r = eq.FindRow("ID_EQUIPE", Value{s == 0 ? idR : idD});
+    if (r < 0) continue;
+    const typeEquipe e = LireEquipe(d_, CleEquipe(f.IDFEUILLE, cote));
+    eq.Set(r, "CAPITAINE", Value{e.NUMEROLICENCECAPITAINE});
+    eq.Set(r, "NOM_CLUB", Value{e.NOMCLUB});
+    eq.Set(r, "NUMERO_ENTENTE", Value{e.NUMEROENTENTE});
+    eq.Set(r, "NOM_ENTENTE", Value{e.NOMENTENTE});
+    for (int k = 0; k < 10; ++k)
+      eq.Set(r, "JOUEUR" + std::to_string(k + 1),
+             Value{LireJoueur(d_, CleJoueur(f.IDFEUILLE, cote, k)).NUMEROLICENCE});
+  }
+  // the grid is the working copy every later save writes back: it takes the coupled teams too
+  AfficherGrilleEquipes();
+  EnregistrerTableau();
+  d_.Messages.Informer(cp("La feuille a été couplée à la partie du tableau"));
+  return true;
+}
+
+}  // namespace talvo::tableaux

@@ -1,0 +1,346 @@
+// The sheets of the games, the coupling of a server sheet, the corrections and labels, the times
+// and tables, the game creation and the table file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "brackets/organigramme.h"
+#include "brackets/parties_tableau.h"
+#include "core/fichiers_annexes.h"
+#include "core/requetes.h"
+#include "support/classeur_relu.h"
+#include "tableau_fixture.h"
+
+namespace {
+
+using namespace talvo::test;
+
+struct Feuilles : TableauFixture {};
+
+TEST_F(Feuilles, ContenuDUneFeuille) {
+  Parametrer(1, kDixJoueurs);
+  t.p.LIEURENCONTRE = "SALLE";
+  t.p.NOMJA = "ARBITRE";
+  t.p.SCOREACQUIS = 0;
+  Equipes(4, 10);
+  Lancer();
+  const int F = Feuille("1_2");
+  ASSERT_EQ(F, 1);
+  typeFeuille f;
+  ASSERT_TRUE(LireFeuille(d, F, f));
+  EXPECT_EQ(f.ONGLET, "P1 * CLUB 1 1 / CLUB 2 1");
+  EXPECT_EQ(f.COULEURonglet, CouleursToursDefaut()[0]);
+  EXPECT_EQ(f.LETTRECLUBRECEVANT, "A");
+  EXPECT_EQ(f.IDrencontre, -1);  // the shared counter of provisional match ids
+  EXPECT_EQ(f.IDequipe1, -1);
+  EXPECT_EQ(f.IDequipe2, -2);
+  EXPECT_EQ(f.GENREFEUILLE, kDixJoueurs);
+  EXPECT_EQ(f.PARTIESCOREACQUIS, NombreParties(kDixJoueurs) + 1);
+  EXPECT_EQ(f.LIEURENCONTRE, "SALLE");
+  EXPECT_EQ(f.NOMJA, "ARBITRE");
+  EXPECT_EQ(f.VORK, 0);
+  EXPECT_EQ(f.PLACEonglet, 1);
+  typeFeuille f2;
+  ASSERT_TRUE(LireFeuille(d, Feuille("3_4"), f2));
+  EXPECT_EQ(f2.IDrencontre, -2);
+  const typeEquipe a = LireEquipe(d, CleEquipe(F, 0)), x = LireEquipe(d, CleEquipe(F, 1));
+  EXPECT_EQ(a.NOMCLUB, "CLUB 1");
+  EXPECT_EQ(a.NUMEROCLUB, NumeroClub(1));
+  EXPECT_EQ(a.NOMCAPITAINE, "NOM1J1");
+  EXPECT_EQ(x.LETTRE, "X");
+  for (int s = 0; s < 2; ++s)
+    for (int k = 0; k < 10; ++k)
+      EXPECT_EQ(LireJoueur(d, CleJoueur(F, s, k)).NUMEROLICENCE, Licence(s + 1, k + 1)) << s << k;
+  EXPECT_NE(LirePartie(d, ClePartie(F, 1)).IDJOUEURA, 0);
+}
+
+TEST_F(Feuilles, JoueursSansLicence) {
+  Parametrer(1);
+  Equipes(4);
+  // players of the base of players without a licence
+  d.CDSnonLicencies.EmptyDataSet();
+  for (int k = 1; k <= 4; ++k)
+    for (int j = 1; j <= 2; ++j)
+      d.CDSnonLicencies.AppendRow(
+          {int32_t{10 * k + j}, int32_t{1}, "NL" + Licence(k, j), "Paul", Licence(k, j)});
+  ASSERT_TRUE(EnregistrerBaseNonLicencies(d));
+  t.RechercheLicencies = 0;
+  Lancer();
+  const int F = Feuille("1_2");
+  typeFeuille f;
+  ASSERT_TRUE(LireFeuille(d, F, f));
+  EXPECT_EQ(f.VORK, 1);
+  EXPECT_EQ(LireJoueur(d, CleJoueur(F, 1, 1)).NOM, "NL2002");
+  EXPECT_EQ(d.CDSinscrits.RowCount(), 0);
+}
+
+TEST_F(Feuilles, LicenceInconnue) {
+  Parametrer(1);
+  Equipes(4);
+  t.grille(1, COL_JOUEUR1 + 1) = "4242";
+  t.EnregistrerTableau();
+  Lancer();
+  EXPECT_TRUE(c.messages.Contient(std::string("4\r4242\r4242\r") + cp("non trouvée")));
+  EXPECT_EQ(LireJoueur(d, CleJoueur(Feuille("1_2"), 0, 1)).NOM, "");
+  EXPECT_EQ(LireJoueur(d, CleJoueur(Feuille("1_2"), 0, 0)).NOM, "NOM1J1");
+}
+
+TEST_F(Feuilles, CouplageDUneFeuilleDuServeur) {
+  Parametrer(1);
+  Equipes(4);
+  Lancer();
+  // a server sheet whose receiving team is side X
+  const int F = IdFeuilleMax(d) + 1;
+  FeuilleBuilder(d).Feuille(F, kQuatreSimples, "X").Joueurs(0).Joueurs(1);
+  typeFeuille f;
+  LireFeuille(d, F, f);
+  f.IDrencontre = 777;
+  f.IDequipe1 = 51;
+  f.IDequipe2 = 52;
+  EcrireFeuille(d, f, F);
+  typeEquipe x = LireEquipe(d, CleEquipe(F, 1));
+  x.NUMEROLICENCECAPITAINE = "CAPX";
+  EcrireEquipe(d, x, CleEquipe(F, 1));
+  ASSERT_TRUE(EnregistrerClasseur(d));
+  ChargerFeuille(d, F);
+  Tableau autre(d, porte);  // the main window's command, on a table window with no table loaded
+  const std::vector<std::string> codes = autre.PreparerCouplage();
+  ASSERT_EQ(codes.size(), 8u);
+  EXPECT_EQ(d.FeuilleCourante.IDFEUILLE, F);
+  EXPECT_TRUE(c.messages.Contient("COUPLAGE d'une feuille ZUNO"));
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  ASSERT_TRUE(autre.CouplerPartie("3_4"));
+  EXPECT_EQ(Champ("3_4", "ID_RENCONTRE_ZUNO"), 777);
+  EXPECT_EQ(Champ("3_4", "ID_EQUIPE_R_ZUNO"), 51);
+  // side X receives: its captain and players go to the game's R team
+  const typeFicheEquipeTableau r = LireFicheEquipeTableau(d, Champ("3_4", "ID_EQUIPE_R"));
+  EXPECT_EQ(r.CAPITAINE, "CAPX");
+  EXPECT_EQ(r.NOM_CLUB, "CLUB VISITEUR");
+  EXPECT_EQ(r.JOUEUR[0], JoueurExemple(F, 1, 1).NUMEROLICENCE);
+  EXPECT_EQ(autre.FeuilleDeLaPartie(Ligne("3_4")), F);
+  // kept in the saved table
+  Tableau relu(d, porte);
+  ASSERT_TRUE(relu.ChargerTableau(autre.FichierTableau(), true));
+  EXPECT_EQ(LireFicheEquipeTableau(d, Champ("3_4", "ID_EQUIPE_R")).CAPITAINE, "CAPX");
+  // refusals
+  d.FeuilleCourante.IDrencontre = 0;
+  EXPECT_TRUE(relu.PreparerCouplage().empty());
+  EXPECT_TRUE(c.messages.Contient("Ceci n'est pas une feuille ZUNO\rAbandon"));
+}
+
+TEST_F(Feuilles, Corrections) {
+  Parametrer(1);
+  Equipes(4);
+  Lancer();
+  Jouer("1_2");
+  Jouer("3_4");
+  t.MettreAJourResultatsTableau();
+  ASSERT_EQ(NombreFeuilles(d), 4);
+  GrilleEquipes g = t.grille;
+  for (int r = 1; r < g.Lignes(); ++r)
+    if (g(r, COL_ID) == "-1") g(r, COL_JOUEUR1 + 1) = Licence(3, 2);
+  c.messages.Repondre(talvo::MsgButton::No);
+  EXPECT_FALSE(t.ValiderCorrections(g));
+  EXPECT_EQ(NombreFeuilles(d), 4);
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  ASSERT_TRUE(t.ValiderCorrections(g));
+  EXPECT_EQ(NombreFeuilles(d), 2);
+  EXPECT_EQ(Champ("1_4", "ID_EQUIPE_R"), 0);
+  EXPECT_EQ(LireJoueur(d, CleJoueur(Feuille("1_2"), 0, 1)).NUMEROLICENCE, Licence(3, 2));
+}
+
+TEST_F(Feuilles, Libelles) {
+  Parametrer(1);
+  EXPECT_TRUE(t.Libelles().has_value());
+  Equipes(4);
+  std::optional<LibellesTableau> l = t.Libelles();
+  ASSERT_TRUE(l);
+  ASSERT_EQ(l->lignes.size(), 4u);
+  l->titre = "Coupe courte";
+  l->lignes[1].numeroEquipe = "0";  // counts as absent from now on
+  l->lignes[2].nomClub = "absent";
+  t.AppliquerLibelles(*l);
+  EXPECT_EQ(TexteDe(d.CDStableauParam.Get(0, "TITRE")), "Coupe courte");
+  const int id2 = ExtraireEntierSur(l->lignes[1].id, 1, 0), id3 = ExtraireEntierSur(l->lignes[2].id, 1, 0);
+  EXPECT_EQ(LireFicheEquipeTableau(d, id2).NUMERO_EQUIPE, 0);
+  EXPECT_EQ(EntierDe(d.CDStableauEquipes.Get(d.CDStableauEquipes.FindRow("ID_EQUIPE", Value{id3}), "ABSENT")),
+            1);
+  t.p.NRO_TABLEAU = 0;
+  EXPECT_FALSE(t.Libelles().has_value());
+  EXPECT_TRUE(CelluleCorrigeable(1, COL_CAPITAINE));
+  EXPECT_FALSE(CelluleCorrigeable(1, COL_ID));
+  EXPECT_FALSE(CelluleCorrigeable(0, COL_CAPITAINE));
+}
+
+TEST_F(Feuilles, HorairesEtTables) {
+  Parametrer(8);
+  Equipes(17);
+  t.CompleterEquipes();
+  ASSERT_TRUE(t.ValiderSaisieEquipes());
+  HoraireTables h = t.PreparerHoraireTables();
+  ASSERT_EQ(h.tours.size(), 5u);
+  ASSERT_EQ(h.lignes.size(), 16u);
+  EXPECT_EQ(h.tours[0].hh, "");
+  EXPECT_EQ(h.tours[0].mn, "00");
+  const int visibles[] = {16, 8, 4, 2, 1};
+  for (int k = 0; k < 5; ++k) {
+    int n = 0;
+    for (const auto& l : h.lignes) n += l[static_cast<size_t>(k)].visible;
+    EXPECT_EQ(n, visibles[k]);
+  }
+  EXPECT_EQ(LigneTableSuivante(h, 3, 4), 1);
+  EXPECT_EQ(LigneTableSuivante(h, 1, 16), 1);
+  EXPECT_EQ(LigneTableSuivante(h, 1, 3), 4);
+  // refusals write nothing
+  for (auto& tour : h.tours) tour = {"9", "30"};
+  h.tours[2].hh = "25";
+  EXPECT_FALSE(t.EnregistrerHoraireTables(h));
+  EXPECT_TRUE(c.messages.Contient("l'heure du tour 3 n'est pas conforme "));
+  h.tours[2] = {"24", "60"};
+  EXPECT_FALSE(t.EnregistrerHoraireTables(h));
+  EXPECT_TRUE(c.messages.Contient("les minutes du tour 3 ne sont pas conformes "));
+  h.tours[2] = {"24", "59"};
+  h.lignes[0][1].table = "-3";
+  EXPECT_FALSE(t.EnregistrerHoraireTables(h));
+  EXPECT_TRUE(c.messages.Contient("la table de la partie 1_4 n'est pas conforme "));
+  EXPECT_EQ(Champ("1_2", "HH"), 0);
+  h.lignes[0][1].table = "";
+  h.lignes[0][0].table = "7";
+  ASSERT_TRUE(t.EnregistrerHoraireTables(h));
+  EXPECT_EQ(Champ("1_2", "TABLE"), 7);
+  EXPECT_EQ(Champ("1_4", "TABLE"), 0);
+  EXPECT_EQ(Champ("1_32", "HH"), 9);
+  EXPECT_EQ(Champ("1_8", "HH"), 24);
+  EXPECT_EQ(Champ("1_8", "MN"), 59);
+  // a new creation keeps times and tables; the sheets get their game's table
+  InitialiserParties(d, 8);
+  EXPECT_EQ(Champ("1_2", "TABLE"), 7);
+  EXPECT_EQ(Champ("1_8", "MN"), 59);
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  ASSERT_TRUE(t.ConfirmerPlacement());
+  EXPECT_EQ(LirePartie(d, ClePartie(Feuille("1_2"), 3)).TABLE, 7);
+  h = t.PreparerHoraireTables();
+  h.lignes[0][0].table = "4";
+  ASSERT_TRUE(t.EnregistrerHoraireTables(h));
+  ClasseurRelu relu(c.racine.path(), d.CheminClasseur);
+  EXPECT_EQ(LirePartie(relu.d, ClePartie(Feuille("1_2"), 1)).TABLE, 4);
+}
+
+TEST_F(Feuilles, HorairesDesGroupes) {
+  Parametrer(9);
+  Equipes(4);
+  t.CompleterEquipes();
+  ASSERT_TRUE(t.ValiderSaisieEquipes());
+  HoraireTables h = t.PreparerHoraireTables();
+  ASSERT_EQ(h.tours.size(), 2u);
+  ASSERT_EQ(h.lignes.size(), 12u);
+  h.tours = {{"10", "0"}, {"11", "15"}};
+  ASSERT_TRUE(t.EnregistrerHoraireTables(h));
+  for (const char* code : {"1_4", "2_3", "21_24", "22_23"}) {
+    EXPECT_EQ(Champ(code, "HH"), 11) << code;
+    EXPECT_EQ(Champ(code, "MN"), 15) << code;
+  }
+  EXPECT_EQ(Champ("23_24", "HH"), 10);
+  EXPECT_EQ(Champ("24_0", "HH"), 0);
+}
+
+TEST_F(Feuilles, CreationDesParties) {
+  Parametrer(9);
+  Equipes(8);
+  t.CompleterEquipes();
+  t.EnregistrerTableau();
+  InitialiserParties(d, 9);
+  ASSERT_EQ(d.CDStableauParties.RowCount(), 48);
+  EXPECT_EQ(Champ("5_6", "ID_PARTIE"), 9);
+  EXPECT_EQ(Champ("5_6", "NUMERO_TOUR"), 1);
+  EXPECT_EQ(Champ("5_6", "ID_EQUIPE_R"), -5);
+  EXPECT_EQ(Champ("5_6", "ID_EQUIPE_D"), -6);
+  EXPECT_EQ(Champ("5_8", "NUMERO_TOUR"), 2);
+  EXPECT_EQ(Champ("5_8", "OKV"), 0);
+  EXPECT_EQ(Champ("5_0", "NUMERO_TOUR"), 3);
+  EXPECT_EQ(Champ("5_0", "ID_EQUIPE_R"), 0);
+  EXPECT_EQ(Champ("5_0", "NUMERO_TABLEAU"), 1);
+  // a second creation puts a decided game back, and drops rows that are no entry
+  d.CDStableauParties.Set(Ligne("1_2"), "ETAT_PARTIE", Value{2});
+  d.CDStableauParties.Set(Ligne("1_2"), "ID_VAINQUEUR", Value{-1});
+  d.CDStableauParties.AppendRow({int32_t{99}, int32_t{1}, "99_99"});
+  InitialiserParties(d, 9);
+  EXPECT_EQ(d.CDStableauParties.RowCount(), 48);
+  EXPECT_EQ(Champ("1_2", "ETAT_PARTIE"), 0);
+  EXPECT_EQ(Champ("1_2", "ID_VAINQUEUR"), 0);
+  for (auto [kind, constante] :
+       std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {4, 3}, {7, 7}, {8, 3}, {9, 1}})
+    EXPECT_EQ(ConstanteTableau(kind), constante);
+}
+
+TEST_F(Feuilles, FichierDuTableauRelu) {
+  Parametrer(3);
+  t.p.RG_TYPE_TABLEAU = 1;
+  t.p.RG_PTS = 1;
+  t.p.DATE_CREATION = 46000.25;
+  t.p.COULEURT = {1, 2, 3, 4, 5};
+  t.p.LIEURENCONTRE = "SALLE";
+  t.p.NOMJA = "JUGE";
+  t.p.EMAILJA = "juge@exemple.fr";
+  t.p.COMPTAGE = 2;
+  t.p.IDorganisme = 12;
+  t.p.SCOREACQUIS = 1;
+  t.p.HEURERENCONTRE = "14H00";
+  Equipes(8);
+  t.grille(3, COL_NOM_ENTENTE) = "VOISINS";
+  t.grille(3, COL_NUMERO_ENTENTE) = "01759999";
+  ASSERT_TRUE(t.ValiderSaisieEquipes());
+  d.CDStableauParties.Set(Ligne("2_7"), "RESULTAT_R", Value{std::string("3  1")});
+  d.CDStableauParties.Set(Ligne("2_7"), "ID_EQUIPE_D_ZUNO", Value{88});
+  ASSERT_TRUE(t.EnregistrerTableau());
+  const ParametresTableau avant = t.p;
+  const GrilleEquipes grille = t.grille;
+  const std::string parties = d.CDStableauParties.SaveToImage();
+  Tableau relu(d, porte);
+  ASSERT_TRUE(relu.ChargerTableau(t.FichierTableau(), true));
+  EXPECT_EQ(relu.p.NOM_FICHIER_COURT, avant.NOM_FICHIER_COURT);
+  EXPECT_EQ(relu.p.RG_TYPE_TABLEAU, 1);
+  EXPECT_EQ(relu.p.RG_PTS, 1);
+  EXPECT_DOUBLE_EQ(relu.p.DATE_CREATION, 46000.25);
+  EXPECT_EQ(relu.p.COULEURT, avant.COULEURT);
+  EXPECT_EQ(relu.p.LIEURENCONTRE, "SALLE");
+  EXPECT_EQ(relu.p.EMAILJA, "juge@exemple.fr");
+  EXPECT_EQ(relu.p.COMPTAGE, 2);
+  EXPECT_EQ(relu.p.IDorganisme, 12);
+  EXPECT_EQ(relu.p.SCOREACQUIS, 1);
+  EXPECT_EQ(relu.p.HEURERENCONTRE, "14H00");
+  EXPECT_EQ(relu.p.SAISIE_EQUIPES_OK, 1);
+  EXPECT_EQ(relu.p.NB_EQUIPES, 8);
+  EXPECT_EQ(relu.p.NB_JOUEURS_EQUIPE, avant.NB_JOUEURS_EQUIPE);
+  EXPECT_EQ(relu.p.TITRE, avant.TITRE);
+  EXPECT_EQ(relu.grille.lignes, grille.lignes);
+  EXPECT_EQ(d.CDStableauParties.SaveToImage(), parties);
+  EXPECT_EQ(relu.panneaux.size(), 8u);
+  // a file that is not a table
+  std::ofstream(c.racine / "TALVOtableaux" / "abime.ktab") << "pas un tableau";
+  EXPECT_FALSE(relu.ChargerTableau(c.racine / "TALVOtableaux" / "abime.ktab", true));
+  EXPECT_TRUE(c.messages.Contient(cp("Impossible de charger le fichier correspondant.\rAbandon")));
+}
+
+TEST_F(Feuilles, TableauAbimeNeDonnePasDeuxFeuilles) {
+  Parametrer(1);
+  Equipes(4);
+  Lancer();
+  // two rows of one game, a foreign code and an unknown kind
+  d.CDStableauParties.AppendRow({int32_t{1}, int32_t{1}, "1_2", int32_t{-1}, int32_t{-2}, int32_t{0},
+                                 int32_t{0}, int32_t{0}, int32_t{1}, int32_t{1}, int32_t{1}});
+  d.CDStableauParties.AppendRow({int32_t{9}, int32_t{1}, "77_78", int32_t{-3}, int32_t{-4}, int32_t{0},
+                                 int32_t{0}, int32_t{0}, int32_t{1}, int32_t{1}, int32_t{1}});
+  t.MettreAJourResultatsTableau();
+  EXPECT_EQ(NombreFeuilles(d), 2);
+  t.p.NRO_TABLEAU = 42;
+  t.MettreAJourResultatsTableau();
+  EXPECT_EQ(NombreFeuilles(d), 2);
+  t.p.NRO_TABLEAU = 1;
+  Jouer("1_2");
+  Jouer("3_4");
+  t.MettreAJourResultatsTableau();
+  EXPECT_EQ(NombreFeuilles(d), 4);
+}
+
+}  // namespace

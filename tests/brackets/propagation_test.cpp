@@ -1,0 +1,210 @@
+// Tables played out on their sheets: sheets made as teams become known, results moved along the
+// bracket, absent and exempt teams, tie rules, tab order, erasing of played games.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/onglets.h"
+#include "core/requetes.h"
+#include "support/classeur_relu.h"
+#include "tableau_fixture.h"
+
+namespace {
+
+using namespace talvo::test;
+
+struct Propagation : TableauFixture {
+  // The team of a final-place box.
+  int Place(int n) { return Champ(std::to_string(n) + "_0", "ID_EQUIPE_R"); }
+};
+
+TEST_F(Propagation, QuatreEquipesJusquAuxQuatrePlaces) {
+  Parametrer(1);
+  Equipes(4);
+  Lancer();
+  EXPECT_EQ(NombreFeuilles(d), 2);
+  EXPECT_EQ(Champ("1_2", "ETAT_PARTIE"), 1);
+  Jouer("1_2", false);  // D wins
+  Jouer("3_4");
+  t.MettreAJourResultatsTableau();
+  EXPECT_EQ(NombreFeuilles(d), 4);
+  EXPECT_EQ(Champ("1_4", "ID_EQUIPE_R"), -2);
+  EXPECT_EQ(Champ("1_4", "ID_EQUIPE_D"), -3);
+  EXPECT_EQ(Champ("2_3", "ID_EQUIPE_R"), -1);
+  EXPECT_EQ(Texte("1_4", "RESULTAT_R"), "0  4");
+  EXPECT_EQ(Texte("1_4", "RESULTAT_D"), "4  0");
+  Jouer("1_4");
+  Jouer("2_3", false);
+  t.MettreAJourResultatsTableau();
+  EXPECT_EQ(NombreFeuilles(d), 4);
+  EXPECT_EQ((std::vector<int>{Place(1), Place(2), Place(3), Place(4)}), (std::vector<int>{-2, -3, -4, -1}));
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(Champ(std::to_string(n) + "_0", "ETAT_PARTIE"), 2);
+  // tabs in game order, and the binder on disk
+  const std::vector<talvo::Onglet> onglets = talvo::ListeOnglets(d);
+  ASSERT_EQ(onglets.size(), 4u);
+  EXPECT_EQ(onglets[2].ONGLET, "P1 * CLUB 2 1 / CLUB 3 1");
+  ClasseurRelu relu(c.racine.path(), d.CheminClasseur);
+  ASSERT_TRUE(relu.lu);
+  EXPECT_EQ(NombreFeuilles(relu.d), 4);
+  // again without new results: nothing changes
+  const std::string avant = d.CDStableauParties.SaveToImage();
+  t.MettreAJourResultatsTableau();
+  EXPECT_EQ(d.CDStableauParties.SaveToImage(), avant);
+  EXPECT_FALSE(c.messages.Contient(cp("Terminé")));
+}
+
+TEST_F(Propagation, OrdreDesOngletsSelonLesParties) {
+  Parametrer(3);
+  Equipes(8);
+  Lancer();
+  // round 2: "5_8" becomes ready first, "1_4" after
+  Jouer("5_6");
+  Jouer("7_8");
+  t.MettreAJourResultatsTableau();
+  Jouer("1_2");
+  Jouer("3_4");
+  t.MettreAJourResultatsTableau();
+  std::vector<std::string> codes;
+  for (const talvo::Onglet& o : talvo::ListeOnglets(d)) {
+    for (int r = 0; r < d.CDStableauParties.RowCount(); ++r)
+      if (t.FeuilleDeLaPartie(r) == o.IDFEUILLE)
+        codes.push_back(TexteDe(d.CDStableauParties.Get(r, "NOM_PARTIE")));
+  }
+  EXPECT_EQ(codes, (std::vector<std::string>{"1_2", "3_4", "5_6", "7_8", "1_4", "5_8", "2_3", "6_7"}));
+}
+
+TEST_F(Propagation, EquipesAbsentes) {
+  Parametrer(1);
+  Equipes(1);
+  Lancer();  // absent teams -2, -3, -4 at places 4, 3, 2
+  EXPECT_EQ(NombreFeuilles(d), 0);
+  // a present team against an absent one goes on with an empty result
+  EXPECT_EQ(Champ("1_2", "ETAT_PARTIE"), 3);
+  EXPECT_EQ(Champ("1_2", "ID_VAINQUEUR"), -1);
+  EXPECT_EQ(Texte("1_4", "RESULTAT_R"), "");
+  // two absent teams: R goes on
+  EXPECT_EQ(Champ("3_4", "ID_VAINQUEUR"), -3);
+  EXPECT_EQ(Champ("2_3", "ID_VAINQUEUR"), -4);
+  EXPECT_EQ((std::vector<int>{Place(1), Place(2), Place(3), Place(4)}), (std::vector<int>{-1, -3, -4, -2}));
+}
+
+struct CasDepartage {
+  const char* nom;
+  int forfaitA, forfaitX;
+  int totalA, totalX, setsA, setsX, ptsA, ptsX;
+  bool gagneR, egalite;
+};
+
+TEST_F(Propagation, RèglesDeDépartage) {
+  const CasDepartage cas[] = {
+      {"A exempt", 2, 0, 0, 4, 0, 12, 0, 99, true, false},
+      {"X exempt", 0, 2, 4, 0, 12, 0, 99, 0, false, false},
+      {"totaux", 0, 0, 1, 3, 9, 3, 99, 0, false, false},
+      {"sets", 0, 0, 2, 2, 7, 6, 0, 99, true, false},
+      {"points", 0, 0, 2, 2, 6, 6, 80, 81, false, false},
+      {"égalité parfaite", 0, 0, 2, 2, 6, 6, 80, 80, true, true},
+      {"égalité sans points", 0, 0, 2, 2, 6, 6, 0, 0, true, false},
+  };
+  for (const CasDepartage& k : cas) {
+    SCOPED_TRACE(k.nom);
+    c.messages.shown.clear();
+    Parametrer(2, kQuatreSimples, "dep");
+    Equipes(4);
+    Lancer();
+    Jouer("1_2");
+    const int F = Feuille("1_2");
+    for (int s = 0; s < 2; ++s) {
+      typeEquipe e = LireEquipe(d, CleEquipe(F, s));
+      e.FORFAIT = s ? k.forfaitX : k.forfaitA;
+      e.TOTALPOINTS = s ? k.totalX : k.totalA;
+      e.SETS = s ? k.setsX : k.setsA;
+      e.DETAILPOINTS = s ? k.ptsX : k.ptsA;
+      EcrireEquipe(d, e, CleEquipe(F, s));
+    }
+    t.MettreAJourResultatsTableau();
+    EXPECT_EQ(Champ("1_2", "ID_VAINQUEUR"), Champ("1_2", k.gagneR ? "ID_EQUIPE_R" : "ID_EQUIPE_D"));
+    EXPECT_EQ(c.messages.Contient(cp("Egalité parfaite.")), k.egalite);
+    std::filesystem::remove_all(c.racine / "TALVOclasseur");
+  }
+}
+
+TEST_F(Propagation, TrenteDeuxEquipesTousLesClassements) {
+  Parametrer(7);
+  Equipes(32);
+  Lancer();
+  for (int tour = 1; tour <= 5; ++tour) JouerTour(tour);
+  EXPECT_EQ(NombreFeuilles(d), 80);
+  EXPECT_TRUE(c.messages.Contient(cp("Terminé")));
+  std::set<int> places;
+  for (int n = 1; n <= 32; ++n) places.insert(Place(n));
+  EXPECT_EQ(places.size(), 32u);
+  EXPECT_EQ(*places.begin(), -32);
+  EXPECT_EQ(*places.rbegin(), -1);
+  // the losers of 2_15 and 18_31 meet in 2_31, which fills places 31 and 32
+  EXPECT_EQ(Champ("2_31", "ID_EQUIPE_R"), Champ("2_15", "ID_PERDANT"));
+  EXPECT_EQ(Champ("2_31", "ID_EQUIPE_D"), Champ("18_31", "ID_PERDANT"));
+  EXPECT_EQ(Place(31), Champ("2_31", "ID_VAINQUEUR"));
+  EXPECT_EQ(Place(32), Champ("2_31", "ID_PERDANT"));
+  // R always won: the team of place 1 wins every game
+  EXPECT_EQ(Place(1), -1);
+  ClasseurRelu relu(c.racine.path(), d.CheminClasseur);
+  ASSERT_TRUE(relu.lu);
+  EXPECT_EQ(NombreFeuilles(relu.d), 80);
+}
+
+TEST_F(Propagation, EffacerUnePartie) {
+  Parametrer(1);
+  Equipes(4);
+  Lancer();
+  EXPECT_TRUE(t.PartiesEffacables().empty());
+  EXPECT_TRUE(c.messages.Contient(cp("Aucune partie n'a été jouée.\rAbandon")));
+  Jouer("1_2");
+  Jouer("3_4");
+  t.MettreAJourResultatsTableau();
+  Jouer("1_4");
+  t.MettreAJourResultatsTableau();
+  EXPECT_EQ(t.PartiesEffacables(), (std::vector<std::string>{"1_2", "3_4", "1_4", "1_0", "2_0"}));
+  ASSERT_EQ(NombreFeuilles(d), 4);
+  // erasing round 2: its sheet goes, and is made again from the two round-1 results
+  c.messages.Repondre(talvo::MsgButton::No);
+  EXPECT_FALSE(t.EffacerPartie("1_4"));
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  ASSERT_TRUE(t.EffacerPartie("1_4"));
+  EXPECT_EQ(NombreFeuilles(d), 4);
+  EXPECT_EQ(Champ("1_4", "ETAT_PARTIE"), 1);
+  EXPECT_EQ(Place(1), 0);
+  EXPECT_EQ(Champ("1_0", "ETAT_PARTIE"), 0);
+  EXPECT_EQ(talvo::EtatDeLaFeuille(d), 0);
+  ChargerFeuille(d, Feuille("1_4"));
+  EXPECT_EQ(d.EquipesCourantes[0].TOTALPOINTS, 0);
+  // erasing round 1: every later sheet goes, the game keeps its teams and gets a new sheet
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  ASSERT_TRUE(t.EffacerPartie("1_2"));
+  EXPECT_EQ(NombreFeuilles(d), 2);  // 1_2 again and 3_4; 2_3 waits for the loser of 1_2
+  EXPECT_EQ(Champ("1_2", "ETAT_PARTIE"), 1);
+  EXPECT_EQ(Champ("1_2", "ID_EQUIPE_R"), -1);
+  EXPECT_EQ(Champ("1_4", "ETAT_PARTIE"), 0);
+  EXPECT_EQ(Champ("1_4", "ID_EQUIPE_D"), -3);  // sent again by 3_4
+  EXPECT_EQ(Feuille("1_4"), 0);
+}
+
+TEST_F(Propagation, EffacerLaSeuleFeuilleGardeLeClasseurDuTableau) {
+  Parametrer(2);
+  Equipes(2);
+  Lancer();  // 3_4 between two absent teams, 1_4 then decided by absence
+  ASSERT_EQ(NombreFeuilles(d), 1);
+  Jouer("1_2");
+  t.MettreAJourResultatsTableau();
+  EXPECT_EQ(Champ("1_4", "ETAT_PARTIE"), 3);
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  ASSERT_TRUE(t.EffacerPartie("1_2"));
+  // the binder stayed the table's: the sheet made again is written into it
+  EXPECT_EQ(d.CheminClasseur, t.FichierClasseur());
+  ClasseurRelu relu(c.racine.path(), d.CheminClasseur);
+  ASSERT_TRUE(relu.lu);
+  ASSERT_EQ(NombreFeuilles(relu.d), 1);
+  EXPECT_EQ(LireEquipe(relu.d, CleEquipe(1, 0)).TOTALPOINTS, 0);
+  EXPECT_EQ(Champ("1_2", "ETAT_PARTIE"), 1);
+}
+
+}  // namespace
