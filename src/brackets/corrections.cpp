@@ -35,11 +35,7 @@ bool Tableau::ValiderCorrections(const GrilleEquipes& corrigee) {
   EnregistrerTableau();
   TrierGrilleEquipes();
   InitialiserParties();
-  AttacherClasseur();
-  MettreAJourResultatsTableau();
-  p.PARTIES_INITIALISEES_OK = 1;
-  EnregistrerTableau();
-  if (!d_.CheminClasseur.empty()) EnregistrerClasseur(d_, 0);
+  JouerLesPremiersTours();
   return true;
 }
 

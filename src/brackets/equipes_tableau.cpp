@@ -307,12 +307,16 @@ bool Tableau::ConfirmerPlacement() {
   InitialiserParties();
   AfficherGrilleEquipes();
   EnregistrerTableau();
+  JouerLesPremiersTours();
+  return true;
+}
+
+void Tableau::JouerLesPremiersTours() {
   AttacherClasseur();
   MettreAJourResultatsTableau();
   p.PARTIES_INITIALISEES_OK = 1;
   EnregistrerTableau();
   if (!d_.CheminClasseur.empty()) EnregistrerClasseur(d_, 0);
-  return true;
 }
 
 void Tableau::ViderParties() { d_.CDStableauParties.EmptyDataSet(); }

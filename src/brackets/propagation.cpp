@@ -43,6 +43,29 @@ bool EquipeAbsente(TDATA& d, int id) {
   return r >= 0 && EntierDe(d.CDStableauEquipes.Get(r, "NUMERO_EQUIPE")) == 0;
 }
 
+// A team sent from game row `depuis` into the game or box of that code. In a box of kinds 1 and 9
+// (no side) it fills both sides and decides the box; on a side, a winner on R sets OKV and on D
+// OKP, a loser the other flag. Only a winner carries its scores.
+void Arriver(talvo::Table& t, int depuis, const std::string& code, const std::string& cote, int equipe,
+             bool vainqueur, const std::string* scores) {
+  if (code.empty()) return;
+  const int l = t.FindRow("NOM_PARTIE", Value{code});
+  if (l < 0 || l == depuis) return;
+  if (cote.empty()) {
+    Mettre(t, l, "ID_EQUIPE_R", equipe);
+    Mettre(t, l, "ID_EQUIPE_D", equipe);
+    Mettre(t, l, "ETAT_PARTIE", 2);
+    Mettre(t, l, "OKV", 1);
+    Mettre(t, l, "OKP", 1);
+    if (scores) t.Set(l, "RESULTAT_R", Value{*scores});
+    return;
+  }
+  const bool r = cote == "R";
+  Mettre(t, l, r ? "ID_EQUIPE_R" : "ID_EQUIPE_D", equipe);
+  Mettre(t, l, r == vainqueur ? "OKV" : "OKP", 1);
+  if (scores) t.Set(l, r ? "RESULTAT_R" : "RESULTAT_D", Value{*scores});
+}
+
 }  // namespace
 
 void Tableau::MettreAJourResultatsTableau() {
@@ -142,42 +165,8 @@ void Tableau::ReporterResultatPartie(const std::string& entree) {
   const int r = t.FindRow("ID_PARTIE", Value{id});
   if (r < 0) return;
   const typeOrganigrammePartie o = OrganigrammePartie(p.NRO_TABLEAU, TexteDe(t.Get(r, "NOM_PARTIE")));
-  const int vainqueur = Champ(t, r, "ID_VAINQUEUR"), perdant = Champ(t, r, "ID_PERDANT");
-  if (!o.PARTIE_VAINQUEUR.empty())
-    if (const int v = t.FindRow("NOM_PARTIE", Value{o.PARTIE_VAINQUEUR}); v >= 0 && v != r) {
-      if (o.COTE_VAINQUEUR.empty()) {
-        Mettre(t, v, "ID_EQUIPE_R", vainqueur);
-        Mettre(t, v, "ID_EQUIPE_D", vainqueur);
-        Mettre(t, v, "ETAT_PARTIE", 2);
-        Mettre(t, v, "OKV", 1);
-        Mettre(t, v, "OKP", 1);
-        t.Set(v, "RESULTAT_R", Value{scores});
-      } else if (o.COTE_VAINQUEUR == "R") {
-        t.Set(v, "RESULTAT_R", Value{scores});
-        Mettre(t, v, "ID_EQUIPE_R", vainqueur);
-        Mettre(t, v, "OKV", 1);
-      } else {
-        t.Set(v, "RESULTAT_D", Value{scores});
-        Mettre(t, v, "ID_EQUIPE_D", vainqueur);
-        Mettre(t, v, "OKP", 1);
-      }
-    }
-  if (!o.PARTIE_PERDANT.empty())
-    if (const int l = t.FindRow("NOM_PARTIE", Value{o.PARTIE_PERDANT}); l >= 0 && l != r) {
-      if (o.COTE_PERDANT.empty()) {
-        Mettre(t, l, "ID_EQUIPE_R", perdant);
-        Mettre(t, l, "ID_EQUIPE_D", perdant);
-        Mettre(t, l, "ETAT_PARTIE", 2);
-        Mettre(t, l, "OKV", 1);
-        Mettre(t, l, "OKP", 1);
-      } else if (o.COTE_PERDANT == "R") {
-        Mettre(t, l, "ID_EQUIPE_R", perdant);
-        Mettre(t, l, "OKP", 1);
-      } else {
-        Mettre(t, l, "ID_EQUIPE_D", perdant);
-        Mettre(t, l, "OKV", 1);
-      }
-    }
+  Arriver(t, r, o.PARTIE_VAINQUEUR, o.COTE_VAINQUEUR, Champ(t, r, "ID_VAINQUEUR"), true, &scores);
+  Arriver(t, r, o.PARTIE_PERDANT, o.COTE_PERDANT, Champ(t, r, "ID_PERDANT"), false, nullptr);
 }
 
 std::vector<std::string> Tableau::PartiesEffacables() {

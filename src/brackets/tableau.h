@@ -203,6 +203,8 @@ class Tableau {
   void ViderParties();
   bool DoublonEquipes();
   void AttacherClasseur();
+  // The table's binder emptied and made the open one, the ready games given their sheets.
+  void JouerLesPremiersTours();
   void ReconstruireInscrits();
   void EffacerLigne(int ligne, std::vector<int>& feuilles);
   void SupprimerFeuilles(const std::vector<int>& feuilles);

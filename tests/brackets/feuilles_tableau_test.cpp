@@ -244,6 +244,30 @@ TEST_F(Feuilles, HorairesDesGroupes) {
   EXPECT_EQ(Champ("24_0", "HH"), 0);
 }
 
+TEST_F(Feuilles, CreationDesPartiesDeQuatre) {
+  Parametrer(1);
+  Equipes(4);
+  InitialiserParties(d, 1);
+  ASSERT_EQ(d.CDStableauParties.RowCount(), 8);
+  EXPECT_EQ(Champ("1_2", "ID_EQUIPE_R"), -1);
+  EXPECT_EQ(Champ("1_2", "ID_EQUIPE_D"), -2);
+  EXPECT_EQ(Champ("3_4", "ID_EQUIPE_R"), -3);
+  EXPECT_EQ(Champ("3_4", "OKP"), 1);
+  const std::vector<int> tours{2, 2, 3, 3, 3, 3};
+  int k = 0;
+  for (const char* code : {"1_4", "2_3", "1_0", "2_0", "3_0", "4_0"}) {
+    EXPECT_EQ(Champ(code, "ID_EQUIPE_R"), 0) << code;
+    EXPECT_EQ(Champ(code, "OKV"), 0) << code;
+    EXPECT_EQ(Champ(code, "NUMERO_TOUR"), tours[static_cast<size_t>(k++)]) << code;
+  }
+  Parametrer(3, kQuatreSimples, "huit");
+  InitialiserParties(d, 3);
+  EXPECT_EQ(Champ("2_3", "ID_PARTIE"), 9);
+  EXPECT_EQ(Champ("2_3", "NUMERO_TOUR"), 2);
+  EXPECT_EQ(Champ("1_0", "ID_PARTIE"), 13);
+  EXPECT_EQ(Champ("1_0", "NUMERO_TOUR"), 4);
+}
+
 TEST_F(Feuilles, CreationDesParties) {
   Parametrer(9);
   Equipes(8);

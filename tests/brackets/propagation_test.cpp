@@ -208,3 +208,92 @@ TEST_F(Propagation, EffacerLaSeuleFeuilleGardeLeClasseurDuTableau) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace talvo::test;
+
+struct MiseAJour : TableauFixture {};
+
+TEST_F(MiseAJour, DepuisLeClasseurOuvert) {
+  d.CheminClasseur = c.racine / "TALVOclasseur" / "seul.zvq";
+  EXPECT_FALSE(MettreAJourTableauDuClasseur(d, porte));
+  EXPECT_TRUE(c.messages.Contient("Il n'y a pas de tableau correspondant"));
+  Parametrer(1);
+  Equipes(4);
+  Lancer();
+  Jouer("1_2");
+  Jouer("3_4");
+  t.FermerTableau();  // the table window closed; the binder stays open in the main window
+  ASSERT_EQ(NombreFeuilles(d), 2);
+  ASSERT_TRUE(MettreAJourTableauDuClasseur(d, porte));
+  EXPECT_EQ(NombreFeuilles(d), 4);
+  Tableau relu(d, porte);
+  ASSERT_TRUE(relu.ChargerTableau(relu.FichierTableau().parent_path() / "coupe.ktab", true));
+  EXPECT_EQ(Champ("1_4", "ETAT_PARTIE"), 1);
+  EXPECT_EQ(Champ("1_2", "ETAT_PARTIE"), 2);
+}
+
+// A main window with a hyper-binder open.
+struct PorteHyper : PorteClasseur {
+  std::vector<EntreeHyperClasseur> liste;
+  std::vector<EntreeHyperClasseur>* HyperClasseur() override { return &liste; }
+  int OngletClasseurActif() const override { return 1; }
+};
+
+TEST(HyperClasseur, OrdreEtCouleurs) {
+  std::vector<EntreeHyperClasseur> l{{"b", 2, 1, 10, 3, 4}, {"A", 1, 1, 20, 3, 4}, {"z", 1, 0, 30, 3, 4}};
+  OrdonnerHyperClasseur(l);
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0].ONGLET, "z");
+  EXPECT_EQ(l[1].ONGLET, "A");
+  EXPECT_EQ(l[2].ONGLET, "b");
+  EXPECT_EQ(l[0].couleur, 30);
+  EXPECT_EQ(l[2].couleur, 20);  // the colour of the first entry of its binder tab
+}
+
+struct AvecHyperClasseur : TableauFixture {
+  PorteHyper hyper;
+  Tableau th{d, hyper};
+};
+
+TEST_F(AvecHyperClasseur, FeuillesAjouteesEtCorrectionsRefusees) {
+  th.p.NOM_FICHIER_COURT = "hyper";
+  th.p.NRO_TABLEAU = 2;
+  th.p.CODE_FEUILLE = kQuatreSimples;
+  th.p.NB_JOUEURS_EQUIPE = 2;
+  for (int k = 1; k <= 4; ++k) {
+    Base(k, 2);
+    th.AjouterEquipe(Equipe(k, 2));
+  }
+  ASSERT_TRUE(th.ValiderSaisieEquipes());
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  ASSERT_TRUE(th.ConfirmerPlacement());
+  ASSERT_EQ(hyper.liste.size(), 2u);
+  EXPECT_EQ(hyper.liste[0].ongletClasseur, 1);
+  EXPECT_EQ(hyper.liste[0].parties, 4);
+  EXPECT_FALSE(th.ValiderCorrections(th.grille));
+  EXPECT_TRUE(c.messages.Contient("Hyperclasseur incompatible"));
+  EXPECT_EQ(NombreFeuilles(d), 2);
+}
+
+TEST_F(MiseAJour, NouveauTableauGardeLesCadresDemandes) {
+  Parametrer(1);
+  t.p.NOMJA = "JUGE";
+  t.p.LIEURENCONTRE = "SALLE";
+  t.p.TITRE = "Titre";
+  const std::pair<int, std::pair<bool, bool>> cas[] = {
+      {0, {false, false}}, {1, {true, false}}, {2, {false, true}}, {3, {true, true}}, {7, {true, true}}};
+  for (const auto& [conserver, garde] : cas) {
+    t.p.NOMJA = "JUGE";
+    t.p.LIEURENCONTRE = "SALLE";
+    t.p.TITRE = "Titre";
+    t.ReinitialiserTableau(conserver);
+    EXPECT_EQ(t.p.NOMJA == "JUGE", garde.first) << conserver;
+    EXPECT_EQ(t.p.LIEURENCONTRE == "SALLE", garde.second) << conserver;
+    EXPECT_EQ(t.p.TITRE == "Titre", garde.second) << conserver;
+    EXPECT_EQ(t.p.NRO_TABLEAU, 0);
+  }
+}
+
+}  // namespace
