@@ -342,6 +342,20 @@ void Tableau::FermerTableau() {
   ModeCouplage = 0;
 }
 
+int Tableau::PageDuTableau() const {
+  if (p.PARAMETRAGE_OK != 1) return 0;
+  return p.SAISIE_EQUIPES_OK == 1 ? 2 : 1;
+}
+
+std::vector<std::string> ListeTableaux(const TDATA& d) {
+  std::vector<std::string> noms;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(d.Racine / "TALVOtableaux", ec))
+    if (e.is_regular_file(ec) && e.path().extension() == ".ktab") noms.push_back(e.path().stem().string());
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
 void Tableau::AttacherClasseur() {
   porte_.ViderClasseur(d_);
   CheminClasseurTableau = FichierClasseur();

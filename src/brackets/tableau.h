@@ -140,6 +140,8 @@ class Tableau {
   bool ChargerTableau(const std::filesystem::path& fichier, bool sansClasseur);
   // Saves the table and the open binder, then empties everything.
   void FermerTableau();
+  // The page a loaded table opens on: 0 parameters, 1 team entry, 2 placement and bracket.
+  int PageDuTableau() const;
 
   // ---- teams (the table's full size reached, "ajouter une équipe" does nothing)
   bool TableauComplet() const;
@@ -214,6 +216,10 @@ class Tableau {
   bool inscritsPrets_ = false;
   int feuilleCouplage_ = 0;
 };
+
+// Short names of the table files directly in TALVOtableaux (copies in sub-folders are not listed:
+// an item loads the file of its name in TALVOtableaux itself), sorted.
+std::vector<std::string> ListeTableaux(const TDATA& d);
 
 // The main window's "Mise à jour du tableau": the table of the open binder loaded, its results
 // propagated, then saved and closed. False (warned) when the binder has no table.

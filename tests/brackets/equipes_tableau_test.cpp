@@ -180,6 +180,7 @@ TEST_F(ListeEquipes, RetoursEnArriere) {
   Equipes(6);
   t.CompleterEquipes();
   ASSERT_TRUE(t.ValiderSaisieEquipes());
+  EXPECT_EQ(t.panneaux.back(), "  8  -  absent  0 pt ID = -7");
   EXPECT_EQ(d.CDStableauParties.RowCount(), 20);
   c.messages.Repondre(talvo::MsgButton::No);
   EXPECT_FALSE(t.RevenirSaisie());

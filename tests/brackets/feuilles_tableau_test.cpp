@@ -340,6 +340,12 @@ TEST_F(Feuilles, FichierDuTableauRelu) {
   EXPECT_EQ(relu.grille.lignes, grille.lignes);
   EXPECT_EQ(d.CDStableauParties.SaveToImage(), parties);
   EXPECT_EQ(relu.panneaux.size(), 8u);
+  EXPECT_EQ(relu.PageDuTableau(), 2);
+  relu.p.SAISIE_EQUIPES_OK = 0;
+  EXPECT_EQ(relu.PageDuTableau(), 1);
+  std::filesystem::create_directories(c.racine / "TALVOtableaux" / "copies");
+  std::ofstream(c.racine / "TALVOtableaux" / "copies" / "ancien.ktab") << "x";
+  EXPECT_EQ(ListeTableaux(d), (std::vector<std::string>{"coupe"}));
   // a file that is not a table
   std::ofstream(c.racine / "TALVOtableaux" / "abime.ktab") << "pas un tableau";
   EXPECT_FALSE(relu.ChargerTableau(c.racine / "TALVOtableaux" / "abime.ktab", true));
