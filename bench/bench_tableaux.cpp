@@ -33,7 +33,8 @@ struct Tournoi {
   std::string classeur, parties;
 
   Tournoi() {
-    fs::create_directories(dossier);
+    for (const char* sous : {"TALVOconfig", "TALVOtableaux", "TALVOclasseur", "TALVObasesClubs"})
+      fs::create_directories(dossier / sous);
     CreerTablesClasseur(d);
     CreerTablesConfiguration(d);
     t.p.NOM_FICHIER_COURT = "banc";
