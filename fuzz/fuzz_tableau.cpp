@@ -30,7 +30,8 @@ struct Etat {
   TDATA d{racine, messages};
   talvo::tableaux::PorteClasseur porte;
   Etat() {
-    fs::create_directories(racine / "TALVOtableaux");
+    for (const char* sous : {"TALVOconfig", "TALVOtableaux", "TALVOclasseur"})
+      fs::create_directories(racine / sous);
     CreerTablesClasseur(d);
     CreerTablesConfiguration(d);
   }
@@ -59,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(fichier, std::ios::binary).write(octets.data(), static_cast<std::streamsize>(octets.size()));
   talvo::tableaux::Tableau t(d, e.porte);
   if (!t.ChargerTableau(fichier, true)) {
-    // the engine on whatever tables decode, under a name of its own
-    if (!talvo::LireOctetsConteneur(d, talvo::Conteneur::Tableau, octets).ok) return 0;
+    // the engine on whatever tables decode (a name that is refused), under a name of its own
+    if (!talvo::tableaux::ChargerTablesDuTableau(d, fichier)) return 0;
     t.p.NOM_FICHIER_COURT = "fuzz";
     if (d.CDStableauParam.RowCount() > 0)
       t.p.NRO_TABLEAU = talvo::EntierDe(d.CDStableauParam.Get(0, "NRO_TABLEAU"));

@@ -8,6 +8,7 @@
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers_annexes.h"
+#include "core/format_conteneur.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
@@ -33,7 +34,29 @@ bool NomValide(const std::string& nom) {
   return lettre;
 }
 
+// The tables of a table file keep the columns the program gives them (a table image brings its
+// own columns).
+bool MemesColonnes(const talvo::Table& t, const talvo::Table& modele) {
+  if (t.FieldCount() != modele.FieldCount()) return false;
+  for (int f = 0; f < t.FieldCount(); ++f) {
+    const FieldDef &a = t.Fields()[static_cast<size_t>(f)], &b = modele.Fields()[static_cast<size_t>(f)];
+    if (Majuscules(a.name) != Majuscules(b.name) || a.kind != b.kind) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool ChargerTablesDuTableau(TDATA& d, const fs::path& fichier) {
+  talvo::Table* tables[] = {&d.CDStableauParam, &d.CDStableauEquipes, &d.CDStableauParties};
+  std::vector<talvo::Table> modeles;
+  for (talvo::Table* t : tables) modeles.push_back(SqueletteDe(*t));
+  bool ok = ChargerFichierTableau(d, fichier);
+  for (size_t k = 0; k < 3 && ok; ++k) ok = MemesColonnes(*tables[k], modeles[k]);
+  if (!ok)
+    for (size_t k = 0; k < 3; ++k) *tables[k] = std::move(modeles[k]);
+  return ok;
+}
 
 const std::array<std::string, NB_COLONNES_GRILLE>& EntetesGrille() {
   static const std::array<std::string, NB_COLONNES_GRILLE> e = [] {
@@ -244,7 +267,7 @@ bool Tableau::ChargerTableau(const fs::path& fichier, bool sansClasseur) {
     ReinitialiserTableau(0);
   }
   const std::string refus = cp("Impossible de charger le fichier correspondant.\rAbandon");
-  if (!ChargerFichierTableau(d_, fichier)) {
+  if (!ChargerTablesDuTableau(d_, fichier)) {
     d_.Messages.Avertir(refus);
     return false;
   }

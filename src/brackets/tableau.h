@@ -217,6 +217,10 @@ class Tableau {
   int feuilleCouplage_ = 0;
 };
 
+// Loads a table file into the three tables; false when it cannot be read or its tables have
+// other columns than a table's (the three tables are then empty, with their own columns).
+bool ChargerTablesDuTableau(TDATA& d, const std::filesystem::path& fichier);
+
 // Short names of the table files directly in TALVOtableaux (copies in sub-folders are not listed:
 // an item loads the file of its name in TALVOtableaux itself), sorted.
 std::vector<std::string> ListeTableaux(const TDATA& d);

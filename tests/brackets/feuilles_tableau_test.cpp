@@ -8,6 +8,7 @@
 #include "brackets/parties_tableau.h"
 #include "core/fichiers_annexes.h"
 #include "core/requetes.h"
+#include "platform/atomic_file.h"
 #include "support/classeur_relu.h"
 #include "tableau_fixture.h"
 
@@ -346,6 +347,14 @@ TEST_F(Feuilles, FichierDuTableauRelu) {
   std::filesystem::create_directories(c.racine / "TALVOtableaux" / "copies");
   std::ofstream(c.racine / "TALVOtableaux" / "copies" / "ancien.ktab") << "x";
   EXPECT_EQ(ListeTableaux(d), (std::vector<std::string>{"coupe"}));
+  // a table file whose tables have other columns
+  std::string octets;
+  ASSERT_TRUE(talvo::LireFichier(t.FichierTableau(), octets).ok);
+  octets.replace(octets.find("PLACEMENT_EQUIPES_OK"), 20, "PLACEMENT_EQUIPES_XX");
+  ASSERT_TRUE(talvo::EcrireFichierAtomique(c.racine / "TALVOtableaux" / "autre.ktab", octets).ok);
+  EXPECT_FALSE(relu.ChargerTableau(c.racine / "TALVOtableaux" / "autre.ktab", true));
+  EXPECT_GE(d.CDStableauParam.FieldIndex("PLACEMENT_EQUIPES_OK"), 0);
+  EXPECT_EQ(d.CDStableauParties.RowCount(), 0);
   // a file that is not a table
   std::ofstream(c.racine / "TALVOtableaux" / "abime.ktab") << "pas un tableau";
   EXPECT_FALSE(relu.ChargerTableau(c.racine / "TALVOtableaux" / "abime.ktab", true));
