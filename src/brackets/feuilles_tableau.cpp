@@ -77,7 +77,9 @@ void Tableau::CreerFeuillePartieTableau(int id) {
   const int ligne = parties.FindRow("ID_PARTIE", Value{id});
   if (ligne < 0) return;
   const int idR = Champ(parties, ligne, "ID_EQUIPE_R"), idD = Champ(parties, ligne, "ID_EQUIPE_D");
-  if (FeuilleDeLaPartie(ligne) != 0) {  // a game never gets two sheets
+  // a game never gets two sheets, nor two games one sheet
+  if (idR == 0 || idD == 0) return;
+  if (FeuilleDeLaPartie(ligne) != 0 || FeuilleDesEquipes(d_, idR, idD) != 0) {
     parties.Set(ligne, "ETAT_PARTIE", Value{1});
     return;
   }

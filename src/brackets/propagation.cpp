@@ -120,6 +120,7 @@ void Tableau::MettreAJourResultatsTableau() {
                            std::to_string(visiteur.TOTALPOINTS));
         change = true;
       } else if (etat == 0 && Champ(t, r, "OKV") == 1 && Champ(t, r, "OKP") == 1) {
+        if (idR == 0 || idD == 0) continue;  // a side not known (a damaged file): nothing to play
         const bool absR = EquipeAbsente(d_, idR), absD = EquipeAbsente(d_, idD);
         if (absR || absD) {
           const bool gagneR = !absR || absD;

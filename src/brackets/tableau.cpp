@@ -25,9 +25,9 @@ int Entier(const std::string& s) { return ExtraireEntierSur(s, 1, 0); }
 bool NomValide(const std::string& nom) {
   bool lettre = false;
   for (unsigned char c : nom) {
-    if (std::isalpha(c) && c < 128) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
       lettre = true;
-    } else if (!(std::isdigit(c) || c == '_')) {
+    } else if (!((c >= '0' && c <= '9') || c == '_')) {
       return false;
     }
   }
@@ -186,7 +186,7 @@ void Tableau::TrierGrilleEquipes() {
 
 bool Tableau::EnregistrerTableau() {
   const std::string nom = Rogner(p.NOM_FICHIER_COURT);
-  if (nom.empty()) return false;
+  if (!NomValide(nom)) return false;  // it names files: nothing is written outside the data folders
   talvo::Table& tp = d_.CDStableauParam;
   tp.SetFiltered(false);
   tp.EmptyDataSet();

@@ -133,7 +133,8 @@ class Tableau {
   void InitialiserGrilleEquipes();
   // The grid from CDStableauEquipes, points descending.
   void AfficherGrilleEquipes();
-  // The state and the grid into the three tables and the .ktab file; false when not written.
+  // The state and the grid into the three tables and the .ktab file; false when not written, and
+  // when the name is not letters, digits and "_" with at least one letter.
   bool EnregistrerTableau();
   // Loads a table file; sansClasseur leaves the main window's binder as it is. False (told) when
   // the file cannot be loaded, or when a table in play has lost its binder.

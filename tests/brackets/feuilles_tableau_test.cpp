@@ -347,6 +347,12 @@ TEST_F(Feuilles, FichierDuTableauRelu) {
   std::filesystem::create_directories(c.racine / "TALVOtableaux" / "copies");
   std::ofstream(c.racine / "TALVOtableaux" / "copies" / "ancien.ktab") << "x";
   EXPECT_EQ(ListeTableaux(d), (std::vector<std::string>{"coupe"}));
+  // a name that would lead out of the folder writes nothing
+  relu.p.NOM_FICHIER_COURT = "../evasion";
+  EXPECT_FALSE(relu.EnregistrerTableau());
+  relu.p.NOM_FICHIER_COURT = "2026";
+  EXPECT_FALSE(relu.EnregistrerTableau());
+  EXPECT_FALSE(std::filesystem::exists(c.racine / "evasion.ktab"));
   // a table file whose tables have other columns
   std::string octets;
   ASSERT_TRUE(talvo::LireFichier(t.FichierTableau(), octets).ok);
@@ -369,6 +375,12 @@ TEST_F(Feuilles, TableauAbimeNeDonnePasDeuxFeuilles) {
   d.CDStableauParties.AppendRow({int32_t{1}, int32_t{1}, "1_2", int32_t{-1}, int32_t{-2}, int32_t{0},
                                  int32_t{0}, int32_t{0}, int32_t{1}, int32_t{1}, int32_t{1}});
   d.CDStableauParties.AppendRow({int32_t{9}, int32_t{1}, "77_78", int32_t{-3}, int32_t{-4}, int32_t{0},
+                                 int32_t{0}, int32_t{0}, int32_t{1}, int32_t{1}, int32_t{1}});
+  // a coupled game naming the teams of another game, and a game of no teams
+  d.CDStableauParties.AppendRow({int32_t{10}, int32_t{1}, "5_6", int32_t{-1}, int32_t{-2}, int32_t{0},
+                                 int32_t{0}, int32_t{0}, int32_t{1}, int32_t{1}, int32_t{1}, "", "",
+                                 int32_t{0}, int32_t{0}, int32_t{0}, int32_t{555}});
+  d.CDStableauParties.AppendRow({int32_t{11}, int32_t{1}, "6_7", int32_t{0}, int32_t{0}, int32_t{0},
                                  int32_t{0}, int32_t{0}, int32_t{1}, int32_t{1}, int32_t{1}});
   t.MettreAJourResultatsTableau();
   EXPECT_EQ(NombreFeuilles(d), 2);
