@@ -265,6 +265,32 @@ TEST(Organigramme, Ancres) {
                         {"14_15", 60, 164, 179, 60},
                         {"21_22", 90, 245, 255, 90},
                         {"24_0", 30, 275, 0, 0}});
+  // every computed knockout position, round by round in list order
+  using Tours = std::vector<std::pair<int, std::vector<std::pair<double, double>>>>;
+  const std::pair<int, Tours> elimination[] = {
+      {6,
+       {{2, {{41, 61}, {81, 101}, {121, 141}, {161, 181}}}, {3, {{51, 91}, {131, 171}}}, {4, {{71, 151}}}}},
+      {8,
+       {{2, {{30, 45}, {60, 75}, {90, 105}, {120, 135}, {150, 165}, {180, 195}, {210, 225}, {240, 255}}},
+        {3, {{37.5, 67.5}, {97.5, 127.5}, {157.5, 187.5}, {217.5, 247.5}}},
+        {4, {{52.5, 112.5}, {172.5, 232.5}}},
+        {5, {{82.5, 202.5}}}}},
+  };
+  for (const auto& [kind, tours] : elimination) {
+    for (const auto& [tour, ys] : tours) {
+      size_t i = 0;
+      for (size_t p = 0; p < ListeParties(kind).size(); ++p) {
+        if (TourPartie(kind, static_cast<int>(p) + 1) != tour) continue;
+        const typeOrganigrammePartie o = OrganigrammePartie(kind, ListeParties(kind)[p]);
+        ASSERT_LT(i, ys.size());
+        EXPECT_DOUBLE_EQ(o.Y_R, ys[i].first) << kind << " " << o.CODE_PARTIE;
+        EXPECT_DOUBLE_EQ(o.Y_D, ys[i].second) << kind << " " << o.CODE_PARTIE;
+        ++i;
+      }
+      EXPECT_EQ(i, ys.size());
+    }
+  }
+  EXPECT_DOUBLE_EQ(OrganigrammePartie(6, "1_0").Y_R, 111);
   // every entry has its place on the drawing
   for (int kind = 1; kind <= 9; ++kind)
     for (const std::string& c : ListeParties(kind))
