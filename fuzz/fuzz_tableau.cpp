@@ -1,6 +1,6 @@
 // Tournament table files over arbitrary bytes: loading never crashes; whatever tables decode, the
-// games are created, the results propagated over a small binder and a played game erased, all
-// without crash, endless pass or second sheet for one game.
+// games get their sheets, the sheets are decided and their results propagated, a played game is
+// erased and the games created again, all without crash, endless pass or second sheet for a game.
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "brackets/parties_tableau.h"
 #include "brackets/tableau.h"
+#include "core/accesseurs.h"
 #include "core/classeur.h"
 #include "core/fichiers_annexes.h"
 #include "core/tables_classeur.h"
@@ -71,15 +72,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   t.p.PLACEMENT_EQUIPES_OK = 1;
   t.MettreAJourResultatsTableau();
   VerifierFeuilles(d);
-  talvo::tableaux::InitialiserParties(d, t.p.NRO_TABLEAU);
-  t.MettreAJourResultatsTableau();
-  VerifierFeuilles(d);
+  // the sheets made so far decided, by an exempt side chosen from the input, twice over
+  for (int tour = 0; tour < 2; ++tour) {
+    for (int r = 0; r < d.CDSfeuilles.RowCount(); ++r) {
+      const int F = talvo::EntierDe(d.CDSfeuilles.Get(r, "IDFEUILLE"));
+      if (!IdFeuilleValide(F)) continue;
+      const int cote = static_cast<int>((static_cast<size_t>(F) + size) % 3);
+      if (cote == 2) continue;
+      typeEquipe e = LireEquipe(d, CleEquipe(F, cote));
+      e.FORFAIT = 2;
+      EcrireEquipe(d, e, CleEquipe(F, cote));
+    }
+    t.MettreAJourResultatsTableau();
+    VerifierFeuilles(d);
+  }
   const std::vector<std::string> codes = t.PartiesEffacables();
   if (!codes.empty()) {
     e.messages.Repondre(talvo::MsgButton::Yes);
-    t.EffacerPartie(codes.front());
+    t.EffacerPartie(codes[size % codes.size()]);
     VerifierFeuilles(d);
   }
+  talvo::tableaux::InitialiserParties(d, t.p.NRO_TABLEAU);
+  t.MettreAJourResultatsTableau();
+  VerifierFeuilles(d);
   (void)t.PreparerHoraireTables();
   return 0;
 }
