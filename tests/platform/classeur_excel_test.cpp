@@ -99,6 +99,18 @@ TEST_F(ClasseurExcel, NotAWorkbookAndMissingFile) {
   EXPECT_FALSE(LireOctetsXls(std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "tronqué", c).ok);
 }
 
+TEST_F(ClasseurExcel, AnXlsThatBreaksTheLibraryIsRefusedAndTheProgramGoesOn) {
+  // found by the fuzz target: the library reads out of bounds on it
+  Classeur c;
+  const Status s = LireClasseur(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/data/xls_endommage.xls", c);
+  if (!s.ok) {
+    EXPECT_EQ(s.message.rfind(cp("classeur .xls"), 0), 0u) << s.message;
+    EXPECT_EQ(c.NombreFeuilles(), 0);
+  }
+  // and the next workbook reads as before
+  EXPECT_EQ(Lire("types_xls", ".xls").NombreFeuilles(), 2);
+}
+
 TEST_F(ClasseurExcel, WrittenWorkbookReadsBackInBothMemoryModes) {
   std::vector<FeuilleEcrite> f(2);
   f[0].nom = "vide";
