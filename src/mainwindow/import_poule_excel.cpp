@@ -161,7 +161,7 @@ bool ImporterPouleExcel(TDATA& d, const std::filesystem::path& fichier, const st
   }
   int pa = NumeroPoule(d, *f, 0), px = NumeroPoule(d, *f, 1);
   if (pa == 0 || px == 0) {
-    d.Messages.Avertir("La feuille de rencontre ne correspond pas à ce fichier excel");
+    d.Messages.Avertir(cp("La feuille de rencontre ne correspond pas à ce fichier excel"));
     return false;
   }
   if (pa > px) {

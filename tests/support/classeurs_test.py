@@ -9,6 +9,7 @@ absolu     an entry named /x
 relation   a worksheet relation leaving the package
 tronque    the first half of a sound workbook
 feuilles   openpyxl: one sheet per argument "nom=v1|v2|...;v1|v2" (rows ';', cells '|')
+cellules   openpyxl: one sheet named by the first argument, then REF=valeur per cell
 """
 import datetime
 import io
@@ -130,6 +131,24 @@ def feuilles(chemin, *specs):
             for c, v in enumerate(ligne.split("|"), start=1):
                 if v != "":
                     ws.cell(row=r, column=c, value=int(v) if v.lstrip("-").isdigit() and not v.startswith("0") else v)
+    wb.save(chemin)
+
+
+def cellules(chemin, feuille, *paires):
+    """One sheet filled cell by cell: REF=valeur (whole numbers without a leading zero and decimals as numbers)."""
+    import openpyxl
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = feuille
+    for p in paires:
+        ref, _, v = p.partition("=")
+        try:
+            nombre = float(v.replace(",", "."))
+            if v.lstrip("-").isdigit() and not v.lstrip("-").startswith("0"):
+                nombre = int(v)
+            ws[ref] = nombre if not (v.startswith("0") and len(v) > 1 and "." not in v) else v
+        except ValueError:
+            ws[ref] = v
     wb.save(chemin)
 
 
