@@ -1,0 +1,204 @@
+// The windows of the contact book, the Excel import parameters and the non-licensed base picker,
+// used offscreen as a user would.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "bases/carnet_contacts.h"
+#include "bases/ui/TFbaseNL.h"
+#include "bases/ui/TFcontacts.h"
+#include "bases/ui/TFsaisieJoueursExcel.h"
+#include "core/fichiers_config.h"
+#include "core/tables_configuration.h"
+#include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
+#include "support/classeurs_test.h"
+#include "support/feuille_builder.h"
+
+using talvo::cp;
+
+namespace {
+
+struct Fenetres : ::testing::Test {
+  talvo::test::Classeur c;
+  TDATA& d = c.d;
+  Fenetres() {
+    CreerTablesConfiguration(d);
+    for (const char* dossier : {"TALVOconfig", "TALVObasesClubs", "TALVOexcel"})
+      std::filesystem::create_directories(c.racine / dossier);
+  }
+};
+
+TEST_F(Fenetres, ImportParametersShowOneRowOrABlockAndReturnTheirTag) {
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  for (int tag : {0, 1}) {
+    TFsaisieJoueursExcel f(d);
+    f.Tag = tag;
+    f.show();
+    EXPECT_EQ(f.PNequipe->isVisible(), tag == 0);
+    EXPECT_EQ(f.GBtableau->isVisible(), tag != 0);
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Saisie des joueurs à partir d'un fichier Excel"));
+    EXPECT_EQ(f.EnomFeuille->text(), "Feuil1");
+    f.close();
+  }
+  TFsaisieJoueursExcel f(d);
+  f.Tag = 0;
+  f.show();
+  QTest::keyClicks(f.EnroLigne, "1,2,3a.");
+  EXPECT_EQ(f.EnroLigne->text(), "1,23.");
+  QTest::keyClick(f.EnroLigne, Qt::Key_Backspace);
+  EXPECT_EQ(f.EnroLigne->text(), "1,23");
+  c.messages.RepondreFichier(c.racine / "TALVOexcel" / "joueurs.xlsx");
+  f.BTNexcel->click();
+  EXPECT_EQ(c.messages.fichiersDemandes.back().caption,
+            "Charger le fichier des inscriptions au format Excel");
+  f.BTNabandon->click();
+  EXPECT_EQ(f.Tag, 0);
+  EXPECT_EQ(talvo::CheminSaisi(f.EfichierExcel->text()), c.racine / "TALVOexcel" / "joueurs.xlsx");
+  f.BTNexcel->click();  // cancelled: the box stays
+  EXPECT_EQ(c.messages.shown.back().text, cp("Le fichier n'a pas été trouvé.\rAbandon"));
+  EXPECT_FALSE(f.EfichierExcel->text().isEmpty());
+  QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(Fenetres, NonLicensedPickerModes) {
+  const int a =
+      talvo::EntierDe(d.CDSclubNL.Get(d.CDSclubNL.AppendRow({talvo::Value(), std::string("OUEST")}), 0));
+  d.CDSclubNL.AppendRow({talvo::Value(), std::string("EST")});
+  for (const char* nom : {"MARTIN", "DUPONT", "DURAND"})
+    d.CDSnonLicencies.AppendRow({talvo::Value(), int32_t{a}, std::string(nom), std::string("jean")});
+  TFbaseNL b(d);
+  b.Tag = 0;
+  b.Remplir();
+  ASSERT_EQ(b.Grille->rowCount(), 2);
+  EXPECT_EQ(b.Grille->columnCount(), 2);
+  EXPECT_EQ(b.Grille->item(0, 1)->text(), "EST");
+  b.Tag = a;
+  b.PrefixeNom = " DU ";
+  b.Remplir();
+  ASSERT_EQ(b.Grille->rowCount(), 2);
+  EXPECT_EQ(b.Grille->horizontalHeaderItem(3)->text(), QString::fromUtf8("Prénom"));
+  EXPECT_EQ(b.Grille->item(1, 2)->text(), "DURAND");
+  EXPECT_EQ(b.Grille->item(1, 1)->text(), "OUEST");
+  b.Grille->setCurrentCell(1, 4);
+  b.GrilleDblClick();
+  EXPECT_EQ(b.Tag, talvo::EntierDe(d.CDSnonLicencies.Get(2, 0)));
+  const auto p = c.racine / "apercu.xlsx";
+  talvo::test::FaireClasseur("feuilles", p, {"Ouest=dupont|jean-luc|L1;martin|paul"});
+  b.Tag = TFbaseNL::kApercu;
+  b.FichierApercu = p;
+  b.FeuilleApercu = "OUEST";
+  b.Remplir();
+  ASSERT_EQ(b.Grille->rowCount(), 2);
+  EXPECT_EQ(b.Grille->item(0, 0)->text(), "");
+  EXPECT_EQ(b.Grille->item(0, 1)->text(), "OUEST");
+  EXPECT_EQ(b.Grille->item(0, 3)->text(), "Jean-luc");
+  b.Grille->setCurrentCell(0, 0);
+  b.GrilleDblClick();
+  EXPECT_EQ(b.Tag, 0);
+}
+
+struct Contacts : Fenetres {
+  ServeurLicencesAbsent serveur;
+  void Contact(const char* nom, const char* email, int jaDefaut = 0) {
+    talvo::Table& t = d.CDScontacts;
+    const int r = t.AppendRow();
+    t.Set(r, "NOM", std::string(nom));
+    t.Set(r, "PRENOM", std::string("Anne"));
+    t.Set(r, "EMAIL", std::string(email));
+    t.Set(r, "JADEFAUT", int32_t{jaDefaut});
+    t.Set(r, "JA1", jaDefaut != 0);
+  }
+};
+
+TEST_F(Contacts, BrowsingTickingAndTheDefaultJaRule) {
+  Contact("BERNARD", "b@x.fr", 1);
+  Contact("BLANC", "");
+  Contact("COSTE", "c@x.fr");
+  ASSERT_TRUE(EnregistrerCarnet(d));
+  {
+    TFcontacts f(d, serveur);
+    f.Tag = 3;
+    f.show();
+    EXPECT_TRUE(f.selections[3]->isChecked());
+    EXPECT_EQ(f.selections[3]->text(), "Emails");
+    EXPECT_EQ(f.TC->tabText(1), "B * *");
+    EXPECT_EQ(f.TC->tabText(16), "Q");
+    ASSERT_EQ(f.DBGrid->model()->rowCount(), 2);
+    EXPECT_EQ(f.DBGrid->model()->index(0, 2).data().toString(), "BERNARD");
+    // a press on the second row ticks COSTE
+    f.DBGrid->selectRow(1);
+    f.CliquerGrille();
+    EXPECT_EQ(f.Memo->toPlainText(), "COSTE Anne");
+    EXPECT_FALSE(f.DBGrid->model()->index(1, 1).data(Qt::DecorationRole).isNull());
+    // a new card may not be a second default JA
+    f.BTNajouterFicheClick();
+    EXPECT_EQ(f.PC->currentIndex(), 1);
+    f.DBnom->setText("durand");
+    f.DBprenom->setText("jean-pierre");
+    f.DBcbJAdefaut->click();
+    EXPECT_FALSE(f.DBcbJAdefaut->isChecked());
+    EXPECT_EQ(c.messages.shown.back().text,
+              cp("Il existe déjà un JA par défaut.\rCommencez par supprimer l'autre"));
+    f.BTNsauverFicheClick();
+    f.close();  // the book written with COSTE ticked
+  }
+  talvo::Table relu = d.CDScontacts;
+  ASSERT_TRUE(talvo::ChargerFichierConfig(d, relu, "contacts.kcfg"));
+  ASSERT_EQ(relu.RowCount(), 4);
+  EXPECT_TRUE(talvo::EntierDe(relu.Get(2, "SEL")));
+  EXPECT_EQ(talvo::TexteDe(relu.Get(3, "NOM")), "DURAND");
+  EXPECT_EQ(talvo::TexteDe(relu.Get(3, "PRENOM")), "Jean-pierre");
+  EXPECT_EQ(talvo::EntierDe(relu.Get(3, "JADEFAUT")), 0);
+  TFcontacts g(d, serveur);
+  g.Tag = -5;
+  g.show();
+  EXPECT_TRUE(g.selections[0]->isChecked());
+  EXPECT_EQ(g.DBGrid->model()->rowCount(), 4);
+  EXPECT_FALSE(talvo::EntierDe(d.CDScontacts.Get(2, "SEL")));  // cleared at the next opening
+  EXPECT_TRUE(g.Memo->toPlainText().isEmpty());
+  // on an empty letter tab the detail page and the deletion do nothing
+  g.TC->setCurrentIndex(16);
+  g.AllerPage(1);
+  EXPECT_EQ(g.PC->currentIndex(), 0);
+  g.BTNsupprimerFicheClick();
+  EXPECT_EQ(d.CDScontacts.RowCount(), 4);
+  g.close();
+}
+
+TEST_F(Contacts, ExportThenImportThroughTheWindow) {
+  Contact("BERNARD", "b@x.fr");
+  TFcontacts f(d, serveur);
+  f.Tag = 0;
+  f.show();
+  const auto chemin = c.racine / "TALVOexcel" / "extractionContacts.xlsx";
+  c.messages.RepondreFichier(chemin);
+  f.BTNexportExcelClick();
+  EXPECT_EQ(c.messages.fichiersDemandes.back().nom, "extractionContacts.xlsx");
+  ASSERT_TRUE(std::filesystem::exists(chemin));
+  f.BTNexportExcelClick();  // cancelled
+  EXPECT_EQ(c.messages.shown.back().text, cp("Le fichier n'a pas été défini!"));
+  // an import of a workbook whose first sheet is empty reads nothing
+  c.messages.RepondreFichier(chemin);
+  f.BTNcsvClick();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Import terminé."));
+  EXPECT_EQ(d.CDScontacts.RowCount(), 1);
+  EXPECT_EQ(f.PC->currentIndex(), 0);
+  EXPECT_FALSE(f.DBnom->isEnabled());
+  // the refresh without a server client changes no card
+  f.MettreAJourDepuisServeur();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Terminé"));
+  f.close();
+}
+
+}  // namespace
