@@ -5,19 +5,25 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
+#include "bases/bases_clubs.h"
 #include "bases/carnet_contacts.h"
 #include "bases/ui/TFbaseNL.h"
 #include "bases/ui/TFcontacts.h"
+#include "bases/ui/TFcreationBaseComite.h"
 #include "bases/ui/TFsaisieJoueursExcel.h"
+#include "bases/ui/TFsaisieJoueursExcelNL.h"
 #include "core/fichiers_config.h"
 #include "core/tables_configuration.h"
 #include "platform/cp1252.h"
@@ -199,6 +205,68 @@ TEST_F(Contacts, ExportThenImportThroughTheWindow) {
   f.MettreAJourDepuisServeur();
   EXPECT_EQ(c.messages.shown.back().text, cp("Terminé"));
   f.close();
+}
+
+class UnServeur : public ServeurLicences {
+ public:
+  std::string ReponseLicence(const std::string& l) override {
+    return "<liste><licence><idlicence>5</idlicence><nolicence>" + l +
+           "</nolicence><nom>petit</nom><numclub>10750001</numclub></licence></liste>";
+  }
+};
+
+TEST_F(Fenetres, LicenceListBaseFromItsDialog) {
+  UnServeur serveur;
+  const auto p = c.racine / "Inter Comites.xlsx";
+  talvo::test::FaireClasseur("feuilles", p, {"Liste=111;222"});
+  TFcreationBaseComite f(d, serveur);
+  f.show();
+  f.BTNlancer->click();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Le fichier excel n'est pas défini.\rAbandon"));
+  c.messages.RepondreFichier(p);
+  f.BTNchoixFichierExcel->click();
+  EXPECT_EQ(c.messages.fichiersDemandes.back().filtre, "Fichiers Excel |*.xlsx; *.xls");
+  f.Eonglet->setText("Liste");
+  f.BTNlancer->click();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Le fichier Inter Comites.cds a été créé"));
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.PB->value(), 0);
+  talvo::Table t;
+  ASSERT_TRUE(LireBaseClub(d, DossierBasesClubs(d) / "baseClub_InterComites.cds", t));
+  ASSERT_EQ(t.RowCount(), 2);
+  EXPECT_EQ(talvo::TexteDe(t.Get(1, "CLUBCOURT")), "D75");
+}
+
+TEST_F(Fenetres, NonLicensedWindowDeletesAClubAfterItsModeAndAQuestion) {
+  const auto p = c.racine / "nl.xlsx";
+  talvo::test::FaireClasseur("feuilles", p, {"Est=x|y", "Ouest=z|w"});
+  TFsaisieJoueursExcelNL f(d);
+  f.show();
+  c.messages.RepondreFichier(p);
+  f.BTNexcel->click();
+  ASSERT_EQ(f.CLB->count(), 2);
+  f.BTNcocherEquipes->click();
+  f.BTNvoirDonnees->setEnabled(true);
+  int apercus = 0;
+  f.montrerBaseNL = [&](TFbaseNL& b) {
+    EXPECT_EQ(b.Tag, TFbaseNL::kApercu);
+    ++apercus;
+  };
+  f.BTNvoirDonnees->click();
+  EXPECT_EQ(apercus, 2);
+  f.BTNvalider->click();
+  ASSERT_EQ(f.LBoxClubs->count(), 2);
+  f.BTNsupprimerFiche->click();
+  EXPECT_TRUE(f.ModeSuppression);
+  f.LBoxClubs->setCurrentRow(0);
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  f.LBoxClubsDblClick();
+  EXPECT_FALSE(f.ModeSuppression);
+  ASSERT_EQ(f.LBoxClubs->count(), 1);
+  EXPECT_TRUE(f.LBoxClubs->item(0)->text().startsWith("OUEST  (id = "));
+  f.BTNdecocherEquipes->click();
+  f.BTNvoirDonnees->click();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Aucun élément n'est sélectionné."));
 }
 
 }  // namespace

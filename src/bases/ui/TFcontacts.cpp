@@ -28,6 +28,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/ui/boutons_outils.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::cp;
@@ -80,14 +81,6 @@ class ModeleContacts : public QAbstractTableModel {
 
 namespace {
 
-QToolButton* Outil(QWidget* p, const char* nom, const char* texte, const char* bulle) {
-  auto* b = new QToolButton(p);
-  b->setObjectName(nom);
-  b->setText(QString::fromUtf8(texte));
-  b->setToolTip(QString::fromUtf8(bulle));
-  return b;
-}
-
 QLineEdit* Champ(QWidget* p, const char* nom) {
   auto* e = new QLineEdit(p);
   e->setObjectName(nom);
@@ -103,14 +96,15 @@ TFcontacts::TFcontacts(TDATA& d, ServeurLicences& serveur, QWidget* parent)
   montrerSelection = [](TFselectionLicenciesClub& f) { f.exec(); };
   auto* principal = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
-  BTNmajZUNO = Outil(this, "BTNmajZUNO", "Outils", "outils divers");
-  BTNcsv = Outil(this, "BTNcsv", "Import", "importer un carnet de contacts au format Excel");
-  BTNajouterFiche = Outil(this, "BTNajouterFiche", "Ajouter", "Ajouter une fiche");
-  BTNsupprimerFiche = Outil(this, "BTNsupprimerFiche", "Supprimer", "Supprimer la fiche");
-  BTNmodifierFiche = Outil(this, "BTNmodifierFiche", "Modifier", "Modifier la fiche");
-  BTNsauverFiche = Outil(this, "BTNsauverFiche", "Sauvegarder", "Sauvegarder la fiche");
-  BTNexportExcel = Outil(this, "BTNexportExcel", "Export", "exporter la page courante au format Excel");
-  BTNfermer = Outil(this, "BTNfermer", "Fermer", "Fermeture de la fenêtre");
+  BTNmajZUNO = talvo::BoutonOutil(this, "BTNmajZUNO", "Outils", "outils divers");
+  BTNcsv = talvo::BoutonOutil(this, "BTNcsv", "Import", "importer un carnet de contacts au format Excel");
+  BTNajouterFiche = talvo::BoutonOutil(this, "BTNajouterFiche", "Ajouter", "Ajouter une fiche");
+  BTNsupprimerFiche = talvo::BoutonOutil(this, "BTNsupprimerFiche", "Supprimer", "Supprimer la fiche");
+  BTNmodifierFiche = talvo::BoutonOutil(this, "BTNmodifierFiche", "Modifier", "Modifier la fiche");
+  BTNsauverFiche = talvo::BoutonOutil(this, "BTNsauverFiche", "Sauvegarder", "Sauvegarder la fiche");
+  BTNexportExcel =
+      talvo::BoutonOutil(this, "BTNexportExcel", "Export", "exporter la page courante au format Excel");
+  BTNfermer = talvo::BoutonOutil(this, "BTNfermer", "Fermer", "Fermeture de la fenêtre");
   for (QToolButton* b : {BTNmajZUNO, BTNcsv, BTNajouterFiche, BTNsupprimerFiche, BTNmodifierFiche,
                          BTNsauverFiche, BTNexportExcel})
     barre->addWidget(b);

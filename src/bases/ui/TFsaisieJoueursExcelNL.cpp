@@ -17,6 +17,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/ui/boutons_outils.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::cp;
@@ -40,14 +41,6 @@ const char* kAide =
     "tables "
     "avec le bouton de la barre d'outils ou supprimer ce fichier.</b></p>";
 
-QToolButton* Outil(QWidget* p, const char* nom, const char* texte, const char* bulle) {
-  auto* b = new QToolButton(p);
-  b->setObjectName(nom);
-  b->setText(QString::fromUtf8(texte));
-  b->setToolTip(QString::fromUtf8(bulle));
-  return b;
-}
-
 QPushButton* Bouton(QWidget* p, const char* nom, const char* texte) {
   auto* b = new QPushButton(QString::fromUtf8(texte), p);
   b->setObjectName(nom);
@@ -62,9 +55,10 @@ TFsaisieJoueursExcelNL::TFsaisieJoueursExcelNL(TDATA& d, QWidget* parent) : QDia
   montrerBaseNL = [](TFbaseNL& f) { f.exec(); };
   auto* l = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
-  BTNsupprimerFiche = Outil(this, "BTNsupprimerFiche", "Supprimer", "Supprimer un club et ses joueurs");
-  BTNviderBaseNL = Outil(this, "BTNviderBaseNL", "Vider", "Vider la base des non licenciés");
-  BTNfermer = Outil(this, "BTNfermer", "Fermer", "Fermeture de la fenêtre");
+  BTNsupprimerFiche =
+      talvo::BoutonOutil(this, "BTNsupprimerFiche", "Supprimer", "Supprimer un club et ses joueurs");
+  BTNviderBaseNL = talvo::BoutonOutil(this, "BTNviderBaseNL", "Vider", "Vider la base des non licenciés");
+  BTNfermer = talvo::BoutonOutil(this, "BTNfermer", "Fermer", "Fermeture de la fenêtre");
   barre->addWidget(BTNsupprimerFiche);
   barre->addWidget(BTNviderBaseNL);
   barre->addStretch();
