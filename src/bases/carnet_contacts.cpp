@@ -63,15 +63,13 @@ int CodeGradeArbitre(const std::string& arb) {
   return 0;
 }
 
-bool EnregistrerCarnet(TDATA& d) { return talvo::EnregistrerFichierConfig(d, d.CDScontacts, kFichier); }
-
 EtatCarnet OuvrirCarnet(TDATA& d, int tag) {
   Table& t = d.CDScontacts;
   t.SetFiltered(false);
   if (std::filesystem::exists(talvo::DossierConfig(d) / kFichier))
     talvo::ChargerFichierConfig(d, t, kFichier);
   else
-    EnregistrerCarnet(d);
+    EnregistrerContacts(d);
   EtatCarnet e;
   e.selection = tag < 0 || tag > 9 ? 0 : tag;
   for (int r = 0; r < t.RowCount(); ++r)
@@ -236,7 +234,7 @@ int EnregistrerFiche(TDATA& d, FicheContact& f, int r) {
   t.Set(r, "JADEFAUT", int32_t{f.jaDefaut ? 1 : 0});
   t.Set(r, "FAVORI", f.favori);
   t.Set(r, "SEL", f.sel);
-  EnregistrerCarnet(d);
+  EnregistrerContacts(d);
   return r;
 }
 
@@ -422,7 +420,7 @@ void PlacerArbitresClubFavori(TDATA& d, const EtatCarnet& e) {
       t.Set(c, "NUMEROLICENCE", licence);
     }
   }
-  EnregistrerCarnet(d);
+  EnregistrerContacts(d);
   j.EmptyDataSet();
   d.Messages.Informer(cp("Enregistrement terminé."));
 }
@@ -453,7 +451,7 @@ void PlacerJoueursChoisis(TDATA& d, const std::vector<std::string>& licences) {
     t.Set(c, "PRENOM", CapitaliserMots(T(j, r, "PRENOM")));
     t.Set(c, "NUMEROLICENCE", licence);
   }
-  EnregistrerCarnet(d);
+  EnregistrerContacts(d);
   j.EmptyDataSet();
   d.Messages.Informer(cp("Enregistrement terminé."));
 }

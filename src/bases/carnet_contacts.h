@@ -82,6 +82,3 @@ void PlacerArbitresClubFavori(TDATA& d, const EtatCarnet& e);
 std::string BaseClubFavori(TDATA& d, const EtatCarnet& e);
 // The licences ticked in the selection window (loaded into CDSjoueurs) placed as cards.
 void PlacerJoueursChoisis(TDATA& d, const std::vector<std::string>& licences);
-
-// The file written (at closing).
-bool EnregistrerCarnet(TDATA& d);

@@ -131,7 +131,7 @@ TEST_F(Contacts, BrowsingTickingAndTheDefaultJaRule) {
   Contact("BERNARD", "b@x.fr", 1);
   Contact("BLANC", "");
   Contact("COSTE", "c@x.fr");
-  ASSERT_TRUE(EnregistrerCarnet(d));
+  ASSERT_TRUE(EnregistrerContacts(d));
   {
     TFcontacts f(d, serveur);
     f.Tag = 3;

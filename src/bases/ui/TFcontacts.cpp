@@ -25,6 +25,7 @@
 #include "bases/lecture_excel.h"
 #include "bases/ui/TFsaisieZuno.h"
 #include "bases/ui/TFselectionLicenciesClub.h"
+#include "core/fichiers_config.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
@@ -305,7 +306,7 @@ void TFcontacts::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
-void TFcontacts::Fermer() { EnregistrerCarnet(d_); }
+void TFcontacts::Fermer() { EnregistrerContacts(d_); }
 
 std::string TFcontacts::Onglet() const {
   const int i = TC->currentIndex();
