@@ -42,9 +42,9 @@ const std::vector<Attendu> kTypes = {
     {"B7", ""},           {"C7", "-0,1"},   {"Z99", ""}};
 
 TEST_F(ClasseurExcel, EveryCellKindOfAnOpenpyxlWorkbookAndItsXlsTwin) {
-  for (const char* ext : {".xlsx", ".xls"}) {
+  for (const char* ext : {".xlsx", ".xls", ".xlsm"}) {
     SCOPED_TRACE(ext);
-    const Classeur c = Lire(std::string(ext) == ".xls" ? "types_xls" : "types", ext);
+    const Classeur c = Lire(std::string(ext) == ".xls" ? "types_xls" : "types", ext);  // .xlsm: as .xlsx
     ASSERT_EQ(c.NombreFeuilles(), 2);
     EXPECT_EQ(c.Numero(1)->nom, cp("Données"));
     EXPECT_EQ(c.Numero(2)->nom, cp("Équipe 2"));

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -261,7 +262,10 @@ Status LireOctetsXls(std::string_view octets, Classeur& c, const Limites& l) {
       lent = true;
       break;
     }
-    if (pr < 0) continue;
+    if (pr < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
     const ssize_t n = ::read(tube[0], tampon, sizeof tampon);
     if (n <= 0) break;
     recu.append(tampon, static_cast<size_t>(n));

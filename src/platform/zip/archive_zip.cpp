@@ -137,4 +137,23 @@ Status Archive::Lire(std::string_view nom, std::string& octets) const {
   return Status::Ok();
 }
 
+Status Archive::ExtraireTout(const std::filesystem::path& dossier) const {
+  for (const std::string& nom : noms_) {
+    // names were checked at opening: none climbs out of the folder
+    const std::filesystem::path cible = dossier / std::filesystem::path(nom);
+    std::error_code ec;
+    if (!nom.empty() && nom.back() == '/') {
+      std::filesystem::create_directories(cible, ec);
+      if (ec) return Status::Fail(Raison("dossier impossible à créer : ") + Utf8VersCp1252(nom));
+      continue;
+    }
+    std::filesystem::create_directories(cible.parent_path(), ec);
+    std::string octets;
+    if (Status s = Lire(nom, octets); !s) return s;
+    if (Status s = EcrireFichierAtomique(cible, octets); !s)
+      return Status::Fail(Raison("écriture impossible : ") + Utf8VersCp1252(nom));
+  }
+  return Status::Ok();
+}
+
 }  // namespace talvo::zip

@@ -40,6 +40,9 @@ class Archive {
   bool Contient(std::string_view nom) const;
   // The unpacked bytes of one entry; fails for a missing entry or damaged data.
   Status Lire(std::string_view nom, std::string& octets) const;
+  // Every entry written below the folder (sub-folders made as named), each file atomically; stops
+  // at the first entry that cannot be read or written, saying which.
+  Status ExtraireTout(const std::filesystem::path& dossier) const;
 
  private:
   struct Etat;
