@@ -7,6 +7,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/excel/classeur_excel.h"
+#include "platform/excel/parties_xlsx.h"
 
 namespace talvo::excel {
 
@@ -106,9 +107,9 @@ std::string TexteItem(pugi::xml_node si) {
   return Utf8VersCp1252(Desechapper(r));
 }
 
-Status ChargerXml(const zip::Archive& a, const std::string& part, std::string& octets,
+Status ChargerXml(const SourceParties& a, const std::string& part, std::string& octets,
                   pugi::xml_document& doc) {
-  if (Status s = a.Lire(part, octets); !s) return s;
+  if (Status s = a.lire(part, octets); !s) return s;
   const pugi::xml_parse_result r =
       doc.load_buffer_inplace(octets.data(), octets.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!r) return Echec("XML illisible dans " + part);
@@ -120,10 +121,10 @@ struct Relation {
 };
 
 // The relations of a part; a relation leaving the package refuses the workbook.
-Status Relations(const zip::Archive& a, const std::string& part, std::vector<Relation>& rels) {
+Status Relations(const SourceParties& a, const std::string& part, std::vector<Relation>& rels) {
   rels.clear();
   const std::string nom = Dossier(part) + "_rels/" + part.substr(Dossier(part).size()) + ".rels";
-  if (!a.Contient(nom)) return Status::Ok();
+  if (!a.contient(nom)) return Status::Ok();
   std::string octets;
   pugi::xml_document doc;
   if (Status s = ChargerXml(a, nom, octets, doc); !s) return s;
@@ -177,7 +178,7 @@ bool IdentifiantDate(int id) {
 }
 
 // Per cell style index: the cell shows a date.
-Status Styles(const zip::Archive& a, const std::string& part, std::vector<bool>& dates) {
+Status Styles(const SourceParties& a, const std::string& part, std::vector<bool>& dates) {
   dates.clear();
   std::string octets;
   pugi::xml_document doc;
@@ -201,7 +202,7 @@ Status Styles(const zip::Archive& a, const std::string& part, std::vector<bool>&
   return Status::Ok();
 }
 
-Status ChainesPartagees(const zip::Archive& a, const std::string& part, std::vector<std::string>& sst,
+Status ChainesPartagees(const SourceParties& a, const std::string& part, std::vector<std::string>& sst,
                         uint64_t max) {
   sst.clear();
   std::string octets;
@@ -237,7 +238,7 @@ struct Contexte {
   uint64_t cellulesMax;
 };
 
-Status LireFeuille(const zip::Archive& a, const std::string& part, Contexte& cx, Feuille& f) {
+Status LireFeuille(const SourceParties& a, const std::string& part, Contexte& cx, Feuille& f) {
   std::string octets;
   pugi::xml_document doc;
   if (Status s = ChargerXml(a, part, octets, doc); !s) return s;
@@ -306,23 +307,31 @@ Status LireFeuille(const zip::Archive& a, const std::string& part, Contexte& cx,
 
 Status LireOctetsXlsx(std::string_view octets, Classeur& c, const Limites& l) {
   c.feuilles.clear();
-  zip::Archive a;
-  if (Status s = a.Ouvrir(octets, l.zip); !s) return s;
+  zip::Archive archive;
+  if (Status s = archive.Ouvrir(octets, l.zip); !s) return s;
+  SourceParties a;
+  a.contient = [&](std::string_view n) { return archive.Contient(n); };
+  a.lire = [&](std::string_view n, std::string& o) { return archive.Lire(n, o); };
+  return LirePartiesXlsx(a, c, l);
+}
+
+Status LirePartiesXlsx(const SourceParties& a, Classeur& c, const Limites& l) {
+  c.feuilles.clear();
   std::vector<Relation> rels;
   if (Status s = Relations(a, "", rels); !s) return s;
   std::string classeur;
   for (const Relation& r : rels)
     if (FinitPar(r.type, "/officeDocument")) classeur = r.cible;
-  if (classeur.empty() && a.Contient("xl/workbook.xml")) classeur = "xl/workbook.xml";
-  if (classeur.empty() || !a.Contient(classeur)) return Echec("classeur sans partie principale");
+  if (classeur.empty() && a.contient("xl/workbook.xml")) classeur = "xl/workbook.xml";
+  if (classeur.empty() || !a.contient(classeur)) return Echec("classeur sans partie principale");
   if (Status s = Relations(a, classeur, rels); !s) return s;
 
   std::vector<std::string> sst;
   std::vector<bool> dates;
   for (const Relation& r : rels) {
-    if (FinitPar(r.type, "/sharedStrings") && a.Contient(r.cible)) {
+    if (FinitPar(r.type, "/sharedStrings") && a.contient(r.cible)) {
       if (Status s = ChainesPartagees(a, r.cible, sst, l.cellulesMax); !s) return s;
-    } else if (FinitPar(r.type, "/styles") && a.Contient(r.cible)) {
+    } else if (FinitPar(r.type, "/styles") && a.contient(r.cible)) {
       if (Status s = Styles(a, r.cible, dates); !s) return s;
     }
   }
@@ -350,7 +359,7 @@ Status LireOctetsXlsx(std::string_view octets, Classeur& c, const Limites& l) {
     if (!rel) return Echec(std::string("feuille sans partie : ") + sh.attribute("name").value());
     if (!FinitPar(rel->type, "/worksheet")) continue;  // chart and macro sheets hold no cells
     if (static_cast<int>(feuilles.size()) >= l.feuillesMax) return Echec("trop de feuilles");
-    if (!a.Contient(rel->cible)) return Echec("feuille absente de l'archive : " + rel->cible);
+    if (!a.contient(rel->cible)) return Echec("feuille absente de l'archive : " + rel->cible);
     Feuille f;
     f.nom = Utf8VersCp1252(sh.attribute("name").value());
     if (Status s = LireFeuille(a, rel->cible, cx, f); !s) return s;
