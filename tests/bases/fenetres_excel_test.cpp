@@ -24,6 +24,7 @@
 #include "bases/ui/TFcreationBaseComite.h"
 #include "bases/ui/TFsaisieJoueursExcel.h"
 #include "bases/ui/TFsaisieJoueursExcelNL.h"
+#include "bases/ui/TFselectionLicenciesClub.h"
 #include "core/fichiers_config.h"
 #include "core/tables_configuration.h"
 #include "platform/cp1252.h"
@@ -267,6 +268,36 @@ TEST_F(Fenetres, NonLicensedWindowDeletesAClubAfterItsModeAndAQuestion) {
   f.BTNdecocherEquipes->click();
   f.BTNvoirDonnees->click();
   EXPECT_EQ(c.messages.shown.back().text, cp("Aucun élément n'est sélectionné."));
+}
+
+TEST_F(Fenetres, LicenseeSelectionListsTicksAndInverts) {
+  talvo::Table b = d.CDSinscrits;
+  b.EmptyDataSet();
+  for (const char* licence : {"11", "12", "13"}) {
+    const int r = b.AppendRow();
+    b.Set(r, "IDLICENCIE", int32_t{r + 1});
+    b.Set(r, "NUMEROLICENCE", std::string(licence));
+    b.Set(r, "NOM", std::string("d''arc"));
+    b.Set(r, "PRENOM", std::string("jeanne marie"));
+    b.Set(r, "NUMEROCLUB", std::string("01750001"));
+  }
+  const auto fichier = CheminBaseClub(d, "PPC NORD");
+  ASSERT_TRUE(b.SaveToFile(fichier));
+  TFselectionLicenciesClub vide(d);
+  vide.FichierBase = (c.racine / "absent.cds").string();
+  vide.show();
+  EXPECT_EQ(vide.CLB->count(), 0);
+  TFselectionLicenciesClub f(d);
+  f.FichierBase = fichier.string();
+  f.show();
+  ASSERT_EQ(f.CLB->count(), 3);
+  EXPECT_EQ(talvo::Stocke(f.CLB->item(0)->text()), "D''ARC  Jeanne Marie  11");
+  f.CLB->item(1)->setCheckState(Qt::Checked);
+  f.findChild<QToolButton*>("BTNinverserSelection")->click();
+  EXPECT_EQ(f.LicencesCochees(), (std::vector<std::string>{"11", "13"}));
+  f.findChild<QToolButton*>("BTNtoutDecocher")->click();
+  EXPECT_TRUE(f.LicencesCochees().empty());
+  EXPECT_EQ(d.CDSjoueurs.RowCount(), 3);  // the base stays loaded for the caller
 }
 
 }  // namespace
