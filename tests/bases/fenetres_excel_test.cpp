@@ -176,10 +176,21 @@ TEST_F(Contacts, BrowsingTickingAndTheDefaultJaRule) {
   EXPECT_TRUE(g.Memo->toPlainText().isEmpty());
   // on an empty letter tab the detail page and the deletion do nothing
   g.TC->setCurrentIndex(16);
-  g.AllerPage(1);
+  g.PC->setCurrentIndex(1);
   EXPECT_EQ(g.PC->currentIndex(), 0);
   g.BTNsupprimerFicheClick();
   EXPECT_EQ(d.CDScontacts.RowCount(), 4);
+  // a card being modified: leaving its page asks, and No drops the change
+  g.TC->setCurrentIndex(27);
+  g.BTNmodifierFicheClick();
+  EXPECT_EQ(g.PC->currentIndex(), 1);
+  g.DBnom->setText("CHANGE");
+  c.messages.Repondre(talvo::MsgButton::No);
+  g.PC->setCurrentIndex(0);
+  EXPECT_EQ(c.messages.shown.back().text, "Voulez-vous sauvegarder la fiche");
+  EXPECT_EQ(g.PC->currentIndex(), 0);
+  for (int r = 0; r < d.CDScontacts.RowCount(); ++r)
+    EXPECT_NE(talvo::TexteDe(d.CDScontacts.Get(r, "NOM")), "CHANGE");
   g.close();
 }
 

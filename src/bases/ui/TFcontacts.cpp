@@ -274,7 +274,10 @@ TFcontacts::TFcontacts(TDATA& d, ServeurLicences& serveur, QWidget* parent)
     AllerPage(1);
     AfficherBoutonsDetail();
   });
-  connect(PC, &QTabWidget::tabBarClicked, this, [this](int i) { AllerPage(i); });
+  // a change of page asked by the user passes the checks (a refused one puts the page back)
+  connect(PC, &QTabWidget::currentChanged, this, [this](int i) {
+    if (!changementPage_ && i != page_) AllerPage(i);
+  });
   connect(DBlicence, &QLineEdit::returnPressed, this, &TFcontacts::EntreeLicence);
   connect(DBcbJAdefaut, &QCheckBox::clicked, this, &TFcontacts::CaseJADefautCliquee);
   connect(BTNrecherche, &QPushButton::clicked, this, [this] {
@@ -394,12 +397,13 @@ void TFcontacts::AfficherBoutonsDetail() {
 
 void TFcontacts::AllerPage(int page) {
   if (changementPage_) return;
-  if (page == page_) {
-    PC->setCurrentIndex(page_);
-    return;
-  }
-  if (page_ == 0 && page == 1 && OngletVide()) {
-    PC->setCurrentIndex(0);
+  const auto poser = [this](int p) {
+    changementPage_ = true;
+    PC->setCurrentIndex(p);
+    changementPage_ = false;
+  };
+  if (page == page_ || (page_ == 0 && page == 1 && OngletVide())) {
+    poser(page_);
     return;
   }
   if (edition_) {
@@ -412,10 +416,8 @@ void TFcontacts::AllerPage(int page) {
       BTNrecherche->setVisible(false);
     }
   }
-  changementPage_ = true;
   page_ = page;
-  PC->setCurrentIndex(page);
-  changementPage_ = false;
+  poser(page);
   if (page == 1 && !edition_) AfficherFiche(FicheDeLigne(d_, LigneCourante()));
   AfficherBoutonsDetail();
 }
