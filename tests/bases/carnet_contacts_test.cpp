@@ -113,7 +113,7 @@ TEST_F(Carnet, TicksClearedAtTheNextOpeningYetSavedAtClosing) {
   EXPECT_EQ(e.listeSelection, std::set<std::string>{"DUPONT Jean"});  // one line for both
   BasculerSelection(d, e, {1}, false);
   EXPECT_TRUE(e.listeSelection.empty());  // unticking either removes the line; row 0 stays ticked
-  ASSERT_TRUE(EnregistrerContacts(d));     // closing
+  ASSERT_TRUE(EnregistrerContacts(d));    // closing
   talvo::Table relu = d.CDScontacts;
   ASSERT_TRUE(talvo::ChargerFichierConfig(d, relu, "contacts.kcfg"));
   EXPECT_TRUE(talvo::EntierDe(relu.Get(0, "SEL")));
