@@ -158,7 +158,7 @@ TEST_F(Contacts, BrowsingTickingAndTheDefaultJaRule) {
     EXPECT_EQ(c.messages.shown.back().text,
               cp("Il existe déjà un JA par défaut.\rCommencez par supprimer l'autre"));
     f.BTNsauverFicheClick();
-    f.close();  // the book written with COSTE ticked
+    f.reject();  // Escape: the book written with COSTE ticked
   }
   talvo::Table relu = d.CDScontacts;
   ASSERT_TRUE(talvo::ChargerFichierConfig(d, relu, "contacts.kcfg"));

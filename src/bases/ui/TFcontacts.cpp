@@ -3,7 +3,6 @@
 #include <QAbstractTableModel>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -304,9 +303,9 @@ void TFcontacts::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-void TFcontacts::closeEvent(QCloseEvent* e) {
+void TFcontacts::done(int r) {
   Fermer();
-  QDialog::closeEvent(e);
+  QDialog::done(r);
 }
 
 void TFcontacts::Fermer() { EnregistrerContacts(d_); }

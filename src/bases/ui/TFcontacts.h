@@ -76,7 +76,7 @@ class TFcontacts : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void done(int r) override;  // every way of closing writes the book
 
  private:
   void ActiverFiche(bool oui);
