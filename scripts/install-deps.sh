@@ -9,12 +9,14 @@ PACKAGES=(
   # the SVG picture and icon plugins, the pictures, Qt's own dialogs in French
   libqt6svg6 breeze-icon-theme qt6-translations-l10n
   libcurl4-openssl-dev libssl-dev libzip-dev zipcmp zipmerge ziptool
-  libxlsxwriter-dev libpugixml-dev libpoppler-cpp-dev libjpeg-dev zlib1g-dev
+  libxlsxwriter-dev libfreexl-dev libpugixml-dev libpoppler-cpp-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsecret-1-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-liberation fontconfig poppler-utils qpdf libxml2-utils w3c-sgml-lib
   openssh-server openssh-client openssl python3 python3-pyftpdlib python3-aiosmtpd curl
+  # workbooks made at test time
+  python3-openpyxl python3-xlwt
 )
 
 missing=()

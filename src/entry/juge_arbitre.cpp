@@ -112,8 +112,15 @@ void ChampsJADuCarnet(TDATA& d, ChampsJA& c) {
   talvo::Table& t = d.CDScontacts;
   if (!t.Active()) return;
   t.SetFiltered(false);
-  for (int r = 0; r < t.RowCount(); ++r) {
-    if (!Vrai(t.Get(r, "SEL"))) continue;
+  // in name order, as the book lists them: the last one wins
+  std::vector<int> ordre;
+  for (int r = 0; r < t.RowCount(); ++r)
+    if (Vrai(t.Get(r, "SEL"))) ordre.push_back(r);
+  std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+    const std::string na = TexteDe(t.Get(a, "NOM")), nb = TexteDe(t.Get(b, "NOM"));
+    return na != nb ? na < nb : TexteDe(t.Get(a, "PRENOM")) < TexteDe(t.Get(b, "PRENOM"));
+  });
+  for (int r : ordre) {
     c.nom = TexteDe(t.Get(r, "NOM"));
     c.prenom = TexteDe(t.Get(r, "PRENOM"));
     c.licence = TexteDe(t.Get(r, "NUMEROLICENCE"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/catalogue.h"
+#include "core/fichiers_annexes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "entry/entete.h"
@@ -136,9 +137,10 @@ bool PreparerRecherche(TDATA& d, const SaisieEquipe& s, const std::string* nom, 
       d.Messages.Avertir(cp("Le club n'a pas été choisi\rRecommencez."));
       return false;
     }
-    if (ExtraireEntier(club, 1, 0) != 0)
-      d.Messages.Avertir(cp("Cette fonction n'est pas encore disponible."));
-    return false;
+    const int id = ExtraireEntierSur(club, 1, 0);
+    if (id == 0) return false;
+    clubsRecherche = std::to_string(id);  // the club of the non-licensed base
+    return true;
   }
   clubsRecherche.clear();
   if (s.ClubsMultiples) return true;
@@ -163,15 +165,18 @@ FocusEquipe LicenceChoisieLigne(TDATA& d, SaisieEquipe& s, int k, const std::str
     }
     RemplirCadre(s.Cadres[k], j);
     s.LignesEffacees[k] = false;
-    if (!EstAbsent(j.NOM)) {
-      if (j.CERTIFICAT == "N") d.Messages.Avertir(cp("Certificat : ni entrainement ni compétition"));
-      if (j.CERTIFICAT.empty()) d.Messages.Avertir(cp("Vérifiez le certificat !"));
-      AvertirTypeLicence(d, j.TYPELICENCE);
-      AvertirNonValidee(d, j);
-    }
+    AvertirLicenceChoisie(d, j);
   }
   if (parNom && LigneSuivanteAffichee(d, k)) return {ChampEquipe::NomLigne, k + 1};
   return {};
+}
+
+void AvertirLicenceChoisie(TDATA& d, const typeJoueur& j) {
+  if (EstAbsent(j.NOM)) return;
+  if (j.CERTIFICAT == "N") d.Messages.Avertir(cp("Certificat : ni entrainement ni compétition"));
+  if (j.CERTIFICAT.empty()) d.Messages.Avertir(cp("Vérifiez le certificat !"));
+  AvertirTypeLicence(d, j.TYPELICENCE);
+  AvertirNonValidee(d, j);
 }
 
 FocusEquipe EntreeLicenceCapitaine(TDATA& d, SaisieEquipe& s, const ContexteRecherche& c) {
@@ -314,10 +319,46 @@ void AideLibelleEquipe(TDATA& d) {
          "dans le cas contraire c'est \"nom club + (nom entente) + n° équipe\" qui est affiché"));
 }
 
-void ChoisirClubNonLicencie(TDATA& d) {
-  if (d.CDSclubNL.RowCount() == 0) {
-    d.Messages.Avertir(cp("La base des clubs non licenciés est vide"));
-    return;
-  }
-  d.Messages.Informer(cp("Cette fonction n'est pas encore disponible."));
+bool RefusClubsNonLicencies(TDATA& d) {
+  if (d.CDSclubNL.RowCount() > 0) return false;
+  d.Messages.Avertir(cp("La base des clubs non licenciés est vide"));
+  return true;
+}
+
+void ClubNonLicencieChoisi(TDATA& d, SaisieEquipe& s, int idClub) {
+  if (idClub <= 0) return;
+  s.NumeroClub = std::to_string(idClub);
+  NomClubNonLicencie(d, idClub, s.NomClub);
+}
+
+namespace {
+
+// The player row of the non-licensed base, -1 when none.
+int LigneNonLicencieId(TDATA& d, int id) {
+  return d.CDSnonLicencies.FindRow("ID_NON_LICENCIE", talvo::Value(int32_t{id}));
+}
+std::string TexteNL(TDATA& d, int r, const char* champ) {
+  return talvo::TexteDe(d.CDSnonLicencies.Get(r, champ));
+}
+
+}  // namespace
+
+void NonLicencieChoisiLigne(TDATA& d, SaisieEquipe& s, int k, int id, bool complet) {
+  const int r = LigneNonLicencieId(d, id);
+  if (r < 0 || k < 0 || k >= 10) return;
+  CadreJoueur& c = s.Cadres[static_cast<size_t>(k)];
+  c.Nom = NomLicencieAffiche(TexteNL(d, r, "NOM_NL"));
+  c.Prenom = CapitaliserMots(TexteNL(d, r, "PRENOM_NL"));
+  if (!complet) return;
+  c.NumeroLicence = TexteNL(d, r, "NRO_LICENCE_NL");
+  c.ValidationLicence = TexteNL(d, r, "DATE_LICENCE_NL");
+  c.DateNaissance = TexteNL(d, r, "DATE_NAISSANCE_NL");
+}
+
+void NonLicencieChoisiCapitaine(TDATA& d, SaisieEquipe& s, int id, bool licence) {
+  const int r = LigneNonLicencieId(d, id);
+  if (r < 0) return;
+  s.NomCapitaine = NomLicencieAffiche(TexteNL(d, r, "NOM_NL"));
+  s.PrenomCapitaine = CapitaliserMots(TexteNL(d, r, "PRENOM_NL"));
+  if (licence) s.NumeroLicenceCapitaine = TexteNL(d, r, "NRO_LICENCE_NL");
 }

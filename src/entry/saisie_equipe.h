@@ -36,6 +36,9 @@ bool PreparerRecherche(TDATA& d, const SaisieEquipe& s, const std::string* nom, 
 // from the name field, the focus then goes to the next line's name.
 FocusEquipe LicenceChoisieLigne(TDATA& d, SaisieEquipe& s, int k, const std::string& licence, bool parNom,
                                 const ContexteRecherche& c);
+// The notices after a licensee picked for a line (none for an absent player): certificate, licence
+// type, licence not validated.
+void AvertirLicenceChoisie(TDATA& d, const typeJoueur& j);
 // Enter in the captain's licence.
 FocusEquipe EntreeLicenceCapitaine(TDATA& d, SaisieEquipe& s, const ContexteRecherche& c);
 // The licence a search form returned for the captain; parNom: from the captain's name field.
@@ -63,5 +66,12 @@ void ChoisirEntenteEquipe(TDATA& d, SaisieEquipe& s, int i);
 void CocherClubsMultiples(TDATA& d, SaisieEquipe& s, bool informer);
 // The label help button.
 void AideLibelleEquipe(TDATA& d);
-// The club button of the non-federation layout: the non-licensed clubs.
-void ChoisirClubNonLicencie(TDATA& d);
+// Non-federation layout. The club button: "La base des clubs non licenciés est vide" (true) when
+// there is no club to pick; the club picked (its id, 0 none) put into the club boxes.
+bool RefusClubsNonLicencies(TDATA& d);
+void ClubNonLicencieChoisi(TDATA& d, SaisieEquipe& s, int idClub);
+// A player picked in the non-licensed base for line k: name and first name, and with complet his
+// licence number and dates. For the captain: name and first name, and with licence the number.
+// (PreparerRecherche gives the club id as clubsRecherche in that layout.)
+void NonLicencieChoisiLigne(TDATA& d, SaisieEquipe& s, int k, int idNonLicencie, bool complet);
+void NonLicencieChoisiCapitaine(TDATA& d, SaisieEquipe& s, int idNonLicencie, bool licence);

@@ -253,6 +253,13 @@ TEST_F(JugeArbitre, BookSelectionFillsTheFields) {
   EXPECT_EQ(j.nom, "NOM1");
   EXPECT_EQ(j.gradeArb, "AR");
   EXPECT_EQ(j.gradeJA, "JA3");
+  // the last in name order wins, not the last row of the table
+  const int r = t.AppendRow();
+  t.Set(r, "SEL", Value(true));
+  t.Set(r, "NOM", Value(std::string("AAA")));
+  ChampsJA k = Valides();
+  ChampsJADuCarnet(d, k);
+  EXPECT_EQ(k.nom, "NOM1");
 }
 
 TEST_F(JugeArbitre, ContactLookUps) {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
 #include <filesystem>
 
+#include "bases/ui/TFcontacts.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers_config.h"
 #include "core/tables_configuration.h"
@@ -48,6 +53,12 @@ struct FenetreJA : ::testing::Test {
   void Montrer(int tag) {
     f.Tag = tag;
     f.show();
+  }
+  // The contact book window the block opened.
+  static TFcontacts* Carnet() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* k = qobject_cast<TFcontacts*>(w); k && k->isVisible()) return k;
+    return nullptr;
   }
   std::string Relu() {
     ChargerFeuille(d, 1);
@@ -107,12 +118,42 @@ TEST_F(FenetreJA, EraseAbandonAndTheBook) {
   EXPECT_EQ(f.Tag, 0);
   EXPECT_EQ(Relu(), "ANCIEN");
   Montrer(0);
+  // the book opens on its referees; closed without a tick it leaves the block as it was
+  bool juges = false;
+  QTimer::singleShot(0, [&] {
+    TFcontacts* k = Carnet();
+    ASSERT_NE(k, nullptr);
+    juges = k->selections[2]->isChecked();
+    k->close();
+  });
   f.BTNcfg->click();
-  EXPECT_TRUE(c.messages.Contient(cp("Cette fonction n'est pas encore disponible.")));
+  EXPECT_TRUE(juges);
   EXPECT_EQ(f.champJAnom->text(), "ANCIEN");
   f.BTNeffacerJA->click();
   EXPECT_EQ(f.Tag, 1);
   EXPECT_EQ(Relu(), "");
+}
+
+TEST_F(FenetreJA, TheRefereeTickedInTheBookFillsTheBlock) {
+  const int k = d.CDScontacts.AppendRow();
+  d.CDScontacts.Set(k, "NOM", Value(std::string("MARTIN")));
+  d.CDScontacts.Set(k, "PRENOM", Value(std::string("Luc")));
+  d.CDScontacts.Set(k, "NUMEROLICENCE", Value(std::string("7509999")));
+  d.CDScontacts.Set(k, "JA2", Value(true));
+  ASSERT_TRUE(EnregistrerContacts(d));
+  Montrer(0);
+  QTimer::singleShot(0, [&] {
+    TFcontacts* carnet = Carnet();
+    ASSERT_NE(carnet, nullptr);
+    ASSERT_EQ(carnet->Lignes().size(), 1u);  // only the referees
+    carnet->DBGrid->selectRow(0);
+    carnet->CliquerGrille();
+    carnet->close();
+  });
+  f.BTNcfg->click();
+  EXPECT_EQ(f.champJAnom->text(), "MARTIN");
+  EXPECT_EQ(f.champJAnumerolicence->text(), "7509999");
+  EXPECT_EQ(f.EgradeJA->text(), "JA2");
 }
 
 TEST_F(FenetreJA, SaveRefusalKeepsTheDialogOpen) {

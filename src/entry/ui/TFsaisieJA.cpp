@@ -11,7 +11,9 @@
 
 #include "bases/bases_clubs.h"
 #include "bases/contacts.h"
+#include "bases/serveur_licences.h"
 #include "bases/ui/TFclubs.h"
+#include "bases/ui/TFcontacts.h"
 #include "bases/ui/TFsaisieZuno.h"
 #include "core/tdata.h"
 #include "core/texte.h"
@@ -99,7 +101,14 @@ TFsaisieJA::TFsaisieJA(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   connect(BTNeffacerJA, &QPushButton::clicked, this, &TFsaisieJA::BTNeffacerJAClick);
   connect(BTNabandonJA, &QPushButton::clicked, this, &TFsaisieJA::BTNabandonJAClick);
   Carnet = [this] {
-    d_.Messages.Informer(cp("Cette fonction n'est pas encore disponible."));
+    ServeurLicencesAbsent serveur;  // the book's refresh asks no server from here
+    TFcontacts carnet(d_, serveur, this);
+    carnet.Tag = 2;  // "Juges-Arbitres"
+    carnet.exec();
+    talvo::Table& t = d_.CDScontacts;
+    t.SetFiltered(false);
+    for (int r = 0; r < t.RowCount(); ++r)
+      if (talvo::EntierDe(t.Get(r, "SEL")) != 0) return true;
     return false;
   };
 }

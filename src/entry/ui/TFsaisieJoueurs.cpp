@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "bases/ui/TFbaseNL.h"
 #include "bases/ui/TFclubs.h"
+#include "bases/ui/TFsaisieJoueursExcel.h"
 #include "bases/ui/TFsaisieZuno.h"
 #include "core/catalogue.h"
 #include "core/dates.h"
@@ -28,6 +30,7 @@
 #include "entry/bases_equipe.h"
 #include "entry/compo_regle.h"
 #include "entry/equipes_types.h"
+#include "entry/import_excel_equipe.h"
 #include "entry/ui/TFconfigurationEquipe.h"
 #include "entry/ui/TFequipeType.h"
 #include "platform/cp1252.h"
@@ -297,10 +300,10 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent)
 
   connect(BTNsauvegardeJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNsauvegardeJoueursClick);
   connect(BTNabandonJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNabandonJoueursClick);
-  for (QToolButton* b : {BTNbases, BTNexcel})
-    connect(b, &QToolButton::clicked, this,
-            [this] { d_.Messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible.")); });
+  connect(BTNbases, &QToolButton::clicked, this,
+          [this] { d_.Messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible.")); });
   connect(BTNequipeType, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNequipeTypeClick);
+  connect(BTNexcel, &QToolButton::clicked, this, &TFsaisieJoueurs::ExcelLicenciesClick);
   connect(BTNlireRegle, &QPushButton::clicked, this, [this] { AfficherRegleCompoJoueurs(d_); });
   connect(champNumeroClub, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::ValiderNumeroClub);
   connect(champNomClub, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::ValiderNomClub);
@@ -327,6 +330,8 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent)
     return clubs.BaseChoisie;
   };
   montrerZuno = [](TFsaisieZuno& z) { z.exec(); };
+  montrerBaseNL = [](TFbaseNL& b) { b.exec(); };
+  montrerParametresExcel = [](TFsaisieJoueursExcel& p) { p.exec(); };
   montrerZunoDroit = [](TFsaisieZunoDroit& z) { z.exec(); };
 }
 
@@ -660,11 +665,27 @@ void TFsaisieJoueurs::ChercherParLicence(int k) {
   Operer([&](SaisieEquipe& s) { return EntreeLicenceLigne(d_, s, k, recherche); });
 }
 
+int TFsaisieJoueurs::ChoisirNonLicencie(const std::string& club, const std::string& prefixe) {
+  TFbaseNL b(d_, this);
+  b.Tag = ExtraireEntierSur(club, 1, 0);
+  b.PrefixeNom = prefixe;
+  montrerBaseNL(b);
+  return b.Tag;
+}
+
 void TFsaisieJoueurs::ChercherParNom(int k) {
   if (k < 0 || k >= 10) return;
   SaisieEquipe s = LireSaisie();
   std::string clubs;
   if (!PreparerRecherche(d_, s, &s.Cadres[k].Nom, clubs)) return;
+  if (d_.FeuilleCourante.VORK == 1) {
+    const int id = ChoisirNonLicencie(clubs, Majuscules(Rogner(s.Cadres[k].Nom)));
+    Operer([&](SaisieEquipe& t) {
+      NonLicencieChoisiLigne(d_, t, k, id, false);
+      return FocusEquipe{};
+    });
+    return;
+  }
   const std::string licence = RechercherNom(clubs, s.Cadres[k].Nom);
   Operer([&](SaisieEquipe& t) { return LicenceChoisieLigne(d_, t, k, licence, true, recherche); });
 }
@@ -673,6 +694,14 @@ void TFsaisieJoueurs::BTNlancerRechercheZunoJAMouseDown(int k, Qt::MouseButton b
   if (k < 0 || k >= 10) return;
   std::string clubs;
   if (!PreparerRecherche(d_, LireSaisie(), nullptr, clubs)) return;
+  if (d_.FeuilleCourante.VORK == 1) {
+    const int id = ChoisirNonLicencie(clubs, {});
+    Operer([&](SaisieEquipe& s) {
+      NonLicencieChoisiLigne(d_, s, k, id, true);
+      return FocusEquipe{};
+    });
+    return;
+  }
   bool montre = false;
   const std::string licence = RechercherBouton(clubs, bouton, montre);
   if (montre)
@@ -687,6 +716,14 @@ void TFsaisieJoueurs::ChercherCapitaineParNom() {
   SaisieEquipe s = LireSaisie();
   std::string clubs;
   if (!PreparerRecherche(d_, s, &s.NomCapitaine, clubs)) return;
+  if (d_.FeuilleCourante.VORK == 1) {
+    const int id = ChoisirNonLicencie(clubs, Majuscules(Rogner(s.NomCapitaine)));
+    Operer([&](SaisieEquipe& t) {
+      NonLicencieChoisiCapitaine(d_, t, id, false);
+      return FocusEquipe{};
+    });
+    return;
+  }
   const std::string licence = RechercherNom(clubs, s.NomCapitaine);
   Operer([&](SaisieEquipe& t) {
     LicenceChoisieCapitaine(d_, t, licence, true, recherche);
@@ -697,6 +734,14 @@ void TFsaisieJoueurs::ChercherCapitaineParNom() {
 void TFsaisieJoueurs::BTNzunoCapitaineMouseDown(Qt::MouseButton bouton) {
   std::string clubs;
   if (!PreparerRecherche(d_, LireSaisie(), nullptr, clubs)) return;
+  if (d_.FeuilleCourante.VORK == 1) {
+    const int id = ChoisirNonLicencie(clubs, {});
+    Operer([&](SaisieEquipe& s) {
+      NonLicencieChoisiCapitaine(d_, s, id, true);
+      return FocusEquipe{};
+    });
+    return;
+  }
   bool montre = false;
   const std::string licence = RechercherBouton(clubs, bouton, montre);
   if (montre)
@@ -743,7 +788,15 @@ void TFsaisieJoueurs::ValiderNomClub() {
 
 void TFsaisieJoueurs::BTNclubClick() {
   if (d_.FeuilleCourante.VORK == 1) {
-    ChoisirClubNonLicencie(d_);
+    if (RefusClubsNonLicencies(d_)) return;
+    TFbaseNL b(d_, this);
+    b.Tag = 0;
+    b.PrefixeNom.clear();
+    montrerBaseNL(b);
+    Operer([&](SaisieEquipe& s) {
+      ClubNonLicencieChoisi(d_, s, b.Tag);
+      return FocusEquipe{};
+    });
     return;
   }
   if (CBclubsMultiples->isChecked()) return;
@@ -761,6 +814,21 @@ void TFsaisieJoueurs::BTNententeClick() {
 }
 
 void TFsaisieJoueurs::BTNaideLibelleClick() { AideLibelleEquipe(d_); }
+
+void TFsaisieJoueurs::ExcelLicenciesClick() {
+  TFsaisieJoueursExcel p(d_, this);
+  p.Tag = 0;
+  montrerParametresExcel(p);
+  ParametresExcelEquipe x;
+  x.fichier = talvo::CheminSaisi(p.EfichierExcel->text().trimmed());
+  x.feuille = Rogner(talvo::Stocke(p.EnomFeuille->text()));
+  x.ligne = ExtraireEntierSur(talvo::Stocke(p.EnroLigne->text()), 1, -1);
+  if (p.Tag == 0 || x.ligne == -1) return;
+  Operer([&](SaisieEquipe& s) {
+    ImporterEquipeExcel(d_, s, x, recherche);
+    return FocusEquipe{};
+  });
+}
 
 void TFsaisieJoueurs::BTNsauvegardeJoueursClick() {
   Tag = 0;

@@ -21,6 +21,8 @@ class QRadioButton;
 class QScrollArea;
 class QToolButton;
 class TDATA;
+class TFbaseNL;
+class TFsaisieJoueursExcel;
 class TFsaisieZuno;
 class TFsaisieZunoDroit;
 
@@ -37,6 +39,9 @@ class TFsaisieJoueurs : public QDialog {
   // Shows the search forms (set up by the window); default: modally.
   std::function<void(TFsaisieZuno&)> montrerZuno;
   std::function<void(TFsaisieZunoDroit&)> montrerZunoDroit;
+  // The non-licensed base picker and the Excel parameters dialog (default: modally).
+  std::function<void(TFbaseNL&)> montrerBaseNL;
+  std::function<void(TFsaisieJoueursExcel&)> montrerParametresExcel;
   int Tag = 0;                       // 1 after a save, 0 after an abandon
   bool ReagirClubsMultiples = true;  // false: ticking the several-clubs box explains nothing
 
@@ -57,6 +62,7 @@ class TFsaisieJoueurs : public QDialog {
   void BTNclubClick();
   void BTNententeClick();
   void BTNaideLibelleClick();
+  void ExcelLicenciesClick();  // the Excel button: one workbook row fills the team
   void BTNsauvegardeJoueursClick();
   void BTNabandonJoueursClick();
   // The typical-team button: pick one, place its players, load them by licence.
@@ -102,6 +108,8 @@ class TFsaisieJoueurs : public QDialog {
   void Operer(const std::function<FocusEquipe(SaisieEquipe&)>& op);
   // The search forms; the licence picked, empty for none (or nothing shown).
   std::string RechercherNom(const std::string& clubsRecherche, const std::string& nom);
+  // The non-licensed picker on that club with that name prefix; the id picked, 0 none.
+  int ChoisirNonLicencie(const std::string& club, const std::string& prefixe);
   std::string RechercherBouton(const std::string& clubsRecherche, Qt::MouseButton bouton, bool& montre);
 
   TDATA& d_;

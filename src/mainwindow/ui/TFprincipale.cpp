@@ -30,6 +30,7 @@
 #include "mainwindow/ui/commandes_corrections.h"
 #include "mainwindow/ui/commandes_doubles.h"
 #include "mainwindow/ui/commandes_equipes.h"
+#include "mainwindow/ui/commandes_excel.h"
 #include "mainwindow/ui/commandes_feuille.h"
 #include "mainwindow/ui/commandes_impression.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
@@ -294,6 +295,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesSeries>();
   Ajouter<CommandesConfiguration>();
   Ajouter<CommandesServeur>();
+  Ajouter<CommandesExcel>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }

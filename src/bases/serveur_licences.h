@@ -1,0 +1,29 @@
+#pragma once
+// What the bases ask of the central server about one licence (service xml_licence_c). The server
+// client implements it; without one, every answer is empty and the callers go on without it.
+#include <string>
+#include <vector>
+
+#include "core/types.h"
+
+class ServeurLicences {
+ public:
+  virtual ~ServeurLicences() = default;
+  // The answer's text (possibly an error word), or empty after the client's own message.
+  virtual std::string ReponseLicence(const std::string& licence) = 0;
+};
+
+// No server client in this build: every answer empty.
+class ServeurLicencesAbsent : public ServeurLicences {
+ public:
+  std::string ReponseLicence(const std::string&) override { return {}; }
+};
+
+// The licence records of an answer (children of the document element), in order; none for an
+// empty answer, an error word or a text that is not XML.
+struct ReponseLicencie {
+  typeJoueur joueur;        // the fields the answer gives, texts in code page 1252
+  std::string numclub;      // node numclub
+  bool identifiant = true;  // idlicence is a whole number
+};
+std::vector<ReponseLicencie> LireReponseLicences(const std::string& reponse);

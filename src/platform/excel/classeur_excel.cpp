@@ -1,0 +1,216 @@
+#include "platform/excel/classeur_excel.h"
+
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/atomic_file.h"
+#include "platform/cp1252.h"
+
+namespace talvo::excel {
+
+namespace {
+
+const std::string kVide;
+
+uint64_t Cle(int ligne, int colonne) {
+  return (static_cast<uint64_t>(ligne) << 16) | static_cast<uint64_t>(colonne);
+}
+
+// Days from 1 January 1970 to a civil date (proleptic Gregorian), and back.
+int64_t JoursDepuisCivil(int64_t a, int m, int j) {
+  a -= m <= 2;
+  const int64_t ere = (a >= 0 ? a : a - 399) / 400;
+  const int64_t ae = a - ere * 400;
+  const int64_t jA = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + j - 1;
+  const int64_t jE = ae * 365 + ae / 4 - ae / 100 + jA;
+  return ere * 146097 + jE - 719468;
+}
+void CivilDepuisJours(int64_t z, int64_t& a, int& m, int& j) {
+  z += 719468;
+  const int64_t ere = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t jE = z - ere * 146097;
+  const int64_t ae = (jE - jE / 1460 + jE / 36524 - jE / 146096) / 365;
+  a = ae + ere * 400;
+  const int64_t jA = jE - (365 * ae + ae / 4 - ae / 100);
+  const int64_t mp = (5 * jA + 2) / 153;
+  j = static_cast<int>(jA - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  a += m <= 2;
+}
+
+std::string Date(int64_t a, int m, int j) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%02d/%02d/%04d", j, m, static_cast<int>(a));
+  return b;
+}
+
+}  // namespace
+
+bool ReferenceCellule(std::string_view ref, int& ligne, int& colonne) {
+  size_t i = 0;
+  int c = 0;
+  while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z' && i < 3) c = c * 26 + (ref[i++] - 'A' + 1);
+  if (i == 0 || i == ref.size()) return false;
+  int l = 0;
+  for (size_t k = i; k < ref.size(); ++k) {
+    if (ref[k] < '0' || ref[k] > '9' || k - i >= 7) return false;
+    l = l * 10 + (ref[k] - '0');
+  }
+  if (c < 1 || c > kColonnesMax || l < 1 || l > kLignesMax) return false;
+  ligne = l;
+  colonne = c;
+  return true;
+}
+
+std::string TexteNombre(double v) {
+  if (!std::isfinite(v)) return "#NOMBRE!";
+  if (v == 0) return "0";
+  char b[40];
+  std::snprintf(b, sizeof b, "%.15g", v);
+  std::string s(b);
+  for (char& ch : s)
+    if (ch == '.') ch = ',';
+  return s;
+}
+
+std::string TexteDateSerie(double serie, bool base1904) {
+  if (!std::isfinite(serie) || serie < 1 || serie >= 2958466) return {};
+  const auto jours = static_cast<int64_t>(std::floor(serie));
+  if (base1904) {
+    int64_t a;
+    int m, j;
+    CivilDepuisJours(JoursDepuisCivil(1904, 1, 1) + jours, a, m, j);
+    return Date(a, m, j);
+  }
+  if (jours == 60) return "29/02/1900";  // the day the 1900 system counts and the calendar does not
+  int64_t a;
+  int m, j;
+  CivilDepuisJours(JoursDepuisCivil(1899, 12, jours < 60 ? 31 : 30) + jours, a, m, j);
+  return Date(a, m, j);
+}
+
+const std::string& Feuille::Cellule(int ligne, int colonne) const {
+  if (ligne < 1 || colonne < 1 || colonne > kColonnesMax) return kVide;
+  const auto it = cellules_.find(Cle(ligne, colonne));
+  return it == cellules_.end() ? kVide : it->second;
+}
+
+const std::string& Feuille::Cellule(std::string_view reference) const {
+  int l = 0, c = 0;
+  if (!ReferenceCellule(reference, l, c)) return kVide;
+  return Cellule(l, c);
+}
+
+void Feuille::Poser(int ligne, int colonne, std::string texte) {
+  if (ligne < 1 || colonne < 1 || colonne > kColonnesMax || ligne > kLignesMax) return;
+  if (texte.empty()) {
+    cellules_.erase(Cle(ligne, colonne));
+    return;
+  }
+  cellules_[Cle(ligne, colonne)] = std::move(texte);
+  if (ligne > derniereLigne_) derniereLigne_ = ligne;
+  if (colonne > derniereColonne_) derniereColonne_ = colonne;
+}
+
+const Feuille* Classeur::Numero(int i) const {
+  if (i < 1 || i > NombreFeuilles()) return nullptr;
+  return &feuilles[static_cast<size_t>(i - 1)];
+}
+
+const Feuille* Classeur::Nommee(std::string_view nom) const {
+  for (const Feuille& f : feuilles)
+    if (f.nom == nom) return &f;
+  return nullptr;
+}
+
+Format FormatDesOctets(std::string_view d) {
+  if (d.size() >= 4 && d.substr(0, 4) == std::string_view("PK\x03\x04", 4)) return Format::Xlsx;
+  if (d.size() >= 4 && d.substr(0, 4) == std::string_view("PK\x05\x06", 4))
+    return Format::Xlsx;  // empty archive
+  if (d.size() >= 8 && d.substr(0, 8) == std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
+    return Format::Xls;
+  return Format::Inconnu;
+}
+
+Status LireClasseur(const std::filesystem::path& chemin, Classeur& c, const Limites& l) {
+  c.feuilles.clear();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(chemin, ec)) return Status::Fail(cp("fichier introuvable"));
+  const auto taille = std::filesystem::file_size(chemin, ec);
+  if (ec) return Status::Fail(cp("fichier illisible"));
+  if (taille > l.zip.tailleTotaleMax) return Status::Fail(cp("fichier trop volumineux"));
+  std::string octets;
+  if (Status s = LireFichier(chemin, octets); !s) return s;
+  switch (FormatDesOctets(octets)) {
+    case Format::Xlsx:
+      return LireOctetsXlsx(octets, c, l);
+    case Format::Xls:
+      return LireOctetsXls(octets, c, l);
+    case Format::Inconnu:
+      break;
+  }
+  return Status::Fail(cp("ce n'est pas un classeur Excel (.xlsx, .xlsm ou .xls)"));
+}
+
+// ---- writing
+
+namespace {
+
+// A worksheet name the library accepts: forbidden characters replaced, 31 characters at most.
+std::string NomFeuilleEcrite(const std::string& nom, size_t rang) {
+  std::string s;
+  for (char ch : nom) s += std::string_view("[]:*?/\\").find(ch) == std::string_view::npos ? ch : '_';
+  if (s.size() > 31) s.resize(31);
+  if (s.empty()) s = "Feuil" + std::to_string(rang + 1);
+  return Cp1252VersUtf8(s);
+}
+
+}  // namespace
+
+Status EcrireClasseur(const std::filesystem::path& chemin, const std::vector<FeuilleEcrite>& feuilles,
+                      bool memoireConstante) {
+  if (feuilles.empty()) return Status::Fail(cp("classeur sans feuille"));
+  std::filesystem::path temp = chemin;
+  temp += ".ecriture" + std::to_string(::getpid());
+  lxw_workbook_options o{};
+  o.constant_memory = memoireConstante ? LXW_TRUE : LXW_FALSE;
+  const std::string dossierTemp = std::filesystem::temp_directory_path().string();
+  o.tmpdir = const_cast<char*>(dossierTemp.c_str());
+  lxw_workbook* wb = workbook_new_opt(temp.c_str(), &o);
+  if (!wb) return Status::Fail(cp("impossible de créer le classeur"));
+  bool ok = true;
+  for (size_t i = 0; i < feuilles.size() && ok; ++i) {
+    lxw_worksheet* ws = workbook_add_worksheet(wb, NomFeuilleEcrite(feuilles[i].nom, i).c_str());
+    if (!ws) {
+      ok = false;
+      break;
+    }
+    const auto& lignes = feuilles[i].lignes;
+    for (size_t r = 0; r < lignes.size() && ok; ++r)
+      for (size_t col = 0; col < lignes[r].size() && col < static_cast<size_t>(kColonnesMax); ++col) {
+        if (lignes[r][col].empty()) continue;
+        if (worksheet_write_string(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(col),
+                                   Cp1252VersUtf8(lignes[r][col]).c_str(), nullptr) != LXW_NO_ERROR) {
+          ok = false;
+          break;
+        }
+      }
+  }
+  const lxw_error fin = workbook_close(wb);
+  std::error_code ec;
+  if (!ok || fin != LXW_NO_ERROR) {
+    std::filesystem::remove(temp, ec);
+    return Status::Fail(cp("écriture du classeur impossible"));
+  }
+  std::string octets;
+  Status s = LireFichier(temp, octets);
+  std::filesystem::remove(temp, ec);
+  if (!s) return s;
+  return EcrireFichierAtomique(chemin, octets);
+}
+
+}  // namespace talvo::excel
