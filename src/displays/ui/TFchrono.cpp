@@ -44,6 +44,7 @@ TFchrono::TFchrono(TDATA& d, int numero, const talvo::Ecrans& ecrans, talvo::Son
   Couleur(talvo::kChronoNormal);
   auto* pile = new QVBoxLayout(this);
   pile->setContentsMargins(4, 4, 4, 0);
+  pile->setSizeConstraint(QLayout::SetNoConstraint);  // the sizes of the table below rule
   auto* ligne = new QHBoxLayout;
   LBtable = Chiffres("LBtable", "", this);
   LBtable->setStyleSheet("background: rgb(128, 64, 64); color: white;");
