@@ -13,38 +13,8 @@
 
 #include "core/reglages.h"
 #include "core/tdata.h"
+#include "displays/ui/outils_ecrans.h"
 #include "platform/ui/texte_ecran.h"
-
-namespace {
-
-QButtonGroup* Groupe(QWidget* parent, QLayout* dans, const char* titre, const char* nom,
-                     const std::vector<const char*>& items) {
-  auto* boite = new QGroupBox(QString::fromUtf8(titre), parent);
-  boite->setObjectName(nom);
-  auto* pile = new QVBoxLayout(boite);
-  auto* g = new QButtonGroup(boite);
-  g->setObjectName(nom);
-  int i = 0;
-  for (const char* t : items) {
-    auto* b = new QRadioButton(QString::fromUtf8(t), boite);
-    pile->addWidget(b);
-    g->addButton(b, i++);
-  }
-  dans->addWidget(boite);
-  return g;
-}
-
-void Choisir(QButtonGroup* g, int i) {
-  if (QAbstractButton* b = g->button(i)) {
-    b->setChecked(true);
-  } else {
-    g->setExclusive(false);
-    for (QAbstractButton* x : g->buttons()) x->setChecked(false);
-    g->setExclusive(true);
-  }
-}
-
-}  // namespace
 
 TFcfgChronos::TFcfgChronos(TDATA& d, int tag, const QStringList& onglets, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -60,7 +30,7 @@ TFcfgChronos::TFcfgChronos(TDATA& d, int tag, const QStringList& onglets, QWidge
   pile->addWidget(PNnumeroChrono);
   std::vector<const char*> motifs;
   for (const talvo::MotifChrono& m : talvo::MotifsChrono()) motifs.push_back(m.texte);
-  RGmotif = Groupe(this, pile, "", "RGmotif", motifs);
+  RGmotif = talvo::GroupeRadio(this, pile, "", "RGmotif", motifs, -1, true);
   auto* grille = new QGridLayout;
   auto champ = [&](int ligne, const char* libelle, const char* nom, const char* apres) {
     grille->addWidget(new QLabel(QString::fromUtf8(libelle), this), ligne, 0);
@@ -82,11 +52,12 @@ TFcfgChronos::TFcfgChronos(TDATA& d, int tag, const QStringList& onglets, QWidge
   Eduree->setValidator(chiffres);
   Etable->setValidator(chiffres);
   auto* choix = new QHBoxLayout;
-  RGtaille = Groupe(this, choix, "taille", "RGtaille", {"petit", "moyen", "grand"});
-  RGrepetiteur = Groupe(this, choix, "Afficher le répétiteur.", "RGrepetiteur", {"oui", "non"});
+  RGtaille = talvo::GroupeRadio(this, choix, "taille", "RGtaille", {"petit", "moyen", "grand"}, -1, true);
+  RGrepetiteur =
+      talvo::GroupeRadio(this, choix, "Afficher le répétiteur.", "RGrepetiteur", {"oui", "non"}, -1, true);
   RGecranSecondaire =
-      Groupe(this, choix, "Afficher le répétiteur sur\r\nl'écran secondaire si celui-ci existe.",
-             "RGecranSecondaire", {"oui", "non"});
+      talvo::GroupeRadio(this, choix, "Afficher le répétiteur sur\r\nl'écran secondaire si celui-ci existe.",
+                         "RGecranSecondaire", {"oui", "non"}, -1, true);
   pile->addLayout(choix);
   LBaide = new QLabel(
       QString::fromUtf8("Vous devez saisir un motif et une durée\r\ndurée = 0 signifie aucune limite"), this);
@@ -110,7 +81,7 @@ void TFcfgChronos::showEvent(QShowEvent* e) {
 void TFcfgChronos::ChoisirMotif(int index) {
   const auto& m = talvo::MotifsChrono();
   if (index < 0 || index >= static_cast<int>(m.size())) return;
-  Choisir(RGmotif, index);
+  talvo::ChoisirRadio(RGmotif, index);
   const bool autre = index == 7;
   Emotif->setText(autre ? QString() : QString::fromUtf8(m[static_cast<size_t>(index)].texte));
   Eduree->setText(QString::fromUtf8(m[static_cast<size_t>(index)].minutes));
@@ -129,9 +100,9 @@ void TFcfgChronos::Preparer() {
   COMBOonglets->setCurrentIndex(-1);
   const talvo::SaisieChrono s = talvo::LireSaisieChrono(talvo::FichierReglages(d_.Racine), Tag);
   if (s.indexMotif >= 0) ChoisirMotif(s.indexMotif);
-  Choisir(RGecranSecondaire, s.choixEcran);
-  Choisir(RGrepetiteur, s.choixRepetiteur);
-  Choisir(RGtaille, s.indexTaille);
+  talvo::ChoisirRadio(RGecranSecondaire, s.choixEcran);
+  talvo::ChoisirRadio(RGrepetiteur, s.choixRepetiteur);
+  talvo::ChoisirRadio(RGtaille, s.indexTaille);
   Emotif->setText(talvo::VersEcran(s.motif));
   Eduree->setText(talvo::VersEcran(s.duree));
   Etable->setText(talvo::VersEcran(s.table));

@@ -34,28 +34,6 @@ namespace {
 
 enum ColonneDiapo { kSel, kId, kOrdre, kNom, kDescription, kIdEs, kEcran, kCreation, kEff, kCoul, kCouleur };
 
-QButtonGroup* Groupe(QWidget* parent, QLayout* dans, const char* titre, const char* nom,
-                     std::initializer_list<const char*> items, int choisi) {
-  auto* boite = new QGroupBox(QString::fromUtf8(titre), parent);
-  boite->setObjectName(nom);
-  auto* pile = new QHBoxLayout(boite);
-  auto* g = new QButtonGroup(boite);
-  g->setObjectName(nom);
-  int i = 0;
-  for (const char* t : items) {
-    auto* b = new QRadioButton(QString::fromUtf8(t), boite);
-    pile->addWidget(b);
-    g->addButton(b, i++);
-  }
-  if (QAbstractButton* b = g->button(choisi)) b->setChecked(true);
-  dans->addWidget(boite);
-  return g;
-}
-
-void Choisir(QButtonGroup* g, int i) {
-  if (QAbstractButton* b = g->button(i)) b->setChecked(true);
-}
-
 QSpinBox* Molette(QWidget* parent, const char* nom, int min, int max, int pas, int valeur) {
   auto* s = new QSpinBox(parent);
   s->setObjectName(nom);
@@ -121,7 +99,8 @@ TFrecapitulationReglages::TFrecapitulationReglages(TDATA& d, LiensReglages liens
   auto* p0 = new QWidget(PC);
   auto* l0 = new QVBoxLayout(p0);
   auto* outils0 = new QHBoxLayout;
-  RGselectionRapide = Groupe(p0, outils0, "Sélection rapide", "RGselectionRapide", {"Non", "Oui"}, 0);
+  RGselectionRapide =
+      talvo::GroupeRadio(p0, outils0, "Sélection rapide", "RGselectionRapide", {"Non", "Oui"}, 0);
   auto* toutDes = new QPushButton(QString::fromUtf8("Tout désélectionner"), p0);
   toutDes->setObjectName("BTNtoutDeselectionner");
   auto* incompletes = new QPushButton(QString::fromUtf8("Sélectionner les feuilles incomplètes"), p0);
@@ -138,7 +117,7 @@ TFrecapitulationReglages::TFrecapitulationReglages(TDATA& d, LiensReglages liens
   // page 1: advertiser panel
   auto* p1 = new QWidget(PC);
   auto* l1 = new QVBoxLayout(p1);
-  RGimg = Groupe(p1, l1, "afficher un panneau publicitaire", "RGimg", {"non", "oui"}, 0);
+  RGimg = talvo::GroupeRadio(p1, l1, "afficher un panneau publicitaire", "RGimg", {"non", "oui"}, 0);
   auto* g1 = new QGridLayout;
   auto champ = [&](QWidget* page, QGridLayout* g, int ligne, const char* libelle, const char* nom) {
     g->addWidget(new QLabel(QString::fromUtf8(libelle), page), ligne, 0);
@@ -174,10 +153,10 @@ TFrecapitulationReglages::TFrecapitulationReglages(TDATA& d, LiensReglages liens
   // page 2: detailed display
   auto* p2 = new QWidget(PC);
   auto* l2 = new QVBoxLayout(p2);
-  RGvainqueur = Groupe(p2, l2, "vainqueur en gras", "RGvainqueur", {"oui", "non"}, 1);
-  RGentete =
-      Groupe(p2, l2, "entête", "RGentete", {"nom club long", "nom club court", "libellé onglet ( / )"}, 0);
-  RGvictoire = Groupe(p2, l2, "score", "RGvictoire", {"points équipes", "nb de victoires"}, 0);
+  RGvainqueur = talvo::GroupeRadio(p2, l2, "vainqueur en gras", "RGvainqueur", {"oui", "non"}, 1);
+  RGentete = talvo::GroupeRadio(p2, l2, "entête", "RGentete",
+                                {"nom club long", "nom club court", "libellé onglet ( / )"}, 0);
+  RGvictoire = talvo::GroupeRadio(p2, l2, "score", "RGvictoire", {"points équipes", "nb de victoires"}, 0);
   auto* g2 = new QGridLayout;
   SEhauteurEquipe = Molette(p2, "SEhauteurEquipe", 1, 72, 2, 30);
   SEhauteurScore = Molette(p2, "SEhauteurScore", 1, 72, 2, 24);
@@ -192,7 +171,7 @@ TFrecapitulationReglages::TFrecapitulationReglages(TDATA& d, LiensReglages liens
   g2->addWidget(new QLabel(QString::fromUtf8("police scores"), p2), 3, 0);
   g2->addWidget(CBpoliceScore, 3, 1);
   l2->addLayout(g2);
-  RGmode = Groupe(p2, l2, "mode", "RGmode", {"clair", "sombre"}, 0);
+  RGmode = talvo::GroupeRadio(p2, l2, "mode", "RGmode", {"clair", "sombre"}, 0);
   auto* b2 = new QHBoxLayout;
   auto* testerAD = new QPushButton(QString::fromUtf8("Tester l'affichage"), p2);
   testerAD->setObjectName("BTNtesterAD");
@@ -210,10 +189,11 @@ TFrecapitulationReglages::TFrecapitulationReglages(TDATA& d, LiensReglages liens
   // page 3: simplified display
   auto* p3 = new QWidget(PC);
   auto* l3 = new QVBoxLayout(p3);
-  RGenteteAS =
-      Groupe(p3, l3, "entête", "RGenteteAS", {"nom club long", "nom club court", "libellé onglet ( / )"}, 0);
-  RGvictoireAS = Groupe(p3, l3, "score", "RGvictoireAS", {"points équipes", "nb de victoires"}, 0);
-  RGcouleurAS = Groupe(p3, l3, "même couleur que les onglets", "RGcouleurAS", {"non", "oui"}, 1);
+  RGenteteAS = talvo::GroupeRadio(p3, l3, "entête", "RGenteteAS",
+                                  {"nom club long", "nom club court", "libellé onglet ( / )"}, 0);
+  RGvictoireAS =
+      talvo::GroupeRadio(p3, l3, "score", "RGvictoireAS", {"points équipes", "nb de victoires"}, 0);
+  RGcouleurAS = talvo::GroupeRadio(p3, l3, "même couleur que les onglets", "RGcouleurAS", {"non", "oui"}, 1);
   auto* g3 = new QGridLayout;
   ElargeurAS = champ(p3, g3, 0, "nb rencontres en largeur", "ElargeurAS");
   EhauteurAS = champ(p3, g3, 1, "nb rencontres en hauteur", "EhauteurAS");
@@ -226,7 +206,7 @@ TFrecapitulationReglages::TFrecapitulationReglages(TDATA& d, LiensReglages liens
   g3->addWidget(new QLabel(QString::fromUtf8("taille score"), p3), 3, 0);
   g3->addWidget(SEtailleScore, 3, 1);
   l3->addLayout(g3);
-  RGmodeAS = Groupe(p3, l3, "mode", "RGmodeAS", {"clair", "sombre"}, 0);
+  RGmodeAS = talvo::GroupeRadio(p3, l3, "mode", "RGmodeAS", {"clair", "sombre"}, 0);
   auto* b3 = new QHBoxLayout;
   auto* testerAS = new QPushButton(QString::fromUtf8("Tester l'affichage"), p3);
   testerAS->setObjectName("BTNtesterAS");
@@ -260,7 +240,7 @@ TFrecapitulationReglages::TFrecapitulationReglages(TDATA& d, LiensReglages liens
   EtempsDiapo = champ(p4, g4, 0, "intervalle (secondes)", "EtempsDiapo");
   EtempsDiapo->setText("4");
   l4->addLayout(g4);
-  RGmodeDiapo = Groupe(p4, l4, "mode", "RGmodeDiapo", {"clair", "sombre"}, 0);
+  RGmodeDiapo = talvo::GroupeRadio(p4, l4, "mode", "RGmodeDiapo", {"clair", "sombre"}, 0);
   auto* testerDiapo = new QPushButton(QString::fromUtf8("Tester l'affichage"), p4);
   testerDiapo->setObjectName("BTNtesterDiapo");
   l4->addWidget(testerDiapo);
@@ -312,7 +292,7 @@ void TFrecapitulationReglages::Synchroniser(QButtonGroup* source,
   std::vector<QButtonGroup*> v(autres);
   connect(source, &QButtonGroup::idToggled, this, [v](int id, bool coche) {
     if (!coche) return;
-    for (QButtonGroup* g : v) Choisir(g, id);
+    for (QButtonGroup* g : v) talvo::ChoisirRadio(g, id);
   });
 }
 
@@ -347,7 +327,7 @@ void TFrecapitulationReglages::ConstruireCadres() {
   }
   pile->addStretch(1);
   SBcadres->setWidget(boite);
-  Choisir(RGselectionRapide, talvo::SelectionRapideParDefaut(feuilles_.size()) ? 1 : 0);
+  talvo::ChoisirRadio(RGselectionRapide, talvo::SelectionRapideParDefaut(feuilles_.size()) ? 1 : 0);
   chargement_ = false;
 }
 
@@ -365,7 +345,7 @@ void TFrecapitulationReglages::ToutDeselectionner() {
 }
 
 void TFrecapitulationReglages::SelectionnerIncompletes() {
-  Choisir(RGselectionRapide, 0);
+  talvo::ChoisirRadio(RGselectionRapide, 0);
   talvo::SelectionnerIncompletes(feuilles_);
   for (size_t k = 0; k < cadres_.size(); ++k) cadres_[k]->DefinirChoix(feuilles_[k].choix);
 }
@@ -444,7 +424,7 @@ void TFrecapitulationReglages::ViderPanneau() {
   EnomIMG->clear();
   ElargeurIMG->clear();
   EhauteurIMG->clear();
-  Choisir(RGimg, 0);
+  talvo::ChoisirRadio(RGimg, 0);
   couleurIMG_ = 0xFFFFFF;
   EcouleurIMG->clear();
   EcouleurIMG->setStyleSheet("background: white;");
@@ -473,7 +453,7 @@ void TFrecapitulationReglages::ChargerImage() {
   }
   if (Refuser(talvo::RefusImageChoisie(d_.Racine, *choisi))) {
     ViderPanneau();
-    Choisir(RGimg, 1);
+    talvo::ChoisirRadio(RGimg, 1);
     return;
   }
   QPixmap image(talvo::CheminEcran(*choisi));
@@ -607,7 +587,7 @@ void TFrecapitulationReglages::ChargerReglagesEcran() {
   nbD_ = cfg->nbRencontresD;
   total_ = cfg->NBrencontres;
   colonnes_ = cfg->nbColonnes;
-  Choisir(RGimg, cfg->RGimg);
+  talvo::ChoisirRadio(RGimg, cfg->RGimg);
   EnomIMG->setText(talvo::VersEcran(cfg->nomCourtIMG));
   ElargeurIMG->setText(QString::number(cfg->largeurIMG));
   EhauteurIMG->setText(QString::number(cfg->hauteurIMG));
@@ -621,25 +601,25 @@ void TFrecapitulationReglages::ChargerReglagesEcran() {
   } else if (cfg->RGimg == 0) {
     ViderPanneau();
   }
-  Choisir(RGmode, cfg->RGmode);
+  talvo::ChoisirRadio(RGmode, cfg->RGmode);
   int page = 0;
   if (cfg->typeAffichage == 0) {
-    Choisir(RGvainqueur, cfg->vainqueurEnGras);
-    Choisir(RGentete, cfg->entete);
-    Choisir(RGvictoire, cfg->victoire);
+    talvo::ChoisirRadio(RGvainqueur, cfg->vainqueurEnGras);
+    talvo::ChoisirRadio(RGentete, cfg->entete);
+    talvo::ChoisirRadio(RGvictoire, cfg->victoire);
     SEhauteurEquipe->setValue(cfg->hauteurLigneEquipe);
     SEhauteurScore->setValue(cfg->hauteurLigneScore);
     CBpoliceEquipe->setCurrentIndex(cfg->taillePoliceEquipe);
     CBpoliceScore->setCurrentIndex(cfg->taillePoliceScore);
     page = 2;
   } else if (cfg->typeAffichage == 1) {
-    Choisir(RGentete, cfg->entete);
-    Choisir(RGvictoire, cfg->victoire);
+    talvo::ChoisirRadio(RGentete, cfg->entete);
+    talvo::ChoisirRadio(RGvictoire, cfg->victoire);
     largeurAS_ = cfg->ASnbRencontresLargeur;
     hauteurAS_ = cfg->ASnbRencontresHauteur;
     ElargeurAS->setText(QString::number(largeurAS_));
     EhauteurAS->setText(QString::number(hauteurAS_));
-    Choisir(RGcouleurAS, cfg->AScouleur);
+    talvo::ChoisirRadio(RGcouleurAS, cfg->AScouleur);
     SEtailleTexte->setValue(cfg->AStailleTexte);
     SEtailleScore->setValue(cfg->AStailleScore);
     page = 3;

@@ -4,6 +4,11 @@
 #include <QIcon>
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+class QButtonGroup;
+class QLayout;
+class QWidget;
 
 namespace talvo {
 
@@ -18,5 +23,11 @@ inline uint32_t CouleurStockee(const QColor& c) {
 
 // The picture of a number of the 24-pixel list (23 to 27, 36, 37; 100 settings, 101 close).
 using ImagesListe = std::function<QIcon(int numero)>;
+
+// A titled box of radio buttons numbered from 0, added to the layout; `choisi` checked (none: -1).
+QButtonGroup* GroupeRadio(QWidget* parent, QLayout* dans, const char* titre, const char* nom,
+                          const std::vector<const char*>& items, int choisi = -1, bool enColonne = false);
+// Checks button i; another number unchecks them all.
+void ChoisirRadio(QButtonGroup* g, int i);
 
 }  // namespace talvo
