@@ -150,6 +150,23 @@ TFrecapitulationReglages::TFrecapitulationReglages(TDATA& d, LiensReglages liens
   l1->addStretch(1);
   PC->addTab(p1, QString::fromUtf8("   Panneau annonceurs"));
 
+  // the test and view buttons of a display page, above its preview
+  auto testEtApercu = [](QWidget* page, QVBoxLayout* l, const QString& suffixe, QLabel*& apercu) {
+    auto* boutons = new QHBoxLayout;
+    auto* tester = new QPushButton(QString::fromUtf8("Tester l'affichage"), page);
+    tester->setObjectName("BTNtester" + suffixe);
+    auto* voir = new QPushButton(QString::fromUtf8("Visualiser l'écran"), page);
+    voir->setObjectName("BTNvisualiser" + suffixe);
+    boutons->addWidget(tester);
+    boutons->addWidget(voir);
+    l->addLayout(boutons);
+    apercu = new QLabel(page);
+    apercu->setObjectName("apercu" + suffixe);
+    apercu->setScaledContents(true);
+    l->addWidget(apercu, 1);
+    return std::pair{tester, voir};
+  };
+
   // page 2: detailed display
   auto* p2 = new QWidget(PC);
   auto* l2 = new QVBoxLayout(p2);
@@ -172,18 +189,7 @@ TFrecapitulationReglages::TFrecapitulationReglages(TDATA& d, LiensReglages liens
   g2->addWidget(CBpoliceScore, 3, 1);
   l2->addLayout(g2);
   RGmode = talvo::GroupeRadio(p2, l2, "mode", "RGmode", {"clair", "sombre"}, 0);
-  auto* b2 = new QHBoxLayout;
-  auto* testerAD = new QPushButton(QString::fromUtf8("Tester l'affichage"), p2);
-  testerAD->setObjectName("BTNtesterAD");
-  auto* voirAD = new QPushButton(QString::fromUtf8("Visualiser l'écran"), p2);
-  voirAD->setObjectName("BTNvisualiserAD");
-  b2->addWidget(testerAD);
-  b2->addWidget(voirAD);
-  l2->addLayout(b2);
-  apercuAD = new QLabel(p2);
-  apercuAD->setObjectName("apercuAD");
-  apercuAD->setScaledContents(true);
-  l2->addWidget(apercuAD, 1);
+  auto [testerAD, voirAD] = testEtApercu(p2, l2, "AD", apercuAD);
   PC->addTab(p2, QString::fromUtf8("   Affichage détaillé   "));
 
   // page 3: simplified display
@@ -207,18 +213,7 @@ TFrecapitulationReglages::TFrecapitulationReglages(TDATA& d, LiensReglages liens
   g3->addWidget(SEtailleScore, 3, 1);
   l3->addLayout(g3);
   RGmodeAS = talvo::GroupeRadio(p3, l3, "mode", "RGmodeAS", {"clair", "sombre"}, 0);
-  auto* b3 = new QHBoxLayout;
-  auto* testerAS = new QPushButton(QString::fromUtf8("Tester l'affichage"), p3);
-  testerAS->setObjectName("BTNtesterAS");
-  auto* voirAS = new QPushButton(QString::fromUtf8("Visualiser l'écran"), p3);
-  voirAS->setObjectName("BTNvisualiserAS");
-  b3->addWidget(testerAS);
-  b3->addWidget(voirAS);
-  l3->addLayout(b3);
-  apercuAS = new QLabel(p3);
-  apercuAS->setObjectName("apercuAS");
-  apercuAS->setScaledContents(true);
-  l3->addWidget(apercuAS, 1);
+  auto [testerAS, voirAS] = testEtApercu(p3, l3, "AS", apercuAS);
   PC->addTab(p3, QString::fromUtf8("   Affichage simplifié   "));
 
   // page 4: slides
