@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -100,12 +99,9 @@ CommandesEcrans::CommandesEcrans(TDATA& d, HoteCommandes& h)
     });
   };
   connect(&h_.Minuterie(), &QTimer::timeout, this, &CommandesEcrans::SuivreBandeChronos);
-  qApp->installEventFilter(this);
 }
 
-CommandesEcrans::~CommandesEcrans() {
-  if (qApp) qApp->removeEventFilter(this);
-}
+CommandesEcrans::~CommandesEcrans() = default;
 
 void CommandesEcrans::Enregistrer(RegistreCommandes& c) {
   c.Ajouter("affichage1Click", [this] { affichage1Click(); });
@@ -113,6 +109,13 @@ void CommandesEcrans::Enregistrer(RegistreCommandes& c) {
   for (int n = 1; n <= 4; ++n)
     c.Ajouter("Chrono" + std::to_string(n) + "Click", [this, n] { ChronoClick(n); });
   c.Ajouter("AffichageHorlogeClick", [this] { AffichageHorlogeClick(); });
+  // what the function keys run: F6, Shift+F1 to Shift+F4, and the settings closed before F7
+  c.Ajouter("AffichageSecondaireAuPremierPlan", [this] { F6(); });
+  for (int n = 1; n <= 4; ++n)
+    c.Ajouter("BasculerDiaporama" + std::to_string(n), [this, n] { BasculerDiaporama(n); });
+  c.Ajouter("FermerReglagesAffichage", [this] {
+    if (reglages_->isVisible()) reglages_->done(0);
+  });
 }
 
 TFrecapitulation* CommandesEcrans::Fenetre(int ecran) const {
@@ -312,13 +315,6 @@ void CommandesEcrans::F6() {
   f->setWindowState(f->windowState() | Qt::WindowMaximized);
 }
 
-void CommandesEcrans::F7() {
-  if (reglages_->isVisible()) reglages_->done(0);
-  h_.Fenetre().raise();
-  h_.Fenetre().activateWindow();
-  h_.Fenetre().showMaximized();
-}
-
 bool CommandesEcrans::AffichagesOuverts() const {
   if (reglages_->isVisible()) return true;
   for (const TFrecapitulation* f : fenetres_)
@@ -342,29 +338,4 @@ void CommandesEcrans::FermerTout() {
       c->close();
     }
   if (horloge_) horloge_->close();
-}
-
-bool CommandesEcrans::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
-  const auto* k = static_cast<const QKeyEvent*>(e);
-  const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-  const int t = k->key();
-  if (m == Qt::NoModifier) {
-    if (t == Qt::Key_F3) {
-      QTimer::singleShot(0, this, [this] { rglages1Click(); });
-      return true;
-    }
-    if (t == Qt::Key_F6) {
-      F6();
-      return true;
-    }
-    if (t == Qt::Key_F7) {
-      F7();
-      return true;
-    }
-  } else if (m == Qt::ShiftModifier && t >= Qt::Key_F1 && t <= Qt::Key_F4) {
-    BasculerDiaporama(t - Qt::Key_F1 + 1);
-    return true;
-  }
-  return QObject::eventFilter(o, e);
 }

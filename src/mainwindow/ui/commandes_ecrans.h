@@ -1,7 +1,7 @@
 #pragma once
 // Public displays, chronometers and the clock from the main window: the display windows of
 // monitors 0 to 4 and their settings, the refresh after each change of a sheet, the slideshow and
-// chronometer reminders' strips, the function keys F3, F6, F7 and Shift+F1 to Shift+F4.
+// chronometer reminders' strips, and what the function keys F3, F6, F7 and Shift+F1 to Shift+F4 run.
 #include <QObject>
 #include <QPointer>
 #include <array>
@@ -40,7 +40,6 @@ class CommandesEcrans : public QObject {
   void ConfigurerChrono(int n);
   void BasculerHorloge();
   void F6();
-  void F7();
   // Every display window, chronometer and the clock closed (new binder, tab order, the end).
   void FermerAffichages();
   void FermerTout();
@@ -61,9 +60,6 @@ class CommandesEcrans : public QObject {
   void DefinirSonnerie(talvo::Sonnerie* s) { sonnerie_ = s; }
   void DefinirPoste(talvo::PosteTouches* p) { poste_ = p; }
   std::function<void(int nombre)> identifierEcrans;
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   int CompterEcrans(int plafond);
