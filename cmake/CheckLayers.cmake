@@ -11,7 +11,8 @@ foreach(f ${sources})
   file(STRINGS ${SRC}/${f} lignes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(l ${lignes})
     if(l MATCHES "[<\"/](QtWidgets|QtPrintSupport)[/>\"]" OR
-       ((f MATCHES "^(core|platform|server|brackets)/") AND l MATCHES "[<\"]Q"))
+       ((f MATCHES "^(core|platform|server|brackets)/") AND l MATCHES "[<\"]Q") OR
+       ((f MATCHES "^displays/") AND l MATCHES "[<\"](mainwindow|entry|editions)/"))
       string(APPEND fautes "  ${f}: ${l}\n")
     endif()
   endforeach()

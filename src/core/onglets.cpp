@@ -305,7 +305,10 @@ void OublierAffichagesSecondaires(TDATA& d) {
     t->EmptyDataSet();
   }
   std::error_code ec;
-  std::filesystem::remove(d.Racine / "TALVOconfig" / "multiEcrans.kcfg", ec);
+  const std::filesystem::path fichier = d.Racine / "TALVOconfig" / "multiEcrans.kcfg";
+  std::filesystem::remove(fichier, ec);
+  // until the next start the settings go to this file, not over those of the other binders
+  d.CheminMultiEcrans = fichier;
 }
 
 bool RefuserSansClasseur(TDATA& d) {

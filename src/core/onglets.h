@@ -85,7 +85,8 @@ bool EnregistrerClasseurSousDemande(TDATA& d);
 // emptied.
 bool FermerClasseur(TDATA& d);
 // The public-display layout made for the sheets of the binder is dropped: TALVOconfig/multiEcrans.kcfg
-// deleted, the display settings and frames emptied.
+// deleted, the display settings and frames emptied; the display settings are saved to that file
+// until the next start.
 void OublierAffichagesSecondaires(TDATA& d);
 
 // "Aucune feuille chargée.\rAbandon\r" when no binder is open; true then (the command stops).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/ecrans.h"
 
 class TDATA;
 
@@ -40,18 +41,6 @@ IssueDossiers CreationDossiers(TDATA& d);
 std::string LegendeFenetre(const std::string& version);
 
 struct Reglages;
-
-// A monitor, in screen pixels.
-struct Ecran {
-  int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
-};
-
-// The monitors of the machine (the real screens, or a test's).
-class Ecrans {
- public:
-  virtual ~Ecrans() = default;
-  virtual std::vector<Ecran> Liste() const = 0;
-};
 
 struct Placement {
   int NumeroEcranDepart = 1;  // capped at 5 then at the monitors; below 1 kept as read

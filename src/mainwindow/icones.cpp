@@ -107,6 +107,19 @@ void AjouterUnique(std::vector<const char*>& v, const char* nom) {
 const char* IconeBouton(std::string_view nom) { return Trouver(Boutons(), nom); }
 const char* IconeMenu(std::string_view nom) { return Trouver(Menus(), nom); }
 
+namespace {
+const std::pair<int, const char*> kImages24[] = {
+    {23, "chronometer-start"},    {24, "chronometer-reset"},   {25, "media-playback-start"},
+    {26, "media-playback-pause"}, {27, "media-playback-stop"}, {36, "view-visible"},
+    {37, "view-hidden"},          {100, "configure"},          {101, "window-close"}};
+}  // namespace
+
+const char* IconeImage24(int numero) {
+  for (const auto& [n, nom] : kImages24)
+    if (n == numero) return nom;
+  return "";
+}
+
 std::vector<const char*> IconesFondSombre() {
   std::vector<const char*> v;
   for (const Paire& p : Boutons()) AjouterUnique(v, p.second);
@@ -118,6 +131,7 @@ std::vector<const char*> IconesFondClair() {
   for (const Paire& p : Menus()) AjouterUnique(v, p.second);
   AjouterUnique(v, kIconeOngletJoue);
   AjouterUnique(v, kIconeOngletScoreAcquis);
+  for (const auto& [n, nom] : kImages24) AjouterUnique(v, nom);
   return v;
 }
 

@@ -14,6 +14,10 @@ const char* IconeMenu(std::string_view nom);
 inline constexpr const char* kIconeOngletJoue = "emblem-checked";           // every game played
 inline constexpr const char* kIconeOngletScoreAcquis = "emblem-important";  // acquired score
 
+// Pictures of the 24-pixel list by their number: 23 start, 24 reset, 25 resume, 26 pause, 27 stop
+// (chronometer and slideshow reminders), 36 clock shown, 37 clock hidden; 100 settings, 101 close.
+const char* IconeImage24(int numero);
+
 // Every name used on dark backgrounds, then on light ones, each once.
 std::vector<const char*> IconesFondSombre();
 std::vector<const char*> IconesFondClair();

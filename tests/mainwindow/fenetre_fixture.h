@@ -43,7 +43,7 @@ inline int RetirerAvertissementBases(talvo::RecordingMessageService& m) {
 
 // Creates the main window on the file named (none when empty), shows it at 1200 x 800 and waits
 // for its start-up to end. avant: what the test sets on the window before it is shown.
-inline void DemarrerFenetre(TDATA& d, const UnEcran& ecrans, const std::filesystem::path& fichier,
+inline void DemarrerFenetre(TDATA& d, const talvo::Ecrans& ecrans, const std::filesystem::path& fichier,
                             std::unique_ptr<TFprincipale>& w,
                             const std::function<void(TFprincipale&)>& avant = {}) {
   w = std::make_unique<TFprincipale>(d, "1.0.0.0", &ecrans,
@@ -60,7 +60,7 @@ inline void DemarrerFenetre(TDATA& d, const UnEcran& ecrans, const std::filesyst
 
 // Saves the binder held by d as TALVOclasseur/<nom> under the data root, then opens the main window
 // on that file and waits for its start-up to end. The window is shown at 1200 x 800.
-inline void OuvrirFenetreSur(TDATA& d, const std::string& nom, const UnEcran& ecrans,
+inline void OuvrirFenetreSur(TDATA& d, const std::string& nom, const talvo::Ecrans& ecrans,
                              std::filesystem::path& fichier, std::unique_ptr<TFprincipale>& w,
                              const std::function<void(TFprincipale&)>& avant = {}) {
   std::filesystem::create_directories(d.Racine / "TALVOclasseur");

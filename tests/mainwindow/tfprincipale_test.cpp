@@ -25,7 +25,6 @@
 #include "mainwindow/menus.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
-#include "mainwindow/ui/DialogueOrdreOnglets.h"
 #include "mainwindow/ui/TFchoixEcran.h"
 #include "mainwindow/ui/commandes_classeur.h"
 #include "platform/cp1252.h"
@@ -446,16 +445,4 @@ TEST(TFprincipale, LookDesOngletsAuDemarrage) {
   EXPECT_EQ(b->width(), 300);
   EXPECT_EQ(b->RectOnglet(1).top(), b->RectOnglet(0).bottom() + 1);
   EXPECT_LT(b->geometry().right(), f.w->Preview()->geometry().left() + 1);  // the preview beside it
-}
-
-TEST(DialogueOrdreOnglets, OrdreDesLignes) {
-  std::vector<talvo::Onglet> onglets{
-      {4, "quatre", 0x0000FF, -1}, {2, talvo::cp("deux é"), 0x00FF00, 0}, {7, "sept", 0, 1}};
-  DialogueOrdreOnglets dlg(onglets);
-  EXPECT_EQ(dlg.Ordre(), (std::vector<int>{4, 2, 7}));
-  ASSERT_EQ(dlg.Liste()->count(), 3);
-  EXPECT_EQ(dlg.Liste()->item(1)->text(), QString::fromUtf8("deux é"));
-  EXPECT_EQ(dlg.Liste()->item(0)->background().color(), QColor(255, 0, 0));
-  dlg.Liste()->insertItem(0, dlg.Liste()->takeItem(2));  // what a drag to the top does
-  EXPECT_EQ(dlg.Ordre(), (std::vector<int>{7, 4, 2}));
 }

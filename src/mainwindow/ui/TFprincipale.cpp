@@ -29,6 +29,7 @@
 #include "mainwindow/ui/commandes_configuration.h"
 #include "mainwindow/ui/commandes_corrections.h"
 #include "mainwindow/ui/commandes_doubles.h"
+#include "mainwindow/ui/commandes_ecrans.h"
 #include "mainwindow/ui/commandes_equipes.h"
 #include "mainwindow/ui/commandes_excel.h"
 #include "mainwindow/ui/commandes_feuille.h"
@@ -43,26 +44,10 @@
 #include "mainwindow/ui/icones_theme.h"
 #include "platform/cp1252.h"
 #include "platform/secret_store.h"
+#include "platform/ui/ecrans_qt.h"
 #include "platform/ui/qt_messages.h"
 #include "server/services_serveur.h"
 #include "server/ui/fenetres_serveur.h"
-
-namespace {
-
-// The monitors of QGuiApplication, in their order.
-class EcransQt : public talvo::Ecrans {
- public:
-  std::vector<talvo::Ecran> Liste() const override {
-    std::vector<talvo::Ecran> v;
-    for (const QScreen* s : QGuiApplication::screens()) {
-      const QRect g = s->geometry();
-      v.push_back({g.left(), g.top(), g.width(), g.height()});
-    }
-    return v;
-  }
-};
-
-}  // namespace
 
 TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* ecrans, QString argument,
                            QWidget* parent)
@@ -76,7 +61,7 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* e
   setWindowTitle("TALVO");
   resize(1024, 720);
   if (!ecrans_) {
-    ecransSysteme_ = std::make_unique<EcransQt>();
+    ecransSysteme_ = std::make_unique<talvo::EcransQt>();
     ecrans_ = ecransSysteme_.get();
   }
   QPalette fond = palette();
@@ -296,6 +281,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesConfiguration>();
   Ajouter<CommandesServeur>();
   Ajouter<CommandesExcel>();
+  affichages_ = Ajouter<CommandesEcrans>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }
@@ -312,6 +298,24 @@ talvo::ServicesServeur* TFprincipale::Serveur() {
     serveur_->Configurer();
   }
   return serveur_.get();
+}
+
+void TFprincipale::AjouterBande(QWidget* bande) {
+  if (auto* pile = qobject_cast<QVBoxLayout*>(centralWidget()->layout()))
+    pile->insertWidget(bandes_++, bande);
+}
+
+void TFprincipale::RafraichirEcransSecondaires(int ecran) {
+  if (ChargementClasseurEnCours_ || !affichages_) return;
+  affichages_->RafraichirEcransSecondaires(ecran);
+}
+
+bool TFprincipale::AffichagesSecondairesOuverts() const {
+  return affichages_ && affichages_->AffichagesOuverts();
+}
+
+void TFprincipale::FermerAffichagesSecondaires() {
+  if (affichages_) affichages_->FermerAffichages();
 }
 
 QAction* TFprincipale::Action(const std::string& nom) const {
@@ -450,6 +454,7 @@ void TFprincipale::closeEvent(QCloseEvent* e) {
     }
   }
   Timer1.stop();
+  if (affichages_) affichages_->FermerTout();
   d_.CatalogueFeuilles.clear();
   d_.ListeBases.clear();
   d_.ArbitresFeuille.clear();

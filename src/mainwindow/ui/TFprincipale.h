@@ -19,6 +19,7 @@
 #include "platform/reseau.h"
 
 class CommandesClasseur;
+class CommandesEcrans;
 class CommandesEquipes;
 class CommandesImpression;
 class CommandesNouvelleFeuille;
@@ -67,6 +68,7 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   CommandesNouvelleFeuille& NouvelleFeuille() const { return *nouvelleFeuille_; }
   CommandesEquipes& Equipes() const { return *equipes_; }
   CommandesClasseur& Classeur() const { return *classeur_; }
+  CommandesEcrans& Affichages() const { return *affichages_; }
   QAction* Action(const std::string& nom) const;       // a menu item by name
   QAction* ActionBarre(const std::string& nom) const;  // the toolbar entry of a button
   QToolButton* Bouton(const std::string& nom) const;
@@ -100,6 +102,11 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   void VerifierCartoucheRencontre() override;
   void ClasseurFerme() override;
   void Quitter() override;
+  QAction* ActionMenu(const std::string& nom) const override { return Action(nom); }
+  void AjouterBande(QWidget* bande) override;
+  void RafraichirEcransSecondaires(int ecran) override;
+  bool AffichagesSecondairesOuverts() const override;
+  void FermerAffichagesSecondaires() override;
 
  public slots:
   // The one-shot start-up sequence, run 50 ms after the first showing.
@@ -161,4 +168,6 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   CommandesImpression* impression_ = nullptr;            // sheet prints, print window
   CommandesEquipes* equipes_ = nullptr;                  // team entry
   CommandesClasseur* classeur_ = nullptr;                // binder and tabs
+  CommandesEcrans* affichages_ = nullptr;                // public displays, chronometers, clock
+  int bandes_ = 0;                                       // strips placed under the toolbar
 };

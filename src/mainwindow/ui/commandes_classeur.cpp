@@ -13,9 +13,9 @@
 #include "core/fichiers.h"
 #include "core/onglets.h"
 #include "core/tdata.h"
+#include "displays/ui/TFordreOnglets.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
-#include "mainwindow/ui/DialogueOrdreOnglets.h"
 #include "mainwindow/ui/TFchoixCouleurs.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
@@ -89,6 +89,7 @@ void CommandesClasseur::Enregistrerleclasseursous1Click() {
 
 void CommandesClasseur::viderClasseurClick() {
   if (!talvo::FermerClasseur(d_)) return;  // the user keeps it open
+  h_.FermerAffichagesSecondaires();
   h_.ClasseurFerme();
 }
 
@@ -107,16 +108,21 @@ void CommandesClasseur::Renommerlesonglets1Click() {
 
 void CommandesClasseur::Ordonnerlesonglets1Click() {
   if (talvo::RefuserSansClasseur(d_)) return;
-  if (!d_.Messages.Confirmer(
+  if (h_.AffichagesSecondairesOuverts() &&
+      !d_.Messages.Confirmer(
           cp("un affichage secondaire est en cours\rsi vous modifiez l'ordre d'affichage des feuilles\rvous "
              "devrez "
              "recommencer le paramétrage de l'affichage secondaire\r\rvoulez-vous continuer?")))
     return;
+  h_.FermerAffichagesSecondaires();
   talvo::OublierAffichagesSecondaires(d_);
-  DialogueOrdreOnglets dlg(talvo::ListeOnglets(d_), &h_.Fenetre());
-  bool accepte = false;
-  h_.SansTimer([&] { accepte = dlg.exec() == QDialog::Accepted; });
-  if (accepte) talvo::OrdonnerOnglets(d_, dlg.Ordre());
+  h_.SansTimer([&] {
+    TFordreOnglets dlg(d_, &h_.Fenetre());
+    if (ordonner)
+      ordonner(dlg);
+    else
+      dlg.exec();
+  });
   h_.ReconstruireOnglets(0);
   h_.AfficherFeuilleActive();
 }

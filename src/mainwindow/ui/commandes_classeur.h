@@ -7,6 +7,8 @@
 
 #include "mainwindow/ui/hote_commandes.h"
 
+class TFordreOnglets;
+
 class CommandesClasseur : public QObject {
   Q_OBJECT
 
@@ -18,6 +20,8 @@ class CommandesClasseur : public QObject {
   // The open dialog: caption, start folder, filter; the file chosen, empty when cancelled
   // (tests give their own).
   std::function<QString(const QString&, const QString&, const QString&)> choisirFichier;
+  // What the user does in the tab order window (tests drop their panels; by default it is shown).
+  std::function<void(TFordreOnglets&)> ordonner;
 
   void Ouvrirunclasseur1Click();
   void Enregistrerleclasseursous1Click();

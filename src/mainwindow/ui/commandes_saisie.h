@@ -38,7 +38,7 @@ class CommandesSaisie : public QObject, public FenetreScores {
   bool VersoAffiche() const override;
   void AfficherFeuilleActive() override;
   void DessinerRectoCourant() override;
-  void RafraichirEcransSecondaires() override {}
+  void RafraichirEcransSecondaires() override { h_.RafraichirEcransSecondaires(-3); }
   void MettreAJourEtatFeuille() override;
   void ProGestionRemplacants() override;
   void SaisirDoublesProB() override;

@@ -93,6 +93,7 @@ bool CommandesTouches::eventFilter(QObject* o, QEvent* e) {
 }
 
 void CommandesTouches::FenetrePrincipaleAuPremierPlan() {
+  h_.Executer("FermerReglagesAffichage");  // the display settings, when they are open
   QWidget& f = h_.Fenetre();
   f.showMaximized();
   f.raise();

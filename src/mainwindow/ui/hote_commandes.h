@@ -10,6 +10,7 @@
 #include <utility>
 
 class Apercu;
+class QAction;
 class BandeOnglets;
 class QTimer;
 class TDATA;
@@ -103,4 +104,14 @@ class HoteCommandes {
 
   // the server exchange of the run (settings read again by Configurer()); nullptr: none
   virtual talvo::ServicesServeur* Serveur() { return nullptr; }
+  // A menu item by name; nullptr when there is none.
+  virtual QAction* ActionMenu(const std::string& /*nom*/) const { return nullptr; }
+  // A strip placed under the toolbar (reminders of chronometers, slideshows).
+  virtual void AjouterBande(QWidget* /*bande*/) {}
+
+  // public displays: the refresh after a change of the current sheet (negative: every monitor),
+  // whether any display or its settings is open, and closing them all
+  virtual void RafraichirEcransSecondaires(int /*ecran*/) {}
+  virtual bool AffichagesSecondairesOuverts() const { return false; }
+  virtual void FermerAffichagesSecondaires() {}
 };

@@ -1,0 +1,152 @@
+// Public screens over a 50-sheet binder: the full load of five monitors (every frame built, each
+// sheet made current), against the refresh after one entry (one frame per showing window).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/accesseurs.h"
+#include "core/catalogue.h"
+#include "core/feuille_courante.h"
+#include "core/parties.h"
+#include "core/tables_classeur.h"
+#include "core/tables_configuration.h"
+#include "core/tdata.h"
+#include "displays/configuration_ecrans.h"
+#include "displays/ui/PNchronos.h"
+#include "displays/ui/TFrecapitulation.h"
+
+namespace {
+
+class CinqEcrans : public talvo::Ecrans {
+ public:
+  std::vector<talvo::Ecran> Liste() const override {
+    return {{0, 0, 1920, 1080},
+            {1920, 0, 1920, 1080},
+            {3840, 0, 1920, 1080},
+            {5760, 0, 1920, 1080},
+            {7680, 0, 1920, 1080}};
+  }
+};
+
+struct Ecrans50 {
+  talvo::RecordingMessageService messages;
+  TDATA d{std::filesystem::temp_directory_path(), messages};
+  CinqEcrans ecrans;
+  BandeDiaporamas bande{talvo::ImagesListe{}, nullptr};
+  std::array<std::unique_ptr<TFrecapitulation>, 5> fenetres;
+  std::array<int, 5> cadre{};
+
+  Ecrans50() {
+    CreerTablesClasseur(d);
+    CreerTablesConfiguration(d);
+    d.CheminClasseur = std::filesystem::temp_directory_path() / "bench_ecrans.zvq";
+    for (int F = 1; F <= 50; ++F) Feuille(F);
+    LiensRecapitulation l;
+    l.selectionnerFeuille = [this](int, int place) {
+      const int F = IdFeuilleOnglet(d, place);
+      if (F != d.FeuilleCourante.IDFEUILLE) ChargerFeuille(d, F);
+      return F > 0;
+    };
+    for (int n = 0; n < 5; ++n) {
+      // ten sheets a monitor, detailed on even monitors, simplified on odd ones
+      std::vector<talvo::FeuilleListee> v;
+      for (int k = 0; k < 10; ++k) {
+        talvo::FeuilleListee f;
+        f.place = 10 * n + k + 1;
+        f.choix = k % 2;
+        f.nbParties = 14;
+        f.nbSets = 3;
+        v.push_back(f);
+      }
+      talvo::ConfigEcran cfg;
+      cfg.typeAffichage = n % 2;
+      cfg.nbColonnes = 2;
+      cfg.ASnbRencontresLargeur = 5;
+      cfg.ASnbRencontresHauteur = 2;
+      const int id = talvo::EcrireConfiguration(d, talvo::NomCourtClasseur(d), n, cfg, v, {});
+      cadre[static_cast<size_t>(n)] = talvo::CadresConfiguration(d, id).front().idCadreEcranSecondaire;
+      fenetres[static_cast<size_t>(n)] =
+          std::make_unique<TFrecapitulation>(d, n, ecrans, l, bande.rappels[static_cast<size_t>(n)]);
+      fenetres[static_cast<size_t>(n)]->show();
+    }
+  }
+  void Feuille(int F) {
+    InitialiserFeuilleCourante(d);
+    typeFeuille& f = d.FeuilleCourante;
+    f.IDFEUILLE = F;
+    f.GENREFEUILLE = 4014;
+    f.ONGLET = "Equipe A / Equipe X";
+    f.PLACEonglet = F;
+    EnregistrerFeuille(d, F);
+    for (int s = 0; s < 2; ++s) {
+      typeEquipe e;
+      e.LETTRE = s == 0 ? "A" : "X";
+      e.NOMCLUB = "CLUB";
+      d.EquipesCourantes[static_cast<size_t>(s)] = e;
+      EcrireEquipeCourante(d, CleEquipe(F, s), s);
+      for (int j = 0; j < JoueursParEquipe(4014); ++j) {
+        typeJoueur p;
+        p.IDLICENCIE = 1 + j;
+        p.NOM = "NOM" + std::to_string(j);
+        p.MENSUELS = std::to_string(500 + j);
+        EcrireJoueur(d, p, CleJoueur(F, s, j));
+      }
+    }
+    CreerParties(d, 4014);
+    AffecterJoueursParties(d);
+    for (int n = 1; n <= 14; ++n) {
+      typeScore sc;
+      sc.SCORE0 = "5";
+      sc.SCORE1 = "7";
+      sc.SCORE2 = "9";
+      sc.POINTSA = 1;
+      sc.POINTSX = 0;
+      sc.PARTIEJOUEE = 1;
+      EcrireScore(d, sc, ClePartie(F, n));
+    }
+  }
+};
+
+// Widgets need a QApplication; nothing when another kind of application object exists.
+std::unique_ptr<QApplication> Application(benchmark::State& state, bool& refus) {
+  refus = QCoreApplication::instance() && !qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (refus) {
+    state.SkipWithError("a non-widget application object exists already");
+    return nullptr;
+  }
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char nom[] = "talvo_bench";
+  static char* argv[] = {nom, nullptr};
+  if (QCoreApplication::instance()) return nullptr;
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+void BM_ChargementCinqEcrans(benchmark::State& state) {
+  bool refus = false;
+  const auto app = Application(state, refus);
+  if (refus) return;
+  Ecrans50 b;
+  for (auto _ : state)
+    for (auto& f : b.fenetres) f->ChargerConfigurationEcran();
+}
+BENCHMARK(BM_ChargementCinqEcrans)->Unit(benchmark::kMillisecond);
+
+void BM_RafraichissementApresUneSaisie(benchmark::State& state) {
+  bool refus = false;
+  const auto app = Application(state, refus);
+  if (refus) return;
+  Ecrans50 b;
+  for (auto& f : b.fenetres) f->ChargerConfigurationEcran();
+  ChargerFeuille(b.d, 1);
+  for (auto _ : state)
+    for (int n = 0; n < 5; ++n)
+      b.fenetres[static_cast<size_t>(n)]->RafraichirCadreRencontre(b.cadre[static_cast<size_t>(n)]);
+}
+BENCHMARK(BM_RafraichissementApresUneSaisie)->Unit(benchmark::kMillisecond);
+
+}  // namespace

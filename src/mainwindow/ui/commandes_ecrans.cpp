@@ -1,0 +1,341 @@
+#include "mainwindow/ui/commandes_ecrans.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/feuille_courante.h"
+#include "core/onglets.h"
+#include "core/reglages.h"
+#include "core/tdata.h"
+#include "displays/configuration_ecrans.h"
+#include "displays/ui/PNchronos.h"
+#include "displays/ui/TFcfgChronos.h"
+#include "displays/ui/TFchrono.h"
+#include "displays/ui/TFhorloge.h"
+#include "displays/ui/TFrecapitulation.h"
+#include "displays/ui/TFrecapitulationReglages.h"
+#include "displays/ui/TcadreDiaporamaRappel.h"
+#include "mainwindow/demarrage.h"
+#include "mainwindow/icones.h"
+#include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/TFchoixEcran.h"
+#include "mainwindow/ui/icones_theme.h"
+#include "platform/cp1252.h"
+#include "platform/ui/ecrans_qt.h"
+#include "platform/ui/texte_ecran.h"
+
+using talvo::cp;
+
+namespace {
+
+QIcon Image24(int n) { return talvo::Icone(talvo::IconeImage24(n), talvo::FondIcone::Clair); }
+
+}  // namespace
+
+CommandesEcrans::CommandesEcrans(TDATA& d, HoteCommandes& h)
+    : QObject(&h.Fenetre()),
+      d_(d),
+      h_(h),
+      sonnerieQt_(std::make_unique<talvo::SonnerieQt>()),
+      posteQt_(std::make_unique<talvo::PosteTouchesQt>()),
+      sonnerie_(sonnerieQt_.get()),
+      poste_(posteQt_.get()) {
+  bandeChronos_ = new BandeChronos(Image24, &h.Fenetre());
+  bandeDiaporamas_ = new BandeDiaporamas(Image24, &h.Fenetre());
+  h_.AjouterBande(bandeChronos_);
+  h_.AjouterBande(bandeDiaporamas_);
+  LiensRecapitulation liens;
+  liens.selectionnerFeuille = [this](int, int place) { return SelectionnerFeuille(place); };
+  liens.largeurBandeDiaporamas = [this] { return std::max(bandeDiaporamas_->width(), h_.Fenetre().width()); };
+  liens.nombreDiaporamas = [this] { return nombreDiaporamas_; };
+  liens.diaporamasChanges = [this] { RecompterDiaporamas(); };
+  liens.chronosAuPremierPlan = [this] { ChronosAuPremierPlan(); };
+  for (int n = 0; n < 5; ++n) {
+    TcadreDiaporamaRappel* r = bandeDiaporamas_->rappels[static_cast<size_t>(n)];
+    fenetres_[static_cast<size_t>(n)] = new TFrecapitulation(d_, n, h_.Moniteurs(), liens, r, &h.Fenetre());
+    connect(r, &TcadreDiaporamaRappel::basculer, this, &CommandesEcrans::BasculerDiaporama);
+    connect(r, &TcadreDiaporamaRappel::configurer, this, &CommandesEcrans::ConfigurerDiaporama);
+    connect(r, &TcadreDiaporamaRappel::fermer, this, &CommandesEcrans::FermerDiaporama);
+  }
+  for (int n = 1; n <= 4; ++n)
+    connect(bandeChronos_->rappels[static_cast<size_t>(n - 1)]->BTNconfig, &QToolButton::clicked, this,
+            [this, n] { ConfigurerChrono(n); });
+  connect(bandeChronos_->HorlogeRappel->BTNhorlogeVisible, &QToolButton::clicked, this,
+          &CommandesEcrans::BasculerHorloge);
+  connect(bandeChronos_->HorlogeRappel->BTNfermerHorloge, &QToolButton::clicked, this, [this] {
+    if (horloge_) horloge_->BTNfermer->click();
+  });
+
+  LiensReglages lr;
+  lr.nombreEcrans = [this] { return h_.ReglagesCourants().NombreEcrans; };
+  lr.afficher = [this](int n) { RafraichirEcransSecondaires(n); };
+  lr.fenetre = [this](int n) { return Fenetre(n); };
+  lr.diaporamasChanges = [this] { RecompterDiaporamas(); };
+  lr.copieEcran = [this](int n) {
+    const auto v = h_.Moniteurs().Liste();
+    return n >= 0 && n < static_cast<int>(v.size()) ? talvo::CopieEcran(v[static_cast<size_t>(n)])
+                                                    : QPixmap();
+  };
+  lr.poster = [this](talvo::ToucheFonction t) { poste_->Poster(t); };
+  lr.choisirCouleur = [this](const QColor& c) { return QColorDialog::getColor(c, &h_.Fenetre()); };
+  reglages_ = new TFrecapitulationReglages(d_, lr, &h.Fenetre());
+
+  identifierEcrans = [this](int m) {
+    const std::vector<talvo::Ecran> ecrans = h_.Moniteurs().Liste();
+    TFchoixEcran choix(&h_.Fenetre());
+    talvo::IdentifierEcrans(m, [&](int i) {
+      choix.EffacerTouche();
+      choix.MontrerImage(i);
+      if (i - 1 < static_cast<int>(ecrans.size())) {
+        const talvo::Ecran& e = ecrans[static_cast<size_t>(i - 1)];
+        choix.move(e.gauche, e.haut);
+      }
+      choix.exec();
+      return choix.ToucheAppuyee();
+    });
+  };
+  connect(&h_.Minuterie(), &QTimer::timeout, this, &CommandesEcrans::SuivreBandeChronos);
+}
+
+CommandesEcrans::~CommandesEcrans() = default;
+
+void CommandesEcrans::Enregistrer(RegistreCommandes& c) {
+  c.Ajouter("affichage1Click", [this] { affichage1Click(); });
+  c.Ajouter("rglages1Click", [this] { rglages1Click(); });
+  for (int n = 1; n <= 4; ++n)
+    c.Ajouter("Chrono" + std::to_string(n) + "Click", [this, n] { ChronoClick(n); });
+  c.Ajouter("AffichageHorlogeClick", [this] { AffichageHorlogeClick(); });
+  // what the function keys run: F6, Shift+F1 to Shift+F4, and the settings closed before F7
+  c.Ajouter("AffichageSecondaireAuPremierPlan", [this] { F6(); });
+  for (int n = 1; n <= 4; ++n)
+    c.Ajouter("BasculerDiaporama" + std::to_string(n), [this, n] { BasculerDiaporama(n); });
+  c.Ajouter("FermerReglagesAffichage", [this] {
+    if (reglages_->isVisible()) reglages_->done(0);
+  });
+}
+
+TFrecapitulation* CommandesEcrans::Fenetre(int ecran) const {
+  return ecran >= 0 && ecran < 5 ? fenetres_[static_cast<size_t>(ecran)] : nullptr;
+}
+
+TFchrono* CommandesEcrans::Chrono(int n) const {
+  return n >= 1 && n <= 4 ? chronos_[static_cast<size_t>(n - 1)] : nullptr;
+}
+
+TFhorloge* CommandesEcrans::Horloge() const { return horloge_; }
+
+int CommandesEcrans::CompterEcrans(int plafond) {
+  const int n = std::min(static_cast<int>(h_.Moniteurs().Liste().size()), plafond);
+  h_.ReglagesCourants().NombreEcrans = std::max(1, n);
+  return h_.ReglagesCourants().NombreEcrans;
+}
+
+bool CommandesEcrans::SelectionnerFeuille(int place) {
+  const int F = IdFeuilleOnglet(d_, place);
+  if (F <= 0) return false;
+  if (d_.FeuilleCourante.IDFEUILLE != F) ChargerFeuille(d_, F);
+  return true;
+}
+
+void CommandesEcrans::affichage1Click() {
+  if (talvo::RefuserSansClasseur(d_)) return;
+  h_.SansTimer([this] {
+    const int n = CompterEcrans(5);
+    if (n == 1)
+      d_.Messages.Informer(
+          cp("L'affichage secondaire et la fenêtre principale partagent le même écran\r"
+             "F6 : affichage au premier plan\rF7 : fenêtre principale au premier plan"));
+    const int actif = h_.Bande().Actif();
+    const int feuille = d_.FeuilleCourante.IDFEUILLE;
+    const std::string nom = talvo::NomCourtClasseur(d_);
+    bool trouve = false;
+    for (int i = 0; i < n; ++i) {
+      if (!talvo::ConfigurationEcran(d_, nom, i)) continue;
+      TFrecapitulation* f = Fenetre(i);
+      if (!f->isVisible()) f->show();
+      f->ChargerConfigurationEcran();
+      trouve = true;
+    }
+    if (!trouve)
+      d_.Messages.Informer(
+          cp("Aucun paramétrage n'a été effectué pour ce classeur\r\rrappel : F3 = réglages"));
+    ChargerFeuille(d_, feuille);
+    if (actif >= 0) h_.TongletsTabClick(actif);
+  });
+}
+
+void CommandesEcrans::OuvrirReglages(int tag) {
+  const auto v = h_.Moniteurs().Liste();
+  if (!v.empty()) reglages_->move(v.front().gauche, v.front().haut);
+  reglages_->Tag = tag;
+  reglages_->setWindowState(reglages_->windowState() | Qt::WindowMaximized);
+  reglages_->exec();
+}
+
+void CommandesEcrans::rglages1Click() {
+  if (talvo::RefuserSansClasseur(d_)) return;
+  if (reglages_->isVisible()) {
+    reglages_->raise();
+    return;
+  }
+  const int n = CompterEcrans(4);
+  const int actif = h_.Bande().Actif();
+  const int feuille = d_.FeuilleCourante.IDFEUILLE;
+  h_.SansTimer([&] {
+    if (identifierEcrans) identifierEcrans(n);
+    OuvrirReglages(0);
+  });
+  ChargerFeuille(d_, feuille);
+  if (actif >= 0 && actif < h_.Bande().Nombre()) h_.TongletsTabClick(actif);
+}
+
+void CommandesEcrans::ConfigurerDiaporama(int ecran) {
+  CompterEcrans(5);
+  h_.SansTimer([&] { OuvrirReglages(10 + ecran); });
+}
+
+void CommandesEcrans::RafraichirEcransSecondaires(int s) {
+  const bool actif = h_.Minuterie().isActive();
+  h_.Minuterie().stop();
+  const std::string nom = talvo::NomCourtClasseur(d_);
+  if (s < 0) {
+    const int place = d_.FeuilleCourante.PLACEonglet;
+    for (int i = 0; i < h_.ReglagesCourants().NombreEcrans && i < 5; ++i) {
+      const auto cfg = talvo::ConfigurationEcran(d_, nom, i);
+      if (!cfg) continue;
+      const auto cadre = talvo::CadreDeLaFeuille(d_, cfg->idFicheEcranSecondaire, 0, place);
+      TFrecapitulation* f = Fenetre(i);
+      if (cadre && f->isVisible()) f->RafraichirCadreRencontre(cadre->idCadreEcranSecondaire);
+    }
+  } else if (s < 5) {
+    const int ongletActif = h_.Bande().Actif();
+    const int feuille = d_.FeuilleCourante.IDFEUILLE;
+    if (talvo::ConfigurationEcran(d_, nom, s)) {
+      TFrecapitulation* f = Fenetre(s);
+      if (!f->isVisible()) f->show();
+      f->ChargerConfigurationEcran();
+    }
+    ChargerFeuille(d_, feuille);
+    if (ongletActif >= 0 && ongletActif < h_.Bande().Nombre()) h_.TongletsTabClick(ongletActif);
+  }
+  if (actif) h_.Minuterie().start();
+}
+
+void CommandesEcrans::RecompterDiaporamas() {
+  nombreDiaporamas_ = bandeDiaporamas_->NombreVisibles();
+  bandeDiaporamas_->setVisible(nombreDiaporamas_ > 0);
+}
+
+void CommandesEcrans::BasculerDiaporama(int ecran) {
+  TFrecapitulation* f = Fenetre(ecran);
+  if (!f || bandeDiaporamas_->rappels[static_cast<size_t>(ecran)]->isHidden()) return;
+  f->imageDiapoClick();
+}
+
+void CommandesEcrans::FermerDiaporama(int ecran) {
+  TFrecapitulation* f = Fenetre(ecran);
+  if (!f) return;
+  f->SupprimerConfigurationEcran();
+  f->close();
+  bandeDiaporamas_->rappels[static_cast<size_t>(ecran)]->hide();
+  RecompterDiaporamas();
+}
+
+void CommandesEcrans::ChronoClick(int n) {
+  if (n < 1 || n > 4 || chronos_[static_cast<size_t>(n - 1)]) return;
+  auto* c = new TFchrono(d_, n, h_.Moniteurs(), *sonnerie_,
+                         *bandeChronos_->rappels[static_cast<size_t>(n - 1)], &h_.Fenetre());
+  chronos_[static_cast<size_t>(n - 1)] = c;
+  const std::string item = "Chrono" + std::to_string(n);
+  if (QAction* a = h_.ActionMenu(item)) a->setVisible(false);
+  connect(c, &TFchrono::fermeture, this, [this, item](int) {
+    if (QAction* a = h_.ActionMenu(item)) a->setVisible(true);
+  });
+  c->show();
+  SuivreBandeChronos();
+}
+
+void CommandesEcrans::ConfigurerChrono(int n) {
+  QStringList onglets;
+  for (int i = 0; i < h_.Bande().Nombre(); ++i) onglets << h_.Bande().At(i).legende;
+  QString motif;
+  h_.SansTimer([&] {
+    TFcfgChronos f(d_, n, onglets, &h_.Fenetre());
+    f.exec();
+    motif = f.Motif();
+  });
+  if (TFchrono* c = Chrono(n)) c->ChargerConfiguration();
+  if (!motif.isEmpty())
+    if (QAction* a = h_.ActionMenu("Chrono" + std::to_string(n))) a->setText(motif);
+}
+
+void CommandesEcrans::AffichageHorlogeClick() {
+  if (horloge_) return;
+  horloge_ = new TFhorloge(d_, *bandeChronos_->HorlogeRappel, &h_.Fenetre());
+  for (const char* item : {"AffichageHorloge", "Horloge1"})
+    if (QAction* a = h_.ActionMenu(item)) a->setVisible(false);
+  connect(horloge_, &TFhorloge::fermeture, this, [this] {
+    for (const char* item : {"AffichageHorloge", "Horloge1"})
+      if (QAction* a = h_.ActionMenu(item)) a->setVisible(true);
+  });
+  horloge_->show();
+  bandeChronos_->HorlogeRappel->show();
+  bandeChronos_->HorlogeRappel->DefinirImageVisible(true);
+  SuivreBandeChronos();
+}
+
+void CommandesEcrans::BasculerHorloge() {
+  if (!horloge_) return;
+  const bool visible = horloge_->isVisible();
+  horloge_->setVisible(!visible);
+  bandeChronos_->HorlogeRappel->DefinirImageVisible(!visible);
+}
+
+void CommandesEcrans::SuivreBandeChronos() {
+  bool un = horloge_ != nullptr;
+  for (const auto& c : chronos_) un = un || c != nullptr;
+  bandeChronos_->setVisible(un);
+}
+
+void CommandesEcrans::ChronosAuPremierPlan() {
+  for (const auto& c : chronos_)
+    if (c && c->isVisible()) c->raise();
+  if (horloge_ && horloge_->isVisible()) horloge_->raise();
+}
+
+void CommandesEcrans::F6() {
+  TFrecapitulation* f = Fenetre(0);
+  if (reglages_->isVisible()) reglages_->done(0);
+  if (!f->isVisible()) f->show();
+  f->raise();
+  f->setWindowState(f->windowState() | Qt::WindowMaximized);
+}
+
+bool CommandesEcrans::AffichagesOuverts() const {
+  if (reglages_->isVisible()) return true;
+  for (const TFrecapitulation* f : fenetres_)
+    if (f->isVisible()) return true;
+  return false;
+}
+
+void CommandesEcrans::FermerAffichages() {
+  if (reglages_->isVisible()) reglages_->done(0);
+  for (TFrecapitulation* f : fenetres_)
+    if (f->isVisible()) f->close();
+  for (TcadreDiaporamaRappel* r : bandeDiaporamas_->rappels) r->hide();
+  RecompterDiaporamas();
+}
+
+void CommandesEcrans::FermerTout() {
+  FermerAffichages();
+  for (auto& c : chronos_)
+    if (c) {
+      c->Minuterie().stop();
+      c->close();
+    }
+  if (horloge_) horloge_->close();
+}
