@@ -25,6 +25,7 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_affichage.h"
 #include "mainwindow/ui/commandes_blocs.h"
+#include "mainwindow/ui/commandes_bluetooth.h"
 #include "mainwindow/ui/commandes_classeur.h"
 #include "mainwindow/ui/commandes_configuration.h"
 #include "mainwindow/ui/commandes_corrections.h"
@@ -294,6 +295,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesSeries>();
   Ajouter<CommandesConfiguration>();
   Ajouter<CommandesServeur>();
+  Ajouter<CommandesBluetooth>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }
