@@ -15,6 +15,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth fonts-liberation fontconfig poppler-utils qpdf libxml2-utils w3c-sgml-lib
   openssh-server openssh-client openssl python3 python3-pyftpdlib python3-aiosmtpd curl
+  # the Bluetooth daemon's mock on a private bus
+  dbus python3-dbusmock
 )
 
 missing=()

@@ -17,28 +17,6 @@ namespace talvo::bt {
 
 namespace {
 
-// The XML writer's own escaping of element text.
-std::string Texte(const std::string& s) {
-  std::string r;
-  r.reserve(s.size());
-  for (const char c : s) {
-    switch (c) {
-      case '&':
-        r += "&amp;";
-        break;
-      case '<':
-        r += "&lt;";
-        break;
-      case '>':
-        r += "&gt;";
-        break;
-      default:
-        r += c;
-    }
-  }
-  return r;
-}
-
 class Ecrivain {
  public:
   void Element(const char* nom, const std::string& valeur) {
@@ -46,7 +24,8 @@ class Ecrivain {
       x_ += std::string("<") + nom + "/>";
       return;
     }
-    x_ += std::string("<") + nom + ">" + Texte(valeur) + "</" + nom + ">";
+    // the writer escapes element text itself (a reader sees the text as given)
+    x_ += std::string("<") + nom + ">" + EchapperXml(valeur) + "</" + nom + ">";
   }
   void Element(const char* nom, int valeur) { Element(nom, std::to_string(valeur)); }
   void Ouvrir(const char* nom) { x_ += std::string("<") + nom + ">"; }

@@ -31,14 +31,18 @@ const char* const kColonnes[] = {"IDFICHEDEPARTIE", "RENCONTRE", "PARTIE",      
                                  "MANCHE2",         "MANCHE3",   "MANCHE4",     "MANCHE5",
                                  "MANCHE6",         "MANCHE7",   "PARTIEJOUEE", "PARTIEENREGISTREE"};
 
+FieldKind Genre(int i) {
+  if (i == 0) return FieldKind::AutoInc;
+  return i >= 3 && i <= 9 ? FieldKind::Text : FieldKind::Integer;
+}
+
 // The twelve columns of the table, by name and kind.
-Status ColonnesAttendues(const Table& lue, const Table& modele) {
-  if (lue.FieldCount() != modele.FieldCount() || lue.FieldCount() != 12)
+Status ColonnesAttendues(const Table& lue) {
+  if (lue.FieldCount() != 12)
     return Status::Fail(cp("la table n'a pas les 12 colonnes des fiches de parties"));
   for (int i = 0; i < 12; ++i) {
     const FieldDef& a = lue.Fields()[static_cast<size_t>(i)];
-    const FieldDef& b = modele.Fields()[static_cast<size_t>(i)];
-    if (Minuscules(a.name) != Minuscules(kColonnes[i]) || a.kind != b.kind)
+    if (Minuscules(a.name) != Minuscules(kColonnes[i]) || a.kind != Genre(i))
       return Status::Fail(cp("la colonne ") + std::to_string(i + 1) + cp(" n'est pas ") + kColonnes[i]);
   }
   return Status::Ok();
@@ -113,7 +117,8 @@ fs::path CheminFichesDeParties(const TDATA& d) {
 
 void ChargerFichesDeParties(TDATA& d) {
   Table& t = d.CDSfichesDeParties;
-  if (d.FichesDePartiesChargees) return;
+  // not before the table exists (its file is read once it does)
+  if (d.FichesDePartiesChargees || !t.Active() || t.FieldCount() != 12) return;
   d.FichesDePartiesChargees = true;
   const fs::path chemin = CheminFichesDeParties(d);
   std::error_code ec;
@@ -124,7 +129,7 @@ void ChargerFichesDeParties(TDATA& d) {
   }
   Table lue = t;
   Status s = lue.LoadFromFile(chemin);
-  if (s) s = ColonnesAttendues(lue, t);
+  if (s) s = ColonnesAttendues(lue);
   if (s) {
     t = std::move(lue);
     Remettre(t);
@@ -150,6 +155,7 @@ bool EnregistrerFichesDeParties(TDATA& d) {
 IssueStockage EnregistrerFicheRecue(TDATA& d, std::string_view texte) {
   ChargerFichesDeParties(d);
   Table& t = d.CDSfichesDeParties;
+  if (!d.FichesDePartiesChargees) return IssueStockage::FichierNonEcrit;  // no table yet
   const PaquetFiche p = LirePaquet(texte);
   int ligne = LigneDuJeu(t, p.RENCONTRE, p.PARTIE);
   IssueStockage issue = IssueStockage::Remplacee;
@@ -173,6 +179,7 @@ IssueStockage EnregistrerFicheRecue(TDATA& d, std::string_view texte) {
 
 void ViderFichesDeParties(TDATA& d) {
   ChargerFichesDeParties(d);
+  if (!d.FichesDePartiesChargees) return;
   d.CDSfichesDeParties.EmptyDataSet();
   EnregistrerFichesDeParties(d);
   Remettre(d.CDSfichesDeParties);
@@ -180,6 +187,7 @@ void ViderFichesDeParties(TDATA& d) {
 
 bool SupprimerFicheDePartie(TDATA& d, int32_t id) {
   ChargerFichesDeParties(d);
+  if (!d.FichesDePartiesChargees) return false;
   Table& t = d.CDSfichesDeParties;
   const int ligne = t.FindRow("IDFICHEDEPARTIE", Value(id));
   if (ligne < 0) return false;

@@ -146,6 +146,7 @@ void LiaisonBluetooth::wclBluetoothManagerAfterOpen() {
     return;
   }
   ecoute_ = true;
+  radioEcoute_ = *radio;
   Ecrire(cp("le bluetooth a été ouvert"));
 }
 

@@ -146,6 +146,7 @@ class LiaisonBluetooth : public EcouteurTransport {
   std::vector<LigneClient> clients_;
   std::deque<std::string> journal_;
   bool ecoute_ = false;
+  int radioEcoute_ = 0;
 
   GenreExport genre_ = GenreExport::Aucun;
   std::string etiquette_ = "0";

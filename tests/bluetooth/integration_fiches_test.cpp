@@ -10,6 +10,7 @@
 #include "core/onglets.h"
 #include "entry/recomptage.h"
 #include "platform/cp1252.h"
+#include "support/requetes_fixture.h"
 
 using namespace talvo::bt;
 using talvo::cp;
@@ -162,4 +163,20 @@ TEST(IntegrationFiches, EnregistrementRefuseDuClasseur) {
   EXPECT_EQ(b.Attente(), 1);
   EXPECT_EQ(BancBluetooth::Cellule(b.Fichier(), 0, "PARTIEENREGISTREE"), "0");
   EXPECT_TRUE(b.Averti("les fiches de parties intégrées restent en attente"));
+}
+
+// A front signed by the captains is released first; refused, the sheet stays pending.
+TEST(IntegrationFiches, RectoSigneDebloqueOuLaisseEnAttente) {
+  for (const bool accepte : {false, true}) {
+    Banc b;
+    b.Feuille(1, 4014, 4321);
+    talvo::test::AjouterSignature(b.c.d, 1, SIGNATURE_CAPITAINE_A_RECTO);
+    b.Recu("|4321|1|5|5|5|||||1|");
+    b.c.messages.Repondre(accepte ? talvo::MsgButton::Yes : talvo::MsgButton::No);
+    EXPECT_EQ(IntegrerFichesDeParties(b.c.d, b.onglets).ecrites, accepte ? 1 : 0);
+    EXPECT_TRUE(b.c.messages.Contient(cp("Confirmez-vous vouloir débloquer le recto?")));
+    EXPECT_EQ(b.Attente(), accepte ? 0 : 1);
+    EXPECT_EQ(b.Score(1, 1).PARTIEJOUEE, accepte ? PARTIE_JOUEE : -1);
+    EXPECT_EQ(SignatureExiste(b.c.d, 1, SIGNATURE_CAPITAINE_A_RECTO), !accepte);
+  }
 }

@@ -134,6 +134,10 @@ TEST(FenetreBluetooth, Demarrage) {
       EXPECT_TRUE(b.t.ecoutes[0].authentification && b.t.ecoutes[0].chiffrement);
       EXPECT_EQ(b.Appareils()->topLevelItemCount(), 2);
       EXPECT_TRUE(Attendre([&] { return b.Journal(cp("Écoute du serveur Pile de test on channel: 3")); }));
+      // the end of the run closes the manager and its server
+      b.l->FormDestroy();
+      EXPECT_FALSE(b.t.Ouvert());
+      EXPECT_FALSE(b.l->ServeurEnEcoute());
     } else if (k.radios != 1) {
       EXPECT_EQ(b.Textes(MsgKind::Warning),
                 std::vector<std::string>{cp("Aucun gestionnaire bluetooth détecté sur votre appareil")})

@@ -42,7 +42,8 @@ CommandesBluetooth::CommandesBluetooth(TDATA& d, HoteCommandes& h, std::unique_p
       });
   fenetre_ = new TFbluetooth(*liaison_, &h.Fenetre());
   liaison_->FormCreate();
-  h.Fenetre().installEventFilter(this);
+  principale_ = &h.Fenetre();
+  principale_->installEventFilter(this);
 }
 
 CommandesBluetooth::~CommandesBluetooth() {
@@ -58,9 +59,9 @@ void CommandesBluetooth::Enregistrer(RegistreCommandes& c) {
 
 bool CommandesBluetooth::eventFilter(QObject* o, QEvent* e) {
   // once the main window has closed (it may refuse to), the link is closed
-  if (o == &h_.Fenetre() && e->type() == QEvent::Close)
+  if (o == principale_ && e->type() == QEvent::Close)
     QTimer::singleShot(0, this, [this] {
-      if (!h_.Fenetre().isVisible()) liaison_->FermerGestionnaire();
+      if (principale_ != nullptr && !principale_->isVisible()) liaison_->FermerGestionnaire();
     });
   return QObject::eventFilter(o, e);
 }

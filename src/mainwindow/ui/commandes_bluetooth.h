@@ -3,6 +3,7 @@
 // once) and the viewer of the returned game sheets, whose "Enregistrer les fiches" writes them into
 // the open binder. Closing the main window closes the link.
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 #include "mainwindow/ui/hote_commandes.h"
@@ -49,4 +50,5 @@ class CommandesBluetooth : public QObject {
   std::unique_ptr<talvo::bt::Transport> transport_;
   std::unique_ptr<talvo::bt::LiaisonBluetooth> liaison_;
   TFbluetooth* fenetre_ = nullptr;
+  QPointer<QWidget> principale_;
 };
