@@ -8,6 +8,7 @@
 #include "core/catalogue.h"
 #include "core/classeur.h"
 #include "core/onglets.h"
+#include "core/signatures_feuille.h"
 #include "entry/recomptage.h"
 #include "platform/cp1252.h"
 #include "support/requetes_fixture.h"
