@@ -183,6 +183,7 @@ int TransportSysteme::Ecouter(int radio, const ServiceRfcomm& s) {
   if (!LireObjets(o) || radio < 0 || radio >= static_cast<int>(o.radios.size())) return kMaterielAbsent;
   const QBluetoothAddress local(o.radios[static_cast<size_t>(radio)].second.value("Address").toString());
   serveur_ = new QBluetoothServer(QBluetoothServiceInfo::RfcommProtocol, this);
+  radioServeur_ = radio;
   QBluetooth::SecurityFlags securite;
   if (s.authentification) securite |= QBluetooth::Security::Authentication;
   if (s.chiffrement) securite |= QBluetooth::Security::Encryption;
@@ -212,7 +213,7 @@ int TransportSysteme::Ecouter(int radio, const ServiceRfcomm& s) {
     while (QBluetoothSocket* sock = serveur_->nextPendingConnection()) {
       const int id = prochaine_++;
       connexions_[id] = sock;
-      const ConnexionServeur c{id, AdresseDeQt(sock->peerAddress().toString()), 0};
+      const ConnexionServeur c{id, AdresseDeQt(sock->peerAddress().toString()), radioServeur_};
       connect(sock, &QBluetoothSocket::readyRead, this, [this, sock, c] {
         const QByteArray b = sock->readAll();
         if (ecouteur_ != nullptr)

@@ -55,6 +55,7 @@ class TransportSysteme : public QObject, public Transport {
   bool ouvert_ = false;
   std::unique_ptr<AgentAppairage> agent_;
   QBluetoothServer* serveur_ = nullptr;
+  int radioServeur_ = 0;
   std::map<int, QBluetoothSocket*> connexions_;
   int prochaine_ = 1;
   QBluetoothSocket* client_ = nullptr;
