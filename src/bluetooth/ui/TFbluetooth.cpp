@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -242,6 +243,10 @@ void TFbluetooth::OuvrirMenuExport() { PopupMenuExport->popup(btSelectFile->mapT
 void TFbluetooth::ArmerTic(int ms) { tic_->start(ms); }
 
 void TFbluetooth::showEvent(QShowEvent* e) {
+  if (!place_) {
+    place_ = true;
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  }
   QWidget::showEvent(e);
   l_.FormShow();
 }

@@ -49,4 +49,5 @@ class TFbluetooth : public QWidget, public talvo::bt::VueBluetooth {
   QPushButton* BTNouvrirSession = nullptr;
   QProgressBar* ProgressBar = nullptr;
   QTimer* tic_ = nullptr;
+  bool place_ = false;  // centred on the screen at its first showing
 };
