@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "bt_fixture.h"
+#include "entry/saisie_scores.h"
 #include "platform/cp1252.h"
 
 using namespace talvo::bt;
@@ -125,4 +126,21 @@ TEST(PaquetsRetournes, VidageEtSuppression) {
   EXPECT_EQ(b.Fichier().RowCount(), 1);
   ViderFichesDeParties(d);
   EXPECT_EQ(b.Fichier().RowCount(), 0);
+}
+
+// Erasing a score before the Bluetooth side has read the file still makes its returned sheet
+// pending again, in the file.
+TEST(PaquetsRetournes, RemiseEnAttenteAvantLecture) {
+  BancBluetooth avant;
+  EnregistrerFicheRecue(avant.c.d, "|4321|2|5|5|5|||||1|");
+  avant.c.d.CDSfichesDeParties.Set(0, "PARTIEENREGISTREE", talvo::Value(int32_t{1}));
+  ASSERT_TRUE(EnregistrerFichesDeParties(avant.c.d));
+  BancBluetooth b;
+  std::filesystem::create_directories(CheminFichesDeParties(b.c.d).parent_path());
+  std::filesystem::copy_file(CheminFichesDeParties(avant.c.d), CheminFichesDeParties(b.c.d));
+  b.c.d.FeuilleCourante.IDrencontre = 4321;
+  RemettreFicheEnAttente(b.c.d, 2);
+  const talvo::Table t = b.Fichier();
+  ASSERT_EQ(t.RowCount(), 1);
+  EXPECT_EQ(BancBluetooth::Cellule(t, 0, "PARTIEENREGISTREE"), "0");
 }
