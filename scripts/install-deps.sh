@@ -17,6 +17,8 @@ PACKAGES=(
   openssh-server openssh-client openssl python3 python3-pyftpdlib python3-aiosmtpd curl
   # workbooks made at test time
   python3-openpyxl python3-xlwt
+  # the Bluetooth daemon's mock on a private bus
+  dbus python3-dbusmock
 )
 
 missing=()

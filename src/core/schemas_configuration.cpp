@@ -222,6 +222,7 @@ void CreerTablesConfiguration(TDATA& d) {
     if (it == schemas.end()) throw std::logic_error("configuration table without a layout");
     talvo::CreerTable(d.*membre, *it);
   }
+  d.FichesDePartiesChargees = false;  // a new, empty table: its file is read again before use
 }
 
 void ViderTablesConfiguration(TDATA& d) {

@@ -28,6 +28,7 @@ struct TablesConfiguration {
   talvo::Table CDScompo{"CDScompo"};
   talvo::Table CDSarbitresJA{"CDSarbitresJA"};
   talvo::Table CDSfichesDeParties{"CDSfichesDeParties"};
+  bool FichesDePartiesChargees = false;  // read from its file in this run
   talvo::Table CDSrencontrePoule{"CDSrencontrePoule"};
   talvo::Table CDScfgEcranSecondaire{"CDScfgEcranSecondaire"};
   talvo::Table CDScfgEcranSecondaireBis{"CDScfgEcranSecondaireBis"};

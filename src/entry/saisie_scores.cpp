@@ -81,12 +81,21 @@ void RemettreFicheEnAttente(TDATA& d, int n) {
   talvo::Table& t = d.CDSfichesDeParties;
   if (t.FieldIndex("RENCONTRE") < 0 || t.FieldIndex("PARTIE") < 0 || t.FieldIndex("PARTIEENREGISTREE") < 0)
     return;
+  const auto fichier = d.Racine / "TALVObluetooth" / "fichesDeParties.Kfdp";
+  if (!d.FichesDePartiesChargees) {
+    // the rows of earlier runs, when the Bluetooth side has not read them yet in this run
+    talvo::Table lue = t;
+    if (lue.LoadFromFile(fichier) && lue.FieldCount() == t.FieldCount()) {
+      t = std::move(lue);
+      d.FichesDePartiesChargees = true;
+    }
+  }
   for (int ligne = 0; ligne < t.RowCount(); ++ligne) {
     if (talvo::EntierDe(t.Get(ligne, "RENCONTRE")) != d.FeuilleCourante.IDrencontre ||
         talvo::EntierDe(t.Get(ligne, "PARTIE")) != n)
       continue;
     t.Set(ligne, "PARTIEENREGISTREE", talvo::Value(int32_t{0}));
-    talvo::EnregistrerFichier(d, d.Racine / "TALVObluetooth" / "fichesDeParties.Kfdp", t.SaveToImage());
+    talvo::EnregistrerFichier(d, fichier, t.SaveToImage());
     return;
   }
 }

@@ -25,6 +25,7 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_affichage.h"
 #include "mainwindow/ui/commandes_blocs.h"
+#include "mainwindow/ui/commandes_bluetooth.h"
 #include "mainwindow/ui/commandes_classeur.h"
 #include "mainwindow/ui/commandes_configuration.h"
 #include "mainwindow/ui/commandes_corrections.h"
@@ -282,6 +283,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesServeur>();
   Ajouter<CommandesExcel>();
   affichages_ = Ajouter<CommandesEcrans>();
+  Ajouter<CommandesBluetooth>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }
