@@ -3,7 +3,15 @@
 #include <pugixml.hpp>
 
 #include "core/texte.h"
+#include "platform/clock.h"
 #include "platform/cp1252.h"
+#include "server/client_zuno.h"
+
+std::string ServeurLicencesZuno::ReponseLicence(const std::string& licence) {
+  if (licence.empty() || !EstNumerique(licence) || !client_.Refus().empty() || !reseau_.ConnexionInternet())
+    return {};
+  return client_.RequeteAPI("M", "xml_licence_c", talvo::Parametre("licence", licence));
+}
 
 std::vector<ReponseLicencie> LireReponseLicences(const std::string& reponse) {
   std::vector<ReponseLicencie> r;

@@ -6,6 +6,11 @@
 
 #include "core/types.h"
 
+namespace talvo {
+class ClientZuno;
+class EtatReseau;
+}  // namespace talvo
+
 class ServeurLicences {
  public:
   virtual ~ServeurLicences() = default;
@@ -17,6 +22,19 @@ class ServeurLicences {
 class ServeurLicencesAbsent : public ServeurLicences {
  public:
   std::string ReponseLicence(const std::string&) override { return {}; }
+};
+
+// The central server's answers through its client: nothing is asked without a connection, without
+// the server's settings, or for a licence that is not digits only.
+class ServeurLicencesZuno : public ServeurLicences {
+ public:
+  ServeurLicencesZuno(talvo::ClientZuno& client, const talvo::EtatReseau& reseau)
+      : client_(client), reseau_(reseau) {}
+  std::string ReponseLicence(const std::string& licence) override;
+
+ private:
+  talvo::ClientZuno& client_;
+  const talvo::EtatReseau& reseau_;
 };
 
 // The licence records of an answer (children of the document element), in order; none for an

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bases/bases_clubs.h"
+#include "bases/serveur_licences.h"
 #include "support/client_central.h"
 
 using talvo::test::ClientCentral;
@@ -77,4 +78,21 @@ TEST_F(ClientCentral, ClubDuServeurSeulementQuandIlEstUnique) {
     EXPECT_EQ(club.nom, "") << numero;
   }
   EXPECT_EQ(serveur.Requetes().size(), 3u);  // the 7-character number asks nothing
+}
+
+// The contact book's refresh asks the central server through its client: a digits-only licence,
+// online only.
+TEST_F(ClientCentral, ReponsesDesLicencesParLeClient) {
+  serveur.Repondre("/mobile/pxml/xml_licence_c.php#licence=7512345", kLicencie);
+  EnLigne reseau;
+  ServeurLicencesZuno licences(*client, reseau);
+  const std::vector<ReponseLicencie> l = LireReponseLicences(licences.ReponseLicence("7512345"));
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].joueur.IDLICENCIE, 4321);
+  EXPECT_EQ(l[0].numclub, "08750012");
+  const size_t avant = serveur.Requetes().size();
+  EXPECT_EQ(licences.ReponseLicence("75&x=1"), "");
+  reseau.oui = false;
+  EXPECT_EQ(licences.ReponseLicence("7512345"), "");
+  EXPECT_EQ(serveur.Requetes().size(), avant);
 }

@@ -8,11 +8,11 @@
 #include "entry/controles_commandes.h"
 #include "mainwindow/import_poule_excel.h"
 #include "platform/cp1252.h"
+#include "server/services_serveur.h"
 
 using talvo::cp;
 
-CommandesExcel::CommandesExcel(TDATA& d, HoteCommandes& h)
-    : QObject(&h.Fenetre()), d_(d), h_(h), serveur_(std::make_unique<ServeurLicencesAbsent>()) {}
+CommandesExcel::CommandesExcel(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
 CommandesExcel::~CommandesExcel() = default;
 
@@ -22,8 +22,17 @@ void CommandesExcel::Enregistrer(RegistreCommandes& c) {
                    {"IDFexcel2talvoClick", &CommandesExcel::IDFexcel2talvoClick}});
 }
 
+ServeurLicences& CommandesExcel::Licences() {
+  // made at each use: the server's client is made anew when its settings change
+  if (talvo::ServicesServeur* s = h_.Serveur())
+    serveur_ = std::make_unique<ServeurLicencesZuno>(s->Client(), s->Reseau());
+  else
+    serveur_ = std::make_unique<ServeurLicencesAbsent>();
+  return *serveur_;
+}
+
 void CommandesExcel::Contacts1Click() {
-  TFcontacts f(d_, *serveur_, &h_.Fenetre());
+  TFcontacts f(d_, Licences(), &h_.Fenetre());
   f.Tag = 0;
   h_.SansTimer([&] { f.exec(); });
 }

@@ -22,6 +22,8 @@ class CommandesExcel : public QObject {
   void IDFexcel2talvoClick();
 
  private:
+  ServeurLicences& Licences();
+
   TDATA& d_;
   HoteCommandes& h_;
   std::unique_ptr<ServeurLicences> serveur_;
