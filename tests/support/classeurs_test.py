@@ -120,12 +120,12 @@ def tronque(chemin):
     open(chemin, "wb").write(octets[: len(octets) // 2])
 
 
-def feuilles(chemin, *specs):
+def feuilles(chemin, *demandes):
     import openpyxl
     wb = openpyxl.Workbook()
     wb.remove(wb.active)
-    for spec in specs:
-        nom, _, contenu = spec.partition("=")
+    for demande in demandes:
+        nom, _, contenu = demande.partition("=")
         ws = wb.create_sheet(nom)
         for r, ligne in enumerate(contenu.split(";") if contenu else [], start=1):
             for c, v in enumerate(ligne.split("|"), start=1):
