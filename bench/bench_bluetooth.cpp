@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "application_widgets.h"
 #include "bluetooth/fiches_retournees.h"
 #include "bluetooth/ui/TFtableFichesDeParties.h"
 #include "core/tables_configuration.h"
@@ -47,16 +48,8 @@ void BM_PaquetStocke500Lignes(benchmark::State& state) {
 BENCHMARK(BM_PaquetStocke500Lignes)->Unit(benchmark::kMillisecond);
 
 void BM_Visionneuse500Lignes(benchmark::State& state) {
-  if (QCoreApplication::instance() && !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    state.SkipWithError("a non-widget application object exists already");
-    return;
-  }
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char nom[] = "talvo_bench";
-  static char* argv[] = {nom, nullptr};
   std::unique_ptr<QApplication> app;
-  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+  if (!ApplicationWidgets(state, app)) return;
   const fs::path racine = Racine("talvo-bench-visionneuse-");
   {
     talvo::RecordingMessageService m;

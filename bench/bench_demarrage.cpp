@@ -9,6 +9,7 @@
 #include <random>
 
 #include "../examples/classeur_exemple.h"
+#include "application_widgets.h"
 #include "core/classeur.h"
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
@@ -27,17 +28,8 @@ fs::path RacineTemporaire() {
 }
 
 void BM_DemarrageClasseur50Feuilles(benchmark::State& state) {
-  // widgets need a QApplication; one made by another benchmark (QGuiApplication) cannot serve
-  if (QCoreApplication::instance() && !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    state.SkipWithError("a non-widget application object exists already");
-    return;
-  }
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char nom[] = "talvo_bench";
-  static char* argv[] = {nom, nullptr};
   std::unique_ptr<QApplication> app;
-  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+  if (!ApplicationWidgets(state, app)) return;
 
   const fs::path racine = RacineTemporaire();
   const fs::path chemin = racine / "TALVOclasseur" / "bench.zvq";

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "application_widgets.h"
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
 #include "core/feuille_courante.h"
@@ -111,25 +112,9 @@ struct Ecrans50 {
   }
 };
 
-// Widgets need a QApplication; nothing when another kind of application object exists.
-std::unique_ptr<QApplication> Application(benchmark::State& state, bool& refus) {
-  refus = QCoreApplication::instance() && !qobject_cast<QApplication*>(QCoreApplication::instance());
-  if (refus) {
-    state.SkipWithError("a non-widget application object exists already");
-    return nullptr;
-  }
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char nom[] = "talvo_bench";
-  static char* argv[] = {nom, nullptr};
-  if (QCoreApplication::instance()) return nullptr;
-  return std::make_unique<QApplication>(argc, argv);
-}
-
 void BM_ChargementCinqEcrans(benchmark::State& state) {
-  bool refus = false;
-  const auto app = Application(state, refus);
-  if (refus) return;
+  std::unique_ptr<QApplication> app;
+  if (!ApplicationWidgets(state, app)) return;
   Ecrans50 b;
   for (auto _ : state)
     for (auto& f : b.fenetres) f->ChargerConfigurationEcran();
@@ -137,9 +122,8 @@ void BM_ChargementCinqEcrans(benchmark::State& state) {
 BENCHMARK(BM_ChargementCinqEcrans)->Unit(benchmark::kMillisecond);
 
 void BM_RafraichissementApresUneSaisie(benchmark::State& state) {
-  bool refus = false;
-  const auto app = Application(state, refus);
-  if (refus) return;
+  std::unique_ptr<QApplication> app;
+  if (!ApplicationWidgets(state, app)) return;
   Ecrans50 b;
   for (auto& f : b.fenetres) f->ChargerConfigurationEcran();
   ChargerFeuille(b.d, 1);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "../examples/classeur_exemple.h"
+#include "application_widgets.h"
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
@@ -29,16 +30,10 @@ struct ClasseurVerification {
 
 // Widgets need a QApplication; a non-widget one made by another benchmark cannot serve.
 bool Application(benchmark::State& state) {
-  if (QCoreApplication::instance() && !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    state.SkipWithError("a non-widget application object exists already");
-    return false;
-  }
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char nom[] = "talvo_bench";
-  static char* argv[] = {nom, nullptr};
+  std::unique_ptr<QApplication> app;
+  if (!ApplicationWidgets(state, app)) return false;
   // kept to the end of the run: destroying it after the benchmarks' statics is not safe
-  if (!QCoreApplication::instance()) new QApplication(argc, argv);
+  app.release();
   return true;
 }
 
