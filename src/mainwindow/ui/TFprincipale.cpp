@@ -48,6 +48,7 @@
 #include "platform/ui/ecrans_qt.h"
 #include "platform/ui/qt_messages.h"
 #include "server/services_serveur.h"
+#include "server/ui/TFchoixEpreuveDivision.h"
 #include "server/ui/fenetres_serveur.h"
 
 TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* ecrans, QString argument,
@@ -300,6 +301,12 @@ talvo::ServicesServeur* TFprincipale::Serveur() {
     serveur_->Configurer();
   }
   return serveur_.get();
+}
+
+TFchoixEpreuveDivision* TFprincipale::ChoixEpreuveDivision() {
+  if (!choixEpreuveDivision_ && Serveur())
+    choixEpreuveDivision_ = new TFchoixEpreuveDivision(d_, Serveur()->Client(), this);
+  return choixEpreuveDivision_;
 }
 
 void TFprincipale::AjouterBande(QWidget* bande) {

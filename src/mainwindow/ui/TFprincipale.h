@@ -56,6 +56,7 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   // The server exchange, made at its first use; tests may give the network state and the secret
   // store first (the system's network, the desktop's store or TALVOconfig/secrets.kcfg otherwise).
   talvo::ServicesServeur* Serveur() override;
+  TFchoixEpreuveDivision* ChoixEpreuveDivision() override;
   void DefinirReseau(const talvo::EtatReseau& source) { sourceReseau_ = &source; }
   void DefinirCoffre(talvo::CoffreSecrets& coffre) { coffreDonne_ = &coffre; }
   // Lines written into the start-up log (UTF-8).
@@ -136,6 +137,7 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   talvo::CoffreSecrets* coffreDonne_ = nullptr;
   std::unique_ptr<talvo::CoffreSecrets> coffre_;
   std::unique_ptr<talvo::ServicesServeur> serveur_;
+  TFchoixEpreuveDivision* choixEpreuveDivision_ = nullptr;  // a child of the window
   std::string version_;
   const talvo::Ecrans* ecrans_;
   std::unique_ptr<talvo::Ecrans> ecransSysteme_;

@@ -13,6 +13,7 @@ class Apercu;
 class QAction;
 class BandeOnglets;
 class QTimer;
+class TFchoixEpreuveDivision;
 class TDATA;
 
 namespace talvo {
@@ -104,6 +105,8 @@ class HoteCommandes {
 
   // the server exchange of the run (settings read again by Configurer()); nullptr: none
   virtual talvo::ServicesServeur* Serveur() { return nullptr; }
+  // The competition and division picker, made once over the server client; nullptr: no server.
+  virtual TFchoixEpreuveDivision* ChoixEpreuveDivision() { return nullptr; }
   // A menu item by name; nullptr when there is none.
   virtual QAction* ActionMenu(const std::string& /*nom*/) const { return nullptr; }
   // A strip placed under the toolbar (reminders of chronometers, slideshows).
