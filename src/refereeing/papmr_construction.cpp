@@ -229,15 +229,25 @@ bool ConstructionPAPMR::Occupe(const std::vector<int>& joueurs, int tour, bool a
   return false;
 }
 
-bool ConstructionPAPMR::JoueurDansTour(int numero, int tour) const {
-  for (const LigneConstruction& l : lignes_) {
-    if (l.tour != tour) continue;
-    for (const std::string* t : {&l.joueurA, &l.joueurX}) {
-      const auto j = JoueursDuTexte(*t);
-      if (std::find(j.begin(), j.end(), numero) != j.end()) return true;
+const std::vector<std::bitset<73>>& ConstructionPAPMR::Occupes() const {
+  if (!occupesAJour_) {
+    int tours = tours_;
+    for (const LigneConstruction& l : lignes_) tours = std::max(tours, l.tour);
+    occupes_.assign(static_cast<size_t>(tours + 1), {});
+    for (const LigneConstruction& l : lignes_) {
+      if (l.tour < 1) continue;
+      for (const std::string* t : {&l.joueurA, &l.joueurX})
+        for (int j : JoueursDuTexte(*t)) occupes_[l.tour].set(static_cast<size_t>(j));
     }
+    occupesAJour_ = true;
   }
-  return false;
+  return occupes_;
+}
+
+bool ConstructionPAPMR::JoueurDansTour(int numero, int tour) const {
+  const auto& o = Occupes();
+  return tour >= 1 && tour < static_cast<int>(o.size()) && numero >= 1 && numero < 73 &&
+         o[tour].test(static_cast<size_t>(numero));
 }
 
 bool ConstructionPAPMR::JoueurOccupeDansTour(int numero, int tour) const {
@@ -273,6 +283,7 @@ void ConstructionPAPMR::ConstruirePlateau() {
   }
   prochainId_ = 1;
   for (const LigneConstruction& l : lignes_) prochainId_ = std::max(prochainId_, l.id + 1);
+  Changees();
 }
 
 LigneConstruction* ConstructionPAPMR::LigneDe(int s) {
@@ -296,6 +307,12 @@ void ConstructionPAPMR::Inserer(int partie, int s) {
   std::tie(l.joueurA, l.joueurX) = CotesDeLaPartie(carte.texte, partie);
   l.arbitre = e.arbitre;
   l.arbitreTag = e.arbitreTag;
+  if (occupesAJour_ && l.tour >= 1 && l.tour < static_cast<int>(occupes_.size())) {
+    for (const std::string* t : {&l.joueurA, &l.joueurX})
+      for (int j : JoueursDuTexte(*t)) occupes_[l.tour].set(static_cast<size_t>(j));
+  } else {
+    Changees();
+  }
   lignes_.push_back(std::move(l));
 }
 
@@ -328,6 +345,7 @@ void ConstructionPAPMR::RetirerPartie(int s) {
   e.partie = 0;
   e.texte.clear();
   std::erase_if(lignes_, [s](const LigneConstruction& l) { return l.table == s; });
+  Changees();
 }
 
 int ConstructionPAPMR::CompterPartiesNonPlacees() const {
@@ -524,6 +542,7 @@ bool ConstructionPAPMR::LireTables(TDATA& d) {
     vus.push_back(l.table);
     return false;
   });
+  Changees();
   return true;
 }
 

@@ -5,6 +5,7 @@
 // Inside, players are numbers of the pool ((team - 1) * p + rank); codes such as "A1" and texts
 // such as "A1A2 C1C3" are only what the work table stores and the board shows.
 #include <array>
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <string>
@@ -149,6 +150,10 @@ class ConstructionPAPMR {
   void Inserer(int partie, int s);
   LigneConstruction* LigneDe(int s);
 
+  // Players busy as players, per tour, from the work rows (rebuilt after a row changes).
+  const std::vector<std::bitset<73>>& Occupes() const;
+  void Changees() { occupesAJour_ = false; }
+
   ParametresPlan param_;
   FormatPlan format_;
   std::vector<std::pair<int, int>> rencontres_;
@@ -157,6 +162,8 @@ class ConstructionPAPMR {
   std::vector<Emplacement> emplacements_;
   std::vector<LigneConstruction> lignes_;
   int prochainId_ = 1;
+  mutable std::vector<std::bitset<73>> occupes_;
+  mutable bool occupesAJour_ = false;
 };
 
 }  // namespace talvo
