@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/format_conteneur.h"
 #include "core/fichiers_annexes.h"
+#include "core/format_conteneur.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
 
@@ -28,6 +28,8 @@ std::vector<Table*> Tables(TDATA& d, Conteneur c) {
       return {&d.CDSpapmrBis, &d.CDSpapmrOrdreBis, &d.CDSpapmrElemBis};
     case Conteneur::FichierPAPMR:
       return {&d.CDSpapmr, &d.CDSpapmrOrdre, &d.CDSpapmrElem, &d.CDSpapmrEquipes};
+    case Conteneur::ConstructionPAPMR:
+      return {&d.CDSparametragePAPMR, &d.CDSconstructionPAPMR};
     case Conteneur::Tableau:
       break;
   }
@@ -38,7 +40,7 @@ std::vector<Table*> Tables(TDATA& d, Conteneur c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  const auto c = static_cast<Conteneur>(data[0] % 6);
+  const auto c = static_cast<Conteneur>(data[0] % 7);
   const std::string_view octets(reinterpret_cast<const char*>(data + 1), size - 1);
 
   talvo::RecordingMessageService messages;

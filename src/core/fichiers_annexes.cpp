@@ -147,6 +147,8 @@ Status LireOctetsConteneur(TDATA& d, Conteneur c, std::string_view octets) {
       Positionner(d.CDSpapmrEquipes, "idxPapMRequipes");
       return s;
     }
+    case Conteneur::ConstructionPAPMR:
+      return LireConteneur(octets, {&d.CDSparametragePAPMR, &d.CDSconstructionPAPMR});
     case Conteneur::Tableau: {
       Status s = LireConteneur(octets, {&d.CDStableauParam, &d.CDStableauEquipes, &d.CDStableauParties});
       if (!s) return s;
@@ -263,6 +265,15 @@ bool EnregistrerFichierPAPMR(TDATA& d, const fs::path& chemin) {
       d, chemin,
       EnteteId(d.IdPAPMRCourant) +
           talvo::EcrireConteneur({&d.CDSpapmr, &d.CDSpapmrOrdre, &d.CDSpapmrElem, &d.CDSpapmrEquipes}));
+}
+
+bool EnregistrerFichierConstructionPAPMR(TDATA& d, const fs::path& chemin) {
+  return talvo::EnregistrerFichier(d, chemin,
+                                   talvo::EcrireConteneur({&d.CDSparametragePAPMR, &d.CDSconstructionPAPMR}));
+}
+
+bool ChargerFichierConstructionPAPMR(TDATA& d, const fs::path& chemin) {
+  return Charger(d, talvo::Conteneur::ConstructionPAPMR, chemin);
 }
 
 bool ChargerFichierPAPMR(TDATA& d, const fs::path& chemin, fs::path& nom) {

@@ -16,7 +16,15 @@ class TDATA;
 
 namespace talvo {
 
-enum class Conteneur { BaseNonLicencies, ConfigEcrans, BasePAPMR, BasePAPMRBis, FichierPAPMR, Tableau };
+enum class Conteneur {
+  BaseNonLicencies,
+  ConfigEcrans,
+  BasePAPMR,
+  BasePAPMRBis,
+  FichierPAPMR,
+  Tableau,
+  ConstructionPAPMR
+};
 
 // Reads the bytes of a file of that kind into its tables, with the indexes and filters a load
 // sets. On failure no table has changed (display settings whose first table has the wrong
@@ -50,6 +58,10 @@ void OuvrirReglesCompo(TDATA& d);
 // tournament tables .ktab
 bool EnregistrerFichierTableau(TDATA& d, const std::filesystem::path& chemin);
 bool ChargerFichierTableau(TDATA& d, const std::filesystem::path& chemin);
+
+// construction file of a multi-match plan (.tmp): the parameter row and the work rows
+bool EnregistrerFichierConstructionPAPMR(TDATA& d, const std::filesystem::path& chemin);
+bool ChargerFichierConstructionPAPMR(TDATA& d, const std::filesystem::path& chemin);
 
 // provisional-id counters: 0 after a year without use (by the data store's clock)
 int LireCompteurPAPMR(TDATA& d);

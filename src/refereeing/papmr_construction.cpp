@@ -122,6 +122,30 @@ std::string LibelleEquipePlan(int k, int p) {
   return t;
 }
 
+std::optional<std::string> ResultatDoublesPAPMR(std::vector<int> rangsA, std::vector<int> rangsX) {
+  if (rangsA.size() != 2 || rangsX.size() != 2) return std::nullopt;
+  std::sort(rangsA.begin(), rangsA.end());
+  std::sort(rangsX.begin(), rangsX.end());
+  std::string t;
+  for (const auto* cote : {&rangsA, &rangsX})
+    for (int r : *cote) {
+      if (r < 1 || r > 9) return std::nullopt;
+      t += std::to_string(r) + " ";
+    }
+  return t;
+}
+
+std::optional<std::array<int, 4>> RangsDoublesPAPMR(const std::string& resultat) {
+  if (resultat.size() < 8) return std::nullopt;
+  std::array<int, 4> r{};
+  for (size_t k = 0; k < 4; ++k) {
+    const char c = resultat[2 * k];
+    if (c < '1' || c > '9') return std::nullopt;
+    r[k] = c - '0';
+  }
+  return r;
+}
+
 void ConstructionPAPMR::Fixer(const ParametresPlan& p) {
   param_ = p;
   format_ = FormatDuCode(p.code);

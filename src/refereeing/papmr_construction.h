@@ -58,6 +58,12 @@ std::optional<ParametresPlan> ValiderParametres(const SaisieParametresPlan& s, s
 // "Equipe 1 : A1 - A2 - A3".
 std::string LibelleEquipePlan(int k, int p);
 
+// The doubles' players as the doubles dialog returns them: the two ticked ranks of side A then of
+// side X, ascending, each followed by a blank ("1 3 2 4 "); nothing unless each side has two.
+std::optional<std::string> ResultatDoublesPAPMR(std::vector<int> rangsA, std::vector<int> rangsX);
+// The four ranks read back from that text (positions 1, 3, 5, 7); nothing for any other text.
+std::optional<std::array<int, 4>> RangsDoublesPAPMR(const std::string& resultat);
+
 // One row of the work table: a slot that holds a game.
 struct LigneConstruction {
   int id = 0;  // placing order

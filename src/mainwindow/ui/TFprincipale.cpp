@@ -36,6 +36,7 @@
 #include "mainwindow/ui/commandes_feuille.h"
 #include "mainwindow/ui/commandes_impression.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
+#include "mainwindow/ui/commandes_plans.h"
 #include "mainwindow/ui/commandes_reglages.h"
 #include "mainwindow/ui/commandes_saisie.h"
 #include "mainwindow/ui/commandes_series.h"
@@ -285,6 +286,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesExcel>();
   affichages_ = Ajouter<CommandesEcrans>();
   Ajouter<CommandesBluetooth>();
+  Ajouter<CommandesPlans>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }

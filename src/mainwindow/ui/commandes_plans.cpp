@@ -1,0 +1,42 @@
+#include "mainwindow/ui/commandes_plans.h"
+
+#include <QLabel>
+
+#include "core/tdata.h"
+#include "entry/ui/TFchoixTypeFeuille.h"
+#include "refereeing/ui/TFconstructionPAPMR.h"
+
+CommandesPlans::CommandesPlans(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
+
+void CommandesPlans::Enregistrer(RegistreCommandes& c) {
+  c.Ajouter("constructionPAPMRadminClick", [this] { constructionPAPMRadminClick(); });
+}
+
+TFconstructionPAPMR& CommandesPlans::Construction() {
+  if (!construction_) {
+    construction_ = new TFconstructionPAPMR(d_, &h_.Fenetre());
+    construction_->choisirTypeFeuille = [this] {
+      // the picker the main window made at start
+      auto* choix = h_.Fenetre().findChild<TFchoixTypeFeuille*>("TFchoixTypeFeuille");
+      if (!choix) return 0;
+      choix->PNrencontre->setText(QStringLiteral("Construction d'un PAPMR"));
+      choix->Tag = 0;
+      return choix->exec();
+    };
+    // The plan documents and the plan bases of the server come with the day's plan windows.
+    construction_->editer = [this](int) { PasEncoreDisponible(d_.Messages); };
+    construction_->choisirPlanBase = [this] {
+      PasEncoreDisponible(d_.Messages);
+      return 0;
+    };
+  }
+  return *construction_;
+}
+
+void CommandesPlans::constructionPAPMRadminClick() {
+  h_.SansTimer([this] {
+    TFconstructionPAPMR& f = Construction();
+    f.setWindowState(f.windowState() | Qt::WindowMaximized);
+    f.exec();
+  });
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The multi-match plan menu: the construction window of a plan (made once, over the sheet-type
+// picker of the main window).
+#include <QObject>
+
+#include "mainwindow/ui/hote_commandes.h"
+
+class TFconstructionPAPMR;
+
+class CommandesPlans : public QObject {
+  Q_OBJECT
+
+ public:
+  CommandesPlans(TDATA& d, HoteCommandes& h);
+  void Enregistrer(RegistreCommandes& commandes);
+
+  void constructionPAPMRadminClick();
+  TFconstructionPAPMR& Construction();
+
+ private:
+  TDATA& d_;
+  HoteCommandes& h_;
+  TFconstructionPAPMR* construction_ = nullptr;
+};
