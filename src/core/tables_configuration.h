@@ -53,6 +53,7 @@ struct TablesConfiguration {
   // side files
   std::filesystem::path CheminMultiEcrans;    // display settings file (set by the main window)
   int32_t IdPAPMRCourant = 0;                 // plan id at the head of the plan file last read
+  int32_t CodeFeuillePAPMR = 0;               // sheet code of that plan
   std::filesystem::path FichierPAPMRCourant;  // plan file last opened, empty when none
 };
 

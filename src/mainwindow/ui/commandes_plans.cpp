@@ -4,7 +4,10 @@
 
 #include "core/tdata.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
+#include "refereeing/papmr_bases.h"
+#include "refereeing/ui/TFchoixPAPMR.h"
 #include "refereeing/ui/TFconstructionPAPMR.h"
+#include "server/services_serveur.h"
 
 CommandesPlans::CommandesPlans(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
@@ -23,11 +26,16 @@ TFconstructionPAPMR& CommandesPlans::Construction() {
       choix->Tag = 0;
       return choix->exec();
     };
-    // The plan documents and the plan bases of the server come with the day's plan windows.
+    // The plan documents come with the day's plan windows.
     construction_->editer = [this](int) { PasEncoreDisponible(d_.Messages); };
     construction_->choisirPlanBase = [this] {
-      PasEncoreDisponible(d_.Messages);
-      return 0;
+      talvo::ServicesServeur* serveur = h_.Serveur();
+      if (serveur) serveur->Configurer();
+      if (!talvo::ChargerBasesPAPMR(d_, serveur ? &serveur->Sftp() : nullptr)) return 0;
+      TFchoixPAPMR choix(d_, 0, construction_);
+      choix.editer = [this](const auto&) { PasEncoreDisponible(d_.Messages); };
+      choix.exec();
+      return d_.IdPAPMRCourant;
     };
   }
   return *construction_;
