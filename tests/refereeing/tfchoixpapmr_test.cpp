@@ -17,6 +17,7 @@
 #include "refereeing/papmr_bases.h"
 #include "server/sftp.h"
 #include "support/feuille_builder.h"
+#include "support/reglages_sftp.h"
 #include "support/servers.h"
 
 using talvo::cp;
@@ -118,15 +119,7 @@ struct BasesDuServeur : BasePlans {
     if (serveur.MotDePasse().empty())
       GTEST_SKIP() << "password login needs the test account (tests run as root)";
   }
-  talvo::ReglagesServeur Reglages() const {
-    talvo::ReglagesServeur r;
-    r.sftpHote = "127.0.0.1";
-    r.sftpPort = serveur.Port();
-    r.sftpUtilisateur = serveur.Utilisateur();
-    r.sftpMotDePasse = serveur.MotDePasse();
-    r.sftpEmpreinte = serveur.EmpreinteHote();
-    return r;
-  }
+  talvo::ReglagesServeur Reglages() const { return talvo::test::ReglagesSftp(serveur); }
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/tables_configuration.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
+#include "support/reglages_sftp.h"
 #include "support/servers.h"
 
 namespace fs = std::filesystem;
@@ -44,15 +45,7 @@ struct Sftp : ::testing::Test {
       GTEST_SKIP() << "password login needs the test account (tests run as root)";
   }
 
-  talvo::ReglagesServeur Reglages() const {
-    talvo::ReglagesServeur r;
-    r.sftpHote = "127.0.0.1";
-    r.sftpPort = serveur.Port();
-    r.sftpUtilisateur = serveur.Utilisateur();
-    r.sftpMotDePasse = serveur.MotDePasse();
-    r.sftpEmpreinte = serveur.EmpreinteHote();
-    return r;
-  }
+  talvo::ReglagesServeur Reglages() const { return talvo::test::ReglagesSftp(serveur); }
 };
 
 }  // namespace

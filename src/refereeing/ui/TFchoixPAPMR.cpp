@@ -19,6 +19,7 @@
 #include "core/tdata.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
+#include "refereeing/ui/barre_plans.h"
 
 using talvo::cp;
 using talvo::VersEcran;
@@ -87,13 +88,9 @@ TFchoixPAPMR::TFchoixPAPMR(TDATA& d, int tag, QWidget* parent) : QDialog(parent)
   auto* v = new QVBoxLayout(this);
   auto* barre = new QToolBar(this);
   barre->setObjectName(QStringLiteral("myToolBar"));
-  auto bouton = [&](const char* nom, const char* bulle, const char* icone, QStyle::StandardPixmap secours) {
-    auto* b = new QToolButton(barre);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setToolTip(QString::fromUtf8(bulle));
-    b->setIcon(QIcon::fromTheme(QString::fromLatin1(icone), style()->standardIcon(secours)));
-    barre->addWidget(b);
-    return b;
+  auto bouton = [barre](const char* nom, const char* bulle, const char* icone,
+                        QStyle::StandardPixmap secours) {
+    return BoutonPlans(barre, nom, bulle, icone, secours);
   };
   BTNimprimer = bouton("BTNimprimer", "Editer la liste des arbitres", "document-print", QStyle::SP_FileIcon);
   BTNnouveau =

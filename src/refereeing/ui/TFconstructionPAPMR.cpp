@@ -31,6 +31,7 @@
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 #include "refereeing/ui/TFpapmrDouble.h"
+#include "refereeing/ui/barre_plans.h"
 
 using talvo::cp;
 using talvo::Stocke;
@@ -136,13 +137,9 @@ TFconstructionPAPMR::TFconstructionPAPMR(TDATA& d, QWidget* parent) : QDialog(pa
   auto* barre = new QToolBar(this);
   barre->setObjectName(QStringLiteral("myToolBar"));
   barre->setIconSize(QSize(32, 32));
-  auto bouton = [&](const char* nom, const char* bulle, const char* icone, QStyle::StandardPixmap secours) {
-    auto* b = new QToolButton(barre);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setToolTip(QString::fromUtf8(bulle));
-    b->setIcon(QIcon::fromTheme(QString::fromLatin1(icone), style()->standardIcon(secours)));
-    barre->addWidget(b);
-    return b;
+  auto bouton = [barre](const char* nom, const char* bulle, const char* icone,
+                        QStyle::StandardPixmap secours) {
+    return BoutonPlans(barre, nom, bulle, icone, secours);
   };
   BTNcharger = bouton("BTNcharger", "Charger un fichier de construction", "document-open",
                       QStyle::SP_DialogOpenButton);
