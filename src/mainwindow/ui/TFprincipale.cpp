@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "bases/organismes_serveur.h"
 #include "core/classeur.h"
 #include "core/fichiers.h"
 #include "core/fichiers_config.h"
@@ -24,6 +25,7 @@
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_affichage.h"
+#include "mainwindow/ui/commandes_bases.h"
 #include "mainwindow/ui/commandes_blocs.h"
 #include "mainwindow/ui/commandes_bluetooth.h"
 #include "mainwindow/ui/commandes_classeur.h"
@@ -284,6 +286,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesConfiguration>();
   Ajouter<CommandesServeur>();
   Ajouter<CommandesExcel>();
+  Ajouter<CommandesBases>();
   affichages_ = Ajouter<CommandesEcrans>();
   Ajouter<CommandesBluetooth>();
   Ajouter<CommandesPlans>();
@@ -404,6 +407,9 @@ void TFprincipale::timer2Timer() {
   if (!internet_) internet_ = std::make_unique<talvo::ConnexionMemorisee>(*sourceReseau_);
   internet_->Oublier();
   a.web = internet_.get();
+  // the organisms come from the central server once its settings are there
+  if (talvo::ServicesServeur* s = Serveur(); s && s->Client().Refus().empty())
+    a.organismes = SourceOrganismesServeur(d_, s->Client());
   a.pret = [this] { FinDemarrage(); };
   const auto issue = talvo::SequenceDemarrage(d_, reglages_, version_, a, argument_.toStdString());
   etatDessin_.PoliceFeuille = reglages_.PoliceFeuille;
