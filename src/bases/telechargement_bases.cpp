@@ -148,7 +148,7 @@ std::vector<std::filesystem::path> TelechargementBases::ChargerBasesListe(bool q
     ChargerBaseClub(ClubsACharger[static_cast<size_t>(i)], ecrits[static_cast<size_t>(i)]);
     if (ArretDemande) break;
   }
-  if (suivi.progression) suivi.progression(0, total);
+  if (suivi.progression) suivi.progression(0, 0);  // hidden again
   if (suivi.afficherBases)
     suivi.afficherBases();
   else

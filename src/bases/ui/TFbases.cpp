@@ -24,6 +24,7 @@
 #include "core/tdata.h"
 #include "platform/cp1252.h"
 #include "platform/ui/boutons_outils.h"
+#include "platform/ui/tailles_fenetres.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::cp;
@@ -54,7 +55,6 @@ TFbases::TFbases(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setObjectName("TFbases");
   setWindowTitle(QString::fromUtf8(kLegende));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowState(Qt::WindowMaximized);
   setStyleSheet("TFbases { background-color: rgb(204, 221, 238); }");
   auto* l = new QVBoxLayout(this);
   panel1 = new QLabel(this);
@@ -125,6 +125,7 @@ TFbases::TFbases(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
 TFbases::~TFbases() = default;
 
 void TFbases::showEvent(QShowEvent* e) {
+  talvo::Maximiser(*this);
   delete cds2xls;
   cds2xls = new TFcds2xls(this);
   ClubsACharger.clear();

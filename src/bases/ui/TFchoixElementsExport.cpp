@@ -11,6 +11,7 @@
 #include "core/tdata.h"
 #include "platform/cp1252.h"
 #include "platform/ui/boutons_outils.h"
+#include "platform/ui/tailles_fenetres.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::cp;
@@ -18,7 +19,6 @@ using talvo::cp;
 TFchoixElementsExport::TFchoixElementsExport(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setObjectName("TFchoixElementsExport");
   setWindowTitle(QString::fromUtf8("Choix des éléments  à exporter"));
-  setWindowState(Qt::WindowMaximized);
   auto* l = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
   BTNexport = talvo::BoutonOutil(this, "BTNexport", "Exporter", "exporter");
@@ -35,6 +35,7 @@ TFchoixElementsExport::TFchoixElementsExport(TDATA& d, QWidget* parent) : QDialo
 }
 
 void TFchoixElementsExport::showEvent(QShowEvent* e) {
+  talvo::Maximiser(*this);
   CLB->clear();
   talvo::Table t;
   if (LireBaseClub(d_, FichierBase, t))

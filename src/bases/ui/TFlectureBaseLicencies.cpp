@@ -16,6 +16,7 @@
 #include "core/texte.h"
 #include "platform/cp1252.h"
 #include "platform/ui/boutons_outils.h"
+#include "platform/ui/tailles_fenetres.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::cp;
@@ -49,7 +50,6 @@ TFlectureBaseLicencies::TFlectureBaseLicencies(TDATA& d, QWidget* parent)
     : QDialog(parent), choix(new TFchoixElementsExport(d, this)), d_(d), modele_(new ModeleBase(this)) {
   setObjectName("TFlectureBaseLicencies");
   setWindowTitle(QString::fromUtf8("Licenciés"));
-  setWindowState(Qt::WindowMaximized);
   auto* l = new QVBoxLayout(this);
   auto* haut = new QHBoxLayout;
   haut->addWidget(new QLabel(QString::fromUtf8("n° licence"), this));
@@ -74,6 +74,7 @@ TFlectureBaseLicencies::TFlectureBaseLicencies(TDATA& d, QWidget* parent)
 TFlectureBaseLicencies::~TFlectureBaseLicencies() { modele_->Definir(nullptr); }
 
 void TFlectureBaseLicencies::showEvent(QShowEvent* e) {
+  talvo::Maximiser(*this);
   modele_->Definir(nullptr);
   base_ = talvo::Table();
   if (!LireBaseClub(d_, FichierBase, base_)) AvertirPasUneBase(d_, FichierBase);

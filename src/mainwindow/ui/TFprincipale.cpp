@@ -19,6 +19,7 @@
 #include "core/fichiers.h"
 #include "core/fichiers_config.h"
 #include "core/onglets.h"
+#include "core/reglages.h"
 #include "core/tdata.h"
 #include "mainwindow/icones.h"
 #include "mainwindow/menus.h"
@@ -47,6 +48,7 @@
 #include "mainwindow/ui/commandes_touches.h"
 #include "mainwindow/ui/icones_theme.h"
 #include "platform/cp1252.h"
+#include "platform/ini.h"
 #include "platform/secret_store.h"
 #include "platform/ui/ecrans_qt.h"
 #include "platform/ui/qt_messages.h"
@@ -407,9 +409,12 @@ void TFprincipale::timer2Timer() {
   if (!internet_) internet_ = std::make_unique<talvo::ConnexionMemorisee>(*sourceReseau_);
   internet_->Oublier();
   a.web = internet_.get();
-  // the organisms come from the central server once its settings are there
-  if (talvo::ServicesServeur* s = Serveur(); s && s->Client().Refus().empty())
-    a.organismes = SourceOrganismesServeur(d_, s->Client());
+  // the organisms come from the central server when the installation names one and the web is there
+  const bool serveurNomme =
+      !talvo::IniFile(talvo::CheminReglages(d_.Racine)).ReadString("SERVEUR_ZUNO", "adresse", "").empty();
+  if (serveurNomme && internet_->ConnexionInternet())
+    if (talvo::ServicesServeur* s = Serveur(); s && s->Client().Refus().empty())
+      a.organismes = SourceOrganismesServeur(d_, s->Client());
   a.pret = [this] { FinDemarrage(); };
   const auto issue = talvo::SequenceDemarrage(d_, reglages_, version_, a, argument_.toStdString());
   etatDessin_.PoliceFeuille = reglages_.PoliceFeuille;

@@ -5,6 +5,7 @@
 #include "core/tdata.h"
 #include "mainwindow/ui/TFconsignesBases.h"
 #include "mainwindow/ui/commandes_serveur.h"
+#include "server/services_serveur.h"
 
 CommandesBases::CommandesBases(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
@@ -22,7 +23,9 @@ TFbases& CommandesBases::Bases() {
 void CommandesBases::BTNbasesClick() {
   h_.SansTimer([&] {
     {
-      TFconsignesBases consignes({}, &h_.Fenetre());
+      std::string site;
+      if (talvo::ServicesServeur* s = h_.Serveur()) site = s->Reglages().siteWeb;
+      TFconsignesBases consignes(site, &h_.Fenetre());
       consignes.exec();
     }
     TFbases& f = Bases();
