@@ -176,7 +176,7 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
   if (a.web) a.web->ConnexionInternet();
   journal("Chargement des organismes");
   ContexteOrganismes organismes;
-  organismes.reseau = a.reseau ? a.reseau : a.web;
+  organismes.reseau = a.reseau;
   organismes.serveur = a.organismes;
   organismes.journal = [&](const std::string& ligne) { journal(ligne.c_str()); };
   journal(("Test organismes : " + std::to_string(ChargerOrganismes(d, organismes) ? 1 : 0)).c_str());

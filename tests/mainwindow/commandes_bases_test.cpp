@@ -43,7 +43,7 @@ struct Fermeur {
   }
 };
 
-void BaseSurDisque(TDATA& d, const std::string& nom) {
+void EcrireBaseDisque(TDATA& d, const std::string& nom) {
   talvo::Table t = d.CDSjoueurs;
   t.EmptyDataSet();
   typeJoueur j = JoueurVide();
@@ -67,7 +67,7 @@ TEST(CommandesBases, LesBasesDeLicenciesAfterTheInstructionsThenTheSheetReloaded
   talvo::test::FeuilleBuilder(c.d).Feuille(1, 1).Joueurs(0).Joueurs(1).Affecter();
   ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "bases.zvq", ecrans, fichier, w));
   talvo::test::RetirerAvertissementBases(c.messages);
-  BaseSurDisque(c.d, "PPC ESSAI");
+  EcrireBaseDisque(c.d, "PPC ESSAI");
   Fermeur fermeur;
   EXPECT_TRUE(w->Executer("BTNbasesClick"));
   fermeur.minuterie.stop();
@@ -79,7 +79,7 @@ TEST(CommandesBases, LesBasesDeLicenciesAfterTheInstructionsThenTheSheetReloaded
 
 TEST(CommandesBases, TheTeamWindowsButtonOpensTheBasesWindow) {
   talvo::test::Classeur c;
-  BaseSurDisque(c.d, "PPC ESSAI");
+  EcrireBaseDisque(c.d, "PPC ESSAI");
   TFsaisieJoueurs f(c.d);
   Fermeur fermeur;
   f.BTNbases->click();

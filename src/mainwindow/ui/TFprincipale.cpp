@@ -409,12 +409,14 @@ void TFprincipale::timer2Timer() {
   if (!internet_) internet_ = std::make_unique<talvo::ConnexionMemorisee>(*sourceReseau_);
   internet_->Oublier();
   a.web = internet_.get();
-  // the organisms come from the central server when the installation names one and the web is there
+  // the organisms come from the central server when the installation names one (and the web is there)
   const bool serveurNomme =
       !talvo::IniFile(talvo::CheminReglages(d_.Racine)).ReadString("SERVEUR_ZUNO", "adresse", "").empty();
-  if (serveurNomme && internet_->ConnexionInternet())
-    if (talvo::ServicesServeur* s = Serveur(); s && s->Client().Refus().empty())
+  if (serveurNomme)
+    if (talvo::ServicesServeur* s = Serveur(); s && s->Client().Refus().empty()) {
       a.organismes = SourceOrganismesServeur(d_, s->Client());
+      a.reseau = internet_.get();
+    }
   a.pret = [this] { FinDemarrage(); };
   const auto issue = talvo::SequenceDemarrage(d_, reglages_, version_, a, argument_.toStdString());
   etatDessin_.PoliceFeuille = reglages_.PoliceFeuille;
