@@ -55,6 +55,17 @@ std::string Texte(const talvo::Table& t, int row, const char* champ) {
 }
 int Entier(const talvo::Table& t, int row, const char* champ) { return talvo::EntierDe(t.Get(row, champ)); }
 
+}  // namespace
+
+void EcrireJoueurBase(talvo::Table& t, int row, const typeJoueur& j) {
+  t.Set(row, "IDLICENCIE", int32_t{j.IDLICENCIE});
+  t.Set(row, "IDJOUEUREQUIPE", int32_t{j.IDJOUEUREQUIPE});
+  t.Set(row, "RANGDANSEQUIPE", int32_t{j.RANGDANSEQUIPE});
+  for (const ChampTexte& c : kTextes) t.Set(row, c.nom, j.*c.membre);
+}
+
+namespace {
+
 typeJoueur JoueurDeLigne(const talvo::Table& t, int row) {
   typeJoueur j = JoueurVide();
   j.IDLICENCIE = Entier(t, row, "IDLICENCIE");
@@ -78,10 +89,14 @@ typeJoueur InscritDeLigne(TDATA& d, int row, const talvo::Horloge& h) {
   return j;
 }
 
+}  // namespace
+
 void AvertirPasUneBase(TDATA& d, const std::filesystem::path& chemin) {
   d.Messages.Avertir(TexteChemin(chemin) + talvo::cp(" n'est pas une base de licenciés.") + "\r" + "Abandon" +
                      "\r");
 }
+
+namespace {
 
 // Six runs of digits: a time stamp "dd/mm/yyyy hh:nn:ss".
 bool SixNombres(const std::string& s) {

@@ -32,6 +32,11 @@ bool LireBaseClub(const TDATA& d, const std::filesystem::path& chemin, talvo::Ta
 // The same from the bytes of such a file.
 bool LireOctetsBaseClub(const TDATA& d, std::string_view octets, talvo::Table& t);
 
+// "<path> n'est pas une base de licenciés.\rAbandon\r"
+void AvertirPasUneBase(TDATA& d, const std::filesystem::path& chemin);
+// The 26 fields of a licensee into a row of a table of the licensee layout.
+void EcrireJoueurBase(talvo::Table& t, int row, const typeJoueur& j);
+
 void ConstruireListeBases(TDATA& d);
 void TrierListeBases(TDATA& d);
 bool BaseIncluseDansClasseur(TDATA& d, const std::string& numeroClub);

@@ -177,6 +177,7 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
   journal("Chargement des organismes");
   ContexteOrganismes organismes;
   organismes.reseau = a.reseau;
+  organismes.serveur = a.organismes;
   organismes.journal = [&](const std::string& ligne) { journal(ligne.c_str()); };
   journal(("Test organismes : " + std::to_string(ChargerOrganismes(d, organismes) ? 1 : 0)).c_str());
 

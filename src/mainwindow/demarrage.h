@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bases/organismes.h"
 #include "platform/clock.h"
 #include "platform/ecrans.h"
 
@@ -68,6 +69,8 @@ struct ActionsDemarrage {
   std::vector<Ecran> ecrans;
   const EtatReseau* reseau = nullptr;  // the Internet connection; nullptr: none
   const EtatReseau* web = nullptr;     // asked at "Détection web" (it keeps its answer); nullptr: not asked
+  // the organisms of one level from the central server; empty: the server is not asked
+  SourceOrganismes organismes;
 };
 
 enum class IssueDemarrage {

@@ -102,6 +102,8 @@ struct RouteServeur : ::testing::Test {
     serveur.Repondre("/mobile/pxml/xml_licence_c.php#licence=7512345", kLicencie);
     serveur.Repondre("/mobile/pxml/xml_licence_c.php", "erreur4");
     serveur.Repondre("/mobile/pxml/xml_recup_club.php", "erreur2");
+    // the organisms asked at start-up: none given, the built-in list is used
+    serveur.Repondre("/mobile/pxml/xml_organisme.php", "");
     // the installation set to the local servers, its secrets written once in clear
     fs::create_directories(c.racine / "TALVOconfig");
     talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));

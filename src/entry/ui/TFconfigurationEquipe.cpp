@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "bases/ui/TFbases.h"
 #include "bases/ui/TFclubs.h"
 #include "bases/ui/TFsaisieZuno.h"
 #include "core/tdata.h"
@@ -171,8 +172,12 @@ TFconfigurationEquipe::TFconfigurationEquipe(TDATA& d, QWidget* parent) : QDialo
   connect(BTNsauverFiche, &QToolButton::clicked, this, [this] { BTNsauverFicheClick(); });
   connect(BTNsupprimer, &QToolButton::clicked, this, &TFconfigurationEquipe::BTNsupprimerClick);
   connect(BTNfermer, &QToolButton::clicked, this, &TFconfigurationEquipe::BTNfermerClick);
-  connect(BTNbases, &QToolButton::clicked, this,
-          [this] { d_.Messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible.")); });
+  connect(BTNbases, &QToolButton::clicked, this, [this] {
+    TFbases f(d_, this);
+    f.recherche = recherche;
+    f.exec();
+    ConstruireListeBases(d_);
+  });
   connect(BTNclubLocal, &QPushButton::clicked, this, [this] { BTNclubLocalClick(false); });
   connect(BTNententeLocal, &QPushButton::clicked, this, [this] { BTNclubLocalClick(true); });
   connect(BTNgommeClub, &QPushButton::clicked, this, [this] {

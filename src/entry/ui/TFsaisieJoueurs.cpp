@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "bases/ui/TFbaseNL.h"
+#include "bases/ui/TFbases.h"
 #include "bases/ui/TFclubs.h"
 #include "bases/ui/TFsaisieJoueursExcel.h"
 #include "bases/ui/TFsaisieZuno.h"
@@ -300,8 +301,7 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent)
 
   connect(BTNsauvegardeJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNsauvegardeJoueursClick);
   connect(BTNabandonJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNabandonJoueursClick);
-  connect(BTNbases, &QToolButton::clicked, this,
-          [this] { d_.Messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible.")); });
+  connect(BTNbases, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNbasesClick);
   connect(BTNequipeType, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNequipeTypeClick);
   connect(BTNexcel, &QToolButton::clicked, this, &TFsaisieJoueurs::ExcelLicenciesClick);
   connect(BTNlireRegle, &QPushButton::clicked, this, [this] { AfficherRegleCompoJoueurs(d_); });
@@ -851,4 +851,11 @@ void TFsaisieJoueurs::BTNabandonJoueursClick() {
   saisie_ = SaisieEquipe{};
   Tag = 0;
   reject();
+}
+
+void TFsaisieJoueurs::BTNbasesClick() {
+  if (!bases_) bases_ = new TFbases(d_, this);
+  bases_->recherche = recherche;
+  bases_->exec();
+  ConstruireListeBases(d_);  // the bases as the window left them
 }

@@ -21,6 +21,7 @@ class QRadioButton;
 class QScrollArea;
 class QToolButton;
 class TDATA;
+class TFbases;
 class TFbaseNL;
 class TFsaisieJoueursExcel;
 class TFsaisieZuno;
@@ -63,6 +64,7 @@ class TFsaisieJoueurs : public QDialog {
   void BTNententeClick();
   void BTNaideLibelleClick();
   void ExcelLicenciesClick();  // the Excel button: one workbook row fills the team
+  void BTNbasesClick();        // the bases window, the base list rebuilt after it
   void BTNsauvegardeJoueursClick();
   void BTNabandonJoueursClick();
   // The typical-team button: pick one, place its players, load them by licence.
@@ -113,6 +115,7 @@ class TFsaisieJoueurs : public QDialog {
   std::string RechercherBouton(const std::string& clubsRecherche, Qt::MouseButton bouton, bool& montre);
 
   TDATA& d_;
+  TFbases* bases_ = nullptr;
   TFsaisieZuno* zuno_;
   SaisieEquipe saisie_;  // side, absent marks and deferred erasures between two saves
   bool forfaitStocke_ = false;

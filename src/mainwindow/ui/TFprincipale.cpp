@@ -14,16 +14,19 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "bases/organismes_serveur.h"
 #include "core/classeur.h"
 #include "core/fichiers.h"
 #include "core/fichiers_config.h"
 #include "core/onglets.h"
+#include "core/reglages.h"
 #include "core/tdata.h"
 #include "mainwindow/icones.h"
 #include "mainwindow/menus.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_affichage.h"
+#include "mainwindow/ui/commandes_bases.h"
 #include "mainwindow/ui/commandes_blocs.h"
 #include "mainwindow/ui/commandes_bluetooth.h"
 #include "mainwindow/ui/commandes_classeur.h"
@@ -45,6 +48,7 @@
 #include "mainwindow/ui/commandes_touches.h"
 #include "mainwindow/ui/icones_theme.h"
 #include "platform/cp1252.h"
+#include "platform/ini.h"
 #include "platform/secret_store.h"
 #include "platform/ui/ecrans_qt.h"
 #include "platform/ui/qt_messages.h"
@@ -284,6 +288,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesConfiguration>();
   Ajouter<CommandesServeur>();
   Ajouter<CommandesExcel>();
+  Ajouter<CommandesBases>();
   affichages_ = Ajouter<CommandesEcrans>();
   Ajouter<CommandesBluetooth>();
   Ajouter<CommandesPlans>();
@@ -404,6 +409,14 @@ void TFprincipale::timer2Timer() {
   if (!internet_) internet_ = std::make_unique<talvo::ConnexionMemorisee>(*sourceReseau_);
   internet_->Oublier();
   a.web = internet_.get();
+  // the organisms come from the central server when the installation names one (and the web is there)
+  const bool serveurNomme =
+      !talvo::IniFile(talvo::CheminReglages(d_.Racine)).ReadString("SERVEUR_ZUNO", "adresse", "").empty();
+  if (serveurNomme)
+    if (talvo::ServicesServeur* s = Serveur(); s && s->Client().Refus().empty()) {
+      a.organismes = SourceOrganismesServeur(d_, s->Client());
+      a.reseau = internet_.get();
+    }
   a.pret = [this] { FinDemarrage(); };
   const auto issue = talvo::SequenceDemarrage(d_, reglages_, version_, a, argument_.toStdString());
   etatDessin_.PoliceFeuille = reglages_.PoliceFeuille;

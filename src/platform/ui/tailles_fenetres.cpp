@@ -19,10 +19,21 @@ int LargeurLegende(const QWidget& fenetre) {
   return std::max(barre, propre) + kBoutonsDuCadre;
 }
 
+namespace {
+const QScreen* EcranDe(const QWidget& fenetre) {
+  return fenetre.screen() != nullptr ? fenetre.screen() : QGuiApplication::primaryScreen();
+}
+}  // namespace
+
 QSize TailleDansEcran(QSize voulue, const QWidget& fenetre) {
-  const QScreen* ecran = fenetre.screen() != nullptr ? fenetre.screen() : QGuiApplication::primaryScreen();
+  const QScreen* ecran = EcranDe(fenetre);
   if (ecran == nullptr) return voulue;
   return voulue.boundedTo(ecran->availableGeometry().size());
+}
+
+void Maximiser(QWidget& fenetre) {
+  if (const QScreen* ecran = EcranDe(fenetre)) fenetre.setGeometry(ecran->availableGeometry());
+  fenetre.setWindowState(fenetre.windowState() | Qt::WindowMaximized);
 }
 
 }  // namespace talvo

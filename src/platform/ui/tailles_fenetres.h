@@ -12,4 +12,7 @@ int LargeurLegende(const QWidget& fenetre);
 // `voulue` made no larger than the screen room of the window (of the primary screen when it has none).
 QSize TailleDansEcran(QSize voulue, const QWidget& fenetre);
 
+// The window over the whole screen room of its screen, with or without a window manager.
+void Maximiser(QWidget& fenetre);
+
 }  // namespace talvo
