@@ -37,7 +37,7 @@ const QColor kBleu(0x00, 0x80, 0xC0);   // $C08000
 const QColor kFond(0xCC, 0xDD, 0xEE);   // $EEDDCC
 const QColor kBarre(0x00, 0x69, 0x9B);  // $9B6900
 constexpr int kLargeursPlan[] = {32, 230, 230, 230, 32, 0};
-constexpr int kLargeursArbitres[] = {200, 50, 35, 35, 50};
+constexpr int kLargeursArbitres[] = {200, 70, 40, 40, 50};  // the licence's eight digits readable
 
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
 
@@ -229,17 +229,25 @@ TFarbitrage::TFarbitrage(TDATA& d, ContexteRecherche recherche, QWidget* parent)
   auto* barre = new QWidget(this);
   barre->setObjectName("barreArbitrage");
   barre->setAutoFillBackground(true);
-  barre->setStyleSheet(QString("#barreArbitrage { background: %1; } QLabel, QRadioButton { color: white; }")
-                           .arg(kBarre.name()));
+  barre->setStyleSheet(
+      QString("#barreArbitrage { background: %1; } #barreArbitrage > QLabel { color: white; }")
+          .arg(kBarre.name()));
   auto* hb = new QHBoxLayout(barre);
-  auto* joueurs = new QLabel(Utf8(" Joueurs  "), barre);
-  hb->addWidget(joueurs);
+  // the display choice on the form's colour, so that its marks show
+  auto* choix = new QWidget(barre);
+  choix->setObjectName("RGjoueurs");
+  choix->setStyleSheet(QString("#RGjoueurs { background: %1; }").arg(kFond.name()));
+  choix->setAttribute(Qt::WA_StyledBackground);
+  auto* hc = new QHBoxLayout(choix);
+  hc->setContentsMargins(4, 2, 4, 2);
+  hc->addWidget(new QLabel(Utf8(" Joueurs  "), choix));
   RGjoueurs = new QButtonGroup(this);
   for (int k = 0; k < 2; ++k) {
-    auto* b = new QRadioButton(Utf8(k == 0 ? "noms" : "lettres"), barre);
+    auto* b = new QRadioButton(Utf8(k == 0 ? "noms" : "lettres"), choix);
     RGjoueurs->addButton(b, k);
-    hb->addWidget(b);
+    hc->addWidget(b);
   }
+  hb->addWidget(choix);
   hb->addWidget(new QLabel(Utf8("   Arbitres :    "), barre));
   CBtype = new QComboBox(barre);
   CBtype->setObjectName("CBtype");
@@ -352,6 +360,8 @@ TFarbitrage::TFarbitrage(TDATA& d, ContexteRecherche recherche, QWidget* parent)
   split->addWidget(droite);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
+  gauche->setMinimumWidth(kLargeursPlan[0] + kLargeursPlan[1] + kLargeursPlan[2] + kLargeursPlan[3] +
+                          kLargeursPlan[4] + 24);
   racine->addWidget(split, 1);
 
   connect(CBtype, &QComboBox::activated, this, [this](int item) { CBtypeChange(item); });
