@@ -278,9 +278,9 @@ bool RemplirFicheParRecherche(TDATA& d, FicheContact& f, const typeJoueur& j) {
   return true;
 }
 
-void DefinirClubFavori(TDATA& d) {
-  const auto r = d.Messages.Demander("Carnet des contacts",
-                                     cp("N° du club favori : ?\rLa base du club doit être téléchargée"));
+void DefinirClubFavori(TDATA& d, const std::string& legende) {
+  const auto r =
+      d.Messages.Demander(legende, cp("N° du club favori : ?\rLa base du club doit être téléchargée"));
   if (!r || Rogner(*r).empty()) return;
   const std::string libelle = NomCourtClubBase(d, *r);
   if (libelle.empty()) {

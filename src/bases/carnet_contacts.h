@@ -65,7 +65,7 @@ bool RemplirFicheParLicence(TDATA& d, FicheContact& f, const typeJoueur& j);
 bool RemplirFicheParRecherche(TDATA& d, FicheContact& f, const typeJoueur& j);
 
 // "Définir un club favori": asked, checked against the bases, written to TALVO.kcfg.
-void DefinirClubFavori(TDATA& d);
+void DefinirClubFavori(TDATA& d, const std::string& legende = "Carnet des contacts");
 
 // ---- imports, exports, refresh, placing
 // The first worksheet, from row 1 until A, B and P are empty; every row a new card. Returns how

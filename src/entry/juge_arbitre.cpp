@@ -302,8 +302,3 @@ void SaisirArbitresPro(TDATA& d, FicheArbitre& fiche, const ContexteRecherche& r
   EcrireArbitresFeuille(d, F, liste);
   EnregistrerClasseur(d);
 }
-
-int FicheArbitreAVenir::Ouvrir(std::vector<typeArbitre>&, int) {
-  d_.Messages.Informer(cp("Cette fonction n'est pas encore disponible."));
-  return -2;
-}

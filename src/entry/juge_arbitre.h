@@ -60,13 +60,3 @@ void EcrireArbitresFeuille(TDATA& d, int F, const std::vector<typeArbitre>& list
 // The JA listed among the back referees of a professional sheet, then other referees asked one at
 // a time. Other sheet codes: nothing. The binder file is saved after each change.
 void SaisirArbitresPro(TDATA& d, FicheArbitre& fiche, const ContexteRecherche& r);
-
-// The card while the refereeing windows are not built: says so and gives up (-2).
-class FicheArbitreAVenir : public FicheArbitre {
- public:
-  explicit FicheArbitreAVenir(TDATA& d) : d_(d) {}
-  int Ouvrir(std::vector<typeArbitre>& liste, int index) override;
-
- private:
-  TDATA& d_;
-};

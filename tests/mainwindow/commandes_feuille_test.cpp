@@ -125,14 +125,23 @@ TEST_F(CommandesFeuilleFenetre, BloquerPuisDoublePressionSansEffet) {
   EXPECT_TRUE(canevas.ImageNommee("Cadenas"));
 }
 
-// The umpires' "modifier" says its window is still to come; "abandon" leaves the sheet open.
+// The umpires' "modifier" opens the refereeing window; "abandon" leaves the sheet open.
 TEST_F(CommandesFeuilleFenetre, AbandonNeBloquePas) {
-  EXPECT_TRUE(AvecFenetre<TFblocageFeuille>("BTNbloquerFeuilleClick", [](TFblocageFeuille& f) {
+  bool arbitrage = false;
+  EXPECT_TRUE(AvecFenetre<TFblocageFeuille>("BTNbloquerFeuilleClick", [&](TFblocageFeuille& f) {
+    QTimer fermeture;
+    QObject::connect(&fermeture, &QTimer::timeout, [&] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (!m || m->objectName() != "TFarbitrage") return;
+      arbitrage = true;
+      m->close();
+    });
+    fermeture.start(20);
     f.BTNarbitres->click();
     EXPECT_EQ(f.Tag, 5);
     f.BTNabandon->click();
   }));
-  EXPECT_TRUE(c.messages.Contient(talvo::cp("Cette fonction n'est pas encore disponible.")));
+  EXPECT_TRUE(arbitrage);
   EXPECT_EQ(c.d.FeuilleCourante.VERROU, 0);
   talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
   ChargerFeuille(relu.d, 1);

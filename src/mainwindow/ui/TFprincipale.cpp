@@ -26,6 +26,7 @@
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_affichage.h"
+#include "mainwindow/ui/commandes_arbitrage.h"
 #include "mainwindow/ui/commandes_bases.h"
 #include "mainwindow/ui/commandes_blocs.h"
 #include "mainwindow/ui/commandes_bluetooth.h"
@@ -281,6 +282,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesBlocs>();
   Ajouter<CommandesFeuille>();
   Ajouter<CommandesSignatures>();
+  Ajouter<CommandesArbitrage>();
   Ajouter<CommandesDoubles>();
   Ajouter<CommandesCorrections>();
   Ajouter<CommandesTouches>();

@@ -15,13 +15,14 @@
 #include "entry/ui/TFsaisieJA.h"
 #include "mainwindow/ui/commandes_serveur.h"
 #include "platform/cp1252.h"
+#include "refereeing/ui/TFcaracteristiquesArbitre.h"
 
 CommandesBlocs::CommandesBlocs(TDATA& d, HoteCommandes& h)
     : QObject(&h.Fenetre()),
       d_(d),
       h_(h),
       ja_(new TFsaisieJA(d, &h.Fenetre())),
-      fiche_(std::make_unique<FicheArbitreAVenir>(d)) {}
+      fiche_(std::make_unique<FicheArbitreFenetre>(d, &h.Fenetre(), [&h] { return RechercheServeur(h); })) {}
 
 CommandesBlocs::~CommandesBlocs() = default;
 

@@ -23,7 +23,7 @@ class CommandesBlocs : public QObject {
   // Right press on the block: the default JA of the contact book or the visiting captain.
   void ChoisirJugeArbitre();
   TFsaisieJA& FenetreJA() { return *ja_; }
-  // The referee card of the back referees (the refereeing window's, not built yet).
+  // The referee card of the back referees (the refereeing window's card; tests give their own).
   void RemplacerFicheArbitre(std::unique_ptr<FicheArbitre> f);
 
  private:

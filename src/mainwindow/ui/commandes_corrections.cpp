@@ -58,7 +58,9 @@ void CommandesCorrections::Enregistrer(RegistreCommandes& c) {
                    {"inversionEquipeQuiRecoitClick", &C::inversionEquipeQuiRecoitClick},
                    {"InversionEquipeQuiRecoit", &C::InversionEquipeQuiRecoit},
                    {"MenuAdministration", &C::MenuAdministration}});
-  c.AVenir("ModifArbitresVersoClick", [this] { return !VerifierDroitsOrganisme(d_, acces); });
+  c.Ajouter("ModifArbitresVersoClick", [this] {
+    if (VerifierDroitsOrganisme(d_, acces)) h_.Executer("ArbitrageAdmin");
+  });
   c.AVenir("GestionNLClick");
   c.AVenir("blocageParLotClick");
 }
@@ -237,7 +239,10 @@ void CommandesCorrections::ActionAdministration(int action) {
     case ADMIN_INVERSION:
       InversionEquipeQuiRecoit();
       break;
-    default:  // the results export simulations, the identifier copy, the back referees
+    case ADMIN_ARBITRES_VERSO:
+      h_.Executer("ArbitrageAdmin");
+      break;
+    default:  // the results export simulations, the identifier copy
       PasEncoreDisponible(d_.Messages);
       break;
   }

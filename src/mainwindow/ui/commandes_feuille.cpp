@@ -37,7 +37,7 @@ int CommandesFeuille::ControleBlocage() {
     d_.EquipesCourantes[0].FORFAIT = a;
     d_.EquipesCourantes[1].FORFAIT = x;
   };
-  f.ModifierArbitres = [this] { PasEncoreDisponible(d_.Messages); };
+  f.ModifierArbitres = [this] { h_.Executer("Fichesdeparties1Click"); };
   f.Tag = 0;
   int tag = 0;
   h_.SansTimer([&] { tag = f.exec(); });

@@ -127,7 +127,7 @@ void CommandesSaisie::CommandeZone(const ActionClic& a) {
        !(a.zone == ZONE_DOUBLE_1 && Traits(d_.FeuilleCourante.GENREFEUILLE).ligue == Ligue::ProB));
   if (doubles)
     h_.Executer("OuvrirSaisieDoubles" + std::to_string(DoubleDeLaZone(a.zone)));
-  else if (a.zone == ZONE_ARBITRAGE)
+  else if (a.zone == ZONE_ARBITRAGE && !h_.Executer("ZoneArbitrage"))
     PasEncoreDisponible();
 }
 

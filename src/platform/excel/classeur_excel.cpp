@@ -189,12 +189,28 @@ Status EcrireClasseur(const std::filesystem::path& chemin, const std::vector<Feu
       ok = false;
       break;
     }
-    const auto& lignes = feuilles[i].lignes;
+    const FeuilleEcrite& f = feuilles[i];
+    for (size_t col = 0; col < f.largeurs.size() && col < static_cast<size_t>(kColonnesMax); ++col)
+      worksheet_set_column(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), f.largeurs[col],
+                           nullptr);
+    lxw_format* entete = nullptr;
+    if (f.entete.actif) {
+      entete = workbook_add_format(wb);
+      format_set_bg_color(entete, static_cast<lxw_color_t>(f.entete.fond));
+      format_set_pattern(entete, LXW_PATTERN_SOLID);
+      format_set_font_name(entete, f.entete.police.c_str());
+      format_set_font_size(entete, f.entete.taille);
+      if (f.entete.gras) format_set_bold(entete);
+      format_set_align(entete, LXW_ALIGN_CENTER);
+      format_set_align(entete, LXW_ALIGN_VERTICAL_CENTER);
+    }
+    const auto& lignes = f.lignes;
     for (size_t r = 0; r < lignes.size() && ok; ++r)
       for (size_t col = 0; col < lignes[r].size() && col < static_cast<size_t>(kColonnesMax); ++col) {
         if (lignes[r][col].empty()) continue;
         if (worksheet_write_string(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(col),
-                                   Cp1252VersUtf8(lignes[r][col]).c_str(), nullptr) != LXW_NO_ERROR) {
+                                   Cp1252VersUtf8(lignes[r][col]).c_str(),
+                                   r == 0 ? entete : nullptr) != LXW_NO_ERROR) {
           ok = false;
           break;
         }

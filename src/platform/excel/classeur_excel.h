@@ -74,6 +74,15 @@ Status LireOctetsXls(std::string_view octets, Classeur& c, const Limites& l = {}
 struct FeuilleEcrite {
   std::string nom;                               // 1 to 31 characters, none of []:*?/\ (code page 1252)
   std::vector<std::vector<std::string>> lignes;  // from row 1, column A; empty texts leave the cell empty
+  std::vector<double> largeurs;                  // widths of columns A, B ... in characters; empty: default
+  // Row 1 drawn as a header: filled with this RGB colour, in this font, centred both ways.
+  struct Entete {
+    bool actif = false;
+    uint32_t fond = 0;  // 0xRRGGBB
+    std::string police = "Arial";
+    double taille = 9;
+    bool gras = true;
+  } entete;
 };
 // Replaces the file only once the whole workbook is written. memoireConstante: rows streamed to
 // disk as they come (texts then stored inline).

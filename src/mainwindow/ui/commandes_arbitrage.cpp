@@ -1,0 +1,174 @@
+#include "mainwindow/ui/commandes_arbitrage.h"
+
+#include "bases/serveur_licences.h"
+#include "bases/ui/TFcontacts.h"
+#include "bases/ui/TFsaisieZuno.h"
+#include "core/feuille_courante.h"
+#include "core/reglages.h"
+#include "core/tdata.h"
+#include "drawing/frais_pdf.h"
+#include "editions/ui/TFeditions.h"
+#include "entry/controles_commandes.h"
+#include "entry/ui/TFfeuillesLocales.h"
+#include "entry/ui/TFfeuillesNationales.h"
+#include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/commandes_serveur.h"
+#include "refereeing/ui/TFarbitrage.h"
+#include "refereeing/ui/TFarbitrageAdmin.h"
+#include "refereeing/ui/TFbaseARB.h"
+#include "refereeing/ui/TFcaracteristiquesArbitre.h"
+#include "refereeing/ui/TFcfgArbitrage.h"
+#include "refereeing/ui/TFfeuilleDeFrais.h"
+#include "refereeing/ui/TFsignature.h"
+
+namespace ed = talvo::editions;
+
+CommandesArbitrage::CommandesArbitrage(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
+
+void CommandesArbitrage::Enregistrer(RegistreCommandes& c) {
+  using C = CommandesArbitrage;
+  c.Ajouter(this, {{"Arbitrage1Click", &C::Arbitrage1Click},
+                   {"BTNarbitresClick", &C::Arbitrage1Click},
+                   {"Fichesdeparties1Click", &C::Fichesdeparties1Click},
+                   {"ZoneArbitrage", &C::Fichesdeparties1Click},
+                   {"ArbitrageAdmin", &C::ArbitrageAdmin},
+                   {"Configurerunplandabitrage1Click", &C::Configurerunplandabitrage1Click},
+                   {"CrerunebasedesJAetArbitres1Click", &C::CrerunebasedesJAetArbitres1Click}});
+  const auto classeur = [this] { return talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse; };
+  c.AVenir("exportExcelARBClick");
+  c.AVenir("RapportdeJugeArbitrage1Click", classeur);
+  c.Ajouter(this, {{"Feuilledefrais1Click", &C::Feuilledefrais1Click},
+                   {"Feuilledefrais2Click", &C::Feuilledefrais1Click},
+                   {"Configurerlafeuilledefrais1Click", &C::Configurerlafeuilledefrais1Click}});
+}
+
+void CommandesArbitrage::Arbitrage1Click() {
+  if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR | talvo::CONTROLE_CAPITAINES_VERSO).refuse) {
+    if (d_.FeuilleCourante.IDFEUILLE > 0) h_.DessinerRectoCourant();
+    return;
+  }
+  MontrerArbitrage();
+}
+
+void CommandesArbitrage::Fichesdeparties1Click() {
+  if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
+  MontrerArbitrage();
+}
+
+void CommandesArbitrage::MontrerArbitrage() {
+  if (!arbitrage_) {
+    arbitrage_ = new TFarbitrage(d_, RechercheServeur(h_), &h_.Fenetre());
+    ServicesArbitrage& s = arbitrage_->services;
+    s.rechercheNom = [this] {
+      const std::string clubs = d_.NumeroClubRecherche;
+      TFsaisieZuno z(d_, arbitrage_);
+      z.ClubsRecherche.clear();
+      z.LicenceChoisie.clear();
+      z.Tag = -1;
+      z.exec();
+      d_.NumeroClubRecherche = clubs;
+      return z.LicenceChoisie;
+    };
+    s.carnet = [this] {
+      ServeurLicencesAbsent serveur;  // the book's refresh asks no server from here
+      TFcontacts carnet(d_, serveur, arbitrage_);
+      carnet.Tag = 1;
+      carnet.exec();
+    };
+    s.baseArbitres = [this] { return ChoisirDansBase(); };
+    s.apercu = [this](int tag, int papier) {
+      TFeditions e(d_, arbitrage_);
+      e.Tag = tag;
+      e.formatDoubles = papier;
+      e.exec();
+    };
+    s.imprimer = [this](ed::DocumentApercu& doc) {
+      ed::ImprimanteQt imprimante(choix_,
+                                  [this](QPrinter& p) { return ed::DialogueImpression(p, arbitrage_); });
+      imprimante.Imprimer(doc, 1, doc.NombrePages(), h_.ReglagesCourants().EchelleImprimante, {});
+    };
+    s.plansPersonnalises = [this] { PlansPersonnalises(); };
+  }
+  h_.SansTimer([this] { arbitrage_->exec(); });
+  if (d_.FeuilleCourante.IDFEUILLE > 0) {
+    ChargerFeuille(d_, d_.FeuilleCourante.IDFEUILLE);
+    if (h_.VersoAffiche())
+      h_.DessinerVersoCourant();
+    else
+      h_.DessinerRectoCourant();
+  }
+}
+
+void CommandesArbitrage::ArbitrageAdmin() {
+  if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
+  h_.SansTimer([this] {
+    TFcaracteristiquesArbitre fiche(d_, RechercheServeur(h_), &h_.Fenetre());
+    TFarbitrageAdmin f(d_, fiche, &h_.Fenetre());
+    f.exec();
+  });
+  if (h_.VersoAffiche())
+    h_.DessinerVersoCourant();
+  else
+    h_.DessinerRectoCourant();
+}
+
+void CommandesArbitrage::PlansPersonnalises() {
+  QWidget* parent = arbitrage_ && arbitrage_->isVisible() ? static_cast<QWidget*>(arbitrage_) : &h_.Fenetre();
+  TFcfgArbitrage f(d_, parent);
+  f.choisirTypeFeuille = [this, &f](int genre) {
+    if (genre == 0) {
+      TFfeuillesNationales n(d_, &f);
+      n.Tag = 0;
+      return n.exec();
+    }
+    TFfeuillesLocales l(d_, &f);
+    l.Tag = 0;
+    return l.exec();
+  };
+  f.exec();
+}
+
+void CommandesArbitrage::Configurerunplandabitrage1Click() {
+  h_.SansTimer([this] { PlansPersonnalises(); });
+}
+
+int CommandesArbitrage::ChoisirDansBase() {
+  TFbaseARB f(d_, RechercheServeur(h_), arbitrage_ ? static_cast<QWidget*>(arbitrage_) : &h_.Fenetre());
+  f.Tag = -1;
+  f.exec();
+  return f.Tag > 0 ? f.Tag : 0;
+}
+
+void CommandesArbitrage::CrerunebasedesJAetArbitres1Click() {
+  h_.SansTimer([this] {
+    TFbaseARB f(d_, RechercheServeur(h_), &h_.Fenetre());
+    f.Tag = 0;
+    f.exec();
+  });
+}
+
+void CommandesArbitrage::Feuilledefrais1Click() {
+  if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
+  if (!frais_) {
+    frais_ = new TFfeuilleDeFrais(d_, &h_.Fenetre());
+    frais_->imprimer = [this](int tag, const talvo::dessin::TextesFrais& t) {
+      TFeditions e(d_, frais_);
+      e.Tag = tag;
+      e.textesFrais = t;
+      e.exec();
+    };
+    frais_->ecrirePDF = [this](const std::filesystem::path& p, const talvo::dessin::TextesFrais& t) {
+      return talvo::dessin::CreerPDFFeuilleDeFrais(d_, p, t, h_.EtatDessin());
+    };
+    frais_->signer = [this](int code) { SaisirSignature(d_, frais_, d_.FeuilleCourante.IDFEUILLE, code); };
+  }
+  frais_->Tag = h_.Bande().Actif();
+  h_.SansTimer([this] { frais_->exec(); });
+}
+
+void CommandesArbitrage::Configurerlafeuilledefrais1Click() {
+  h_.SansTimer([this] {
+    TFcfgFeuilleFrais f(d_, &h_.Fenetre());
+    f.exec();
+  });
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The referees of a sheet from the main window: the refereeing window ("Arbitrage", its tool
+// button, "Fiches de partie / plan d'arbitrage", the umpires' zone and the lock dialog), the
+// administrator's back referees, the custom plans, the referee base and the expense sheet.
+#include <QObject>
+
+#include "editions/ui/ImprimanteQt.h"
+#include "mainwindow/ui/hote_commandes.h"
+
+class TFarbitrage;
+class TFcaracteristiquesArbitre;
+class TFfeuilleDeFrais;
+
+class CommandesArbitrage : public QObject {
+  Q_OBJECT
+
+ public:
+  CommandesArbitrage(TDATA& d, HoteCommandes& h);
+
+  void Enregistrer(RegistreCommandes& commandes);
+
+  // The refereeing window, made once; nullptr before its first showing.
+  TFarbitrage* FenetreArbitrage() const { return arbitrage_; }
+
+ private:
+  // "Arbitrage" and its tool button: binder, then the back signed by a captain unlocked or stop.
+  void Arbitrage1Click();
+  // The other openers: binder only.
+  void Fichesdeparties1Click();
+  void MontrerArbitrage();
+  void ArbitrageAdmin();
+  void Configurerunplandabitrage1Click();
+  void CrerunebasedesJAetArbitres1Click();
+  // The referee base as a picker: the ID_ARB_JA chosen, 0 none.
+  int ChoisirDansBase();
+  void PlansPersonnalises();
+  // The expense sheet of the current sheet (binder required) and its defaults.
+  void Feuilledefrais1Click();
+  void Configurerlafeuilledefrais1Click();
+
+  TDATA& d_;
+  HoteCommandes& h_;
+  TFarbitrage* arbitrage_ = nullptr;
+  TFfeuilleDeFrais* frais_ = nullptr;
+  talvo::editions::ChoixImprimante choix_;
+};

@@ -1,0 +1,79 @@
+// The expense window offscreen: a field checked when left, the lock of the first signature and
+// its removal, the defaults dialog.
+#include "refereeing/ui/TFfeuilleDeFrais.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "core/classeur.h"
+#include "core/fichiers_config.h"
+#include "core/signatures_feuille.h"
+#include "core/tables_configuration.h"
+#include "platform/cp1252.h"
+#include "support/feuille_builder.h"
+
+namespace {
+
+using talvo::cp;
+
+struct FenetreFrais : ::testing::Test {
+  talvo::test::Classeur c;
+  void SetUp() override {
+    CreerTablesConfiguration(c.d);
+    std::filesystem::create_directories(talvo::DossierConfig(c.d));
+    talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Charger();
+    c.d.CheminClasseur = (c.racine.path() / "essai.zvq").string();
+    ASSERT_TRUE(EnregistrerClasseur(c.d, 3));
+  }
+};
+
+TEST_F(FenetreFrais, VerrouDeLaPremiereSignature) {
+  TFfeuilleDeFrais f(c.d);
+  f.show();
+  EXPECT_EQ(f.Evacation->text(), QString::fromUtf8("20.00 €"));
+  EXPECT_FALSE(f.Enbkm->isReadOnly());
+  f.Enbkm->setText("130");
+  f.EseuilKm->setText("50");
+  f.Quitter(f.Enbkm);
+  EXPECT_EQ(f.Efraiskm->text(), QString::fromUtf8("20.00 €"));
+  EXPECT_EQ(f.EtotalL->text(), QString::fromUtf8("40.00 €"));
+  f.Enbkm->setText("12,5");
+  f.Quitter(f.Enbkm);
+  EXPECT_EQ(c.messages.shown.back().text, cp("Vous devez indiquer un nombre entier de km.\rAbandon\r"));
+  EXPECT_EQ(f.Enbkm->text(), "");
+  // the pad signs for the JA (the warning of the first signature answered yes)
+  f.signer = [this](int code) {
+    const int r = c.d.CDSsignatures.AppendRow();
+    c.d.CDSsignatures.Set(r, "IDfeuille", talvo::Value(int32_t{1}));
+    c.d.CDSsignatures.Set(r, "CODE", talvo::Value(int32_t{code}));
+  };
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  f.Signer(talvo::kSignatureFraisJA);
+  EXPECT_TRUE(f.Verrouille());
+  EXPECT_TRUE(f.Enbkm->isReadOnly());
+  EXPECT_TRUE(f.EpayeLocal->isReadOnly());
+  EXPECT_TRUE(f.BTNsauver->isEnabled());
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  f.SupprimerSignatures();
+  EXPECT_FALSE(f.Verrouille());
+  EXPECT_FALSE(f.Enbkm->isReadOnly());
+  EXPECT_FALSE(SignatureExiste(c.d, 1, talvo::kSignatureFraisJA));
+}
+
+TEST_F(FenetreFrais, DefautsDeLaFeuilleDeFrais) {
+  TFcfgFeuilleFrais f(c.d);
+  EXPECT_EQ(f.champTarifVacation->text(), QString::fromUtf8("20.00 €"));
+  f.champTarifVacation->setText("20,00");
+  f.BTNsauver->click();
+  EXPECT_EQ(c.messages.shown.back().text, "erreur de saisie vacation");
+  f.champTarifVacation->setText("22.5");
+  f.BTNsauver->click();
+  EXPECT_EQ(c.messages.shown.back().text, cp("La configuration a été sauvegardée"));
+  TFfeuilleDeFrais frais(c.d);
+  frais.show();
+  EXPECT_EQ(frais.champTarifVacation->text(), QString::fromUtf8("22.50 €"));
+}
+
+}  // namespace
