@@ -20,7 +20,7 @@ bool CommeTexte(int colonne) { return colonne == 2 || colonne == 7 || colonne ==
 
 }  // namespace
 
-std::vector<std::string> CellulesPlan(const LignePlan& l) {
+std::vector<std::string> CellulesPlan(const LignePAPMR& l) {
   return {std::to_string(l.id),
           std::to_string(l.equipes),
           l.note,
@@ -37,12 +37,12 @@ std::vector<std::string> CellulesPlan(const LignePlan& l) {
           l.aide};
 }
 
-std::vector<LignePlan> PlansDeLaBase(TDATA& d) {
+std::vector<LignePAPMR> PlansDeLaBase(TDATA& d) {
   Table& t = d.CDSpapmr;
-  std::vector<LignePlan> r;
+  std::vector<LignePAPMR> r;
   for (int k = 0; k < t.RowCount(); ++k) {
     auto e = [&](const char* c) { return EntierDe(t.Get(k, c)); };
-    LignePlan l;
+    LignePAPMR l;
     l.id = e("ID_PAPMR");
     l.idRef = std::clamp(e("ID_REF"), 0, 10);
     l.equipes = e("NB_EQUIPES");
@@ -58,15 +58,15 @@ std::vector<LignePlan> PlansDeLaBase(TDATA& d) {
     l.aide = TexteDe(t.Get(k, "AIDE"));
     r.push_back(std::move(l));
   }
-  std::stable_sort(r.begin(), r.end(), [](const LignePlan& a, const LignePlan& b) {
+  std::stable_sort(r.begin(), r.end(), [](const LignePAPMR& a, const LignePAPMR& b) {
     return std::tie(a.equipes, a.journees, a.journee) < std::tie(b.equipes, b.journees, b.journee);
   });
   return r;
 }
 
-FiltresPlans FiltresDe(const std::vector<LignePlan>& plans) {
+FiltresPlans FiltresDe(const std::vector<LignePAPMR>& plans) {
   std::set<std::string> f, e, t;
-  for (const LignePlan& l : plans) {
+  for (const LignePAPMR& l : plans) {
     f.insert(OrdrePartiesCode(l.code) + " | code " + std::to_string(l.code));
     e.insert(std::to_string(l.equipes));
     t.insert(std::to_string(l.tables));
@@ -81,33 +81,33 @@ int CodeDuFiltre(const std::string& item) {
 
 int NombreDuFiltre(const std::string& item) { return ExtraireEntierSur(item, 1, 0); }
 
-std::vector<LignePlan> Filtrer(const std::vector<LignePlan>& plans, int code, int equipes, int tables) {
-  std::vector<LignePlan> r;
-  for (const LignePlan& l : plans)
+std::vector<LignePAPMR> Filtrer(const std::vector<LignePAPMR>& plans, int code, int equipes, int tables) {
+  std::vector<LignePAPMR> r;
+  for (const LignePAPMR& l : plans)
     if ((code == 0 || l.code == code) && (equipes == 0 || l.equipes == equipes) &&
         (tables == 0 || l.tables == tables))
       r.push_back(l);
   return r;
 }
 
-void TrierPlans(std::vector<LignePlan>& plans, int colonne, bool descendant) {
-  auto cle = [colonne](const LignePlan& l) -> std::pair<std::string, int> {
+void TrierPlans(std::vector<LignePAPMR>& plans, int colonne, bool descendant) {
+  auto cle = [colonne](const LignePAPMR& l) -> std::pair<std::string, int> {
     if (colonne == 0) return {std::string(), l.idRef};
     const std::vector<std::string> c = CellulesPlan(l);
     const std::string& s = c[static_cast<size_t>(std::clamp(colonne - 1, 0, kColonnesChoixPlan - 2))];
     if (CommeTexte(colonne)) return {s, 0};
     return {std::string(), ExtraireEntierSur(s, 1, 0)};
   };
-  std::stable_sort(plans.begin(), plans.end(), [&](const LignePlan& a, const LignePlan& b) {
+  std::stable_sort(plans.begin(), plans.end(), [&](const LignePAPMR& a, const LignePAPMR& b) {
     return descendant ? cle(b) < cle(a) : cle(a) < cle(b);
   });
 }
 
-std::vector<std::vector<std::string>> GrillePlans(const std::vector<LignePlan>& plans) {
+std::vector<std::vector<std::string>> GrillePlans(const std::vector<LignePAPMR>& plans) {
   std::vector<std::vector<std::string>> g{
       {"code", cp("nb éq/poule"), cp("codes liés"), "feuille", "rencontres", cp("nb jnées"), cp("n° jnée"),
        "nb tables", "nb tours", "jrs arbitrent", cp("nb arb non jrs conseillé"), cp("libellé feuille")}};
-  for (const LignePlan& l : plans) {
+  for (const LignePAPMR& l : plans) {
     std::vector<std::string> c = CellulesPlan(l);
     c.resize(12);
     g.push_back(std::move(c));

@@ -8,7 +8,7 @@ class TDATA;
 
 namespace talvo {
 
-struct LignePlan {
+struct LignePAPMR {
   int id = 0;
   int idRef = 0;  // colour mark, 0 to 10
   int equipes = 0;
@@ -22,29 +22,29 @@ struct LignePlan {
 };
 
 // The list's columns after the colour mark, as shown.
-std::vector<std::string> CellulesPlan(const LignePlan& l);
+std::vector<std::string> CellulesPlan(const LignePAPMR& l);
 constexpr int kColonnesChoixPlan = 15;  // the colour mark, then the cells above
 
 // Every plan of the base, by team count, day count and day number.
-std::vector<LignePlan> PlansDeLaBase(TDATA& d);
+std::vector<LignePAPMR> PlansDeLaBase(TDATA& d);
 
 struct FiltresPlans {
   std::vector<std::string> feuilles;  // "<game order> | code <code>"
   std::vector<std::string> equipes, tables;
 };
 // Sorted as text, without duplicates.
-FiltresPlans FiltresDe(const std::vector<LignePlan>& plans);
+FiltresPlans FiltresDe(const std::vector<LignePAPMR>& plans);
 // The first whole number after " | " of a sheet item, the first of the others; 0 for none.
 int CodeDuFiltre(const std::string& itemFeuille);
 int NombreDuFiltre(const std::string& item);
 // The plans that pass the three filters (0 passes all).
-std::vector<LignePlan> Filtrer(const std::vector<LignePlan>& plans, int code, int equipes, int tables);
+std::vector<LignePAPMR> Filtrer(const std::vector<LignePAPMR>& plans, int code, int equipes, int tables);
 
 // Sorts on column k of the list (0 the colour mark); some columns compare as text, the others by
 // their first whole number.
-void TrierPlans(std::vector<LignePlan>& plans, int colonne, bool descendant);
+void TrierPlans(std::vector<LignePAPMR>& plans, int colonne, bool descendant);
 
 // The printable list of the whole base: a header row, then one row per plan.
-std::vector<std::vector<std::string>> GrillePlans(const std::vector<LignePlan>& plans);
+std::vector<std::vector<std::string>> GrillePlans(const std::vector<LignePAPMR>& plans);
 
 }  // namespace talvo

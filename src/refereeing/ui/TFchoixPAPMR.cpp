@@ -60,7 +60,7 @@ const char* const kEntetes[] = {"",
 
 }  // namespace
 
-void ModelePlans::Remplacer(std::vector<talvo::LignePlan> l) {
+void ModelePlans::Remplacer(std::vector<talvo::LignePAPMR> l) {
   beginResetModel();
   lignes = std::move(l);
   endResetModel();
@@ -68,7 +68,7 @@ void ModelePlans::Remplacer(std::vector<talvo::LignePlan> l) {
 
 QVariant ModelePlans::data(const QModelIndex& i, int role) const {
   if (!i.isValid() || i.row() >= rowCount()) return {};
-  const talvo::LignePlan& l = lignes[size_t(i.row())];
+  const talvo::LignePAPMR& l = lignes[size_t(i.row())];
   if (i.column() == 0) return role == Qt::BackgroundRole ? QVariant(Marque(l.idRef)) : QVariant();
   if (role == Qt::DisplayRole) return VersEcran(talvo::CellulesPlan(l)[size_t(i.column() - 1)]);
   if (role == Qt::ToolTipRole && !l.aide.empty()) return VersEcran(l.aide);
@@ -179,7 +179,7 @@ int TFchoixPAPMR::Filtre(QButtonGroup* g, bool feuille) const {
 }
 
 void TFchoixPAPMR::Rechercher() {
-  std::vector<talvo::LignePlan> l =
+  std::vector<talvo::LignePAPMR> l =
       talvo::Filtrer(plans_, Filtre(RGfeuilles, true), Filtre(RGequipes, false), Filtre(RGtables, false));
   if (colonneTri_ >= 0) talvo::TrierPlans(l, colonneTri_, descendant_);
   modele->Remplacer(std::move(l));
@@ -197,7 +197,7 @@ void TFchoixPAPMR::Initialiser() {
 void TFchoixPAPMR::Trier(int colonne) {
   descendant_ = colonne == colonneTri_ ? !descendant_ : false;
   colonneTri_ = colonne;
-  std::vector<talvo::LignePlan> l = modele->lignes;
+  std::vector<talvo::LignePAPMR> l = modele->lignes;
   talvo::TrierPlans(l, colonne, descendant_);
   modele->Remplacer(std::move(l));
 }

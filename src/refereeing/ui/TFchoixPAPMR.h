@@ -20,8 +20,8 @@ class TDATA;
 class ModelePlans : public QAbstractTableModel {
   Q_OBJECT
  public:
-  std::vector<talvo::LignePlan> lignes;
-  void Remplacer(std::vector<talvo::LignePlan> l);
+  std::vector<talvo::LignePAPMR> lignes;
+  void Remplacer(std::vector<talvo::LignePAPMR> l);
   int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(lignes.size()); }
   int columnCount(const QModelIndex& = {}) const override { return talvo::kColonnesChoixPlan; }
   QVariant data(const QModelIndex& i, int role) const override;
@@ -57,7 +57,7 @@ class TFchoixPAPMR : public QDialog {
   QGroupBox* Groupe(const char* titre, const std::vector<std::string>& items, QButtonGroup*& g);
   int Filtre(QButtonGroup* g, bool feuille) const;
   TDATA& d_;
-  std::vector<talvo::LignePlan> plans_;
+  std::vector<talvo::LignePAPMR> plans_;
   int colonneTri_ = -1;
   bool descendant_ = false;
 };
