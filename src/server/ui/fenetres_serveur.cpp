@@ -1,10 +1,15 @@
 #include "server/ui/fenetres_serveur.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTableView>
 
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
@@ -50,5 +55,41 @@ QPushButton* BoutonServeur(QWidget* parent, const char* nom, const char* texteUt
   if (*bulleUtf8) b->setToolTip(QString::fromUtf8(bulleUtf8));
   return b;
 }
+
+QTableView* GrilleRencontres(QWidget* parent, QAbstractItemModel* modele, const ColonneGrille* colonnes,
+                             int n) {
+  auto* g = new QTableView(parent);
+  g->setObjectName("grille");
+  g->setModel(modele);
+  g->verticalHeader()->hide();
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setWordWrap(false);
+  for (int c = 0; c < n; ++c) {
+    g->setColumnWidth(c, colonnes[c].largeur);
+    g->setColumnHidden(c, colonnes[c].largeur == 0);
+  }
+  return g;
+}
+
+QGroupBox* GroupeDates(QWidget* parent, const char* titreUtf8, QDateEdit*& debut, QDateEdit*& fin) {
+  auto* g = new QGroupBox(QString::fromUtf8(titreUtf8), parent);
+  debut = new QDateEdit(g);
+  fin = new QDateEdit(g);
+  debut->setObjectName("DTPdebut");
+  fin->setObjectName("DTPfin");
+  auto* l = new QHBoxLayout(g);
+  l->addWidget(new QLabel(QString::fromUtf8("début"), g));
+  l->addWidget(debut);
+  l->addWidget(new QLabel("fin", g));
+  l->addWidget(fin);
+  for (QDateEdit* e : {debut, fin}) {
+    e->setDisplayFormat("dd/MM/yyyy");
+    e->setCalendarPopup(true);
+  }
+  return g;
+}
+
+QDate DateDuJour(double maintenant) { return QDate(1899, 12, 30).addDays(static_cast<qint64>(maintenant)); }
 
 }  // namespace talvo

@@ -3,7 +3,12 @@
 #include <QString>
 #include <cstdint>
 
+class QAbstractItemModel;
+class QDate;
+class QDateEdit;
+class QGroupBox;
 class QLabel;
+class QTableView;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -19,5 +24,19 @@ QLineEdit* Saisie(QWidget* parent, const char* nom, bool lecture = false);
 void CurseurOccupe(bool oui);
 QPushButton* BoutonServeur(QWidget* parent, const char* nom, const char* texteUtf8,
                            const char* bulleUtf8 = "");
+
+// A column of the match grids: its title and width (0: hidden).
+struct ColonneGrille {
+  const char* titre;
+  int largeur;
+};
+// A grid of server matches over its model: no row header, one row selected, no editing, one line
+// per cell, the columns' widths.
+QTableView* GrilleRencontres(QWidget* parent, QAbstractItemModel* modele, const ColonneGrille* colonnes,
+                             int n);
+// The period group: "début" and "fin", both shown dd/MM/yyyy.
+QGroupBox* GroupeDates(QWidget* parent, const char* titreUtf8, QDateEdit*& debut, QDateEdit*& fin);
+// The day of a date-time of the data store's clock.
+QDate DateDuJour(double maintenant);
 
 }  // namespace talvo
