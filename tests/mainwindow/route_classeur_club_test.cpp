@@ -37,7 +37,7 @@ using talvo::test::Quand;
 
 std::string Match(const char* id, const char* journee) {
   return std::string("<rencontre><identification><idrencontre>") + id +
-         "</idrencontre><idorga>1500</idorga><orgacd>L08</orgacd><division>Pr\xE9nationale</division>"
+         "</idrencontre><idorga>16</idorga><orgacd>L08</orgacd><division>Pr\xE9nationale</division>"
          "<divisionc>PN</divisionc><poule>Poule 2</poule><date>12/12/2025</date><journee>" +
          journee +
          "</journee><tour>1</tour><epreuve>Championnat</epreuve><phase>Phase 1</phase><iddivision>700"
@@ -106,6 +106,10 @@ TEST_F(RouteClasseurClub, RechercheParClubDeuxFeuillesApresRedemarrage) {
     entetes.push_back(talvo::Stocke(s.windowTitle()));
     if (entetes.size() == 1) Quand<TFsaisieRencontre>(confirmer);
     QTest::mouseClick(s.BTNsauvegarderRencontre, Qt::LeftButton);
+    if (s.isVisible()) {  // refused: the test fails instead of waiting
+      ADD_FAILURE() << "header not saved: " << (c.messages.shown.empty() ? "" : c.messages.shown.back().text);
+      s.done(0);
+    }
   };
   Quand<TFconstructionClasseurClub>([&](TFconstructionClasseurClub& f) {
     f.EnumeroClub->setFocus();
