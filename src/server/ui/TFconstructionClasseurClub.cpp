@@ -57,30 +57,13 @@ const talvo::ColonneGrille kColonnes[19] = {{"", 30},
 QVariant ModeleRencontresClub::data(const QModelIndex& i, int role) const {
   if (!i.isValid()) return {};
   const bool choisie = choisies_[static_cast<size_t>(i.row())];
-  switch (role) {
-    case Qt::DisplayRole:
-      return talvo::TexteEcran(Rogner(Cellule(i.row(), i.column())));
-    case Qt::BackgroundRole:
-      return QColor(choisie ? QColor(0x00, 0x80, 0xC0) : QColor(0xEE, 0xDD, 0xCC));
-    case Qt::ForegroundRole:
-      return QColor(choisie ? Qt::white : Qt::black);
-    case Qt::TextAlignmentRole: {
-      const int c = i.column();
-      const bool gauche = c == 2 || c == 3 || c == 4 || c == 10 || c == 11;
-      return static_cast<int>((gauche ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
-    }
-    case Qt::DecorationRole:
-      if (i.column() == 0 && choisie)
-        return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
-      return {};
-    default:
-      return {};
-  }
+  if (role == Qt::DisplayRole) return talvo::TexteEcran(Rogner(Cellule(i.row(), i.column())));
+  const int c = i.column();
+  return talvo::AspectCellule(role, c, choisie, c == 2 || c == 3 || c == 4 || c == 10 || c == 11);
 }
 
 QVariant ModeleRencontresClub::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 19) return {};
-  return QString::fromUtf8(kColonnes[section].titre);
+  return talvo::TitreColonne(kColonnes, 19, section, o, role);
 }
 
 void ModeleRencontresClub::Definir(std::vector<talvo::typeRencontreXML> lignes) {

@@ -49,28 +49,12 @@ const talvo::ColonneGrille kColonnes[20] = {{"", 30},
 QVariant ModeleRencontresPoule::data(const QModelIndex& i, int role) const {
   if (!i.isValid()) return {};
   const bool choisie = lignes[static_cast<size_t>(i.row())].choisie;
-  switch (role) {
-    case Qt::DisplayRole:
-      return talvo::TexteEcran(Rogner(Cellule(i.row(), i.column())));
-    case Qt::BackgroundRole:
-      return choisie ? QColor(0x00, 0x80, 0xC0) : QColor(0xEE, 0xDD, 0xCC);
-    case Qt::ForegroundRole:
-      return QColor(choisie ? Qt::white : Qt::black);
-    case Qt::TextAlignmentRole:
-      return static_cast<int>((i.column() == 4 || i.column() == 5 ? Qt::AlignHCenter : Qt::AlignLeft) |
-                              Qt::AlignVCenter);
-    case Qt::DecorationRole:
-      if (i.column() == 0 && choisie)
-        return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
-      return {};
-    default:
-      return {};
-  }
+  if (role == Qt::DisplayRole) return talvo::TexteEcran(Rogner(Cellule(i.row(), i.column())));
+  return talvo::AspectCellule(role, i.column(), choisie, i.column() != 4 && i.column() != 5);
 }
 
 QVariant ModeleRencontresPoule::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 20) return {};
-  return QString::fromUtf8(kColonnes[section].titre);
+  return talvo::TitreColonne(kColonnes, 20, section, o, role);
 }
 
 std::string ModeleRencontresPoule::Cellule(int ligne, int colonne) const {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 #include "platform/cp1252.h"
@@ -70,6 +71,27 @@ QTableView* GrilleRencontres(QWidget* parent, QAbstractItemModel* modele, const 
     g->setColumnHidden(c, colonnes[c].largeur == 0);
   }
   return g;
+}
+
+QVariant AspectCellule(int role, int colonne, bool choisie, bool gauche) {
+  switch (role) {
+    case Qt::BackgroundRole:
+      return choisie ? QColor(0x00, 0x80, 0xC0) : QColor(0xEE, 0xDD, 0xCC);
+    case Qt::ForegroundRole:
+      return QColor(choisie ? Qt::white : Qt::black);
+    case Qt::TextAlignmentRole:
+      return static_cast<int>((gauche ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+    case Qt::DecorationRole:
+      if (colonne == 0 && choisie) return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant TitreColonne(const ColonneGrille* colonnes, int n, int section, Qt::Orientation o, int role) {
+  if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= n) return {};
+  return QString::fromUtf8(colonnes[section].titre);
 }
 
 QGroupBox* GroupeDates(QWidget* parent, const char* titreUtf8, QDateEdit*& debut, QDateEdit*& fin) {
