@@ -59,11 +59,12 @@ bool RencontreDuClub(const typeRencontreXML& r, const std::string& club, bool to
 
 void AjouterRencontres(std::vector<typeRencontreXML>& liste, std::string_view reponse,
                        const std::string& club, bool toutes) {
+  std::set<std::string> listees;
+  for (const typeRencontreXML& l : liste) listees.insert(Rogner(l.idrencontre));
   for (typeRencontreXML& m : LireRencontres(reponse)) {
     const std::string id = Rogner(m.idrencontre);
-    const bool deja = std::any_of(liste.begin(), liste.end(),
-                                  [&](const typeRencontreXML& l) { return Rogner(l.idrencontre) == id; });
-    if (deja || !RencontreDuClub(m, club, toutes)) continue;
+    if (listees.count(id) != 0 || !RencontreDuClub(m, club, toutes)) continue;
+    listees.insert(id);
     liste.push_back(std::move(m));
   }
 }
