@@ -20,6 +20,7 @@
 #include "core/texte.h"
 #include "entry/ui/TFsaisieJoueurs.h"
 #include "fenetre_fixture.h"
+#include "fenetre_modale.h"
 #include "mainwindow/ui/commandes_equipes.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
@@ -34,30 +35,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class EnLigne : public talvo::EtatReseau {
- public:
-  bool ConnexionInternet() const override { return true; }
-};
-
-// Runs f on the modal window of type T once it is the active one (polled; gives up after 20 s).
-template <class T>
-void Quand(std::function<void(T&)> f) {
-  auto* t = new QTimer;
-  auto essais = std::make_shared<int>(0);
-  QObject::connect(t, &QTimer::timeout, [t, f, essais] {
-    if (++*essais > 1000) {
-      t->deleteLater();
-      ADD_FAILURE() << "window never shown";
-      return;
-    }
-    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (w == nullptr || !w->isVisible()) return;
-    t->stop();
-    t->deleteLater();
-    f(*w);
-  });
-  t->start(20);
-}
+using talvo::test::EnLigne;
+using talvo::test::Quand;
 
 // What is in the box is selected and typed over.
 void Taper(QLineEdit* e, const char* texte) {

@@ -62,7 +62,10 @@ int CommandesNouvelleFeuille::ChoisirTypeFeuille(bool nationales) {
   return code;
 }
 
-void CommandesNouvelleFeuille::ConstruireClasseurZuno(int) { PasEncoreDisponible(d_.Messages); }
+void CommandesNouvelleFeuille::ConstruireClasseurZuno(int mode) {
+  // the server's family builds them
+  h_.Executer(mode == 1 ? "ConstruireClasseurZunoClub" : "ConstruireClasseurZunoPoule");
+}
 
 void CommandesNouvelleFeuille::AjouterOnglet(const talvo::Onglet& o) {
   BandeOnglets& b = h_.Bande();

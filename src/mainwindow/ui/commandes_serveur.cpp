@@ -1,11 +1,28 @@
 #include "mainwindow/ui/commandes_serveur.h"
 
+#include <QLabel>
+
+#include "core/feuille_courante.h"
 #include "core/tdata.h"
+#include "entry/entete.h"
+#include "entry/ui/TFchoixTypeFeuille.h"
+#include "entry/ui/TFfeuillesLocales.h"
+#include "entry/ui/TFfeuillesNationales.h"
+#include "entry/ui/TFsaisieRencontre.h"
+#include "mainwindow/ui/BandeOnglets.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/ui/texte_ecran.h"
+#include "server/client_zuno.h"
 #include "server/services_serveur.h"
 #include "server/ui/TFcfgPassEquipes.h"
+#include "server/ui/TFcfgRencontrePoule.h"
+#include "server/ui/TFconstructionClasseurClub.h"
+#include "server/ui/TFconstructionClasseurPoule.h"
+#include "server/ui/TFidentification.h"
 #include "server/ui/TFidentificationZudorud.h"
+#include "server/ui/TFmodificationID.h"
+#include "server/ui/TFupgradeZuno.h"
 
 ContexteRecherche RechercheServeur(HoteCommandes& h) {
   ContexteRecherche r;
@@ -19,9 +36,16 @@ ContexteRecherche RechercheServeur(HoteCommandes& h) {
 
 CommandesServeur::CommandesServeur(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
+CommandesServeur::~CommandesServeur() = default;
+
 void CommandesServeur::Enregistrer(RegistreCommandes& c) {
   c.Ajouter(this,
             {{"Configurer_les_pass_equipesClick", &CommandesServeur::Configurer_les_pass_equipesClick}});
+  c.Ajouter("ConstruireClasseurZunoClub", [this] { ConstruireClasseurZuno(1); });
+  c.Ajouter("ConstruireClasseurZunoPoule", [this] { ConstruireClasseurZuno(2); });
+  c.Ajouter(this, {{"VerifIDentifiantsClick", &CommandesServeur::VerifIDentifiantsClick},
+                   {"ransformeruneRencontrehorsZUNOenrencontreZUNO1Click",
+                    &CommandesServeur::ransformeruneRencontrehorsZUNOenrencontreZUNO1Click}});
 }
 
 void CommandesServeur::Configurer_les_pass_equipesClick() {
@@ -47,4 +71,151 @@ void CommandesServeur::Configurer_les_pass_equipesClick() {
     fenetre.numeroClub = s->Connexion().codeOrganisme;
     fenetre.exec();
   });
+}
+
+// ---- binders built from the server's matches
+
+// The header dialog, the sheet-type picker and the tab strip of the main window, as the
+// construction uses them.
+class CommandesServeur::Fenetres : public talvo::FenetresConstruction {
+ public:
+  Fenetres(TDATA& d, HoteCommandes& h)
+      : h_(h),
+        nat_(new TFfeuillesNationales(d, &h.Fenetre())),
+        loc_(new TFfeuillesLocales(d, &h.Fenetre())),
+        choix_(new TFchoixTypeFeuille(*nat_, *loc_, &h.Fenetre())),
+        saisie_(new TFsaisieRencontre(d, contexte_, &h.Fenetre())) {}
+
+  int SaisirEntete(const std::string& legende, int idRencontre, const DernieresRencontres& d) override {
+    saisie_->setWindowTitle(talvo::TexteEcran(legende));
+    saisie_->Dernieres = d;
+    saisie_->Tag = idRencontre;
+    return saisie_->exec();
+  }
+  int ChoisirTypeFeuille(const std::string& rencontre) override {
+    choix_->PNrencontre->setText(talvo::TexteEcran(rencontre));
+    choix_->Tag = 0;
+    return choix_->exec();
+  }
+  void AjouterOnglet(const talvo::Onglet& o) override {
+    BandeOnglets& b = h_.Bande();
+    b.Ajouter({talvo::TexteEcran(o.ONGLET), BandeOnglets::CouleurStockee(o.COULEURonglet), o.image});
+    b.DefinirActif(b.Nombre() - 1);
+  }
+
+ private:
+  HoteCommandes& h_;
+  ContexteEntete contexte_;  // no hyper-binder strip here
+  TFfeuillesNationales* nat_;
+  TFfeuillesLocales* loc_;
+  TFchoixTypeFeuille* choix_;
+  TFsaisieRencontre* saisie_;
+};
+
+void CommandesServeur::ConstruireClasseurZuno(int mode) {
+  talvo::ServicesServeur* s = h_.Serveur();
+  const ContexteRecherche recherche = RechercheServeur(h_);
+  if (s == nullptr || !EstConnecteInternet(recherche)) {
+    d_.Messages.Avertir(talvo::cp("Pas de connexion internet détectée.\rAbandon"));
+    return;
+  }
+  if (const std::string refus = s->Client().Refus(); !refus.empty()) {
+    d_.Messages.Avertir(refus);
+    return;
+  }
+  if (mode == 2) {
+    talvo::Message m;
+    m.kind = talvo::MsgKind::Confirmation;
+    m.caption = "Chargement par poule ";
+    m.text = talvo::cp(
+        "L'API fournie par ZUNOv2 ne donne pas des résultats très fiables.\rCette méthode est maintenant "
+        "déconseillée. \rVoulez-vous continuer ? \r\r");
+    m.buttons = {talvo::MsgButton::Yes, talvo::MsgButton::No};
+    m.style.background = 0xFF0000;
+    m.style.textColour = 0xFFFFFF;
+    m.style.bold = true;
+    m.style.handCursor = true;
+    m.style.buttonCaptions = {"Oui", "Non"};
+    if (d_.Messages.Show(m) != talvo::MsgButton::Yes) return;
+  }
+  h_.SansTimer([&] {
+    if (fenetres_ == nullptr) fenetres_ = std::make_unique<Fenetres>(d_, h_);
+    const talvo::ServicesConstruction services{s->Client(), recherche, *fenetres_, chargerBaseClub,
+                                               mettreAJourArbitres};
+    if (mode == 1) {
+      if (classeurClub_ == nullptr)
+        classeurClub_ = new TFconstructionClasseurClub(d_, services, &h_.Fenetre());
+      classeurClub_->Tag = 1;
+      classeurClub_->exec();
+      return;
+    }
+    if (classeurPoule_ == nullptr) {
+      classeurPoule_ = new TFconstructionClasseurPoule(d_, services, &h_.Fenetre());
+      classeurPoule_->choisirPoules = [this, s](int& idOrganisme, std::string& epreuve) {
+        TFcfgRencontrePoule f(d_, s->Client(), classeurPoule_);
+        f.Tag = 0;
+        f.exec();
+        idOrganisme = f.idOrganisme;
+        epreuve = f.libelleEpreuve;
+        return f.Tag;
+      };
+      // the multi-match plan variant belongs to the plans' family
+      classeurPoule_->varianteMultiRencontres = [this] { PasEncoreDisponible(d_.Messages); };
+    }
+    classeurPoule_->Tag = 2;
+    classeurPoule_->exec();
+  });
+  if (h_.Bande().Nombre() > 0) {
+    h_.TongletsTabClick(0);
+    h_.MettreAJourBarreOutils();
+  }
+}
+
+void CommandesServeur::VerifIDentifiantsClick() {
+  talvo::ServicesServeur* s = h_.Serveur();
+  if (s == nullptr) return;
+  s->Configurer();
+  int tag = 0;
+  h_.SansTimer([&] {
+    auto identifier = [&] {
+      TFidentification f(d_, s->Client(), s->Connexion(), &h_.Fenetre());
+      f.Tag = 0;
+      return f.exec();
+    };
+    TFmodificationID f(d_, s->Client(), s->Connexion(), identifier, EstConnecteInternet(RechercheServeur(h_)),
+                       &h_.Fenetre());
+    f.exec();
+    tag = f.Tag;
+  });
+  if (tag != 0) {
+    h_.AfficherFeuilleActive();
+    d_.Messages.Avertir(talvo::cp("La modification a été effectuée.\rVous pouvez remonter la feuille\r"));
+  }
+}
+
+void CommandesServeur::ransformeruneRencontrehorsZUNOenrencontreZUNO1Click() {
+  talvo::ServicesServeur* s = h_.Serveur();
+  const ContexteRecherche recherche = RechercheServeur(h_);
+  if (s == nullptr || !EstConnecteInternet(recherche)) {
+    d_.Messages.Avertir(talvo::cp("Pas de connexion internet détectée.\rAbandon"));
+    return;
+  }
+  if (d_.CheminClasseur.empty() || NombreFeuilles(d_) == 0) return;
+  if (d_.FeuilleCourante.IDrencontre > 0) {
+    d_.Messages.Informer(talvo::cp("Cette feuille est déjà reliée à une rencontre ZUNO."));
+    return;
+  }
+  int tag = 0;
+  h_.SansTimer([&] {
+    TFupgradeZuno f(d_, s->Client(), recherche.reseau, &h_.Fenetre());
+    for (int i = 0; i < h_.Bande().Nombre(); ++i)
+      f.onglets.push_back(talvo::Stocke(h_.Bande().At(i).legende));
+    f.activer = [this](int t) { h_.TongletsTabClick(t - 1); };
+    const int actif = h_.Bande().Actif();
+    f.Tag = 1;
+    f.exec();
+    tag = f.Tag;
+    h_.TongletsTabClick(actif);
+  });
+  if (tag != 0) h_.AfficherFeuilleActive();
 }

@@ -1,12 +1,22 @@
 #pragma once
 // Server commands of the main window built so far: the team passes of a club ("Configurer les
-// pass équipes"), after an organism login asked every time.
+// pass équipes"), after an organism login asked every time; the binders built from the server's
+// matches by club (and by pool).
 #include <QObject>
+#include <memory>
 
 #include "bases/bases_clubs.h"
 #include "mainwindow/ui/hote_commandes.h"
+#include "server/classeurs/construction_classeur.h"
 
+class ContexteEntete;
+class TFchoixTypeFeuille;
+class TFconstructionClasseurClub;
+class TFconstructionClasseurPoule;
+class TFfeuillesLocales;
+class TFfeuillesNationales;
 class TFidentificationZudorud;
+class TFsaisieRencontre;
 
 // The look-ups of a licence by the windows: the network state and the central server's client of
 // the run, its settings read again; nothing when the window has no server exchange.
@@ -17,13 +27,33 @@ class CommandesServeur : public QObject {
 
  public:
   CommandesServeur(TDATA& d, HoteCommandes& h);
+  ~CommandesServeur() override;
 
   void Enregistrer(RegistreCommandes& commandes);
 
   void Configurer_les_pass_equipesClick();
 
+  // ---- binders built from the server's matches
+  // The new-sheet menu's server items: by club (1) or by pool (2).
+  void ConstruireClasseurZuno(int mode);
+  // "Vérification des identifiants": a sheet's server ids copied from a reference sheet.
+  void VerifIDentifiantsClick();
+  // "Transformer des rencontres hors ZUNO en rencontres ZUNO": the binder's sheets linked to a
+  // club's server matches.
+  void ransformeruneRencontrehorsZUNOenrencontreZUNO1Click();
+  // The download of one club's licensee base and the referee base update the construction ends
+  // with (the referee base is brought up to date in TALVOarbitres by default).
+  talvo::ChargementBaseClub chargerBaseClub;
+  talvo::MiseAJourArbitres mettreAJourArbitres = talvo::MettreAJourBaseArbitres;
+
  private:
   TDATA& d_;
   HoteCommandes& h_;
   TFidentificationZudorud* identificationOrganisme_ = nullptr;  // made at first use, kept
+
+  // ---- binders built from the server's matches (windows made at first use, kept)
+  class Fenetres;
+  std::unique_ptr<Fenetres> fenetres_;
+  TFconstructionClasseurClub* classeurClub_ = nullptr;
+  TFconstructionClasseurPoule* classeurPoule_ = nullptr;
 };

@@ -1,10 +1,16 @@
 #include "server/ui/fenetres_serveur.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
 
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
@@ -50,5 +56,62 @@ QPushButton* BoutonServeur(QWidget* parent, const char* nom, const char* texteUt
   if (*bulleUtf8) b->setToolTip(QString::fromUtf8(bulleUtf8));
   return b;
 }
+
+QTableView* GrilleRencontres(QWidget* parent, QAbstractItemModel* modele, const ColonneGrille* colonnes,
+                             int n) {
+  auto* g = new QTableView(parent);
+  g->setObjectName("grille");
+  g->setModel(modele);
+  g->verticalHeader()->hide();
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setWordWrap(false);
+  for (int c = 0; c < n; ++c) {
+    g->setColumnWidth(c, colonnes[c].largeur);
+    g->setColumnHidden(c, colonnes[c].largeur == 0);
+  }
+  return g;
+}
+
+QVariant AspectCellule(int role, int colonne, bool choisie, bool gauche) {
+  switch (role) {
+    case Qt::BackgroundRole:
+      return choisie ? QColor(0x00, 0x80, 0xC0) : QColor(0xEE, 0xDD, 0xCC);
+    case Qt::ForegroundRole:
+      return QColor(choisie ? Qt::white : Qt::black);
+    case Qt::TextAlignmentRole:
+      return static_cast<int>((gauche ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+    case Qt::DecorationRole:
+      if (colonne == 0 && choisie) return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton);
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant TitreColonne(const ColonneGrille* colonnes, int n, int section, Qt::Orientation o, int role) {
+  if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= n) return {};
+  return QString::fromUtf8(colonnes[section].titre);
+}
+
+QGroupBox* GroupeDates(QWidget* parent, const char* titreUtf8, QDateEdit*& debut, QDateEdit*& fin) {
+  auto* g = new QGroupBox(QString::fromUtf8(titreUtf8), parent);
+  debut = new QDateEdit(g);
+  fin = new QDateEdit(g);
+  debut->setObjectName("DTPdebut");
+  fin->setObjectName("DTPfin");
+  auto* l = new QHBoxLayout(g);
+  l->addWidget(new QLabel(QString::fromUtf8("début"), g));
+  l->addWidget(debut);
+  l->addWidget(new QLabel("fin", g));
+  l->addWidget(fin);
+  for (QDateEdit* e : {debut, fin}) {
+    e->setDisplayFormat("dd/MM/yyyy");
+    e->setCalendarPopup(true);
+  }
+  return g;
+}
+
+QDate DateDuJour(double maintenant) { return QDate(1899, 12, 30).addDays(static_cast<qint64>(maintenant)); }
 
 }  // namespace talvo
