@@ -10,11 +10,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPushButton>
+#include <QTextEdit>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "core/tables_configuration.h"
+#include "mainwindow/ui/TFconfirmationMAJ.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "platform/ini.h"
@@ -24,6 +27,7 @@
 #include "server/sftp.h"
 #include "support/feuille_builder.h"
 #include "support/servers.h"
+#include "support/temp_root.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -375,6 +379,41 @@ TEST(SignatureMiseAJour, TheKeyOfTheInstallation) {
   EXPECT_FALSE(talvo::VerifierSignature("abd", cle.Signer("abc"), cle.Publique()));
   EXPECT_FALSE(talvo::VerifierSignature("abc", "court", cle.Publique()));
   EXPECT_FALSE(talvo::VerifierSignature("abc", cle.Signer("abc"), "pas une clé"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FenetreMiseAJour, NewsShownAndTheAnswerInTag) {
+  talvo::test::TempRoot root;
+  const fs::path news = root / "nouveautes.rtf";
+  struct Cas {
+    std::string erreur;
+    const char* bouton;
+    int tag;
+    const char* texte;
+  };
+  for (const Cas& k :
+       std::vector<Cas>{{"", "BTNenvoyer", 1, "Version 3.3"},
+                        {cp("hôte injoignable"), "BTNabandon", 0,
+                         "Echec lors de la récupération du fichier des nouveautés :\nhôte injoignable"}}) {
+    TFconfirmationMAJ f(
+        [&](const fs::path& local) {
+          if (k.erreur.empty()) Ecrire(local, "{\\rtf1\\ansi Version 3.3\\par}");
+          return k.erreur;
+        },
+        news);
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Mise à jour TALVO"));
+    EXPECT_TRUE(f.RE->toPlainText().contains(QString::fromUtf8(k.texte)))
+        << f.RE->toPlainText().toStdString();
+    EXPECT_EQ(f.Tag, 0);
+    f.findChild<QPushButton*>(k.bouton)->click();
+    EXPECT_EQ(f.Tag, k.tag);
+    EXPECT_EQ(fs::exists(news), k.erreur.empty());
+  }
 }
 
 }  // namespace
