@@ -46,9 +46,16 @@ fs::path Membre(const TDATA& d, const std::string& fichier) {
   return DossierClasseurs(d) / CheminSysteme(fichier);
 }
 
-std::string Illisible(const TDATA& d, const std::string& raison) {
-  return cp("Le fichier ") + TexteChemin(d.CheminHyperClasseur) +
-         cp(" n'est pas un hyperclasseur lisible.\r") + raison + cp("\rAbandon");
+std::string Illisible(const fs::path& chemin, const std::string& raison) {
+  return cp("Le fichier ") + TexteChemin(chemin) + cp(" n'est pas un hyperclasseur lisible.\r") + raison +
+         cp("\rAbandon");
+}
+
+Status LireConteneur(const fs::path& chemin, std::vector<MembreHyperClasseur>& membres) {
+  std::string octets;
+  Status s = LireFichier(chemin, octets);
+  if (s) s = LireOctetsHyperClasseur(octets, membres);
+  return s;
 }
 
 }  // namespace
@@ -126,6 +133,13 @@ int CouleurOngletClasseur(int k) { return CouleurPalette(k % 8); }
 
 bool EstOngletVide(const typeOngletClasseur& o) { return o.legende == kClasseurVide; }
 
+bool HyperClasseurLisible(TDATA& d, const fs::path& chemin) {
+  std::vector<MembreHyperClasseur> membres;
+  const Status s = LireConteneur(chemin, membres);
+  if (!s) d.Messages.Avertir(Illisible(chemin, s.message));
+  return s.ok;
+}
+
 void FermerEtatHyperClasseur(TDATA& d) {
   d.CheminHyperClasseur.clear();
   d.DateHyperClasseur = 0;
@@ -170,12 +184,9 @@ IssueEmballage EmballerHyperClasseur(TDATA& d) {
 }
 
 bool DeballerHyperClasseur(TDATA& d) {
-  std::string octets;
   std::vector<MembreHyperClasseur> membres;
-  Status s = LireFichier(d.CheminHyperClasseur, octets);
-  if (s) s = LireOctetsHyperClasseur(octets, membres);
-  if (!s) {
-    d.Messages.Avertir(Illisible(d, s.message));
+  if (const Status s = LireConteneur(d.CheminHyperClasseur, membres); !s) {
+    d.Messages.Avertir(Illisible(d.CheminHyperClasseur, s.message));
     FermerEtatHyperClasseur(d);
     return false;
   }
@@ -192,7 +203,7 @@ bool DeballerHyperClasseur(TDATA& d) {
     }
     if (const Status e = EcrireFichierAtomique(cible, m.octets); !e) {
       // the members written so far stay; the container is kept
-      d.Messages.Avertir(Illisible(d, e.message));
+      d.Messages.Avertir(Illisible(d.CheminHyperClasseur, e.message));
       FermerEtatHyperClasseur(d);
       return false;
     }

@@ -57,6 +57,9 @@ IssueEmballage EmballerHyperClasseur(TDATA& d);
 // lisible."), nothing written, the container kept, the hyper-binder state emptied: false.
 bool DeballerHyperClasseur(TDATA& d);
 
+// The container at that path reads as a hyper-binder; else the reason is shown (nothing changes).
+bool HyperClasseurLisible(TDATA& d, const std::filesystem::path& chemin);
+
 // No hyper-binder open any more: path, date, tabs emptied.
 void FermerEtatHyperClasseur(TDATA& d);
 

@@ -67,6 +67,10 @@ void CommandesClasseur::Ouvrirunclasseur1Click() {
   });
   const fs::path chemin = talvo::CheminSaisi(fichier);
   const talvo::GenreFichier genre = talvo::GenreFichierClasseur(chemin);
+  // an unreadable hyper-binder is refused before the open binder is closed
+  if (!fichier.isEmpty() && genre == talvo::GenreFichier::HyperClasseur &&
+      !talvo::HyperClasseurLisible(d_, chemin))
+    return;
   viderClasseurClick();
   // kept open after a failed save, or a hyper-binder that could not be packed
   if (!d_.CheminClasseur.empty() || !d_.CheminHyperClasseur.empty() || fichier.isEmpty()) return;
