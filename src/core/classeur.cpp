@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/feuille_courante.h"
 #include "core/fichiers.h"
 #include "core/format_conteneur.h"
 #include "core/reglages.h"
@@ -160,14 +161,18 @@ const char* const kJoueursPartie[] = {"IDJOUEURA",     "IDREMPLACANTA", "IDJOUEU
 // row, whatever the filters.
 class Copieur {
  public:
-  Copieur(const TablesClasseur& src, const std::array<Table*, kNbRegles>& dest) : src_(src), dest_(dest) {
+  Copieur(const std::array<const Table*, kNbRegles>& src, const std::array<Table*, kNbRegles>& dest)
+      : src_(src), dest_(dest) {
     for (size_t k = 0; k < kNbRegles; ++k) Preparer(k);
   }
+  Copieur(const TablesClasseur& src, const std::array<Table*, kNbRegles>& dest)
+      : Copieur(Sources(src), dest) {}
 
-  void Copier(int f, int n) {
+  // Sheet f of the source copied as sheet n at tab place `place` (0: place n).
+  void Copier(int f, int n, int place = 0) {
     for (size_t k = 0; k < kNbRegles; ++k) {
       const Regle& r = kRegles[k];
-      const Table& s = src_.*r.table;
+      const Table& s = *src_[k];
       Table& d = *dest_[k];
       const Index& ix = index_[k];
       if (ix.cleSrc < 0 || ix.cleDest < 0) continue;
@@ -199,8 +204,8 @@ class Copieur {
         if (r.genre == Genre::Signature && signCodeDest >= 0 && signCode >= 0)
           put(signCodeDest, Value(static_cast<int32_t>(j)));
         if (r.table == &T::CDSfeuilles) {
-          const int place = d.FieldIndex("PLACEonglet");
-          if (place >= 0) put(place, Value(static_cast<int32_t>(n)));
+          const int colPlace = d.FieldIndex("PLACEonglet");
+          if (colPlace >= 0) put(colPlace, Value(static_cast<int32_t>(place > 0 ? place : n)));
         }
         if (r.table == &T::CDSpartie) {
           for (const char* nom : kJoueursPartie) {
@@ -223,9 +228,15 @@ class Copieur {
     std::unordered_map<int64_t, int> lignes;  // key -> first row holding it
   };
 
+  static std::array<const Table*, kNbRegles> Sources(const TablesClasseur& t) {
+    std::array<const Table*, kNbRegles> a{};
+    for (size_t k = 0; k < kNbRegles; ++k) a[k] = &(t.*kRegles[k].table);
+    return a;
+  }
+
   void Preparer(size_t k) {
     const Regle& r = kRegles[k];
-    const Table& s = src_.*r.table;
+    const Table& s = *src_[k];
     const Table& d = *dest_[k];
     Index& ix = index_[k];
     ix.cleSrc = s.FieldIndex(r.colonne);
@@ -250,7 +261,7 @@ class Copieur {
     }
   }
 
-  const TablesClasseur& src_;
+  std::array<const Table*, kNbRegles> src_;
   std::array<Table*, kNbRegles> dest_;
   std::array<Index, kNbRegles> index_;
 };
@@ -357,6 +368,69 @@ void SupprimerFeuillesSansId(TDATA& d) {
     }
     if (zero) t.DeleteRow(row);
   }
+}
+
+int InsererClasseurBis(TDATA& d) {
+  std::array<const Table*, kNbRegles> src{};
+  std::array<Table*, kNbRegles> dest{};
+  for (size_t k = 0; k < kNbRegles; ++k) {
+    src[k] = &Bis(d, kRegles[k].table);
+    dest[k] = &(d.*kRegles[k].table);
+    dest[k]->SetFiltered(false);
+  }
+  Table& feuilles1 = d.CDSfeuilles1;
+  feuilles1.SetFiltered(false);
+  const int colId = feuilles1.FieldIndex("IDFEUILLE");
+  std::vector<int> ids;
+  if (colId >= 0)
+    for (int row = 0; row < feuilles1.RowCount(); ++row)
+      if (int64_t f = 0; Cle(feuilles1.Get(row, colId), f)) ids.push_back(static_cast<int>(f));
+  if (ids.empty()) return 0;
+  const int premier = IdFeuilleMax(d) + 1, dernier = premier + static_cast<int>(ids.size()) - 1;
+  const int places = NombreFeuilles(d);
+  // rows left at the new keys (of no sheet) are replaced, never doubled
+  for (size_t k = 0; k < kNbRegles; ++k) {
+    Table& t = *dest[k];
+    const int c = t.FieldIndex(kRegles[k].colonne);
+    if (c < 0) continue;
+    const bool centaine = kRegles[k].genre == Genre::Centaine;
+    const int64_t bas = centaine ? int64_t(premier) * 100 : premier;
+    const int64_t haut = centaine ? int64_t(dernier) * 100 + 99 : dernier;
+    for (int row = t.RowCount() - 1; row >= 0; --row)
+      if (int64_t v = 0; Cle(t.Get(row, c), v) && v >= bas && v <= haut) t.DeleteRow(row);
+  }
+  {
+    Copieur copieur(src, dest);
+    for (size_t k = 0; k < ids.size(); ++k)
+      copieur.Copier(ids[k], premier + static_cast<int>(k), places + static_cast<int>(k) + 1);
+  }
+  // registered licensees missing from the open binder, whole
+  Table& inscrits = d.CDSinscrits;
+  Table& inscrits1 = d.CDSinscrits1;
+  inscrits.SetFiltered(false);
+  inscrits1.SetFiltered(false);
+  const int lic = inscrits.FieldIndex("IDLICENCIE"), lic1 = inscrits1.FieldIndex("IDLICENCIE");
+  if (lic >= 0 && lic1 >= 0)
+    for (int row = 0; row < inscrits1.RowCount(); ++row) {
+      const Value v = inscrits1.Get(row, lic1);
+      if (inscrits.FindRow("IDLICENCIE", v) >= 0) continue;
+      std::vector<Value> cells(static_cast<size_t>(inscrits.FieldCount()));
+      for (int c = 0; c < inscrits.FieldCount() && c < inscrits1.FieldCount(); ++c)
+        cells[static_cast<size_t>(c)] = inscrits1.Get(row, c);
+      inscrits.AppendRow(std::move(cells));
+    }
+  // the other binder's composition rule, when it has one
+  Table& regles1 = d.CDSregleCompo1;
+  regles1.SetFiltered(false);
+  if (regles1.RowCount() > 0) {
+    Table& regles = d.CDSregleCompo;
+    regles.SetFiltered(false);
+    std::vector<Value> cells(static_cast<size_t>(regles.FieldCount()));
+    for (int c = 0; c < regles.FieldCount() && c < regles1.FieldCount(); ++c)
+      cells[static_cast<size_t>(c)] = regles1.Get(0, c);
+    regles.AppendRow(std::move(cells));
+  }
+  return static_cast<int>(ids.size());
 }
 
 void CopierFeuilleRenumerotee(TDATA& d, int f, int n) {

@@ -46,5 +46,10 @@ void ViderTablesClasseurBis(TDATA& d);   // the second set
 void SupprimerFeuillesSansId(TDATA& d);  // CDSfeuilles rows whose IDFEUILLE is 0
 // Renumbers the sheets 1..n in tab order; rows of no sheet, or outside the key ranges, are dropped.
 void RenumeroterClasseur(TDATA& d);
+// Appends every sheet of the second set (stored row order) to the main set: ids from IdFeuilleMax + 1,
+// tab places from NombreFeuilles + 1, every row of each sheet under keys rebuilt from its new id
+// (rows left at those keys replaced), the missing registered licensees and the second set's first
+// composition rule. The number of sheets inserted.
+int InsererClasseurBis(TDATA& d);
 // Copies sheet f with all its rows into the second set as sheet n.
 void CopierFeuilleRenumerotee(TDATA& d, int f, int n);

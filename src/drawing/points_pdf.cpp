@@ -54,12 +54,10 @@ GeometriePoints GeometrieTablePoints(int n) {
 }
 
 std::string TexteReel(double v) {
-  char buf[64];
-  for (int p = 1; p <= 17; ++p) {
-    std::snprintf(buf, sizeof buf, "%.*g", p, v);
-    if (std::strtod(buf, nullptr) == v) break;
-  }
-  return Virgule(buf);
+  // the shortest text that reads back as v, never in exponent form (10 is "10", not "1e+01")
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  return Virgule(std::string(buf, r.ec == std::errc() ? r.ptr : buf));
 }
 
 std::string TitreTablePoints(const std::string& titre, double coefficient) {

@@ -11,6 +11,7 @@
 #include "core/onglets.h"
 #include "core/reglages.h"
 #include "core/tdata.h"
+#include "mainwindow/mise_a_jour.h"
 #include "platform/cp1252.h"
 #include "platform/folder_scanner.h"
 
@@ -137,9 +138,10 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
   d.ArbitresFeuille.clear();
   if (a.maximiser) a.maximiser();
 
-  // no network here: the update check is not run
   journal("Recherche des versions");
-  journal("le fichier des versions n'a pas pu être téléchargé");
+  const int versions = a.verifierVersion ? a.verifierVersion() : 0;
+  journal(LigneVersion(versions));
+  if (versions == 1 || versions == 4) return IssueDemarrage::Fin;
 
   journal("Création de la base des contacts");
   std::error_code ec;

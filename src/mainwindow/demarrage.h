@@ -65,6 +65,8 @@ struct ActionsDemarrage {
   std::function<void()> appliquerLookOnglets;                                         // CDSonglets loaded
   std::function<void(const std::filesystem::path& chemin, int genre)> ouvrirFichier;  // GenreFichier value
   std::function<void()> attendre;  // the 3-second wait, the window kept painted
+  // the update check (VerifierVersion); nothing: "no parameter file" (0)
+  std::function<int()> verifierVersion;
   std::function<void()> pret;
   std::vector<Ecran> ecrans;
   const EtatReseau* reseau = nullptr;  // the Internet connection; nullptr: none

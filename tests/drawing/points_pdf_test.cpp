@@ -61,6 +61,8 @@ TEST(PointsPDF, GeometryByPlayersPerTeam) {
   EXPECT_EQ(TitreTablePoints("Feuille 3", 0), "Feuille 3");
   EXPECT_EQ(TexteReel(0.1), "0,1");
   EXPECT_EQ(TexteReel(2), "2");
+  EXPECT_EQ(TexteReel(10), "10");
+  EXPECT_EQ(TexteReel(-12.5), "-12,5");
 }
 
 TEST(PointsPDF, OneTableWithCellsHeaderAndFooter) {

@@ -18,6 +18,7 @@
 
 #include "../../examples/classeur_exemple.h"
 #include "core/classeur.h"
+#include "core/fichiers.h"
 #include "core/fichiers_config.h"
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
@@ -227,8 +228,8 @@ TEST(TFprincipale, ClasseurOuvertDessineOngletsZoomRectoVersoEtQuitter) {
   EXPECT_TRUE(f.d.CheminClasseur.empty());
 }
 
-// The open dialog: a hyper-binder is refused and the open binder stays; a binder replaces it;
-// cancelling leaves a blank binder.
+// The open dialog: a hyper-binder that does not read is refused and the open binder stays; a binder replaces
+// it; cancelling leaves a blank binder.
 TEST(TFprincipale, OuvrirUnClasseurRefuseLesHyperclasseurs) {
   Fenetre f;
   const fs::path chemin = ClasseurExemple(f.root.path(), 3);
@@ -246,8 +247,11 @@ TEST(TFprincipale, OuvrirUnClasseurRefuseLesHyperclasseurs) {
   choisi = QString::fromStdString((f.root / "TALVOclasseur" / "groupe.zvqH").string());
   w.Action("Ouvrirunclasseur1")->trigger();
   ASSERT_EQ(f.messages.shown.size(), 1u);
-  EXPECT_EQ(f.messages.shown[0].text,
-            talvo::cp("L'ouverture des hyperclasseurs n'est pas encore disponible.\rAbandon\r"));
+  EXPECT_EQ(f.messages.shown[0].text.rfind(talvo::cp("Le fichier ") +
+                                               TexteChemin(f.root / "TALVOclasseur" / "groupe.zvqH") +
+                                               talvo::cp(" n'est pas un hyperclasseur lisible.\r"),
+                                           0),
+            0u);
   EXPECT_EQ(f.d.CheminClasseur, chemin.string());
   EXPECT_EQ(w.Onglets()->Nombre(), 3);
   EXPECT_EQ(f.d.FeuilleCourante.IDFEUILLE, 1);

@@ -72,6 +72,18 @@ void BandeOnglets::DefinirCouleurActive(const QColor& c) {
   update();
 }
 
+void BandeOnglets::DefinirOngletPlus(bool plus) {
+  plus_ = plus;
+  updateGeometry();
+  update();
+}
+
+QRect BandeOnglets::RectPlus() const {
+  if (!plus_) return {};
+  const auto r = Disposition(width());
+  return r.back();
+}
+
 void BandeOnglets::DefinirLook(const Look& l) {
   look_ = l;
   DefinirGauche(l.gauche, l.largeurGauche);
@@ -110,6 +122,7 @@ QFont BandeOnglets::PoliceLegende(bool actif) const {
 }
 
 int BandeOnglets::LargeurOnglet(int i) const {
+  if (i >= Nombre()) return 40;  // the "+" tab
   // measured bold, as the active tab shows it, so that a tab's caption is whole once it is chosen
   const QFontMetrics fm(PoliceLegende(true));
   int w = fm.horizontalAdvance(onglets_[static_cast<size_t>(i)].legende) + look_.espaceAvant + kMarge;
@@ -124,15 +137,16 @@ int BandeOnglets::LargeurOnglet(int i) const {
 }
 
 std::vector<QRect> BandeOnglets::Disposition(int largeur) const {
-  std::vector<QRect> r(onglets_.size());
+  std::vector<QRect> r(onglets_.size() + (plus_ ? 1 : 0));
+  const int nombre = static_cast<int>(r.size());
   if (gauche_) {
-    for (int i = 0; i < Nombre(); ++i)
+    for (int i = 0; i < nombre; ++i)
       r[static_cast<size_t>(i)] = QRect(0, i * look_.hauteur, largeurGauche_, look_.hauteur);
     return r;
   }
   if (!multi_) {
     int x = look_.espaceInitial;
-    for (int i = 0; i < Nombre(); ++i) {
+    for (int i = 0; i < nombre; ++i) {
       const int w = LargeurOnglet(i);
       r[static_cast<size_t>(i)] = i < decalage_ ? QRect() : QRect(x, 0, w, look_.hauteur);
       if (i >= decalage_) x += w + Ecart();
@@ -141,7 +155,7 @@ std::vector<QRect> BandeOnglets::Disposition(int largeur) const {
   }
   const int debut = look_.espaceInitial;
   int x = debut, y = 0;
-  for (int i = 0; i < Nombre(); ++i) {
+  for (int i = 0; i < nombre; ++i) {
     const int w = std::min(LargeurOnglet(i), std::max(largeur - debut, 60));
     if (x > debut && x + w > largeur) {
       x = debut;
@@ -169,7 +183,7 @@ QRect BandeOnglets::RectLegende(int i) const {
 }
 
 int BandeOnglets::heightForWidth(int w) const {
-  if (onglets_.empty()) return look_.hauteur;
+  if (onglets_.empty() && !plus_) return look_.hauteur;
   if (!multi_) return look_.hauteur;
   int h = 0;
   for (const QRect& q : Disposition(w)) h = std::max(h, q.bottom() + 1);
@@ -222,6 +236,17 @@ void BandeOnglets::paintEvent(QPaintEvent*) {
     p.drawText(texte, Qt::AlignVCenter | (look_.centrer ? Qt::AlignHCenter : Qt::AlignLeft),
                QFontMetrics(f).elidedText(o.legende, Qt::ElideRight, texte.width()));
   }
+  if (plus_ && !r.back().isNull()) {
+    const QRect q = r.back().adjusted(1, 1, -1, -1);
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(q, 4, 4);
+    QFont f = PoliceLegende(true);
+    f.setPointSize(f.pointSize() + 4);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(q, Qt::AlignCenter, "+");
+  }
 }
 
 void BandeOnglets::mousePressEvent(QMouseEvent* e) {
@@ -234,6 +259,7 @@ void BandeOnglets::mousePressEvent(QMouseEvent* e) {
       emit ongletClique(i);
       return;
     }
+  if (plus_ && r.back().contains(e->position().toPoint())) emit plusClique();
 }
 
 void BandeOnglets::contextMenuEvent(QContextMenuEvent* e) { emit menuContextuel(e->globalPos()); }

@@ -34,6 +34,9 @@ class BandeOnglets : public QWidget {
   // Makes tab i active without a signal (-1: none).
   void DefinirActif(int i);
   void DefinirCouleurActive(const QColor& c);
+  // A "+" tab after the last one (a click emits plusClique).
+  void DefinirOngletPlus(bool plus);
+  QRect RectPlus() const;
 
   // The look of the strip as the tab settings give it.
   struct Look {
@@ -76,6 +79,7 @@ class BandeOnglets : public QWidget {
  signals:
   void ongletClique(int index);
   void menuContextuel(const QPoint& global);
+  void plusClique();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -92,6 +96,7 @@ class BandeOnglets : public QWidget {
 
   std::vector<Onglet> onglets_;
   int actif_ = -1;
+  bool plus_ = false;
   int decalage_ = 0;  // first tab shown on a single row
   Look look_;
   bool& gauche_ = look_.gauche;

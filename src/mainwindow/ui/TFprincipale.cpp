@@ -25,6 +25,7 @@
 #include "mainwindow/menus.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/TFconfirmationMAJ.h"
 #include "mainwindow/ui/commandes_affichage.h"
 #include "mainwindow/ui/commandes_arbitrage.h"
 #include "mainwindow/ui/commandes_bases.h"
@@ -38,9 +39,11 @@
 #include "mainwindow/ui/commandes_equipes.h"
 #include "mainwindow/ui/commandes_excel.h"
 #include "mainwindow/ui/commandes_feuille.h"
+#include "mainwindow/ui/commandes_hyperclasseur.h"
 #include "mainwindow/ui/commandes_impression.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "mainwindow/ui/commandes_plans.h"
+#include "mainwindow/ui/commandes_points.h"
 #include "mainwindow/ui/commandes_reglages.h"
 #include "mainwindow/ui/commandes_saisie.h"
 #include "mainwindow/ui/commandes_series.h"
@@ -121,6 +124,26 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* e
   sbPile->setSpacing(0);
   Tonglets = new BandeOnglets(SB);
   GMP = new Apercu(SB);
+  // the binder tabs of a hyper-binder, above the sheet tabs
+  ongletsClasseurs = new BandeOnglets(centre);
+  ongletsClasseurs->setObjectName("ongletsClasseurs");
+  ongletsClasseurs->ModifierLook([](BandeOnglets::Look& l) {
+    l.angle = true;
+    l.espace = true;
+    l.largeurVariable = true;
+    l.multiLignes = true;
+    l.hauteur = 40;
+  });
+  ongletsClasseurs->DefinirMultiLignes(true);
+  ongletsClasseurs->DefinirOngletPlus(true);
+  ongletsClasseurs->setAutoFillBackground(true);
+  QPalette blanc = ongletsClasseurs->palette();
+  blanc.setColor(QPalette::Window, Qt::white);
+  ongletsClasseurs->setPalette(blanc);
+  ongletsClasseurs->hide();
+  for (QWidget* b : ongletsClasseurs->findChildren<QWidget*>())
+    b->setObjectName(b->objectName().replace("Tonglets", "ongletsClasseurs"));
+  pile->addWidget(ongletsClasseurs);
   sbPile->addWidget(Tonglets);
   sbPile->addWidget(GMP, 1);
   pile->addWidget(SB, 1);
@@ -129,6 +152,9 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* e
   connect(Tonglets, &BandeOnglets::ongletClique, this, &TFprincipale::TongletsTabClick);
   connect(Tonglets, &BandeOnglets::menuContextuel, this, [this](const QPoint& p) {
     if (QMenu* m = Menu("PopupMenuOnglets")) m->popup(p);
+  });
+  connect(ongletsClasseurs, &BandeOnglets::menuContextuel, this, [this](const QPoint& p) {
+    if (QMenu* m = Menu("PopupMenuOngletsClasseurs")) m->popup(p);
   });
 
   timer2.setObjectName("timer2");
@@ -294,6 +320,8 @@ void TFprincipale::EnregistrerCommandes() {
   affichages_ = Ajouter<CommandesEcrans>();
   Ajouter<CommandesBluetooth>();
   Ajouter<CommandesPlans>();
+  Ajouter<CommandesHyperClasseur>();
+  Ajouter<CommandesPoints>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }
@@ -403,11 +431,15 @@ void TFprincipale::timer2Timer() {
     if (genre == static_cast<int>(talvo::GenreFichier::Classeur)) {
       d_.CheminClasseur = chemin;
       OuvrirClasseur();
+    } else if (genre == static_cast<int>(talvo::GenreFichier::HyperClasseur)) {
+      d_.CheminHyperClasseur = chemin;
+      Executer("OuvrirHyperClasseur");
     }
-    // hyper-binders are opened elsewhere; the page goes to its width in every case
+    // the page goes to its width in every case
     if (GMP->APage()) GMP->DefinirZoom(GMP->AjustementLargeur());
   };
   a.attendre = [this] { Attendre(attenteMs_); };
+  a.verifierVersion = [this] { return VerifierVersionFenetre(d_, *this, version_, internet_.get()); };
   if (!internet_) internet_ = std::make_unique<talvo::ConnexionMemorisee>(*sourceReseau_);
   internet_->Oublier();
   a.web = internet_.get();
@@ -470,7 +502,7 @@ void TFprincipale::FinDemarrage() {
 
 void TFprincipale::closeEvent(QCloseEvent* e) {
   Timer1.stop();
-  if (!d_.CheminClasseur.empty()) {
+  if (!d_.CheminClasseur.empty() || !d_.CheminHyperClasseur.empty()) {
     Executer("viderClasseurClick");    // saves the binder, or asks what to do when that fails
     if (!d_.CheminClasseur.empty()) {  // the user keeps it open: the window stays
       fermeture_ = false;

@@ -63,6 +63,7 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   QStringList LignesJournal() const;
 
   BandeOnglets* Onglets() const { return Tonglets; }
+  BandeOnglets* OngletsClasseurs() const { return ongletsClasseurs; }
   Apercu* Preview() const { return GMP; }
   CommandesSaisie& Saisie() const { return *saisie_; }
   CommandesImpression& Impression() const { return *impression_; }
@@ -102,6 +103,8 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   void MettreAJourEtatFeuille() override;
   void VerifierCartoucheRencontre() override;
   void ClasseurFerme() override;
+  BandeOnglets* BandeClasseurs() override { return ongletsClasseurs; }
+  void ReconstruireOngletsClasseurs() override;
   void Quitter() override;
   QAction* ActionMenu(const std::string& nom) const override { return Action(nom); }
   void AjouterBande(QWidget* bande) override;
@@ -159,6 +162,7 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   QWidget* PNfonctions = nullptr;
   QWidget* SB = nullptr;
   BandeOnglets* Tonglets = nullptr;
+  BandeOnglets* ongletsClasseurs = nullptr;
   Apercu* GMP = nullptr;
   RegistreCommandes commandes_;
   std::map<std::string, QAction*> actions_;

@@ -13,6 +13,7 @@
 #include "core/etat_rencontre.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers.h"
+#include "core/hyperclasseur.h"
 #include "core/onglets.h"
 #include "core/tdata.h"
 #include "drawing/recto.h"
@@ -87,6 +88,9 @@ void TFprincipale::MettreAJourBarreOutils() {
   e.classeurOuvert = !d_.CheminClasseur.empty();
   e.verrou = d_.FeuilleCourante.VERROU == 1;
   e.codeFeuille = d_.FeuilleCourante.GENREFEUILLE;
+  e.ongletsClasseurs = static_cast<int>(d_.ListeOngletsClasseurs.size());
+  // the empty binder tab takes the name of its binder once that has a file (first sheet made)
+  if (talvo::NommerOngletVide(d_)) ReconstruireOngletsClasseurs();
   if (e.classeurOuvert) {
     const std::string nom = TexteChemin(d_.CheminClasseur.stem());
     std::error_code ec;
@@ -163,6 +167,18 @@ QWidget* TFprincipale::BoutonBarre(const std::string& nom) const { return Bouton
 void TFprincipale::BasculerTouchesFonction() {
   PNfonctions->setVisible(!PNfonctions->isVisible());
   MettreAJourBarreOutils();
+}
+
+void TFprincipale::ReconstruireOngletsClasseurs() {
+  ongletsClasseurs->Vider();
+  for (const typeOngletClasseur& o : d_.ListeOngletsClasseurs)
+    ongletsClasseurs->Ajouter({talvo::TexteEcran(o.legende), BandeOnglets::CouleurStockee(o.couleur), -1});
+  const int actif = d_.OngletClasseurActif;
+  ongletsClasseurs->DefinirActif(actif);
+  if (actif >= 0 && actif < static_cast<int>(d_.ListeOngletsClasseurs.size()))
+    ongletsClasseurs->DefinirCouleurActive(
+        BandeOnglets::CouleurStockee(d_.ListeOngletsClasseurs[static_cast<size_t>(actif)].couleur));
+  ongletsClasseurs->setVisible(!d_.CheminHyperClasseur.empty());
 }
 
 void TFprincipale::ClasseurFerme() {

@@ -11,6 +11,7 @@
 #include "core/etat_rencontre.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers.h"
+#include "core/hyperclasseur.h"
 #include "core/onglets.h"
 #include "core/tdata.h"
 #include "displays/ui/TFordreOnglets.h"
@@ -66,18 +67,21 @@ void CommandesClasseur::Ouvrirunclasseur1Click() {
   });
   const fs::path chemin = talvo::CheminSaisi(fichier);
   const talvo::GenreFichier genre = talvo::GenreFichierClasseur(chemin);
-  if (!fichier.isEmpty() && genre == talvo::GenreFichier::HyperClasseur) {
-    // the open binder stays as it is
-    d_.Messages.Avertir(cp("L'ouverture des hyperclasseurs n'est pas encore disponible.\rAbandon\r"));
+  // an unreadable hyper-binder is refused before the open binder is closed
+  if (!fichier.isEmpty() && genre == talvo::GenreFichier::HyperClasseur &&
+      !talvo::HyperClasseurLisible(d_, chemin))
     return;
-  }
   viderClasseurClick();
-  if (!d_.CheminClasseur.empty() || fichier.isEmpty()) return;  // kept open after a failed save
+  // kept open after a failed save, or a hyper-binder that could not be packed
+  if (!d_.CheminClasseur.empty() || !d_.CheminHyperClasseur.empty() || fichier.isEmpty()) return;
   talvo::OublierAffichagesSecondaires(d_);
   d_.CDSdiapo.EmptyDataSet();
   if (genre == talvo::GenreFichier::Classeur) {
     d_.CheminClasseur = chemin;
     h_.OuvrirClasseur();
+  } else if (genre == talvo::GenreFichier::HyperClasseur) {
+    d_.CheminHyperClasseur = chemin;
+    h_.Executer("OuvrirHyperClasseur");
   }
 }
 
@@ -89,6 +93,9 @@ void CommandesClasseur::Enregistrerleclasseursous1Click() {
 
 void CommandesClasseur::viderClasseurClick() {
   if (!talvo::FermerClasseur(d_)) return;  // the user keeps it open
+  // an open hyper-binder goes back into its container (kept open when that fails)
+  if (!d_.CheminHyperClasseur.empty() && talvo::EmballerHyperClasseur(d_) == talvo::IssueEmballage::Emballe)
+    h_.ReconstruireOngletsClasseurs();
   h_.FermerAffichagesSecondaires();
   h_.ClasseurFerme();
 }
@@ -152,6 +159,11 @@ void CommandesClasseur::Dtruirelafeuille1Click() {
     if (d_.Messages.Show(m) == talvo::MsgButton::No) return;
     talvo::DetruireClasseur(d_);
     h_.ClasseurFerme();
+    if (!d_.CheminHyperClasseur.empty()) {
+      // the binder of a binder tab is gone with its last sheet: so is its tab
+      h_.Executer("SupprimerOngletClasseur");
+      return;
+    }
     d_.Messages.Informer(
         cp("L'ancien classeur a été détruit\rLe nouveau classeur est prêt à recevoir des feuilles."));
     return;

@@ -103,6 +103,11 @@ class HoteCommandes {
   // action by name
   virtual bool Executer(const std::string& commande) = 0;
 
+  // the binder tabs of a hyper-binder (nullptr: the window has none); the strip shown from the
+  // data store's binder tabs, hidden when no hyper-binder is open
+  virtual BandeOnglets* BandeClasseurs() { return nullptr; }
+  virtual void ReconstruireOngletsClasseurs() {}
+
   // the server exchange of the run (settings read again by Configurer()); nullptr: none
   virtual talvo::ServicesServeur* Serveur() { return nullptr; }
   // The competition and division picker, made once over the server client; nullptr: no server.

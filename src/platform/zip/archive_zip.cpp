@@ -86,6 +86,12 @@ Status Archive::Ouvrir(std::string_view octets, const Limites& l) {
       return Status::Fail(Raison("entrée d'archive illisible"));
     std::string nom(st.name);
     if (!NomEntreeSur(nom)) return Status::Fail(Raison("nom d'entrée refusé : ") + Utf8VersCp1252(nom));
+    zip_uint8_t systeme = 0;
+    zip_uint32_t attributs = 0;
+    // a symbolic link made on a Unix system: its target could lie anywhere
+    if (zip_file_get_external_attributes(e->z, static_cast<zip_uint64_t>(i), 0, &systeme, &attributs) == 0 &&
+        systeme == ZIP_OPSYS_UNIX && ((attributs >> 16) & 0170000) == 0120000)
+      return Status::Fail(Raison("lien symbolique refusé : ") + Utf8VersCp1252(nom));
     if (st.size > l.tailleEntreeMax)
       return Status::Fail(Raison("entrée trop volumineuse : ") + Utf8VersCp1252(nom));
     total += st.size;

@@ -1,0 +1,192 @@
+// "Tableau points gagnés / perdus" from the main window: the sheet choice, three sheets merged into
+// one PDF in grid order, the refusals of the choice, sheet by sheet, and the points window's print,
+// PDF and mail.
+#include "mainwindow/ui/commandes_points.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <filesystem>
+#include <memory>
+
+#include "../../examples/classeur_exemple.h"
+#include "core/catalogue.h"
+#include "core/feuille_courante.h"
+#include "core/fichiers.h"
+#include "core/fichiers_config.h"
+#include "core/tables_configuration.h"
+#include "core/texte.h"
+#include "editions/points_gagnes_perdus.h"
+#include "editions/ui/TFpointsGagnesPerdus.h"
+#include "editions/ui/TFselectionFeuillesTableauPoints.h"
+#include "fenetre_fixture.h"
+#include "mainwindow/ui/TFprincipale.h"
+#include "platform/cp1252.h"
+#include "platform/paths.h"
+#include "platform/ui/texte_ecran.h"
+#include "support/feuille_builder.h"
+#include "support/lecture_pdf.h"
+#include "support/pages_pdf.h"
+
+namespace fs = std::filesystem;
+using talvo::cp;
+using talvo::MsgButton;
+
+namespace {
+
+struct FenetrePoints : ::testing::Test {
+  talvo::test::Classeur c;
+  fs::path fichier;
+  talvo::test::UnEcran ecrans;
+  std::unique_ptr<TFprincipale> w;
+  CommandesPoints* points = nullptr;
+
+  void SetUp() override {
+    CreerTablesConfiguration(c.d);
+    talvo::exemple::ConstruireClasseurExemple(c.d, 3);
+    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "exemple.zvq", ecrans, fichier, w));
+    fs::create_directories(c.racine / "TALVOpdf");
+    points = w->findChild<CommandesPoints*>();
+    ASSERT_NE(points, nullptr);
+    talvo::test::RetirerAvertissementBases(c.messages);
+    c.messages.shown.clear();
+  }
+  static void DoubleClic(TFselectionFeuillesTableauPoints& f, int ligne, int colonne) {
+    f.grilleDblClick(ligne, colonne);
+  }
+  std::vector<fs::path> Temporaires() const {
+    std::vector<fs::path> v;
+    for (const auto& e : fs::directory_iterator(c.racine / "TALVOtemporaire")) v.push_back(e.path());
+    return v;
+  }
+};
+
+TEST_F(FenetrePoints, ThreeSheetsMergeIntoOnePdfInGridOrder) {
+  std::vector<std::string> feuilles;
+  points->selectionner = [&](TFselectionFeuillesTableauPoints& f) {
+    f.RemplirGrille();
+    ASSERT_EQ(f.grille->rowCount(), 4);
+    EXPECT_EQ(f.grille->item(0, 2)->text(), "Feuille");
+    for (int l = 1; l <= 3; ++l) {
+      DoubleClic(f, l, 2);
+      feuilles.push_back(talvo::Stocke(f.grille->item(l, 2)->text()));
+    }
+    f.grille->item(2, 4)->setText("2");
+    EXPECT_TRUE(f.Action(1));
+  };
+  c.messages.RepondreFichier(c.racine / "TALVOpdf" / "fusion.v2.txt");
+  c.messages.Repondre(MsgButton::Yes);  // mail it
+  w->Action("pointsGangnesPerdus")->trigger();
+
+  ASSERT_EQ(c.messages.fichiersDemandes.size(), 1u);
+  EXPECT_EQ(c.messages.fichiersDemandes[0].caption, cp("Enregistrer la fusion des fichiers sous ..."));
+  EXPECT_EQ(c.messages.fichiersDemandes[0].nom, "exemple");
+  const fs::path cible = c.racine / "TALVOpdf" / "fusion.v2.pdf";  // only the last extension replaced
+  ASSERT_TRUE(fs::exists(cible));
+  QFile f(QString::fromStdString(cible.string()));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const auto pages = talvo::test::LirePDF(f.readAll());
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_TRUE(pages[0].Contient(talvo::Cp1252VersUtf8(feuilles[0] + "  (coeff 1)")));
+  EXPECT_TRUE(pages[1].Contient(talvo::Cp1252VersUtf8(feuilles[1] + "  (coeff 2)")));
+  EXPECT_TRUE(pages[2].Contient(talvo::Cp1252VersUtf8(feuilles[2] + "  (coeff 1)")));
+  EXPECT_TRUE(Temporaires().empty());  // grids and ptsGP0.pdf removed
+  EXPECT_TRUE(c.messages.Contient(cp("Cette fonction n'est pas encore disponible.")));
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 3);
+
+  // a name that exists gets a copy beside it
+  c.messages.RepondreFichier(cible);
+  c.messages.Repondre(MsgButton::No);
+  w->Action("pointsGangnesPerdus")->trigger();
+  int pdfs = 0;
+  for (const auto& e : fs::directory_iterator(c.racine / "TALVOpdf")) pdfs += e.path().extension() == ".pdf";
+  EXPECT_EQ(pdfs, 2);
+}
+
+TEST_F(FenetrePoints, TheChoiceIsRefusedWithoutRowOrWithABadCoefficient) {
+  points->selectionner = [&](TFselectionFeuillesTableauPoints& f) {
+    f.RemplirGrille();
+    EXPECT_FALSE(f.Action(1));
+    EXPECT_TRUE(c.messages.Contient(cp("Aucune feuille sélectionnée\r")));
+    f.BTNtoutSelClick();
+    f.BTNtoutDeselClick();
+    DoubleClic(f, 1, 0);
+    EXPECT_EQ(f.grille->item(1, 1)->text(), "Sel.");
+    EXPECT_EQ(f.grille->item(2, 1)->text(), "");
+    f.grille->item(3, 4)->setText("0.4");
+    EXPECT_FALSE(f.Action(2));
+    EXPECT_EQ(c.messages.shown.back().text, cp("Erreur dans la saisie du coefficient\r\r") +
+                                                talvo::Stocke(f.grille->item(3, 2)->text()) +
+                                                "\r\rAbandon\r");
+    EXPECT_EQ(c.messages.shown.back().kind, talvo::MsgKind::Error);
+    f.grille->item(3, 4)->setText("1,5");
+    EXPECT_TRUE(f.Action(2));
+  };
+  int fenetres = 0;
+  points->montrer = [&](TFpointsGagnesPerdus& p) {
+    ++fenetres;
+    EXPECT_EQ(p.Tag, 2);
+    EXPECT_EQ(p.Ecoef->text(), "1");
+    p.RemplirGrillePoints();
+    EXPECT_EQ(p.grille->columnCount(), 2 * JoueursParEquipe(c.d.FeuilleCourante.GENREFEUILLE) + 6);
+  };
+  w->Action("pointsGangnesPerdus")->trigger();
+  EXPECT_EQ(fenetres, 1);
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 1);
+}
+
+TEST_F(FenetrePoints, ThePointsWindowPrintsSavesAndMails) {
+  ChargerFeuille(c.d, 1);
+  TFpointsGagnesPerdus p(c.d);
+  p.LBnomRencontre->setText("Rencontre du jour");
+  p.RemplirGrillePoints();
+  // the coefficient recomputes at each change
+  const QString avant = p.grille->item(1, p.grille->columnCount() - 1)->text();
+  p.Ecoef->setText("2");
+  const QString apres = p.grille->item(1, p.grille->columnCount() - 1)->text();
+  EXPECT_EQ(talvo::LireNombre(talvo::Stocke(apres)).value_or(-1),
+            2 * talvo::LireNombre(talvo::Stocke(avant)).value_or(-2));
+
+  talvo::test::ImprimantePDF imprimante;
+  p.imprimante = &imprimante.sortie;
+  p.BTNimprimerClick();
+  const auto pages = imprimante.Pages();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(pages[0].Contient("Points gagnés / perdus"));
+  EXPECT_TRUE(pages[0].Contient("Rencontre du jour"));
+
+  p.BTNpdfClick();
+  std::string nom;
+  NomClasseurParDefaut(c.d, nom);
+  const fs::path pdf =
+      c.racine / "TALVOpdf" / CheminSysteme(talvo::NomFichierSur("ptsGagnesPerdus_" + nom + ".pdf"));
+  EXPECT_TRUE(fs::exists(pdf));
+  EXPECT_TRUE(c.messages.Contient(cp("le fichier a été enregistré dans le dossier TALVOpdf\r")));
+
+  // no default mail profile, then a mail composer that sees the file, which goes after it
+  p.BTNexporterClick();
+  EXPECT_TRUE(c.messages.Contient(cp("Vous devez commencer par configurer un serveur SMTP par défaut\r")));
+}
+
+TEST(RemplirGrillePoints, SizesOfTheTableFromTheSheet) {
+  talvo::test::Classeur c;
+  talvo::exemple::ConstruireClasseurExemple(c.d, 3);
+  for (int F = 1; F <= 3; ++F) {
+    ChargerFeuille(c.d, F);
+    const int n = JoueursParEquipe(c.d.FeuilleCourante.GENREFEUILLE);
+    GrilleMemoire g;
+    const talvo::EnTetePoints e = talvo::RemplirGrillePoints(c.d, g);
+    EXPECT_EQ(e.n, n);
+    EXPECT_EQ(g.NombreColonnes(), 2 * n + 6);
+    EXPECT_EQ(g.NombreLignes(), 2 * n + 1);
+    EXPECT_EQ(e.largeur, std::max(80 * n + 540, 760));
+    EXPECT_EQ(g.Cellule(2 * n + 5, 0), "Total");
+    EXPECT_EQ(g.Cellule(5, 0), " " + Rogner(g.Cellule(4, 1)));
+    EXPECT_EQ(talvo::CalculerPoints(g, n, talvo::PartiesSimples(c.d), "1", e.debutSaison), "");
+  }
+}
+
+}  // namespace
