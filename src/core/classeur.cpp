@@ -4,14 +4,18 @@
 #include <cstdint>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "core/accesseurs.h"
+#include "core/feuille_courante.h"
 #include "core/fichiers.h"
 #include "core/format_conteneur.h"
 #include "core/reglages.h"
 #include "core/tdata.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
+#include "platform/table.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -160,14 +164,16 @@ const char* const kJoueursPartie[] = {"IDJOUEURA",     "IDREMPLACANTA", "IDJOUEU
 // row, whatever the filters.
 class Copieur {
  public:
-  Copieur(const TablesClasseur& src, const std::array<Table*, kNbRegles>& dest) : src_(src), dest_(dest) {
+  Copieur(const std::array<const Table*, kNbRegles>& src, const std::array<Table*, kNbRegles>& dest)
+      : src_(src), dest_(dest) {
     for (size_t k = 0; k < kNbRegles; ++k) Preparer(k);
   }
 
-  void Copier(int f, int n) {
+  // Sheet f of the source becomes sheet n at tab place `place`.
+  void Copier(int f, int n, int place) {
     for (size_t k = 0; k < kNbRegles; ++k) {
       const Regle& r = kRegles[k];
-      const Table& s = src_.*r.table;
+      const Table& s = *src_[k];
       Table& d = *dest_[k];
       const Index& ix = index_[k];
       if (ix.cleSrc < 0 || ix.cleDest < 0) continue;
@@ -199,8 +205,8 @@ class Copieur {
         if (r.genre == Genre::Signature && signCodeDest >= 0 && signCode >= 0)
           put(signCodeDest, Value(static_cast<int32_t>(j)));
         if (r.table == &T::CDSfeuilles) {
-          const int place = d.FieldIndex("PLACEonglet");
-          if (place >= 0) put(place, Value(static_cast<int32_t>(n)));
+          const int colPlace = d.FieldIndex("PLACEonglet");
+          if (colPlace >= 0) put(colPlace, Value(static_cast<int32_t>(place)));
         }
         if (r.table == &T::CDSpartie) {
           for (const char* nom : kJoueursPartie) {
@@ -225,7 +231,7 @@ class Copieur {
 
   void Preparer(size_t k) {
     const Regle& r = kRegles[k];
-    const Table& s = src_.*r.table;
+    const Table& s = *src_[k];
     const Table& d = *dest_[k];
     Index& ix = index_[k];
     ix.cleSrc = s.FieldIndex(r.colonne);
@@ -250,7 +256,7 @@ class Copieur {
     }
   }
 
-  const TablesClasseur& src_;
+  std::array<const Table*, kNbRegles> src_;
   std::array<Table*, kNbRegles> dest_;
   std::array<Index, kNbRegles> index_;
 };
@@ -260,6 +266,38 @@ Table& Bis(TDATA& d, MembreClasseur m) {
   for (size_t k = 0; k < talvo::kTablesClasseur.size(); ++k)
     if (talvo::kTablesClasseur[k] == m) return d.*talvo::kTablesClasseurBis[k];
   throw std::logic_error("binder table without a namesake");
+}
+
+std::array<const Table*, kNbRegles> Sources(TDATA& d, bool bis) {
+  std::array<const Table*, kNbRegles> src{};
+  for (size_t k = 0; k < kNbRegles; ++k) src[k] = bis ? &Bis(d, kRegles[k].table) : &(d.*kRegles[k].table);
+  return src;
+}
+
+// Deletes from the main set every row keyed to a sheet id of [premier, dernier].
+void EffacerCles(TDATA& d, int premier, int dernier) {
+  for (const Regle& r : kRegles) {
+    Table& t = d.*r.table;
+    const int cle = t.FieldIndex(r.colonne);
+    if (cle < 0) continue;
+    for (int row = t.RowCount() - 1; row >= 0; --row) {
+      int64_t v = 0;
+      if (!Cle(t.Get(row, cle), v)) continue;
+      const int64_t id = r.genre == Genre::Centaine ? (v >= 0 ? v / 100 : -1) : v;
+      if (id >= premier && id <= dernier) t.DeleteRow(row);
+    }
+  }
+}
+
+// Rows of a second-set table appended to its main namesake by column name.
+void AjouterLigneParNom(const Table& s, int row, Table& d) {
+  std::vector<Value> cells;
+  cells.reserve(d.Fields().size());
+  for (const auto& def : d.Fields()) {
+    const int c = s.FieldIndex(def.name);
+    cells.push_back(c >= 0 ? Table::Convert(def, s.Get(row, c)) : Value{});
+  }
+  d.AppendRow(std::move(cells));
 }
 
 // The sheet ids in tab order.
@@ -362,7 +400,7 @@ void SupprimerFeuillesSansId(TDATA& d) {
 void CopierFeuilleRenumerotee(TDATA& d, int f, int n) {
   std::array<Table*, kNbRegles> dest{};
   for (size_t k = 0; k < kNbRegles; ++k) dest[k] = &Bis(d, kRegles[k].table);
-  Copieur(d, dest).Copier(f, n);
+  Copieur(Sources(d, false), dest).Copier(f, n, n);
   d.CDSregleCompo1.LoadFromImage(d.CDSregleCompo.SaveToImage());
 }
 
@@ -383,8 +421,9 @@ void RenumeroterClasseur(TDATA& d) {
   for (size_t k = 0; k < kNbRegles; ++k) neuves.push_back(neuve(d.*kRegles[k].table));
   for (size_t k = 0; k < kNbRegles; ++k) dest[k] = &neuves[k];
   {
-    Copieur copieur(d, dest);
-    for (size_t k = 0; k < ids.size(); ++k) copieur.Copier(ids[k], static_cast<int>(k + 1));
+    Copieur copieur(Sources(d, false), dest);
+    for (size_t k = 0; k < ids.size(); ++k)
+      copieur.Copier(ids[k], static_cast<int>(k + 1), static_cast<int>(k + 1));
   }
   Table regles = neuve(d.CDSregleCompo);
   if (!regles.LoadFromImage(d.CDSregleCompo.SaveToImage())) regles = neuve(d.CDSregleCompo);
@@ -397,4 +436,48 @@ void RenumeroterClasseur(TDATA& d) {
     t->SetFiltered(true);
   }
   ViderTablesClasseurBis(d);
+}
+
+int InsererClasseurBis(TDATA& d) {
+  Table& feuilles = d.CDSfeuilles1;
+  feuilles.SetFiltered(false);
+  const int colId = feuilles.FieldIndex("IDFEUILLE");
+  std::vector<int> ids;
+  if (colId >= 0)
+    for (int row = 0; row < feuilles.RowCount(); ++row) {
+      int64_t v = 0;
+      if (Cle(feuilles.Get(row, colId), v) && v > 0 && IdFeuilleValide(static_cast<int>(v)))
+        ids.push_back(static_cast<int>(v));
+    }
+  const int idMax = IdFeuilleMax(d), places = NombreFeuilles(d);
+  if (!ids.empty()) {
+    const int premier = idMax + 1, dernier = idMax + static_cast<int>(ids.size());
+    EffacerCles(d, premier, dernier);
+    std::array<Table*, kNbRegles> dest{};
+    for (size_t k = 0; k < kNbRegles; ++k) dest[k] = &(d.*kRegles[k].table);
+    Copieur copieur(Sources(d, true), dest);
+    for (size_t k = 0; k < ids.size(); ++k)
+      copieur.Copier(ids[k], premier + static_cast<int>(k), places + 1 + static_cast<int>(k));
+  }
+
+  // licensees by id, the open binder's row first
+  Table& inscrits = d.CDSinscrits;
+  const Table& inscritsBis = d.CDSinscrits1;
+  const int lic = inscrits.FieldIndex("IDLICENCIE"), licBis = inscritsBis.FieldIndex("IDLICENCIE");
+  if (lic >= 0 && licBis >= 0) {
+    std::unordered_set<std::string> presents;
+    for (int row = 0; row < inscrits.RowCount(); ++row)
+      presents.insert(talvo::TexteDe(inscrits.Get(row, lic)));
+    for (int row = 0; row < inscritsBis.RowCount(); ++row)
+      if (presents.insert(talvo::TexteDe(inscritsBis.Get(row, licBis))).second)
+        AjouterLigneParNom(inscritsBis, row, inscrits);
+  }
+  // the second set's composition rule, when it has one
+  if (d.CDSregleCompo1.RowCount() > 0) AjouterLigneParNom(d.CDSregleCompo1, 0, d.CDSregleCompo);
+  for (Table* t : {&d.CDSfeuilles, &d.CDSinscrits, &d.CDSregleCompo}) {
+    t->SetFiltered(false);
+    t->SetFilter({});
+    t->SetFiltered(true);
+  }
+  return static_cast<int>(ids.size());
 }
