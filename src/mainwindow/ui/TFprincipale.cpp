@@ -40,6 +40,7 @@
 #include "mainwindow/ui/commandes_feuille.h"
 #include "mainwindow/ui/commandes_impression.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
+#include "mainwindow/ui/commandes_outils_classeurs.h"
 #include "mainwindow/ui/commandes_plans.h"
 #include "mainwindow/ui/commandes_reglages.h"
 #include "mainwindow/ui/commandes_saisie.h"
@@ -294,6 +295,7 @@ void TFprincipale::EnregistrerCommandes() {
   affichages_ = Ajouter<CommandesEcrans>();
   Ajouter<CommandesBluetooth>();
   Ajouter<CommandesPlans>();
+  Ajouter<CommandesOutilsClasseurs>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }
