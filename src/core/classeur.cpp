@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "core/accesseurs.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers.h"
 #include "core/format_conteneur.h"
@@ -13,6 +15,7 @@
 #include "core/tdata.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
+#include "platform/table.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -273,6 +276,38 @@ Table& Bis(TDATA& d, MembreClasseur m) {
   throw std::logic_error("binder table without a namesake");
 }
 
+std::array<const Table*, kNbRegles> Sources(TDATA& d, bool bis) {
+  std::array<const Table*, kNbRegles> src{};
+  for (size_t k = 0; k < kNbRegles; ++k) src[k] = bis ? &Bis(d, kRegles[k].table) : &(d.*kRegles[k].table);
+  return src;
+}
+
+// Deletes from the main set every row keyed to a sheet id of [premier, dernier].
+void EffacerCles(TDATA& d, int premier, int dernier) {
+  for (const Regle& r : kRegles) {
+    Table& t = d.*r.table;
+    const int cle = t.FieldIndex(r.colonne);
+    if (cle < 0) continue;
+    for (int row = t.RowCount() - 1; row >= 0; --row) {
+      int64_t v = 0;
+      if (!Cle(t.Get(row, cle), v)) continue;
+      const int64_t id = r.genre == Genre::Centaine ? (v >= 0 ? v / 100 : -1) : v;
+      if (id >= premier && id <= dernier) t.DeleteRow(row);
+    }
+  }
+}
+
+// Rows of a second-set table appended to its main namesake by column name.
+void AjouterLigneParNom(const Table& s, int row, Table& d) {
+  std::vector<Value> cells;
+  cells.reserve(d.Fields().size());
+  for (const auto& def : d.Fields()) {
+    const int c = s.FieldIndex(def.name);
+    cells.push_back(c >= 0 ? Table::Convert(def, s.Get(row, c)) : Value{});
+  }
+  d.AppendRow(std::move(cells));
+}
+
 // The sheet ids in tab order.
 std::vector<int> FeuillesEnOrdreOnglets(Table& t) {
   t.SetFiltered(false);
@@ -370,73 +405,10 @@ void SupprimerFeuillesSansId(TDATA& d) {
   }
 }
 
-int InsererClasseurBis(TDATA& d) {
-  std::array<const Table*, kNbRegles> src{};
-  std::array<Table*, kNbRegles> dest{};
-  for (size_t k = 0; k < kNbRegles; ++k) {
-    src[k] = &Bis(d, kRegles[k].table);
-    dest[k] = &(d.*kRegles[k].table);
-    dest[k]->SetFiltered(false);
-  }
-  Table& feuilles1 = d.CDSfeuilles1;
-  feuilles1.SetFiltered(false);
-  const int colId = feuilles1.FieldIndex("IDFEUILLE");
-  std::vector<int> ids;
-  if (colId >= 0)
-    for (int row = 0; row < feuilles1.RowCount(); ++row)
-      if (int64_t f = 0; Cle(feuilles1.Get(row, colId), f)) ids.push_back(static_cast<int>(f));
-  if (ids.empty()) return 0;
-  const int premier = IdFeuilleMax(d) + 1, dernier = premier + static_cast<int>(ids.size()) - 1;
-  const int places = NombreFeuilles(d);
-  // rows left at the new keys (of no sheet) are replaced, never doubled
-  for (size_t k = 0; k < kNbRegles; ++k) {
-    Table& t = *dest[k];
-    const int c = t.FieldIndex(kRegles[k].colonne);
-    if (c < 0) continue;
-    const bool centaine = kRegles[k].genre == Genre::Centaine;
-    const int64_t bas = centaine ? int64_t(premier) * 100 : premier;
-    const int64_t haut = centaine ? int64_t(dernier) * 100 + 99 : dernier;
-    for (int row = t.RowCount() - 1; row >= 0; --row)
-      if (int64_t v = 0; Cle(t.Get(row, c), v) && v >= bas && v <= haut) t.DeleteRow(row);
-  }
-  {
-    Copieur copieur(src, dest);
-    for (size_t k = 0; k < ids.size(); ++k)
-      copieur.Copier(ids[k], premier + static_cast<int>(k), places + static_cast<int>(k) + 1);
-  }
-  // registered licensees missing from the open binder, whole
-  Table& inscrits = d.CDSinscrits;
-  Table& inscrits1 = d.CDSinscrits1;
-  inscrits.SetFiltered(false);
-  inscrits1.SetFiltered(false);
-  const int lic = inscrits.FieldIndex("IDLICENCIE"), lic1 = inscrits1.FieldIndex("IDLICENCIE");
-  if (lic >= 0 && lic1 >= 0)
-    for (int row = 0; row < inscrits1.RowCount(); ++row) {
-      const Value v = inscrits1.Get(row, lic1);
-      if (inscrits.FindRow("IDLICENCIE", v) >= 0) continue;
-      std::vector<Value> cells(static_cast<size_t>(inscrits.FieldCount()));
-      for (int c = 0; c < inscrits.FieldCount() && c < inscrits1.FieldCount(); ++c)
-        cells[static_cast<size_t>(c)] = inscrits1.Get(row, c);
-      inscrits.AppendRow(std::move(cells));
-    }
-  // the other binder's composition rule, when it has one
-  Table& regles1 = d.CDSregleCompo1;
-  regles1.SetFiltered(false);
-  if (regles1.RowCount() > 0) {
-    Table& regles = d.CDSregleCompo;
-    regles.SetFiltered(false);
-    std::vector<Value> cells(static_cast<size_t>(regles.FieldCount()));
-    for (int c = 0; c < regles.FieldCount() && c < regles1.FieldCount(); ++c)
-      cells[static_cast<size_t>(c)] = regles1.Get(0, c);
-    regles.AppendRow(std::move(cells));
-  }
-  return static_cast<int>(ids.size());
-}
-
 void CopierFeuilleRenumerotee(TDATA& d, int f, int n) {
   std::array<Table*, kNbRegles> dest{};
   for (size_t k = 0; k < kNbRegles; ++k) dest[k] = &Bis(d, kRegles[k].table);
-  Copieur(d, dest).Copier(f, n);
+  Copieur(Sources(d, false), dest).Copier(f, n, n);
   d.CDSregleCompo1.LoadFromImage(d.CDSregleCompo.SaveToImage());
 }
 
@@ -457,8 +429,9 @@ void RenumeroterClasseur(TDATA& d) {
   for (size_t k = 0; k < kNbRegles; ++k) neuves.push_back(neuve(d.*kRegles[k].table));
   for (size_t k = 0; k < kNbRegles; ++k) dest[k] = &neuves[k];
   {
-    Copieur copieur(d, dest);
-    for (size_t k = 0; k < ids.size(); ++k) copieur.Copier(ids[k], static_cast<int>(k + 1));
+    Copieur copieur(Sources(d, false), dest);
+    for (size_t k = 0; k < ids.size(); ++k)
+      copieur.Copier(ids[k], static_cast<int>(k + 1), static_cast<int>(k + 1));
   }
   Table regles = neuve(d.CDSregleCompo);
   if (!regles.LoadFromImage(d.CDSregleCompo.SaveToImage())) regles = neuve(d.CDSregleCompo);
@@ -471,4 +444,48 @@ void RenumeroterClasseur(TDATA& d) {
     t->SetFiltered(true);
   }
   ViderTablesClasseurBis(d);
+}
+
+int InsererClasseurBis(TDATA& d) {
+  Table& feuilles = d.CDSfeuilles1;
+  feuilles.SetFiltered(false);
+  const int colId = feuilles.FieldIndex("IDFEUILLE");
+  std::vector<int> ids;
+  if (colId >= 0)
+    for (int row = 0; row < feuilles.RowCount(); ++row) {
+      int64_t v = 0;
+      if (Cle(feuilles.Get(row, colId), v) && v > 0 && IdFeuilleValide(static_cast<int>(v)))
+        ids.push_back(static_cast<int>(v));
+    }
+  const int idMax = IdFeuilleMax(d), places = NombreFeuilles(d);
+  if (!ids.empty()) {
+    const int premier = idMax + 1, dernier = idMax + static_cast<int>(ids.size());
+    EffacerCles(d, premier, dernier);
+    std::array<Table*, kNbRegles> dest{};
+    for (size_t k = 0; k < kNbRegles; ++k) dest[k] = &(d.*kRegles[k].table);
+    Copieur copieur(Sources(d, true), dest);
+    for (size_t k = 0; k < ids.size(); ++k)
+      copieur.Copier(ids[k], premier + static_cast<int>(k), places + 1 + static_cast<int>(k));
+  }
+
+  // licensees by id, the open binder's row first
+  Table& inscrits = d.CDSinscrits;
+  const Table& inscritsBis = d.CDSinscrits1;
+  const int lic = inscrits.FieldIndex("IDLICENCIE"), licBis = inscritsBis.FieldIndex("IDLICENCIE");
+  if (lic >= 0 && licBis >= 0) {
+    std::unordered_set<std::string> presents;
+    for (int row = 0; row < inscrits.RowCount(); ++row)
+      presents.insert(talvo::TexteDe(inscrits.Get(row, lic)));
+    for (int row = 0; row < inscritsBis.RowCount(); ++row)
+      if (presents.insert(talvo::TexteDe(inscritsBis.Get(row, licBis))).second)
+        AjouterLigneParNom(inscritsBis, row, inscrits);
+  }
+  // the second set's composition rule, when it has one
+  if (d.CDSregleCompo1.RowCount() > 0) AjouterLigneParNom(d.CDSregleCompo1, 0, d.CDSregleCompo);
+  for (Table* t : {&d.CDSfeuilles, &d.CDSinscrits, &d.CDSregleCompo}) {
+    t->SetFiltered(false);
+    t->SetFilter({});
+    t->SetFiltered(true);
+  }
+  return static_cast<int>(ids.size());
 }

@@ -46,10 +46,11 @@ void ViderTablesClasseurBis(TDATA& d);   // the second set
 void SupprimerFeuillesSansId(TDATA& d);  // CDSfeuilles rows whose IDFEUILLE is 0
 // Renumbers the sheets 1..n in tab order; rows of no sheet, or outside the key ranges, are dropped.
 void RenumeroterClasseur(TDATA& d);
-// Appends every sheet of the second set (stored row order) to the main set: ids from IdFeuilleMax + 1,
-// tab places from NombreFeuilles + 1, every row of each sheet under keys rebuilt from its new id
-// (rows left at those keys replaced), the missing registered licensees and the second set's first
-// composition rule. The number of sheets inserted.
+// Appends every sheet of the second set to the main set, in the order the file stores them: ids
+// from IdFeuilleMax + 1 and tab places from NombreFeuilles + 1, every row under its key rebuilt on
+// the new id (a row already at such a key is replaced, never doubled; game players follow). The
+// registered licensees not yet present and the second set's first composition rule, when it has
+// one, join too. Returns the number of sheets added.
 int InsererClasseurBis(TDATA& d);
 // Copies sheet f with all its rows into the second set as sheet n.
 void CopierFeuilleRenumerotee(TDATA& d, int f, int n);

@@ -1,13 +1,17 @@
 #include "core/extraction.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/accesseurs.h"
 #include "core/classeur.h"
+#include "core/format_conteneur.h"
 #include "core/tdata.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
+#include "platform/table.h"
 
 using talvo::Table;
 using talvo::Value;
@@ -99,4 +103,67 @@ void SupprimerFeuilleEtAnnexes(TDATA& d, int F) {
 void SupprimerFeuille(TDATA& d, int F) {
   SupprimerLignes(d.CDSfeuilles, "IDFEUILLE", Entier(F));
   SupprimerEnfants(d, F);
+}
+
+namespace {
+
+// The flagged rows deleted: the table rebuilt from the others when that keeps every value (no
+// self-numbered column), else row by row.
+void SupprimerLignesMarquees(Table& t, const std::vector<bool>& partent) {
+  bool auto_ = false;
+  for (const auto& f : t.Fields()) auto_ = auto_ || f.kind == talvo::FieldKind::AutoInc;
+  if (auto_) {
+    for (int r = t.RowCount() - 1; r >= 0; --r)
+      if (partent[static_cast<size_t>(r)]) t.DeleteRow(r);
+    return;
+  }
+  Table neuve = talvo::SqueletteDe(t);
+  std::vector<talvo::Value> cells(t.Fields().size());
+  for (int r = 0; r < t.RowCount(); ++r) {
+    if (partent[static_cast<size_t>(r)]) continue;
+    for (size_t c = 0; c < cells.size(); ++c) cells[c] = t.Get(r, static_cast<int>(c));
+    neuve.AppendRow(cells);
+  }
+  t = std::move(neuve);
+}
+
+}  // namespace
+
+void GarderFeuilles(TDATA& d, const std::set<int>& gardees) {
+  auto garde = [&](int64_t F) {
+    return F >= INT32_MIN && F <= INT32_MAX && gardees.count(static_cast<int>(F)) != 0;
+  };
+  // one pass per table: the rows of every other sheet flagged, then deleted together
+  auto trier = [&](Table& t, const char* colonne, bool centaines) {
+    const int c = t.FieldIndex(colonne);
+    if (c < 0) return;
+    std::vector<bool> partent(static_cast<size_t>(t.RowCount()));
+    for (int r = 0; r < t.RowCount(); ++r) {
+      const int64_t cle = talvo::EntierDe(t.Get(r, c));
+      partent[static_cast<size_t>(r)] = !garde(centaines ? (cle >= 0 ? cle / 100 : -1) : cle);
+    }
+    SupprimerLignesMarquees(t, partent);
+  };
+  Table& feuilles = d.CDSfeuilles;
+  const int colId = feuilles.FieldIndex("IDFEUILLE"), colRegle = feuilles.FieldIndex("IDREGLECOMPO");
+  std::set<std::string> reglesGardees, reglesParties;
+  if (colId >= 0 && colRegle >= 0)
+    for (int r = 0; r < feuilles.RowCount(); ++r) {
+      if (feuilles.IsNull(r, colRegle)) continue;
+      const std::string regle = talvo::TexteDe(feuilles.Get(r, colRegle));
+      (garde(talvo::EntierDe(feuilles.Get(r, colId))) ? reglesGardees : reglesParties).insert(regle);
+    }
+  trier(feuilles, "IDFEUILLE", false);
+  for (const Enfants& e : kEnfants) trier(d.*e.table, e.cle, e.debut >= 0);
+  trier(d.CDSsignatures, "IDfeuille", false);
+  // a rule of a sheet gone goes too, unless a kept sheet names it
+  Table& regles = d.CDSregleCompo;
+  if (const int c = regles.FieldIndex("IDREGLECOMPO"); c >= 0) {
+    std::vector<bool> partent(static_cast<size_t>(regles.RowCount()));
+    for (int r = 0; r < regles.RowCount(); ++r) {
+      const std::string id = talvo::TexteDe(regles.Get(r, c));
+      partent[static_cast<size_t>(r)] = reglesParties.count(id) != 0 && reglesGardees.count(id) == 0;
+    }
+    SupprimerLignesMarquees(regles, partent);
+  }
 }

@@ -3,6 +3,7 @@
 // Every look-up sees every row, whatever filter a window left on a table. None saves the binder.
 #include <filesystem>
 #include <optional>
+#include <set>
 
 class TDATA;
 
@@ -16,3 +17,6 @@ std::optional<std::filesystem::path> ExtraireFeuille(TDATA& d, int F, const std:
 void SupprimerFeuilleEtAnnexes(TDATA& d, int F);
 // The same, keeping every composition rule.
 void SupprimerFeuille(TDATA& d, int F);
+// Deletes every sheet whose id is not in `gardees` as SupprimerFeuilleEtAnnexes does (every row
+// keyed to it, F x 100 to F x 100 + 99 included), in one pass per table.
+void GarderFeuilles(TDATA& d, const std::set<int>& gardees);

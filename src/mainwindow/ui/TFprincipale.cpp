@@ -42,6 +42,7 @@
 #include "mainwindow/ui/commandes_hyperclasseur.h"
 #include "mainwindow/ui/commandes_impression.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
+#include "mainwindow/ui/commandes_outils_classeurs.h"
 #include "mainwindow/ui/commandes_plans.h"
 #include "mainwindow/ui/commandes_points.h"
 #include "mainwindow/ui/commandes_reglages.h"
@@ -322,6 +323,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesPlans>();
   Ajouter<CommandesHyperClasseur>();
   Ajouter<CommandesPoints>();
+  Ajouter<CommandesOutilsClasseurs>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }

@@ -62,7 +62,6 @@ void CommandesCorrections::Enregistrer(RegistreCommandes& c) {
     if (VerifierDroitsOrganisme(d_, acces)) h_.Executer("ArbitrageAdmin");
   });
   c.AVenir("GestionNLClick");
-  c.AVenir("blocageParLotClick");
 }
 
 TFidentificationAdmin& CommandesCorrections::FenetreAdmin() {

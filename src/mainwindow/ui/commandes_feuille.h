@@ -23,10 +23,10 @@ class CommandesFeuille : public QObject, public talvo::FenetreChangements {
   void VerifierCartoucheRencontre() override;
   int ChoisirTypeFeuille() override;
 
- private:
-  // The check list shown modally; its tag.
+  // The check list of the current sheet shown modally; its tag.
   int ControleBlocage();
 
+ private:
   TDATA& d_;
   HoteCommandes& h_;
 };

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "bases/bases_clubs.h"
+#include "bases/telechargement_bases.h"
 #include "mainwindow/ui/hote_commandes.h"
+#include "refereeing/base_arbitres.h"
 #include "server/classeurs/construction_classeur.h"
 
 class ContexteEntete;
@@ -43,8 +45,8 @@ class CommandesServeur : public QObject {
   void ransformeruneRencontrehorsZUNOenrencontreZUNO1Click();
   // The download of one club's licensee base and the referee base update the construction ends
   // with (the referee base is brought up to date in TALVOarbitres by default).
-  talvo::ChargementBaseClub chargerBaseClub;
-  talvo::MiseAJourArbitres mettreAJourArbitres = talvo::MettreAJourBaseArbitres;
+  talvo::ChargementBaseClub chargerBaseClub = talvo::ChargerBaseClub;
+  talvo::MiseAJourArbitres mettreAJourArbitres = [](TDATA& d) { talvo::IntegrerInscritsBaseArbitres(d); };
 
  private:
   TDATA& d_;
