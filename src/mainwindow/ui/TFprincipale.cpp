@@ -35,6 +35,7 @@
 #include "mainwindow/ui/commandes_excel.h"
 #include "mainwindow/ui/commandes_feuille.h"
 #include "mainwindow/ui/commandes_impression.h"
+#include "mainwindow/ui/commandes_messagerie.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "mainwindow/ui/commandes_plans.h"
 #include "mainwindow/ui/commandes_reglages.h"
@@ -287,6 +288,7 @@ void TFprincipale::EnregistrerCommandes() {
   affichages_ = Ajouter<CommandesEcrans>();
   Ajouter<CommandesBluetooth>();
   Ajouter<CommandesPlans>();
+  Ajouter<CommandesMessagerie>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }
