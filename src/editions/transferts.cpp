@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/classeur.h"
 #include "core/fichiers_config.h"
@@ -141,20 +142,28 @@ bool NomNu(const std::string& nom) {
   return true;
 }
 
+// The regular files of the folder that match the masks, down to 20 levels when asked.
+void Scruter(const fs::path& dossier, const char* filtre, bool sousDossiers,
+             const std::function<void(const fs::path&)>& f) {
+  TScruteDossier s;
+  s.Dossier = dossier;
+  s.Filtre = filtre;
+  s.SousDossier = sousDossiers;
+  s.MaxPenetration = sousDossiers ? 20 : 0;
+  s.OnFichier = [&](TScruteDossier&, const fs::path& p) {
+    if (FichierOrdinaire(p)) f(p);
+  };
+  s.Execute();
+}
+
 }  // namespace
 
 std::vector<std::string> ClasseursDuDisque(const TDATA& d, bool sousDossiers) {
   const fs::path racine = d.Racine / "TALVOclasseur";
   std::vector<std::string> v;
-  TScruteDossier s;
-  s.Dossier = racine;
-  s.Filtre = "*.zvq*";
-  s.SousDossier = sousDossiers;
-  s.MaxPenetration = sousDossiers ? 20 : 0;
-  s.OnFichier = [&](TScruteDossier&, const fs::path& p) {
-    if (FichierOrdinaire(p)) v.push_back(Utf8VersCp1252(p.lexically_relative(racine).generic_string()));
-  };
-  s.Execute();
+  Scruter(racine, "*.zvq*", sousDossiers, [&](const fs::path& p) {
+    v.push_back(Utf8VersCp1252(p.lexically_relative(racine).generic_string()));
+  });
   std::sort(v.begin(), v.end());
   return v;
 }
@@ -210,18 +219,11 @@ bool DossierTransfertValide(const fs::path& p) {
 
 std::vector<fs::path> FichiersTransfert(const fs::path& source, bool sousDossiers) {
   std::vector<fs::path> v;
-  TScruteDossier s;
-  s.Dossier = source;
-  s.Filtre = "*.*";
-  s.SousDossier = sousDossiers;
-  s.MaxPenetration = sousDossiers ? 20 : 0;
-  s.OnFichier = [&](TScruteDossier&, const fs::path& p) {
-    if (!FichierOrdinaire(p)) return;
+  Scruter(source, "*.*", sousDossiers, [&](const fs::path& p) {
     const std::string nom = Utf8VersCp1252(p.filename().string());
     if (CorrespondMasque(nom, "*.zvq*") || CorrespondMasque(nom, "*.cds") || FichierConfigNomme(nom))
       v.push_back(p);
-  };
-  s.Execute();
+  });
   return v;
 }
 

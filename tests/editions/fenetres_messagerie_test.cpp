@@ -21,10 +21,12 @@
 #include "drawing/etat_dessin.h"
 #include "editions/onglets_test.h"
 #include "editions/ui/TFconvertirEnregistrer.h"
+#include "editions/ui/TFexportFTP.h"
 #include "editions/ui/TFexportPDFmail.h"
 #include "editions/ui/TFmessagerie.h"
 #include "platform/cp1252.h"
 #include "platform/secret_store.h"
+#include "platform/ui/texte_ecran.h"
 #include "server/client_zuno.h"
 #include "server/connexion.h"
 #include "support/client_central.h"
@@ -388,4 +390,50 @@ TEST(FenetreConversion, MarquesEtFichiers) {
   EXPECT_EQ(onglets.actif, 1);
   EXPECT_FALSE(f.Lignes()[0].marquee);
   EXPECT_FALSE(f.CBxml->isChecked());
+}
+
+// The FTP window: three marked sheets written as PDF and sent in turn to the server, each with its
+// "Fichier exporté " line, then the end of the list; the password from the store, never in the log.
+TEST(FenetreFtp, TroisFeuillesPubliees) {
+  talvo::test::ServeurFtp s;
+  ASSERT_TRUE(s.Pret()) << s.Erreur();
+  fs::create_directories(s.Fichiers() / "pub");
+  talvo::test::Classeur c;
+  CreerTablesConfiguration(c.d);
+  for (int F = 1; F <= 3; ++F) {
+    talvo::test::FeuilleBuilder(c.d).Feuille(F, 4014).Joueurs(0).Joueurs(1);
+    c.d.FeuilleCourante.VERROU = 1;
+    EnregistrerFeuille(c.d, F);
+  }
+  talvo::CoffreSecretsMemoire coffre;
+  fs::create_directories(talvo::DossierConfig(c.d));
+  talvo::Table& t = c.d.CDSftp;
+  const int r = t.AppendRow();
+  t.Set(r, "SERVEUR", std::string("127.0.0.1"));
+  t.Set(r, "LOGIN", s.Utilisateur());
+  t.Set(r, "PORT", s.Port());
+  t.Set(r, "REPERTOIRE", std::string("pub/"));
+  t.Set(r, "DEFAUT", true);
+  t.Set(r, "MDP", s.MotDePasse());
+  ASSERT_TRUE(talvo::EnregistrerProfils(c.d, talvo::Profil::Ftp, coffre));
+  talvo::test::OngletsTest onglets(c.d);
+  const auto etat = talvo::dessin::EtatDessinParDefaut();
+  talvo::FabriqueConnexions fabrique;
+  TFexportFTP f(c.d, onglets, etat, fabrique, coffre);
+  f.show();
+  f.BTNenvoyerClick();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Aucune feuille sélectionnée.\rAbandon\r"));
+  f.RBpdf->click();
+  for (int i = 0; i < 3; ++i) f.grilleDblClick(i);
+  ASSERT_EQ(f.CLI_FilesListBox->count(), 3);
+  f.BTNenvoyerClick();
+  const QString journal = f.CLI_DisplayMemo->toPlainText();
+  EXPECT_EQ(journal.count(QString::fromUtf8("Fichier exporté \"")), 3) << journal.toStdString();
+  EXPECT_TRUE(journal.endsWith("Fin de liste atteinte"));
+  EXPECT_FALSE(journal.contains(QString::fromStdString(s.MotDePasse())));
+  EXPECT_TRUE(f.BTNenvoyer->isHidden());
+  for (int i = 0; i < 3; ++i) {
+    const fs::path local = talvo::CheminSaisi(f.CLI_FilesListBox->item(i)->text());
+    EXPECT_TRUE(fs::exists(s.Fichiers() / "pub" / local.filename())) << local;
+  }
 }

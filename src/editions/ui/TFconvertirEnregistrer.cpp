@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "core/tdata.h"
+#include "editions/ui/outils_fenetres.h"
 #include "platform/cp1252.h"
 
 using talvo::cp;
@@ -13,13 +14,8 @@ TFconvertirEnregistrer::TFconvertirEnregistrer(TDATA& d, ed::OngletsFeuilles& on
                                                const talvo::dessin::EtatDessin& e, QWidget* parent)
     : FenetreGrilleFeuilles(d, onglets, e, false, parent) {
   setWindowTitle(QString::fromUtf8("Convertir et enregistrer"));
-  BTNsauvegarde = new QToolButton;
-  BTNsauvegarde->setObjectName("BTNsauvegarde");
-  BTNsauvegarde->setText(QString::fromUtf8("Convertir"));
-  BTNsauvegarde->setToolTip(QString::fromUtf8("Convertir et sauvegarder"));
-  BTNfermer = new QToolButton;
-  BTNfermer->setObjectName("BTNfermer");
-  BTNfermer->setText(QString::fromUtf8("Fermer"));
+  BTNsauvegarde = talvo::fenetres::BoutonOutil("BTNsauvegarde", "Convertir", "Convertir et sauvegarder");
+  BTNfermer = talvo::fenetres::BoutonOutil("BTNfermer", "Fermer");
   barre_->addWidget(BTNsauvegarde);
   barre_->addWidget(BTNfermer);
   barre_->addStretch();

@@ -24,6 +24,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "editions/publication_ftp.h"
+#include "editions/ui/outils_fenetres.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -34,11 +35,11 @@ namespace ed = talvo::editions;
 using talvo::EntierDe;
 using talvo::Table;
 using talvo::TexteDe;
+using talvo::fenetres::Vrai;
 
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 constexpr const char* kSectionChiffre = "FTP_CHIFFRE";  // TALVO.kcfg: server name -> explicit FTPS
-bool Vrai(const talvo::Value& v) { return std::holds_alternative<bool>(v) && std::get<bool>(v); }
 }  // namespace
 
 TFexportFTP::TFexportFTP(TDATA& d, ed::OngletsFeuilles& onglets, const talvo::dessin::EtatDessin& e,
@@ -46,13 +47,8 @@ TFexportFTP::TFexportFTP(TDATA& d, ed::OngletsFeuilles& onglets, const talvo::de
                          QWidget* parent)
     : FenetreGrilleFeuilles(d, onglets, e, true, parent), fabrique_(fabrique), coffre_(coffre) {
   setWindowTitle(U("Envoi sur serveur FTP"));
-  BTNenvoyer = new QToolButton;
-  BTNenvoyer->setObjectName("BTNenvoyer");
-  BTNenvoyer->setText(U("Envoyer"));
-  BTNenvoyer->setToolTip(U("Exporter les fichiers sélectionnés"));
-  BTNfermer = new QToolButton;
-  BTNfermer->setObjectName("BTNfermer");
-  BTNfermer->setText(U("Fermer"));
+  BTNenvoyer = talvo::fenetres::BoutonOutil("BTNenvoyer", "Envoyer", "Exporter les fichiers sélectionnés");
+  BTNfermer = talvo::fenetres::BoutonOutil("BTNfermer", "Fermer");
   barre_->addWidget(BTNenvoyer);
   barre_->addWidget(BTNfermer);
   barre_->addStretch();

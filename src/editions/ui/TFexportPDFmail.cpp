@@ -8,6 +8,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "editions/ui/TFmessagerie.h"
+#include "editions/ui/outils_fenetres.h"
 #include "platform/cp1252.h"
 
 using talvo::cp;
@@ -22,13 +23,8 @@ TFexportPDFmail::TFexportPDFmail(TDATA& d, ed::OngletsFeuilles& onglets, const t
       requete_(std::move(requete)) {
   sansFormat_ = "Vous devez commencer par sélectionner le format de sortie.\r";
   setWindowTitle(QString::fromUtf8("Envoi des rencontres par mail "));
-  BTNenvoyer = new QToolButton;
-  BTNenvoyer->setObjectName("BTNenvoyer");
-  BTNenvoyer->setText(QString::fromUtf8("Envoyer"));
-  BTNenvoyer->setToolTip(QString::fromUtf8("Exporter les fichiers sélectionnés"));
-  BTNfermer = new QToolButton;
-  BTNfermer->setObjectName("BTNfermer");
-  BTNfermer->setText(QString::fromUtf8("Fermer"));
+  BTNenvoyer = talvo::fenetres::BoutonOutil("BTNenvoyer", "Envoyer", "Exporter les fichiers sélectionnés");
+  BTNfermer = talvo::fenetres::BoutonOutil("BTNfermer", "Fermer");
   barre_->addWidget(BTNenvoyer);
   barre_->addWidget(BTNfermer);
   barre_->addStretch();

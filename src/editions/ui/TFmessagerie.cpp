@@ -26,6 +26,7 @@
 #include "core/texte.h"
 #include "editions/conversion.h"
 #include "editions/courrier.h"
+#include "editions/ui/outils_fenetres.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/connexion.h"
@@ -37,6 +38,7 @@ namespace ed = talvo::editions;
 using talvo::EntierDe;
 using talvo::Table;
 using talvo::TexteDe;
+using talvo::fenetres::Vrai;
 
 namespace {
 
@@ -49,8 +51,6 @@ int PremiersChiffres(const QString& s, int defaut) {
   const int n = m.hasMatch() ? m.captured(0).left(9).toInt(&ok) : 0;
   return ok ? n : defaut;
 }
-
-bool Vrai(const talvo::Value& v) { return std::holds_alternative<bool>(v) && std::get<bool>(v); }
 
 }  // namespace
 

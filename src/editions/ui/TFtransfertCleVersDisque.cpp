@@ -13,6 +13,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "editions/transferts.h"
+#include "editions/ui/outils_fenetres.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -36,22 +37,15 @@ TFtransfertCleVersDisque::TFtransfertCleVersDisque(TDATA& d, int tag, QWidget* p
   setWindowTitle(U("Importer classeur et fichiers de configuration"));
   auto* racine = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
-  BTNgo = new QToolButton;
-  BTNgo->setObjectName("BTNgo");
-  BTNgo->setText(U("Importer"));
-  BTNgo->setToolTip(U("commencer le transfert des fichiers sélectionnés"));
-  BTNfermer = new QToolButton;
-  BTNfermer->setObjectName("BTNfermer");
-  BTNfermer->setText(U("Fermer"));
-  BTNfermer->setToolTip(U("Fermer le logiciel"));
+  BTNgo =
+      talvo::fenetres::BoutonOutil("BTNgo", "Importer", "commencer le transfert des fichiers sélectionnés");
+  BTNfermer = talvo::fenetres::BoutonOutil("BTNfermer", "Fermer", "Fermer le logiciel");
   barre->addWidget(BTNgo);
   barre->addWidget(BTNfermer);
   barre->addStretch();
   racine->addLayout(barre);
   auto* source = new QHBoxLayout;
-  BTNdossier = new QToolButton;
-  BTNdossier->setObjectName("BTNdossier");
-  BTNdossier->setText(U("dossier source"));
+  BTNdossier = talvo::fenetres::BoutonOutil("BTNdossier", "dossier source");
   EemplacementCle = new QLineEdit;
   EemplacementCle->setReadOnly(true);
   source->addWidget(BTNdossier);

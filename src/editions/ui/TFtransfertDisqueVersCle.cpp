@@ -16,6 +16,7 @@
 #include "core/fichiers_config.h"
 #include "core/tdata.h"
 #include "editions/transferts.h"
+#include "editions/ui/outils_fenetres.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -31,23 +32,16 @@ TFtransfertDisqueVersCle::TFtransfertDisqueVersCle(TDATA& d, int tag, QWidget* p
   setWindowTitle(U("  transfert du disque vers la clé USB"));
   auto* racine = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
-  BTNtransfert = new QToolButton;
-  BTNtransfert->setObjectName("BTNtransfert");
-  BTNtransfert->setText(U("Transférer"));
-  BTNtransfert->setToolTip(U("Effectuer le transfert ..."));
-  BTNfermer = new QToolButton;
-  BTNfermer->setObjectName("BTNfermer");
-  BTNfermer->setText(U("Fermer"));
-  BTNfermer->setToolTip(U("Fermer le logiciel"));
+  BTNtransfert = talvo::fenetres::BoutonOutil("BTNtransfert", "Transférer", "Effectuer le transfert ...");
+  BTNfermer = talvo::fenetres::BoutonOutil("BTNfermer", "Fermer", "Fermer le logiciel");
   barre->addWidget(BTNtransfert);
   barre->addWidget(BTNfermer);
   barre->addStretch();
   racine->addLayout(barre);
 
   auto* dest = new QHBoxLayout;
-  BTNselectionDestination = new QToolButton;
-  BTNselectionDestination->setObjectName("BTNselectionDestination");
-  BTNselectionDestination->setText(U("dossier  de destination"));
+  BTNselectionDestination =
+      talvo::fenetres::BoutonOutil("BTNselectionDestination", "dossier  de destination");
   EemplacementCle = new QLineEdit;
   EemplacementCle->setReadOnly(true);
   dest->addWidget(BTNselectionDestination);

@@ -137,7 +137,8 @@ void CommandesMessagerie::envoiParMailClick() {
     return;
   }
   talvo::editions::RequeteServeur requete;
-  if (talvo::ServicesServeur* s = h_.Serveur())
+  // the club detail is asked only of a server that the installation names
+  if (talvo::ServicesServeur* s = h_.Serveur(); s != nullptr && !s->Reglages().adresse.empty())
     requete = [s](const std::string& mode, const std::string& service, const std::string& params) {
       return s->Client().RequeteAPI(mode, service, params);
     };
@@ -165,26 +166,15 @@ void CommandesMessagerie::envoiFTPClick() {
   if (actif >= 0 && actif < h_.Bande().Nombre()) h_.TongletsTabClick(actif);
 }
 
-void CommandesMessagerie::echange1Click() {
+// The exchanges start from a blank binder (the open one saved and closed), then run their window.
+template <class Fenetre>
+void CommandesMessagerie::Echange(int tag) {
   h_.Executer("viderClasseurClick");
-  TFtransfertDisqueVersCle f(d_, 1, &h_.Fenetre());
+  Fenetre f(d_, tag, &h_.Fenetre());
   h_.SansTimer([&] { f.exec(); });
 }
 
-void CommandesMessagerie::echange3Click() {
-  h_.Executer("viderClasseurClick");
-  TFtransfertDisqueVersCle f(d_, 2, &h_.Fenetre());
-  h_.SansTimer([&] { f.exec(); });
-}
-
-void CommandesMessagerie::echange2Click() {
-  h_.Executer("viderClasseurClick");
-  TFtransfertCleVersDisque f(d_, 1, &h_.Fenetre());
-  h_.SansTimer([&] { f.exec(); });
-}
-
-void CommandesMessagerie::echange4Click() {
-  h_.Executer("viderClasseurClick");
-  TFtransfertCleVersDisque f(d_, 2, &h_.Fenetre());
-  h_.SansTimer([&] { f.exec(); });
-}
+void CommandesMessagerie::echange1Click() { Echange<TFtransfertDisqueVersCle>(1); }
+void CommandesMessagerie::echange3Click() { Echange<TFtransfertDisqueVersCle>(2); }
+void CommandesMessagerie::echange2Click() { Echange<TFtransfertCleVersDisque>(1); }
+void CommandesMessagerie::echange4Click() { Echange<TFtransfertCleVersDisque>(2); }

@@ -45,6 +45,8 @@ class CommandesMessagerie : public QObject {
   const talvo::FabriqueConnexions& Fabrique();
   bool Connecte();
   ServeurLicences& Licences();
+  template <class Fenetre>
+  void Echange(int tag);
 
   TDATA& d_;
   HoteCommandes& h_;
