@@ -2,8 +2,11 @@
 // conversion window writes them.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <filesystem>
+#include <memory>
 
+#include "application_widgets.h"
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
 #include "core/feuille_courante.h"
@@ -51,6 +54,9 @@ struct Classeur50 {
 };
 
 void BM_Conversion50FeuillesQuatreFormats(benchmark::State& state) {
+  // the PDF needs the fonts of an application; any kind made before will do
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance() && !ApplicationWidgets(state, app)) return;
   Classeur50 c;
   const auto etat = talvo::dessin::EtatDessinParDefaut();
   namespace ed = talvo::editions;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "editions/conversion.h"
+#include "editions/detail_club.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view texte(reinterpret_cast<const char*>(data), size);

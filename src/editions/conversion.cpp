@@ -1,7 +1,6 @@
 #include "editions/conversion.h"
 
 #include <algorithm>
-#include <pugixml.hpp>
 
 #include "core/accesseurs.h"
 #include "core/extraction.h"
@@ -152,20 +151,6 @@ std::string CorpsCourrier(TDATA& d) {
         std::string(), cp("Bonne réception, salutations sportives.")})
     corps += l + "\r\n";
   return corps;
-}
-
-std::optional<Correspondant> LireDetailClub(std::string_view reponse) {
-  if (reponse.empty() || reponse.size() > kTailleMaxDetailClub) return std::nullopt;
-  pugi::xml_document doc;
-  // no DOCTYPE or entity is expanded by this parser
-  if (!doc.load_buffer(reponse.data(), reponse.size(), pugi::parse_default, pugi::encoding_auto))
-    return std::nullopt;
-  const pugi::xml_node racine = doc.document_element();
-  const pugi::xml_node premier =
-      racine.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
-  if (!premier) return std::nullopt;
-  auto texte = [&](const char* nom) { return Utf8VersCp1252(premier.child(nom).text().get()); };
-  return Correspondant{texte("nomcor"), texte("prenomcor"), texte("mailcor")};
 }
 
 void CompleterCorrespondants(TDATA& d, const RequeteServeur& requete) {

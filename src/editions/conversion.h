@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editions/detail_club.h"
 #include "platform/status.h"
 
 class TDATA;
@@ -68,14 +69,6 @@ int EquipeQuiRecoit(const TDATA& d);  // 0 team A, 1 team X
 
 // The standard body of a mail: the lines of MESSAGERIE_TEXTE, else the default text of the sheet.
 std::string CorpsCourrier(TDATA& d);
-
-// The correspondent of a club detail answer: nothing when the text is too long, not XML, or its
-// root has no child element.
-struct Correspondant {
-  std::string nom, prenom, mail;  // code page 1252
-};
-std::optional<Correspondant> LireDetailClub(std::string_view reponse);
-inline constexpr size_t kTailleMaxDetailClub = 256 * 1024;
 
 // A request to the central server: mode, service and parameters in, answer out ("" on failure,
 // the warning already shown).

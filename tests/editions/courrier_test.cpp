@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "editions/octets_test.h"
 #include "platform/cp1252.h"
 #include "server/connexion.h"
 #include "support/servers.h"
@@ -24,17 +25,9 @@ using talvo::test::ServeurSmtp;
 
 namespace {
 
-std::string Lire(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+std::string Lire(const fs::path& p) { return talvo::test::LireOctets(p); }
 
-void Ecrire(const fs::path& p, const std::string& octets) {
-  std::ofstream f(p, std::ios::binary);
-  f << octets;
-}
+void Ecrire(const fs::path& p, const std::string& octets) { talvo::test::EcrireOctets(p, octets); }
 
 // The message as a mail reader sees it: "Subject", "Body", and each attachment saved in dossier.
 std::map<std::string, std::string> Decoder(const std::string& eml, const fs::path& dossier) {

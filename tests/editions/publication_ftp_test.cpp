@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "editions/octets_test.h"
 #include "platform/cp1252.h"
 #include "server/connexion.h"
 #include "support/servers.h"
@@ -18,12 +19,7 @@ using talvo::test::ServeurFtp;
 
 namespace {
 
-std::string Lire(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+std::string Lire(const fs::path& p) { return talvo::test::LireOctets(p); }
 
 std::vector<fs::path> TroisFichiers(const fs::path& dossier) {
   std::vector<fs::path> v;
@@ -118,6 +114,8 @@ TEST(PublicationFtp, ChiffrementExigeEtVerifie) {
     EXPECT_FALSE(Contient(
         j, talvo::cp("Connexion FTP non chiffrée : l'identifiant et le mot de passe circulent en clair.")));
   }
+  // the server may have opened the file before the data connection ended
+  fs::remove(s.Fichiers() / p.filename());
   for (const bool autorite : {false, true}) {
     ServeurFtp clair;
     ASSERT_TRUE(clair.Pret()) << clair.Erreur();

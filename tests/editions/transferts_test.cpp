@@ -10,6 +10,7 @@
 #include "core/classeur.h"
 #include "core/fichiers_config.h"
 #include "core/format_conteneur.h"
+#include "editions/octets_test.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
@@ -22,18 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Lire(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+std::string Lire(const fs::path& p) { return talvo::test::LireOctets(p); }
 
-void Ecrire(const fs::path& p, const std::string& octets) {
-  fs::create_directories(p.parent_path());
-  std::ofstream f(p, std::ios::binary);
-  f << octets;
-}
+void Ecrire(const fs::path& p, const std::string& octets) { talvo::test::EcrireOctets(p, octets); }
 
 // The bytes of a one-sheet binder of the store.
 std::string OctetsUnClasseur() {
