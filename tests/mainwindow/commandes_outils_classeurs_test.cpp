@@ -217,3 +217,11 @@ TEST_F(OutilsFenetre, LesOuvreursDesCopiesRefusentOuMontrentLeurFenetre) {
 }
 
 }  // namespace
+
+TEST_F(OutilsFenetre, DecomposerRefuseUnHyperclasseur) {
+  Ouvrir(3);
+  c.d.CheminHyperClasseur = fichier.parent_path() / "jour.zvqH";
+  ASSERT_TRUE(w->Executer("DecomposerClasseurClick"));
+  EXPECT_TRUE(c.messages.Contient(cp("Fonction non disponible pour les hyperclasseurs.")));
+  EXPECT_TRUE(fs::exists(fichier));
+}

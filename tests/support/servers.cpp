@@ -473,9 +473,29 @@ std::string ServeurSftp::Url(std::string_view chemin) const {
 
 // --- FTP
 
-ServeurFtp::ServeurFtp() {
+ServeurFtp::ServeurFtp(bool chiffre) {
   fs::create_directories(Fichiers());
-  Demarrer("FTP", [this](int port) {
+  std::string e;
+  if (chiffre && !CreerCertificat(Travail(), e)) {
+    Echec(e);
+    return;
+  }
+  Demarrer("FTP", [this, chiffre](int port) {
+    if (chiffre)
+      return std::vector<std::string>{"/usr/bin/python3",
+                                      ScriptSupport("ftps_server.py"),
+                                      "--port",
+                                      std::to_string(port),
+                                      "--dir",
+                                      Texte(Fichiers()),
+                                      "--user",
+                                      Utilisateur(),
+                                      "--password",
+                                      MotDePasse(),
+                                      "--cert",
+                                      Texte(Travail() / "cert.pem"),
+                                      "--key",
+                                      Texte(Travail() / "key.pem")};
     return std::vector<std::string>{
         "/usr/bin/python3", "-m", "pyftpdlib",   "-i", "127.0.0.1", "-p", std::to_string(port), "-w", "-d",
         Texte(Fichiers()),  "-u", Utilisateur(), "-P", MotDePasse()};
@@ -490,17 +510,19 @@ std::string ServeurFtp::Url(std::string_view chemin) const {
 
 // --- SMTP
 
-ServeurSmtp::ServeurSmtp(bool authentification, Securite securite) : securite_(securite) {
+ServeurSmtp::ServeurSmtp(bool authentification, Securite securite, bool bloquerDonnees)
+    : securite_(securite) {
   fs::create_directories(Courriers());
   std::string e;
   if (securite != Securite::Aucune && !CreerCertificat(Travail(), e)) {
     Echec(e);
     return;
   }
-  Demarrer("SMTP", [this, authentification](int port) {
+  Demarrer("SMTP", [this, authentification, bloquerDonnees](int port) {
     std::vector<std::string> argv{
         "/usr/bin/python3", ScriptSupport("smtp_server.py"), "--port", std::to_string(port), "--dir",
         Texte(Courriers())};
+    if (bloquerDonnees) argv.insert(argv.end(), {"--stall", Texte(MarqueBlocage())});
     if (authentification) argv.insert(argv.end(), {"--user", Utilisateur(), "--password", MotDePasse()});
     if (securite_ != Securite::Aucune)
       argv.insert(argv.end(), {"--tls", securite_ == Securite::StartTls ? "starttls" : "implicit", "--cert",

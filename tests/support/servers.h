@@ -150,9 +150,11 @@ class ServeurSftp : public Serveur {
   std::string empreinte_;
 };
 
+// chiffre: explicit FTPS required (AUTH TLS, protected data); clients trust CertificatCA().
 class ServeurFtp : public Serveur {
  public:
-  ServeurFtp();
+  explicit ServeurFtp(bool chiffre = false);
+  std::filesystem::path CertificatCA() const { return Travail() / "cert.pem"; }
   std::filesystem::path Fichiers() const { return Travail() / "ftp"; }  // the user's root
   std::string Utilisateur() const { return "talvo"; }
   std::string MotDePasse() const { return "essai-ftp"; }
@@ -161,11 +163,14 @@ class ServeurFtp : public Serveur {
 
 // With authentification, AUTH PLAIN / LOGIN with Utilisateur() / MotDePasse() is required.
 // StartTls: STARTTLS is required first; TlsImplicite: TLS from the connection on (smtps).
-// Clients trust CertificatCA().
+// Clients trust CertificatCA(). bloquerDonnees: the server never answers the end of DATA, and
+// MarqueBlocage() exists once a message has reached that point.
 class ServeurSmtp : public Serveur {
  public:
   enum class Securite { Aucune, StartTls, TlsImplicite };
-  explicit ServeurSmtp(bool authentification = false, Securite securite = Securite::Aucune);
+  explicit ServeurSmtp(bool authentification = false, Securite securite = Securite::Aucune,
+                       bool bloquerDonnees = false);
+  std::filesystem::path MarqueBlocage() const { return Travail() / "bloque"; }
   std::filesystem::path Courriers() const { return Travail() / "mails"; }
   std::filesystem::path CertificatCA() const { return Travail() / "cert.pem"; }
   std::string Utilisateur() const { return "talvo"; }

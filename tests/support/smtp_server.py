@@ -5,10 +5,12 @@ Mail n (from 1) leaves NNNN.eml (the data as received) and NNNN.env (lines "FROM
 "TO <address>" per recipient, "AUTH <login>" when the client logged in). With --user and
 --password the server offers AUTH PLAIN and LOGIN and requires it. --tls starttls requires STARTTLS
 before anything else; --tls implicit speaks TLS from the start (both with --cert and --key).
+With --stall FILE the server never answers the end of DATA: it creates FILE and waits.
 """
 import argparse
 import asyncio
 import os
+import signal
 import ssl
 import threading
 
@@ -23,6 +25,7 @@ parser.add_argument("--password")
 parser.add_argument("--tls", choices=("none", "starttls", "implicit"), default="none")
 parser.add_argument("--cert")
 parser.add_argument("--key")
+parser.add_argument("--stall")
 args = parser.parse_args()
 
 lock = threading.Lock()
@@ -31,6 +34,9 @@ counter = [0]
 
 class Handler:
     async def handle_DATA(self, server, session, envelope):
+        if args.stall:
+            open(args.stall, "w").close()
+            await asyncio.sleep(3600)
         with lock:
             counter[0] += 1
             n = counter[0]
@@ -64,6 +70,8 @@ if args.tls != "none":
         kwargs.update(tls_context=context, require_starttls=True)
     else:
         kwargs.update(ssl_context=context)
+# ended at once, even while a session waits in DATA
+signal.signal(signal.SIGTERM, lambda *_: os._exit(0))
 controller = Controller(Handler(), hostname="127.0.0.1", port=args.port, **kwargs)
 controller.start()
 try:

@@ -41,6 +41,7 @@
 #include "mainwindow/ui/commandes_feuille.h"
 #include "mainwindow/ui/commandes_hyperclasseur.h"
 #include "mainwindow/ui/commandes_impression.h"
+#include "mainwindow/ui/commandes_messagerie.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "mainwindow/ui/commandes_outils_classeurs.h"
 #include "mainwindow/ui/commandes_plans.h"
@@ -324,6 +325,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesHyperClasseur>();
   Ajouter<CommandesPoints>();
   Ajouter<CommandesOutilsClasseurs>();
+  Ajouter<CommandesMessagerie>();
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }

@@ -50,6 +50,10 @@ bool SansFeuille(TDATA& d, HoteCommandes& h) {
 }  // namespace
 
 void CommandesOutilsClasseurs::DecomposerClasseurClick() {
+  if (!d_.CheminHyperClasseur.empty()) {
+    d_.Messages.Avertir(talvo::cp("Fonction non disponible pour les hyperclasseurs.\rAbandon\r"));
+    return;
+  }
   if (d_.CheminClasseur.empty()) {
     const QString titre = QString::fromUtf8("Choix du classeur à décomposer");
     const QString depart = talvo::CheminEcran(talvo::editions::DossierClasseurs(d_));

@@ -1,0 +1,75 @@
+// A 50-sheet binder converted to the four formats (one-sheet binder, PDF, XML, XHTML page), as the
+// conversion window writes them.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <memory>
+
+#include "application_widgets.h"
+#include "core/accesseurs.h"
+#include "core/catalogue.h"
+#include "core/feuille_courante.h"
+#include "core/parties.h"
+#include "core/tables_classeur.h"
+#include "core/tdata.h"
+#include "drawing/etat_dessin.h"
+#include "editions/conversion.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr int kFeuilles = 50, kCode = 4014;
+
+struct Classeur50 {
+  talvo::RecordingMessageService messages;
+  std::filesystem::path racine = std::filesystem::temp_directory_path() / "talvo-bench-conversion";
+  TDATA d{racine, messages};
+  Classeur50() {
+    std::filesystem::create_directories(racine);
+    CreerTablesClasseur(d);
+    for (int F = 1; F <= kFeuilles; ++F) {
+      InitialiserFeuilleCourante(d);
+      d.FeuilleCourante.IDFEUILLE = F;
+      d.FeuilleCourante.GENREFEUILLE = kCode;
+      d.FeuilleCourante.PLACEonglet = F;
+      d.FeuilleCourante.LETTRECLUBRECEVANT = "A";
+      EnregistrerFeuille(d, F);
+      for (int s = 0; s < 2; ++s) {
+        typeEquipe& e = d.EquipesCourantes[static_cast<size_t>(s)];
+        e = typeEquipe{};
+        e.IDEQUIPE = CleEquipe(F, s);
+        e.LETTRE = s ? "X" : "A";
+        e.NOMCLUB = s ? "VISITEUR" : "RECEVANT";
+        e.NUMEROEQUIPE = 1;
+        EcrireEquipeCourante(d, e.IDEQUIPE, s);
+      }
+      CreerParties(d, kCode);
+    }
+  }
+  ~Classeur50() {
+    std::error_code ec;
+    std::filesystem::remove_all(racine, ec);
+  }
+};
+
+void BM_Conversion50FeuillesQuatreFormats(benchmark::State& state) {
+  // the PDF needs the fonts of an application; any kind made before will do
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance() && !ApplicationWidgets(state, app)) return;
+  Classeur50 c;
+  const auto etat = talvo::dessin::EtatDessinParDefaut();
+  namespace ed = talvo::editions;
+  const int tous = ed::FormatZVQ | ed::FormatPDF | ed::FormatXML | ed::FormatHTML;
+  for (auto _ : state) {
+    std::vector<std::filesystem::path> ecrits;
+    for (int F = 1; F <= kFeuilles; ++F) {
+      ChargerFeuille(c.d, F);
+      ed::EcrireFichiersFeuille(c.d, etat, tous, "feuille" + std::to_string(F), ecrits);
+    }
+    benchmark::DoNotOptimize(ecrits);
+  }
+}
+BENCHMARK(BM_Conversion50FeuillesQuatreFormats)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
