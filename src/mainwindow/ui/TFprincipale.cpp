@@ -323,9 +323,14 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesBluetooth>();
   Ajouter<CommandesPlans>();
   Ajouter<CommandesHyperClasseur>();
-  Ajouter<CommandesPoints>();
+  CommandesPoints* points = Ajouter<CommandesPoints>();
   Ajouter<CommandesOutilsClasseurs>();
-  Ajouter<CommandesMessagerie>();
+  CommandesMessagerie* messagerie = Ajouter<CommandesMessagerie>();
+  // the points' PDF goes to the mail composer, subject and body given
+  points->envoyerMail = [messagerie](const std::string& objet, const std::string& corps,
+                                     const std::filesystem::path& pdf) {
+    messagerie->Messagerie().Composer(3, {}, {pdf}, objet, corps);
+  };
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }
