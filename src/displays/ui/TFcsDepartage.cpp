@@ -176,7 +176,7 @@ void TFcsDepartage::BTNsuite1Click() {
   for (size_t k = 0; k < equipes.size(); ++k) {
     equipes[k].Eeq->setText(VersEcran(noms[k]));
     equipes[k].cadre->setEnabled(false);
-    equipes[k].Eeq->setStyleSheet("background-color: silver;");
+    equipes[k].Eeq->setStyleSheet("background-color: silver; color: black;");
   }
   BTNsuite1->hide();
   const auto paires = talvo::PairesDepartage(static_cast<int>(equipes.size()));
@@ -204,7 +204,9 @@ void TFcsDepartage::BTNsuite1Click() {
       cadre->setObjectName(nom);
       auto* h = new QHBoxLayout(cadre);
       h->setContentsMargins(0, 0, 0, 0);
-      h->addWidget(new QLabel(QString::fromUtf8(legende), cadre));
+      auto* l = new QLabel(QString::fromUtf8(legende), cadre);
+      l->setFixedWidth(120);
+      h->addWidget(l);
       e.LBeq = new QLabel(equipes[static_cast<size_t>(equipe - 1)].Eeq->text(), cadre);
       e.LBeq->setObjectName("LBeq");
       e.LBeq->setMinimumWidth(160);

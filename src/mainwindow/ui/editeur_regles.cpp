@@ -46,6 +46,11 @@ bool OuvrirEditeurRegles(TDATA& d, HoteCommandes& h) {
   talvo::ServicesServeur* s = h.Serveur();
   if (s == nullptr) return false;
   s->Configurer();
+  // an installation that does not name the server refuses before any login
+  if (const std::string refus = s->Client().Refus(); !refus.empty()) {
+    d.Messages.Avertir(refus);
+    return false;
+  }
   if (!s->Reseau().ConnexionInternet()) {
     d.Messages.Avertir(talvo::cp("Vous n'êtes pas connecté au Web.\rAbandon\r"));
     return false;
