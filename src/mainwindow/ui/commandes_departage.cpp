@@ -20,7 +20,11 @@ void CommandesDepartage::Enregistrer(RegistreCommandes& c) {
 void CommandesDepartage::RecapitulatifResultatsFeuillesClick() {
   const int avant = d_.FeuilleCourante.IDFEUILLE;
   const auto feuilles = ChoisirFeuillesCochees(d_, h_, montrerSelection);
-  if (!feuilles) return;
+  if (!feuilles) {
+    // the picker went through the sheets: the former one comes back
+    ChargerFeuille(d_, avant);
+    return;
+  }
   TFdepartageParties f(d_, &h_.Fenetre());
   f.feuilles = *feuilles;
   f.imprimer = [this](const std::vector<talvo::FeuilleDepartage>& lues,
@@ -36,8 +40,8 @@ void CommandesDepartage::RecapitulatifResultatsFeuillesClick() {
     else
       f.exec();
   });
-  // the sheets were read without being made current: the former one stays
-  if (d_.FeuilleCourante.IDFEUILLE != avant) ChargerFeuille(d_, avant);
+  // the picker went through the sheets (the ranking reads them without making them current)
+  ChargerFeuille(d_, avant);
 }
 
 TFcsDepartage& CommandesDepartage::Saisie() {
