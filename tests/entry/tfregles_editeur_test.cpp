@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "code_de_parties.h"
 #include "core/catalogue.h"
 #include "core/tables_configuration.h"
 #include "entry/ui/TFcfgReglesCompoEquipes.h"
@@ -32,11 +33,7 @@ using talvo::Value;
 
 namespace {
 
-int CodeDeParties(int n) {
-  for (int code = 1; code < 10000; ++code)
-    if (NombreParties(code) == n && !OrdrePartiesCode(code).empty()) return code;
-  return 0;
-}
+using talvo::test::CodeDeParties;
 
 struct FenetreRegles : ::testing::Test {
   talvo::test::Classeur c;
