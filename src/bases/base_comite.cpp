@@ -15,16 +15,6 @@ using talvo::cp;
 
 namespace {
 
-std::string DateHeure(double t) {
-  int a = 0, m = 0, j = 0;
-  DecoderDate(t, a, m, j);
-  const double frac = t - std::floor(t);
-  const int s = static_cast<int>(std::lround(frac * 86400)) % 86400;
-  char b[32];
-  std::snprintf(b, sizeof b, "%02d/%02d/%04d %02d:%02d:%02d", j, m, a, s / 3600, s / 60 % 60, s % 60);
-  return b;
-}
-
 std::string Prem(const std::string& s, size_t debut, size_t n) {
   return s.size() > debut ? s.substr(debut, n) : "";
 }
@@ -96,7 +86,7 @@ bool ConstruireBaseComite(TDATA& d, const std::filesystem::path& fichier, const 
       set("NOMCLUB", DoublerApostrophes(Rogner(N)));
       set("NAISSANCE", j.NAISSANCE);
       t.Set(r, "RANGDANSEQUIPE", int32_t{0});
-      set("MAJ", DateHeure(d.Horloge.Maintenant()));
+      set("MAJ", DateHeureEnTexte(d.Horloge.Maintenant()));
       set("POINTSPHASE1", j.POINTSPHASE1 == "0" ? std::string("500") : j.POINTSPHASE1);
       set("ARB", j.ARB);
       set("JA", j.JA);

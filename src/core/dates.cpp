@@ -117,6 +117,14 @@ std::string DateEnTexte(double dateHeure) {
   return buf;
 }
 
+std::string DateHeureEnTexte(double dateHeure) {
+  const double frac = dateHeure - std::floor(dateHeure);
+  const int s = static_cast<int>(std::lround(frac * 86400)) % 86400;
+  char b[32];
+  std::snprintf(b, sizeof b, " %02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+  return DateEnTexte(dateHeure) + b;
+}
+
 std::string DateEnAAAAMMJJ(const std::string& s) {
   const Parties p = Decouper(s);
   return Deux(p.annee) + "/" + Deux(p.mois) + "/" + Deux(p.jour);

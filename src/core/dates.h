@@ -23,6 +23,8 @@ double EncoderDate(int annee, int mois, int jour);
 void DecoderDate(double dateHeure, int& annee, int& mois, int& jour);
 // Date text "dd/mm/yyyy" of a date-time.
 std::string DateEnTexte(double dateHeure);
+// "dd/mm/yyyy hh:nn:ss" of a date-time.
+std::string DateHeureEnTexte(double dateHeure);
 
 // Whole days between a date text ("/" or "-" separated, anything after the 10th character ignored)
 // and today / another date, never negative. Throws ErreurConversion for an unreadable date.

@@ -557,19 +557,25 @@ void Page::LigneBas() {
       Cellule(eq.NUMEROLICENCECAPITAINE, x, L4 + 8, (cote == 0 && !pdf_) ? L8 + 77 : x2, L4 + 12, 0, 1, true);
     }
     const bool aEnHaut = s_.feuille.LETTRECLUBRECEVANT == "A";
-    for (int rang = 0; rang < 2; ++rang) {
-      const int cote = (rang == 0) == aEnHaut ? 0 : 1;
-      const typeEquipe& eq = s_.equipes[static_cast<size_t>(cote)];
-      const double ya = L4 + 8 * rang, yb = ya + 8;
-      Police(8, true);
-      Cellule(s_.libelle[static_cast<size_t>(cote)], pdf_ && aEnHaut ? 129 : 128, ya, L7 + 18, yb, 0, 1,
+    // the receiving row on top; the texts drawn column by column (names, games, sets, points), so
+    // that a PDF reader gives the results block back in that order, just before "Phase"
+    auto cote = [&](int rang) { return static_cast<size_t>((rang == 0) == aEnHaut ? 0 : 1); };
+    auto haut = [&](int rang) { return L4 + 8 * rang; };
+    Police(8, true);
+    for (int rang = 0; rang < 2; ++rang)
+      Cellule(s_.libelle[cote(rang)], pdf_ && aEnHaut ? 129 : 128, haut(rang), L7 + 18, haut(rang) + 8, 0, 1,
               true);
-      if (sansScores_) continue;
+    if (!sansScores_) {
       Police(pdf_ ? 8 : 10, true);
-      Cellule(Format00(eq.TOTALPOINTS), L7 + 18, ya, L7 + 28, yb, 2);
+      for (int rang = 0; rang < 2; ++rang)
+        Cellule(Format00(s_.equipes[cote(rang)].TOTALPOINTS), L7 + 18, haut(rang), L7 + 28, haut(rang) + 8,
+                2);
       Police(pdf_ ? 6 : 8, false);
-      Cellule(std::to_string(eq.SETS), L7 + 28, ya, L7 + 38, yb, 2);
-      Cellule(std::to_string(eq.DETAILPOINTS), L7 + 38, ya, L7 + 48, yb, 2);
+      for (int rang = 0; rang < 2; ++rang)
+        Cellule(std::to_string(s_.equipes[cote(rang)].SETS), L7 + 28, haut(rang), L7 + 38, haut(rang) + 8, 2);
+      for (int rang = 0; rang < 2; ++rang)
+        Cellule(std::to_string(s_.equipes[cote(rang)].DETAILPOINTS), L7 + 38, haut(rang), L7 + 48,
+                haut(rang) + 8, 2);
     }
     retour_ = true;
   }

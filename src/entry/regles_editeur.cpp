@@ -300,6 +300,7 @@ EditeurRegles::EditeurRegles(TDATA& d, std::string codeOrganisme, std::string no
 
 bool EditeurRegles::Charger() {
   travail_ = SqueletteDe(d_.CDSregleCompo);
+  lu_ = modifie_ = false;
   if (local_.empty()) return false;
   std::error_code ec;
   fs::remove(local_, ec);
@@ -309,6 +310,7 @@ bool EditeurRegles::Charger() {
     Status s = LireFichier(local_, octets);
     if (s) s = LireImageRegles(octets, d_.CDSregleCompo, travail_);
     if (!s) SignalerFichierIllisible(d_, local_, s);
+    lu_ = static_cast<bool>(s);
     fs::remove(local_, ec);
   }
   return true;
@@ -346,6 +348,7 @@ int EditeurRegles::Enregistrer(int ligne, FicheRegle& f) {
   f["IDREGLECOMPO"] = f["IDDIVISION"];
   if (ligne < 0 || ligne >= travail_.RowCount()) ligne = travail_.AppendRow();
   EcrireLigne(travail_, ligne, f);
+  modifie_ = true;
   Envoyer(true);
   return 0;
 }
@@ -361,6 +364,7 @@ bool EditeurRegles::Dupliquer(int ligne, int idDivision, const std::string& epre
   travail_.Set(r, "CODEORGA", Value(code_));
   travail_.Set(r, "IDDIVISION", Value(idDivision));
   travail_.Set(r, "IDREGLECOMPO", Value(idDivision));
+  modifie_ = true;
   Envoyer(false);
   d_.Messages.Informer(cp("La fiche a été dupliquée et sauvegardée.\r"));
   return true;
@@ -373,7 +377,10 @@ void EditeurRegles::Supprimer(int ligne) {
   m.text = cp("Voulez vous vraiment supprimer cet enregistrement ?\r") +
            TexteDe(travail_.Get(ligne, "DESCRIPTIONREGLE"));
   m.buttons = {MsgButton::Ok, MsgButton::Cancel};
-  if (d_.Messages.Show(m) == MsgButton::Ok) travail_.DeleteRow(ligne);
+  if (d_.Messages.Show(m) == MsgButton::Ok) {
+    travail_.DeleteRow(ligne);
+    modifie_ = true;
+  }
   // sent whatever the answer
   if (!code_.empty()) Envoyer(true);
 }
@@ -401,6 +408,7 @@ void EditeurRegles::DetruireServeur() {
   switch (tag) {
     case 1:
       travail_.EmptyDataSet();
+      modifie_ = true;
       d_.Messages.Informer(cp("Fichier détruit "));
       break;
     case 10:

@@ -69,6 +69,10 @@ class EditeurRegles {
   // rows are kept.
   void Fusionner();
 
+  // Whether the last load read the organism's file (false: none on the server, or not read).
+  bool FichierLu() const { return lu_; }
+  // Whether a change was stored since the load.
+  bool Modifie() const { return modifie_; }
   const Table& Travail() const { return travail_; }
   const std::filesystem::path& FichierLocal() const { return local_; }
 
@@ -80,6 +84,7 @@ class EditeurRegles {
   TransfertsRegles transferts_;
   std::filesystem::path local_;
   Table travail_;
+  bool lu_ = false, modifie_ = false;
 };
 
 }  // namespace talvo

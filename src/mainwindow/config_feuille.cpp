@@ -12,6 +12,7 @@
 #include "entry/fichier_regles.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
+#include "server/client_zuno.h"
 
 namespace fs = std::filesystem;
 
@@ -158,6 +159,13 @@ int VerifierSaisieConfig(MessageService& m, SaisieConfig& s) {
 }  // namespace talvo
 
 namespace talvo {
+
+Telechargement TelechargementSite(ClientZuno& client) {
+  return [&client](const std::string& chemin, const fs::path& fichier) {
+    return static_cast<bool>(
+        client.TelechargerFichierHTTPS("https://" + client.Reglages().adresse + chemin, fichier));
+  };
+}
 
 bool ChargerReglesVisionneuse(TDATA& d, const std::string& code, Table& regles) {
   regles = SqueletteDe(d.CDSregleCompo);

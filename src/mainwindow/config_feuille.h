@@ -28,6 +28,13 @@ struct SaisieConfig {
 // Fetches a path of the federation's web site into a local file; true on success.
 using Telechargement = std::function<bool(const std::string& chemin, const std::filesystem::path& fichier)>;
 
+}  // namespace talvo
+
+namespace talvo {
+class ClientZuno;
+// The fetch of a path of the federation's web site through the central server's client.
+Telechargement TelechargementSite(ClientZuno& client);
+
 // Opening: without a lock, then, for an organism id whose code is known and well formed, the
 // organism's rule file fetched into TALVOconfig and, when it holds the division, that rule copied
 // into CDSregleCompo and applied. The fetched file is always removed. True when a rule applied.

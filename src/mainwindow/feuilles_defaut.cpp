@@ -7,6 +7,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "server/client_zuno.h"
 
 namespace talvo {
 
@@ -229,7 +230,7 @@ void RechercherEquipesClub(TDATA& d, std::vector<LigneDefaut>& grille, const std
   if (!requete) return;
   const std::string club = Rogner(numero);
   const std::string illisible = cp("La réponse du serveur n'est pas lisible.\rAbandon\r");
-  const std::optional<std::string> r1 = requete("xml_recup_club", "&numero=" + club + "&rmode=XML");
+  const std::optional<std::string> r1 = requete("xml_recup_club", Parametre("numero", club) + "&rmode=XML");
   if (!r1) return;
   std::vector<ClubTrouve> clubs;
   if (!LireReponseClubs(*r1, clubs)) {
@@ -248,7 +249,7 @@ void RechercherEquipesClub(TDATA& d, std::vector<LigneDefaut>& grille, const std
   std::vector<int> vus;
   for (const bool typeA : {true, false}) {
     const std::optional<std::string> r =
-        requete("xml_equipe", "&numclu=" + club + (typeA ? "&type=A" : "&type="));
+        requete("xml_equipe", Parametre("numclu", club) + (typeA ? "&type=A" : "&type="));
     if (!r) return;
     std::vector<EquipeTrouvee> equipes;
     if (!LireReponseEquipes(*r, equipes)) {
@@ -258,6 +259,35 @@ void RechercherEquipesClub(TDATA& d, std::vector<LigneDefaut>& grille, const std
     FusionnerEquipes(grille, club, equipes, typeA, vus);
   }
   d.Messages.Informer(cp("Recherche terminée"));
+}
+
+RequeteServeur RequeteMobile(TDATA& d, ClientZuno& client) {
+  return [&d, &client](const std::string& service, const std::string& params) -> std::optional<std::string> {
+    if (const std::string refus = client.Refus(); !refus.empty()) {
+      d.Messages.Avertir(refus);
+      return std::nullopt;
+    }
+    const std::string url = "https://" + client.Reglages().adresse + "/mobile/pxml/" + service + ".php?" +
+                            client.ConstruireAuthentification() + params;
+    const EchangeHttp e = client.Executer(url, nullptr);
+    if (!e.ok) {
+      d.Messages.Avertir("Attention erreur : " + e.erreur);
+      return std::nullopt;
+    }
+    if (Rogner(e.corps) == "erreur2") return e.corps;
+    if (Contient("attention erreur", Minuscules(e.corps))) {
+      d.Messages.Avertir(e.corps);
+      return std::nullopt;
+    }
+    if (!client.EstXMLvalide(e.corps)) return std::nullopt;
+    return e.corps;
+  };
+}
+
+bool ConnecteAuWeb(TDATA& d, const EtatReseau& reseau) {
+  if (reseau.ConnexionInternet()) return true;
+  d.Messages.Avertir(cp("Vous n'êtes pas connecté au Web.\rAbandon\r"));
+  return false;
 }
 
 }  // namespace talvo

@@ -51,6 +51,21 @@ void FusionnerEquipes(std::vector<LigneDefaut>& grille, const std::string& numer
 using RequeteServeur =
     std::function<std::optional<std::string>(const std::string& service, const std::string& params)>;
 
+}  // namespace talvo
+
+namespace talvo {
+class ClientZuno;
+class EtatReseau;
+
+// The requests of the central server's mobile services through its client ("M" mode). The answer
+// "erreur2" (too many clubs match a name) comes back as it is; any other answer must be XML.
+// Nothing, its reason shown, when the request failed.
+RequeteServeur RequeteMobile(TDATA& d, ClientZuno& client);
+
+// The settings windows that reach the server: "Vous n'êtes pas connecté au Web.\rAbandon\r"
+// without a connection (false).
+bool ConnecteAuWeb(TDATA& d, const EtatReseau& reseau);
+
 // The club search: the club number checked (8 characters), the club confirmed, then the teams of
 // type A and the others merged into the grid. Without a server client: "pas encore disponible".
 void RechercherEquipesClub(TDATA& d, std::vector<LigneDefaut>& grille, const std::string& numero,

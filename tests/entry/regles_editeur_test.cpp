@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "code_de_parties.h"
 #include "core/catalogue.h"
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
@@ -21,11 +22,7 @@ using talvo::cp;
 using talvo::FicheRegle;
 using talvo::Value;
 
-int CodeDeParties(int n) {
-  for (int code = 1; code < 10000; ++code)
-    if (NombreParties(code) == n && !OrdrePartiesCode(code).empty()) return code;
-  return 0;
-}
+using talvo::test::CodeDeParties;
 
 struct Editeur : ::testing::Test {
   talvo::test::TempRoot racine;

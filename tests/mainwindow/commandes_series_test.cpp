@@ -16,12 +16,14 @@
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
 #include "core/tables_configuration.h"
+#include "displays/ui/TFdepartageParties.h"
 #include "editions/ui/TFeditions.h"
 #include "editions/ui/TFexportExcelStats.h"
 #include "editions/ui/TFexportResultats.h"
 #include "editions/ui/TFselectionFeuilles.h"
 #include "mainwindow/fenetre_fixture.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/commandes_departage.h"
 #include "mainwindow/ui/commandes_impression.h"
 #include "support/lecture_pdf.h"
 #include "support/temp_root.h"
@@ -168,4 +170,32 @@ TEST_F(Series, ExportOpenersGiveBackTheTabAndTheOpenBinder) {
   EXPECT_EQ(d.CheminClasseur, ouvert);
   EXPECT_EQ(NombreFeuilles(d), 4);
   EXPECT_EQ(d.FeuilleCourante.IDFEUILLE, IdFeuilleOnglet(d, 3));
+}
+
+TEST_F(Series, ResultsRecapRanksTheTickedSheetsThenTheCurrentSheetComesBack) {
+  auto* departage = w->findChild<CommandesDepartage*>();
+  ASSERT_NE(departage, nullptr);
+  departage->montrerSelection = series->montrerSelection;
+  ChargerFeuille(d, 2);
+  int pauses = 0;
+  std::vector<std::string> classement;
+  departage->montrerDepartage = [&](TFdepartageParties& f) {
+    f.attendre = [&](const std::string&) { ++pauses; };
+    f.imprimer = [&](const std::vector<talvo::FeuilleDepartage>& lues,
+                     const std::vector<talvo::LigneDepartage>& l) {
+      for (const auto& e : l) classement.push_back(e.equipe);
+      EXPECT_EQ(lues.size(), 2u);
+    };
+    f.CalculerDepartage();
+  };
+  // nothing ticked: said, no window
+  lignes = {};
+  w->Executer("RecapitulatifResultatsFeuillesClick");
+  EXPECT_EQ(messages.shown.back().text, talvo::cp("Aucune feuille sélectionnée"));
+  EXPECT_EQ(pauses, 0);
+  lignes = {1, 2};
+  w->Executer("RecapitulatifResultatsFeuillesClick");
+  EXPECT_GE(pauses, 1);
+  EXPECT_FALSE(classement.empty());
+  EXPECT_EQ(d.FeuilleCourante.IDFEUILLE, 2);
 }

@@ -1,23 +1,29 @@
 // The server exchange as a user goes through it (also run under Xvfb): TALVO set to the local
 // stand-in servers, "Configurer les pass équipes" with the organism login typed in, the club's
 // teams listed, a replacement pass saved and shown again after a restart; then a licence known
-// only to the server fills a line of the team window.
+// only to the server fills a line of the team window; an organism's composition rules edited on
+// the file server, also from the team window's rule button.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <filesystem>
 #include <functional>
 
 #include "core/feuille_courante.h"
 #include "core/reglages.h"
 #include "core/texte.h"
+#include "entry/ui/TFcfgReglesCompoEquipes.h"
 #include "entry/ui/TFsaisieJoueurs.h"
 #include "fenetre_fixture.h"
 #include "fenetre_modale.h"
@@ -26,6 +32,7 @@
 #include "platform/secret_store.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/ui/TFcfgPassEquipes.h"
+#include "server/ui/TFchoixEpreuveDivision.h"
 #include "server/ui/TFidentificationZudorud.h"
 #include "server/ui/TFsaisiePassEquipe.h"
 #include "support/feuille_builder.h"
@@ -222,4 +229,111 @@ TEST_F(RouteServeur, InstallationSansServeurRefuseLaCommande) {
                       "serveur.\rAbandon"));
   EXPECT_TRUE(serveur.Requetes().empty());
   EXPECT_TRUE(w->Timer1Actif());
+}
+
+namespace {
+
+// The composition rules of organism L08 kept on the stand-in file server.
+struct RouteRegles : RouteServeur {
+  talvo::test::ServeurSftp sftp;
+
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(RouteServeur::SetUp());
+    ASSERT_TRUE(sftp.Pret()) << sftp.Erreur();
+    if (sftp.MotDePasse().empty())
+      GTEST_SKIP() << "password login needs the test account (tests run as root)";
+    serveur.Repondre("/sportif/apirencontre/info_user.php",
+                     "<user><verification>1</verification><domaine>L08</domaine><nom>Martin</nom>"
+                     "<prenom>Anne</prenom></user>");
+    serveur.Repondre(
+        "/mobile/pxml/xml_epreuve.php#organisme=16",
+        "<liste><epreuve><idepreuve>345</idepreuve><libelle>Championnat</libelle></epreuve></liste>");
+    serveur.Repondre("/mobile/pxml/xml_division.php#epreuve=345",
+                     "<liste><division><iddivision>502</iddivision><libelle>R2</libelle></division></liste>");
+    talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
+    ini.WriteString("SERVEUR_ZUNO", "sftpHote", "127.0.0.1");
+    ini.WriteInteger("SERVEUR_ZUNO", "sftpPort", sftp.Port());
+    ini.WriteString("SERVEUR_ZUNO", "sftpUtilisateur", sftp.Utilisateur());
+    ini.WriteString("SERVEUR_ZUNO", "sftpEmpreinte", sftp.EmpreinteHote());
+    ini.WriteString("SERVEUR_ZUNO", "sftpMotDePasse", sftp.MotDePasse());
+    // the server's file holds division 501
+    talvo::Table t = c.d.CDSregleCompo;
+    t.EmptyDataSet();
+    t.AppendRow({talvo::Value(501), talvo::Value("Championnat - R1"), talvo::Value(501)});
+    t.Set(0, "CODEORGA", talvo::Value(std::string("L08")));
+    fs::create_directories(sftp.Fichiers() / "reglesCompo");
+    ASSERT_TRUE(t.SaveToFile(sftp.Fichiers() / "reglesCompo" / "L08.Rcfg"));
+  }
+  int LignesServeur() {
+    talvo::Table t = c.d.CDSregleCompo;
+    return t.LoadFromFile(sftp.Fichiers() / "reglesCompo" / "L08.Rcfg") ? t.RowCount() : -1;
+  }
+};
+
+}  // namespace
+
+TEST_F(RouteRegles, EditeurDesReglesPuisClicDroitDeLaFenetreEquipe) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  c.messages.shown.clear();
+  c.d.CDSregleCompo.EmptyDataSet();
+  c.d.CDSregleCompo.AppendRow({talvo::Value(901), talvo::Value("Coupe - D1"), talvo::Value(901)});
+  c.d.CDSregleCompo.Set(0, "CODEORGA", talvo::Value(std::string("L10")));
+  Quand<TFidentificationZudorud>([](TFidentificationZudorud& f) {
+    Taper(f.Elogin, "anne");
+    Taper(f.Epassword, "secret");
+    Taper(f.EcodeOrga, "L08");
+    QTest::mouseClick(f.BTNidentification, Qt::LeftButton);
+  });
+  int lues = -1;
+  std::string sauvegarde;
+  Quand<TFcfgReglesCompoEquipes>([&](TFcfgReglesCompoEquipes& f) {
+    f.Timer1Timer();
+    lues = f.DBGrid->rowCount();
+    Quand<TFchoixEpreuveDivision>([](TFchoixEpreuveDivision& p) {
+      p.ListeEpreuves->setCurrentRow(0);
+      emit p.ListeEpreuves->itemDoubleClicked(p.ListeEpreuves->item(0));
+      p.ListeDivisions->setCurrentRow(0);
+      emit p.ListeDivisions->itemDoubleClicked(p.ListeDivisions->item(0));
+    });
+    QTest::mouseClick(f.BTNajouterFiche, Qt::LeftButton);
+    f.choisirFeuille = [](bool) { return 4014; };
+    f.ChoisirTypeFeuille(true);
+    f.findChild<QRadioButton*>("DBcomptage_0")->click();
+    Taper(f.DBdivisionRencontre, "R2");
+    Taper(f.DBheure, "20");
+    Taper(f.DBminutes, "30");
+    f.findChild<QRadioButton*>("DBgenre_2")->click();
+    f.findChild<QRadioButton*>("DBsets_2")->click();
+    QTest::mouseClick(f.BTNsauverFiche, Qt::LeftButton);
+    sauvegarde = c.messages.shown.empty() ? std::string() : c.messages.shown.back().text;
+    QTest::mouseClick(f.BTNfermer, Qt::LeftButton);
+  });
+  w->Action("MenuCfgReglesCompoEquipes")->trigger();
+  EXPECT_EQ(lues, 1);
+  EXPECT_EQ(sauvegarde, "Fichier sauvegardé sur le serveur ");
+  EXPECT_EQ(LignesServeur(), 2);
+  // the binder: the other organism's row kept, the organism's two rows
+  EXPECT_EQ(c.d.CDSregleCompo.RowCount(), 3);
+  const int neuve = c.d.CDSregleCompo.FindRow("IDREGLECOMPO", talvo::Value(502));
+  ASSERT_GE(neuve, 0);
+  EXPECT_EQ(talvo::TexteDe(c.d.CDSregleCompo.Get(neuve, "DESCRIPTIONREGLE")), "Championnat - R2");
+  EXPECT_EQ(talvo::TexteDe(c.d.CDSregleCompo.Get(neuve, "EMETTEUR")), "MARTIN A");
+
+  // the right click on the team window's rule button: the editor (the login kept), then the boxes
+  bool ouvert = false, libre = false;
+  TFsaisieJoueurs& equipe = w->Equipes().Fenetre();
+  QTimer::singleShot(0, &equipe, [&] {
+    Quand<TFcfgReglesCompoEquipes>([&](TFcfgReglesCompoEquipes& f) {
+      ouvert = true;
+      f.Timer1Timer();
+      QTest::mouseClick(f.BTNfermer, Qt::LeftButton);
+    });
+    QTest::mousePress(equipe.BTNlireRegle, Qt::RightButton);
+    libre = !equipe.lignes[0].Champ("champCategJ")->isReadOnly();
+    equipe.done(0);
+  });
+  EXPECT_TRUE(w->Executer("CartouchequipeA1Click"));
+  EXPECT_TRUE(ouvert);
+  EXPECT_TRUE(libre);
+  EXPECT_EQ(c.d.CDSregleCompo.RowCount(), 3);
 }

@@ -320,6 +320,22 @@ void TFeditions::EditerRecapitulatifCompositions(const std::vector<std::string>&
   MettreAJourBoutonsApercu();
 }
 
+void TFeditions::EditerDepartage(const std::vector<talvo::FeuilleDepartage>& feuilles,
+                                 const std::vector<talvo::LigneDepartage>& classement) {
+  AppliquerNombreExemplaires(32);
+  talvo::editions::EditerDepartage(doc_, feuilles, classement);
+  doc_.copies = nbExemplaires;
+  MettreAJourBoutonsApercu();
+}
+
+void TFeditions::EditerDepartageSaisi(const std::string& titre,
+                                      const std::vector<talvo::RencontreTapee>& rencontres,
+                                      const std::vector<talvo::LigneDepartage>& classement) {
+  talvo::editions::EditerDepartageSaisi(d_, doc_, titre, rencontres, classement);
+  doc_.copies = std::max(1, LBnbExemplaires->text().toInt());
+  MettreAJourBoutonsApercu();
+}
+
 void TFeditions::EditerFichesPartiesPAPMR() {
   TFchoixEditionFichesParties& c = ChoixFiches();
   c.ChoisirA4();

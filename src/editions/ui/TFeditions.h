@@ -12,6 +12,7 @@
 
 #include "drawing/frais_pdf.h"
 #include "editions/compo_imprimee.h"
+#include "editions/departage_imprime.h"
 #include "editions/document.h"
 #include "editions/fiches_parties.h"
 #include "editions/ui/ImprimanteQt.h"
@@ -69,6 +70,11 @@ class TFeditions : public QDialog {
 
   // Documents drawn by their callers before showing the window with Tag 1.
   void EditerRecapitulatifCompositions(const std::vector<std::string>& cles);
+  // The tie-break documents, the copies of edition 32 for the binder's (shown as used).
+  void EditerDepartage(const std::vector<talvo::FeuilleDepartage>& feuilles,
+                       const std::vector<talvo::LigneDepartage>& classement);
+  void EditerDepartageSaisi(const std::string& titre, const std::vector<talvo::RencontreTapee>& rencontres,
+                            const std::vector<talvo::LigneDepartage>& classement);
   void EditerFichesPartiesPAPMR();
 
   // The options dialog of the game sheets (created once); shown modally by default, tests give

@@ -16,6 +16,8 @@
 #include "core/catalogue.h"
 #include "core/tdata.h"
 #include "core/ui/TrieurListe.h"
+#include "entry/ui/TFfeuillesLocales.h"
+#include "entry/ui/TFfeuillesNationales.h"
 #include "platform/ui/tailles_fenetres.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -102,6 +104,17 @@ ListeTypesFeuilles::ListeTypesFeuilles(TDATA& d, bool nationales, QWidget* paren
 }
 
 ListeTypesFeuilles::~ListeTypesFeuilles() = default;
+
+int ChoisirCodeFeuille(TDATA& d, bool nationales, QWidget* parent) {
+  std::unique_ptr<ListeTypesFeuilles> f;
+  if (nationales)
+    f = std::make_unique<TFfeuillesNationales>(d, parent);
+  else
+    f = std::make_unique<TFfeuillesLocales>(d, parent);
+  f->Tag = 0;
+  f->exec();
+  return f->Tag;
+}
 
 void ListeTypesFeuilles::RemplirListeFeuilles(TDATA& d, bool nationales) {
   const char* national[] = {"",          "Ref règlement",  "Nb joueurs  ", "Nb groupes", "Nb parties  ",

@@ -42,3 +42,7 @@ class ListeTypesFeuilles : public QDialog {
   bool ajustement_ = false;
   bool encore_ = false;
 };
+
+// The national (true) or the local sheet-type picker shown modally: the sheet code chosen, 0 for
+// none.
+int ChoisirCodeFeuille(TDATA& d, bool nationales, QWidget* parent);

@@ -304,6 +304,8 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent)
   connect(BTNbases, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNbasesClick);
   connect(BTNequipeType, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNequipeTypeClick);
   connect(BTNexcel, &QToolButton::clicked, this, &TFsaisieJoueurs::ExcelLicenciesClick);
+  // the mouse is read on the press (the right button opens the editor); the keyboard still clicks
+  BTNlireRegle->installEventFilter(this);
   connect(BTNlireRegle, &QPushButton::clicked, this, [this] { AfficherRegleCompoJoueurs(d_); });
   connect(champNumeroClub, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::ValiderNumeroClub);
   connect(champNomClub, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::ValiderNomClub);
@@ -354,6 +356,10 @@ bool TFsaisieJoueurs::eventFilter(QObject* o, QEvent* e) {
       BTNzunoCapitaineMouseDown(b);
       return true;
     }
+    if (o == BTNlireRegle) {
+      BTNlireRegleMouseDown(b);
+      return true;
+    }
     for (int k = 0; k < 10; ++k)
       if (o == lignes[k].lettre) {
         BTNlancerRechercheZunoJAMouseDown(k, b);
@@ -361,6 +367,42 @@ bool TFsaisieJoueurs::eventFilter(QObject* o, QEvent* e) {
       }
   }
   return QDialog::eventFilter(o, e);
+}
+
+void TFsaisieJoueurs::BTNlireRegleMouseDown(Qt::MouseButton bouton) {
+  if (bouton == Qt::LeftButton) {
+    AfficherRegleCompoJoueurs(d_);
+    return;
+  }
+  if (!ouvrirEditeurRegles || !ouvrirEditeurRegles()) return;
+  // the sheet's rule as edited
+  talvo::Table& regles = d_.CDSregleCompo;
+  regles.SetFiltered(false);
+  regles.First();
+  if (d_.FeuilleCourante.IDREGLECOMPO > 0)
+    regles.Locate("IDREGLECOMPO", talvo::Value(d_.FeuilleCourante.IDREGLECOMPO));
+  static constexpr const char* kEditables[] = {"champNomJ",
+                                               "champPrenomJ",
+                                               "champNumeroLicenceJ",
+                                               "validationLicenceJ",
+                                               "typeJ",
+                                               "champCertificat",
+                                               "sexeJ",
+                                               "champNationaliteJ",
+                                               "champDateNaissance",
+                                               "champCategJ",
+                                               "champCategAdmJ",
+                                               "champMutationJ",
+                                               "champPointsJ",
+                                               "champMensuels",
+                                               "champEchelon",
+                                               "champPlace",
+                                               "champPointsPhase1",
+                                               "champMAJ"};
+  const int n = std::min(10, JoueursParEquipe(d_.FeuilleCourante.GENREFEUILLE));
+  for (int k = 0; k < n; ++k)
+    for (const char* nom : kEditables)
+      if (QLineEdit* e = lignes[static_cast<size_t>(k)].Champ(nom)) Teinter(e, true);
 }
 
 void TFsaisieJoueurs::AfficherLigne(int k, const CadreJoueur& c) {

@@ -43,6 +43,8 @@ class TFsaisieJoueurs : public QDialog {
   // The non-licensed base picker and the Excel parameters dialog (default: modally).
   std::function<void(TFbaseNL&)> montrerBaseNL;
   std::function<void(TFsaisieJoueursExcel&)> montrerParametresExcel;
+  // Opens the composition rules editor (Internet and organism login checked); true when shown.
+  std::function<bool()> ouvrirEditeurRegles;
   int Tag = 0;                       // 1 after a save, 0 after an abandon
   bool ReagirClubsMultiples = true;  // false: ticking the several-clubs box explains nothing
 
@@ -55,6 +57,9 @@ class TFsaisieJoueurs : public QDialog {
   void ChercherCapitaineParLicence();
   void ChercherCapitaineParNom();
   void BTNzunoCapitaineMouseDown(Qt::MouseButton bouton);
+  // Left: the division's rule as a text; other buttons: the rules editor, then the player boxes
+  // made editable.
+  void BTNlireRegleMouseDown(Qt::MouseButton bouton);
   void CopierCapitaine(int ligne);  // the "Cap" button
   void ValiderNumeroClub();         // Enter in the club number
   void ValiderNumeroEntente();      // Enter in the entente number

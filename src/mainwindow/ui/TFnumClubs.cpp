@@ -13,6 +13,7 @@
 #include "mainwindow/ui/outils_reglages.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
+#include "server/client_zuno.h"
 
 TFnumClubs::TFnumClubs(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setObjectName("TFnumClubs");
@@ -79,7 +80,8 @@ void TFnumClubs::BTNajouterClick() {
     PasEncoreDisponible(d_.Messages);
     return;
   }
-  const std::optional<std::string> reponse = requete("xml_recup_club", "&nom=" + Rogner(nom) + "&rmode=XML");
+  const std::optional<std::string> reponse =
+      requete("xml_recup_club", talvo::Parametre("nom", Rogner(nom)) + "&rmode=XML");
   if (!reponse) return;
   const std::vector<std::string> lignes = talvo::TraiterReponseClubsUsuels(d_, *reponse);
   if (!lignes.empty()) {

@@ -34,6 +34,7 @@
 #include "mainwindow/ui/commandes_classeur.h"
 #include "mainwindow/ui/commandes_configuration.h"
 #include "mainwindow/ui/commandes_corrections.h"
+#include "mainwindow/ui/commandes_departage.h"
 #include "mainwindow/ui/commandes_doubles.h"
 #include "mainwindow/ui/commandes_ecrans.h"
 #include "mainwindow/ui/commandes_equipes.h"
@@ -315,6 +316,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesCorrections>();
   Ajouter<CommandesTouches>();
   Ajouter<CommandesSeries>();
+  Ajouter<CommandesDepartage>();
   Ajouter<CommandesConfiguration>();
   Ajouter<CommandesServeur>();
   Ajouter<CommandesExcel>();

@@ -15,38 +15,18 @@
 
 #include "core/tdata.h"
 #include "core/texte.h"
-#include "entry/ui/TFfeuillesLocales.h"
-#include "entry/ui/TFfeuillesNationales.h"
+#include "entry/ui/ListeTypesFeuilles.h"
 #include "mainwindow/ui/outils_reglages.h"
+#include "platform/ui/choix_saisies.h"
 #include "platform/ui/texte_ecran.h"
 
 namespace {
 
 QButtonGroup* Choix(QWidget* parent, QVBoxLayout* v, const char* nom, const char* titre,
                     std::initializer_list<const char*> textes, QGroupBox*& groupe) {
-  groupe = new QGroupBox(QString::fromUtf8(titre), parent);
-  groupe->setObjectName(nom);
-  auto* l = new QVBoxLayout(groupe);
-  auto* g = new QButtonGroup(groupe);
-  int i = 0;
-  for (const char* t : textes) {
-    auto* b = new QRadioButton(QString::fromUtf8(t), groupe);
-    b->setObjectName(QString(nom) + "_" + QString::number(i));
-    g->addButton(b, i++);
-    l->addWidget(b);
-  }
+  QButtonGroup* g = talvo::GroupeChoix(parent, nom, titre, textes, groupe);
   v->addWidget(groupe);
   return g;
-}
-
-void Cocher(QButtonGroup* g, int i) {
-  if (i < 0) {
-    g->setExclusive(false);
-    for (QAbstractButton* b : g->buttons()) b->setChecked(false);
-    g->setExclusive(true);
-  } else if (QAbstractButton* b = g->button(i)) {
-    b->setChecked(true);
-  }
 }
 
 void Griser(QLineEdit* e, bool gris) {
@@ -59,18 +39,7 @@ void Griser(QLineEdit* e, bool gris) {
 TFsaisieConfig::TFsaisieConfig(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setObjectName("TFsaisieConfig");
   setWindowTitle(QString::fromUtf8("Saisie  configuration"));
-  choisirFeuille = [this](bool nationales) {
-    if (nationales) {
-      TFfeuillesNationales f(d_, this);
-      f.Tag = 0;
-      f.exec();
-      return f.Tag;
-    }
-    TFfeuillesLocales f(d_, this);
-    f.Tag = 0;
-    f.exec();
-    return f.Tag;
-  };
+  choisirFeuille = [this](bool nationales) { return ChoisirCodeFeuille(d_, nationales, this); };
   choisirCouleur = [this](const QColor& c) { return QColorDialog::getColor(c, this); };
   auto* v = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
@@ -156,10 +125,10 @@ void TFsaisieConfig::VersBoites() {
   texte(Eheure, s_.heure);
   texte(Emin, s_.minutes);
   texte(champPointsRencontre, s_.points);
-  Cocher(RGcomptage, s_.comptage);
-  Cocher(RGmanches, s_.manches);
-  Cocher(RadioGroupTypeRencontre, s_.sexe);
-  Cocher(RGscoreAcquis, s_.scoreAcquis);
+  talvo::CocherChoix(RGcomptage, s_.comptage);
+  talvo::CocherChoix(RGmanches, s_.manches);
+  talvo::CocherChoix(RadioGroupTypeRencontre, s_.sexe);
+  talvo::CocherChoix(RGscoreAcquis, s_.scoreAcquis);
 }
 
 void TFsaisieConfig::DesBoites() {

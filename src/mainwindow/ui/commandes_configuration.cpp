@@ -6,6 +6,8 @@
 #include "core/fichiers_config.h"
 #include "core/reglages.h"
 #include "core/tdata.h"
+#include "mainwindow/config_feuille.h"
+#include "mainwindow/feuilles_defaut.h"
 #include "mainwindow/petits_reglages.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFcfgExpeditionResultats.h"
@@ -19,7 +21,9 @@
 #include "mainwindow/ui/TFprofils.h"
 #include "mainwindow/ui/TFsaisieConfig.h"
 #include "mainwindow/ui/TFtestReglesCompoOrga.h"
+#include "mainwindow/ui/editeur_regles.h"
 #include "platform/cp1252.h"
+#include "server/services_serveur.h"
 
 using talvo::cp;
 
@@ -60,8 +64,7 @@ void CommandesConfiguration::Enregistrer(RegistreCommandes& c) {
           // Ctrl+F10, behind the administration login
           {"TestReglesCompoOrga", &CommandesConfiguration::TestReglesCompoOrgaClick},
       });
-  // the rules editor needs the server and the division picker
-  c.AVenir("MenuCfgReglesCompoEquipesClick");
+  c.Ajouter("MenuCfgReglesCompoEquipesClick", [this] { OuvrirEditeurRegles(d_, h_); });
 }
 
 void CommandesConfiguration::Formatagedesnomsdefichiers1Click() { Modal<TFcfgNomsFichiers>(h_, d_); }
@@ -108,13 +111,41 @@ void CommandesConfiguration::proxy1Click() { Profils(static_cast<int>(talvo::Pro
 void CommandesConfiguration::SMTP1Click() { Profils(static_cast<int>(talvo::Profil::Smtp)); }
 void CommandesConfiguration::FTPsite1Click() { Profils(static_cast<int>(talvo::Profil::Ftp)); }
 
-void CommandesConfiguration::Choixdelafeuillepardefaut1Click() {
-  // no network state yet: the window opens, its server search says it is not available
-  if (!saisieConfig_) saisieConfig_ = new TFsaisieConfig(d_, &h_.Fenetre());
-  Modal<TFcfgFeuillesDefaut>(h_, d_, *saisieConfig_);
+talvo::ServicesServeur* CommandesConfiguration::ServeurConnecte(bool& refuse) {
+  refuse = false;
+  talvo::ServicesServeur* s = h_.Serveur();
+  if (s == nullptr) return nullptr;  // a window without the server exchange: local editing only
+  s->Configurer();
+  refuse = !talvo::ConnecteAuWeb(d_, s->Reseau());
+  return s;
 }
 
-void CommandesConfiguration::Configurationclubs1Click() { Modal<TFnumClubs>(h_, d_); }
+void CommandesConfiguration::Choixdelafeuillepardefaut1Click() {
+  bool refuse = false;
+  talvo::ServicesServeur* s = ServeurConnecte(refuse);
+  if (refuse) return;
+  if (!saisieConfig_) saisieConfig_ = new TFsaisieConfig(d_, &h_.Fenetre());
+  if (s != nullptr) {
+    // the organism's rule files of the federation's web site
+    saisieConfig_->telecharger = talvo::TelechargementSite(s->Client());
+  }
+  h_.SansTimer([&] {
+    TFcfgFeuillesDefaut f(d_, *saisieConfig_, &h_.Fenetre());
+    if (s != nullptr) f.requete = talvo::RequeteMobile(d_, s->Client());
+    f.exec();
+  });
+}
+
+void CommandesConfiguration::Configurationclubs1Click() {
+  bool refuse = false;
+  talvo::ServicesServeur* s = ServeurConnecte(refuse);
+  if (refuse) return;
+  h_.SansTimer([&] {
+    TFnumClubs f(d_, &h_.Fenetre());
+    if (s != nullptr) f.requete = talvo::RequeteMobile(d_, s->Client());
+    f.exec();
+  });
+}
 
 void CommandesConfiguration::cfgDblSauvegardeClick() {
   Modal<TFdoubleSauvegarde>(h_, d_, h_.ReglagesCourants(), talvo::LecteursAmovibles::Systeme());

@@ -1,7 +1,8 @@
 #pragma once
 // The configuration commands of the main window: the file-name pattern, the tab look and the tab
 // label, the mail, FTP and proxy profiles, the default sheets per team and the usual clubs, the
-// small settings dialogs, and the rules test viewer (Ctrl+F10, the key handled with the others).
+// small settings dialogs, the composition rules editor, and the rules test viewer (Ctrl+F10, the
+// key handled with the others).
 #include <QObject>
 
 #include "mainwindow/ui/hote_commandes.h"
@@ -9,7 +10,8 @@
 class TFsaisieConfig;
 namespace talvo {
 class CoffreSecrets;
-}
+class ServicesServeur;
+}  // namespace talvo
 
 class CommandesConfiguration : public QObject {
   Q_OBJECT
@@ -38,6 +40,8 @@ class CommandesConfiguration : public QObject {
 
  private:
   void Profils(int genre);
+  // The server of the run, its settings read again; refuse when there is no Internet connection.
+  talvo::ServicesServeur* ServeurConnecte(bool& refuse);
   TDATA& d_;
   HoteCommandes& h_;
   TFsaisieConfig* saisieConfig_ = nullptr;  // created once, reused

@@ -10,13 +10,16 @@
 #include "entry/scores_automatiques.h"
 #include "entry/ui/TFsaisieJoueurs.h"
 #include "mainwindow/ui/commandes_serveur.h"
+#include "mainwindow/ui/editeur_regles.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
 #include "platform/ui/texte_ecran.h"
 
 CommandesEquipes::CommandesEquipes(TDATA& d, HoteCommandes& h)
-    : QObject(&h.Fenetre()), d_(d), h_(h), fenetre_(new TFsaisieJoueurs(d, &h.Fenetre())) {}
+    : QObject(&h.Fenetre()), d_(d), h_(h), fenetre_(new TFsaisieJoueurs(d, &h.Fenetre())) {
+  fenetre_->ouvrirEditeurRegles = [this] { return OuvrirEditeurRegles(d_, h_); };
+}
 
 CommandesEquipes::~CommandesEquipes() = default;
 

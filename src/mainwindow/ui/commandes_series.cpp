@@ -31,41 +31,41 @@ void CommandesSeries::Enregistrer(RegistreCommandes& commandes) {
   };
   for (const auto& [nom, genre] : series)
     commandes.Ajouter(nom, [this, g = genre] { ImprimerSelectionFeuilles(g); });
-  commandes.Ajouter(
-      this, {{"recapitulatifComposEquipesClick", &CommandesSeries::recapitulatifComposEquipesClick},
-             {"RecapitulatifResultatsFeuillesClick", &CommandesSeries::RecapitulatifResultatsFeuillesClick},
-             {"ExporterCSV", &CommandesSeries::ExporterCSV},
-             {"SelectionExporterCSVClick", &CommandesSeries::SelectionExporterCSVClick},
-             {"ExportauformatExcelpourstatistiques1Click",
-              &CommandesSeries::ExportauformatExcelpourstatistiques1Click}});
+  commandes.Ajouter(this,
+                    {{"recapitulatifComposEquipesClick", &CommandesSeries::recapitulatifComposEquipesClick},
+                     {"ExporterCSV", &CommandesSeries::ExporterCSV},
+                     {"SelectionExporterCSVClick", &CommandesSeries::SelectionExporterCSVClick},
+                     {"ExportauformatExcelpourstatistiques1Click",
+                      &CommandesSeries::ExportauformatExcelpourstatistiques1Click}});
 }
 
-std::optional<std::vector<int>> CommandesSeries::ChoisirFeuilles() {
-  TFselectionFeuilles f(d_, &h_.Fenetre());
+std::optional<std::vector<int>> ChoisirFeuillesCochees(
+    TDATA& d, HoteCommandes& h, const std::function<void(TFselectionFeuilles&)>& montrer) {
+  TFselectionFeuilles f(d, &h.Fenetre());
   f.Tag = 2;
-  h_.SansTimer([&] {
-    if (montrerSelection)
-      montrerSelection(f);
+  h.SansTimer([&] {
+    if (montrer)
+      montrer(f);
     else
       f.exec();
   });
   if (f.Tag == 0) return std::nullopt;
   std::vector<int> feuilles = f.FeuillesCochees();
   if (feuilles.empty()) {
-    d_.Messages.Avertir(cp("Aucune feuille sélectionnée"));
+    d.Messages.Avertir(cp("Aucune feuille sélectionnée"));
     return std::nullopt;
   }
   return feuilles;
 }
 
-TFeditions& CommandesSeries::Editions() {
+TFeditions& EditionsDuClasseur(HoteCommandes& h) {
   // the one print window of the run, with the printer choices of the main window
-  return h_.Fenetre().findChild<CommandesImpression*>()->Editions();
+  return h.Fenetre().findChild<CommandesImpression*>()->Editions();
 }
 
-void CommandesSeries::MontrerEditions(TFeditions& e) {
-  CommandesImpression* impression = h_.Fenetre().findChild<CommandesImpression*>();
-  h_.SansTimer([&] {
+void MontrerEditionsDuClasseur(HoteCommandes& h, TFeditions& e) {
+  CommandesImpression* impression = h.Fenetre().findChild<CommandesImpression*>();
+  h.SansTimer([&] {
     if (impression && impression->montrerEditions)
       impression->montrerEditions(e);
     else
@@ -105,16 +105,6 @@ void CommandesSeries::recapitulatifComposEquipesClick() {
     e.Tag = 1;
     e.EditerRecapitulatifCompositions(cles);
     MontrerEditions(e);
-  }
-  ChargerFeuille(d_, avant);
-}
-
-void CommandesSeries::RecapitulatifResultatsFeuillesClick() {
-  const int avant = d_.FeuilleCourante.IDFEUILLE;
-  if (const auto feuilles = ChoisirFeuilles()) {
-    // the ranking window of the tie-breaks takes these lists
-    talvo::editions::ClesEquipesResultats(d_, *feuilles);
-    PasEncoreDisponible(d_.Messages);
   }
   ChargerFeuille(d_, avant);
 }

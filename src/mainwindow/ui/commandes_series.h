@@ -1,7 +1,7 @@
 #pragma once
 // Commands on a selection of the open binder's sheets and the binder tools: the prints of a series
-// of sheets, the recapitulations of compositions and results, the singles export of chosen binders
-// or sheets and the statistics workbook.
+// of sheets, the recapitulation of compositions, the singles export of chosen binders or sheets
+// and the statistics workbook.
 #include <QObject>
 #include <functional>
 #include <optional>
@@ -13,6 +13,15 @@ class TFeditions;
 class TFexportExcelStats;
 class TFexportResultats;
 class TFselectionFeuilles;
+
+// The sheet picker over the open binder (shown by montrer, modally when empty): the sheets ticked,
+// or nothing when it was cancelled or none was ticked (said).
+std::optional<std::vector<int>> ChoisirFeuillesCochees(
+    TDATA& d, HoteCommandes& h, const std::function<void(TFselectionFeuilles&)>& montrer);
+// The one print window of the run, with the printer choices of the main window, and its showing
+// (as the print commands show it).
+TFeditions& EditionsDuClasseur(HoteCommandes& h);
+void MontrerEditionsDuClasseur(HoteCommandes& h, TFeditions& e);
 
 class CommandesSeries : public QObject {
   Q_OBJECT
@@ -30,18 +39,17 @@ class CommandesSeries : public QObject {
   // kind 1 to 7: the sheet prints; 8 and 9: the game sheets in sheet and reverse order.
   void ImprimerSelectionFeuilles(int genre);
   void recapitulatifComposEquipesClick();
-  void RecapitulatifResultatsFeuillesClick();
   void ExporterCSV();
   void SelectionExporterCSVClick();
   void ExportauformatExcelpourstatistiques1Click();
 
  private:
-  // The sheet picker over the open binder: the sheets ticked, or nothing when it was cancelled or
-  // none was ticked (said).
-  std::optional<std::vector<int>> ChoisirFeuilles();
-  TFeditions& Editions();
+  std::optional<std::vector<int>> ChoisirFeuilles() {
+    return ChoisirFeuillesCochees(d_, h_, montrerSelection);
+  }
+  TFeditions& Editions() { return EditionsDuClasseur(h_); }
   void MontrerExportResultats(int tag);
-  void MontrerEditions(TFeditions& e);
+  void MontrerEditions(TFeditions& e) { MontrerEditionsDuClasseur(h_, e); }
 
   TDATA& d_;
   HoteCommandes& h_;

@@ -1,0 +1,104 @@
+// The tie-break documents read back from the PDF: the binder's (header, encounters two lines each,
+// headings, ranking) and the manual sheet's (footer date, "07"), and a long list going on.
+#include "editions/departage_imprime.h"
+
+#include <gtest/gtest.h>
+
+#include "core/tdata.h"
+#include "support/feuille_builder.h"
+#include "support/pages_pdf.h"
+
+namespace {
+
+using talvo::FeuilleDepartage;
+using talvo::LigneDepartage;
+
+FeuilleDepartage Feuille(int id, const std::string& a, const std::string& x, int pa, int px) {
+  FeuilleDepartage f;
+  f.id = id;
+  f.feuille.TITREGENERAL = "Championnat";
+  f.feuille.DIVISIONRENCONTRE = "R1";
+  f.feuille.POULERENCONTRE = "B";
+  f.feuille.DATERENCONTRE = "10/12/2025";
+  f.feuille.LETTRECLUBRECEVANT = "X";
+  const std::string noms[2] = {a, x};
+  const int points[2] = {pa, px};
+  for (size_t s = 0; s < 2; ++s) {
+    typeEquipe& e = f.equipes[s];
+    e.NOMCLUB = noms[s];
+    e.NUMEROEQUIPE = 1;
+    e.NOMCAPITAINE = "cap" + noms[s];
+    e.PRENOMCAPITAINE = "jean";
+    e.NUMEROLICENCECAPITAINE = "75" + std::to_string(id) + std::to_string(s);
+    e.TOTALPOINTS = points[s];
+    e.SETS = 3 * points[s];
+    e.DETAILPOINTS = 30 * points[s];
+  }
+  return f;
+}
+
+LigneDepartage Ligne(const std::string& equipe, int rang, double qParties) {
+  LigneDepartage l;
+  l.equipe = equipe;
+  l.classement = rang;
+  l.pointsRencontre = 4;
+  l.gagnes = {6, 18, 180};
+  l.perdus = {4, 12, 120};
+  l.quotients = {qParties, 1.5, 1.5};
+  return l;
+}
+
+double Milieu(const talvo::test::MotPDF& m) { return (m.y1 + m.y2) / 2; }
+
+TEST(DepartageImprime, DocumentDuClasseur) {
+  talvo::editions::DocumentApercu doc;
+  const std::vector<FeuilleDepartage> f = {Feuille(1, "ALPHA", "BETA", 7, 7),
+                                           Feuille(2, "ALPHA", "GAMMA", 9, 5),
+                                           Feuille(3, "BETA", "GAMMA", 8, 6)};
+  talvo::editions::EditerDepartage(
+      doc, f, {Ligne("R-ALPHA", 1, 999), Ligne("R-BETA", 2, 1.5), Ligne("R-GAMMA", 3, 0.5)});
+  EXPECT_EQ(doc.entete.centre, "Championnat / R1 / B / 10/12/2025");
+  EXPECT_FALSE(doc.pied.visible);
+  const auto pages = talvo::test::PagesDocument(doc);
+  ASSERT_EQ(pages.size(), 1u);
+  const talvo::test::PagePDF& p = pages[0];
+  // the receiving team (X) first, at y = 26 (its box 26 to 34)
+  const auto premier = p.Mot("CAPBETA");
+  ASSERT_TRUE(premier);
+  EXPECT_NEAR(Milieu(*premier), 30, 1.5);
+  const auto suivant = p.Mot("CAPALPHA");
+  ASSERT_TRUE(suivant);
+  EXPECT_NEAR(Milieu(*suivant), 36, 1.5);
+  EXPECT_TRUE(p.Mot("07"));
+  EXPECT_TRUE(p.Mot("999.000"));
+  EXPECT_TRUE(p.Mot("1.500"));
+  for (const char* t : {"PT", "Part.G", "Part.Q", "Pts"}) EXPECT_TRUE(p.Mot(t)) << t;
+  // 3 encounters of 2 lines and a blank, then the headings at 80: the third ranking row at 98
+  const auto rang = p.Mot("R-GAMMA");
+  ASSERT_TRUE(rang);
+  EXPECT_NEAR(Milieu(*rang), 102, 1.5);
+}
+
+TEST(DepartageImprime, FeuilleSaisieAvecDateEtListeLongue) {
+  talvo::test::Classeur c;
+  talvo::editions::DocumentApercu doc;
+  std::vector<talvo::RencontreTapee> r;
+  for (int k = 0; k < 20; ++k) r.push_back({"Alpha", "Beta", {"7", "21 manches", "200"}, {"3", "9", "150"}});
+  talvo::editions::EditerDepartageSaisi(c.d, doc, "Saison 2025 - phase 1", r,
+                                        {Ligne("Alpha", 1, 2.333), Ligne("Beta", 2, 0.429)});
+  EXPECT_EQ(doc.entete.centre, "Saison 2025 - phase 1");
+  EXPECT_TRUE(doc.pied.visible);
+  EXPECT_EQ(doc.pied.droite.size(), 19u);  // "dd/mm/yyyy hh:nn:ss"
+  const auto pages = talvo::test::PagesDocument(doc);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_TRUE(pages[0].Mot("07"));
+  EXPECT_TRUE(pages[0].Mot("21"));
+  EXPECT_FALSE(pages[0].Mot("PT"));
+  // the list goes on at y = 30 on the next page
+  double haut = 1000;
+  for (const auto& m : pages[1].mots)
+    if (m.y1 > 15 && m.y2 < 280) haut = std::min(haut, Milieu(m));
+  EXPECT_NEAR(haut, 34, 1.5);
+}
+
+}  // namespace
