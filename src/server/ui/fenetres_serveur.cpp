@@ -51,4 +51,22 @@ QPushButton* BoutonServeur(QWidget* parent, const char* nom, const char* texteUt
   return b;
 }
 
+int ModeleGrilleTextes::rowCount(const QModelIndex&) const {
+  const int n = static_cast<int>(g_.size());
+  return entete_ ? std::max(0, n - 1) : n;
+}
+
+QVariant ModeleGrilleTextes::data(const QModelIndex& i, int role) const {
+  if (role != Qt::DisplayRole || !i.isValid()) return {};
+  const size_t r = static_cast<size_t>(i.row() + (entete_ ? 1 : 0));
+  if (r >= g_.size() || static_cast<size_t>(i.column()) >= g_[r].size()) return {};
+  return VersEcran(g_[r][static_cast<size_t>(i.column())]);
+}
+
+QVariant ModeleGrilleTextes::headerData(int section, Qt::Orientation o, int role) const {
+  if (role != Qt::DisplayRole || o != Qt::Horizontal || !entete_ || g_.empty()) return {};
+  if (static_cast<size_t>(section) >= g_[0].size()) return {};
+  return VersEcran(g_[0][static_cast<size_t>(section)]);
+}
+
 }  // namespace talvo

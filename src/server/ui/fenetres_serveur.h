@@ -1,7 +1,10 @@
 #pragma once
 // Small pieces shared by the windows of the server exchange.
+#include <QAbstractTableModel>
 #include <QString>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -19,5 +22,26 @@ QLineEdit* Saisie(QWidget* parent, const char* nom, bool lecture = false);
 void CurseurOccupe(bool oui);
 QPushButton* BoutonServeur(QWidget* parent, const char* nom, const char* texteUtf8,
                            const char* bulleUtf8 = "");
+
+// A grid of texts (code page 1252) shown as it is, row 0 as the column titles when entete.
+class ModeleGrilleTextes : public QAbstractTableModel {
+ public:
+  ModeleGrilleTextes(std::vector<std::vector<std::string>>& g, int colonnes, bool entete,
+                     QObject* parent = nullptr)
+      : QAbstractTableModel(parent), g_(g), colonnes_(colonnes), entete_(entete) {}
+  int rowCount(const QModelIndex& = {}) const override;
+  int columnCount(const QModelIndex& = {}) const override { return colonnes_; }
+  QVariant data(const QModelIndex& i, int role) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
+  void Actualiser() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  std::vector<std::vector<std::string>>& g_;
+  int colonnes_;
+  bool entete_;
+};
 
 }  // namespace talvo
