@@ -38,6 +38,7 @@
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "mainwindow/ui/commandes_plans.h"
 #include "mainwindow/ui/commandes_reglages.h"
+#include "mainwindow/ui/commandes_resultats.h"
 #include "mainwindow/ui/commandes_saisie.h"
 #include "mainwindow/ui/commandes_series.h"
 #include "mainwindow/ui/commandes_serveur.h"
@@ -283,6 +284,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesSeries>();
   Ajouter<CommandesConfiguration>();
   Ajouter<CommandesServeur>();
+  Ajouter<CommandesResultats>();
   Ajouter<CommandesExcel>();
   affichages_ = Ajouter<CommandesEcrans>();
   Ajouter<CommandesBluetooth>();

@@ -237,7 +237,14 @@ void CommandesCorrections::ActionAdministration(int action) {
     case ADMIN_INVERSION:
       InversionEquipeQuiRecoit();
       break;
-    default:  // the results export simulations, the identifier copy, the back referees
+    case ADMIN_EXPORT_ORGA:
+    case ADMIN_EXPORT:
+      // the results request of the current sheet written to a text file
+      if (!h_.Executer(action == ADMIN_EXPORT_ORGA ? "EnregistrerExportResultats1"
+                                                   : "EnregistrerExportResultats0"))
+        PasEncoreDisponible(d_.Messages);
+      break;
+    default:  // the identifier copy, the back referees
       PasEncoreDisponible(d_.Messages);
       break;
   }

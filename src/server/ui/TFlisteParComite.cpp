@@ -12,6 +12,7 @@
 #include "editions/ui/ApercuPages.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
+#include "server/ui/fenetres_serveur.h"
 
 using talvo::cp;
 namespace ed = talvo::editions;
@@ -26,17 +27,6 @@ double Avancer(ed::DocumentApercu& doc, double y) {
   }
   return y + 5;
 }
-
-QToolButton* Outil(QToolBar* barre, const char* nom, const char* texte, const char* bulle) {
-  auto* b = new QToolButton(barre);
-  b->setObjectName(nom);
-  b->setText(QString::fromUtf8(texte));
-  b->setToolTip(QString::fromUtf8(bulle));
-  b->setCursor(Qt::PointingHandCursor);
-  barre->addWidget(b);
-  return b;
-}
-
 }  // namespace
 
 double DessinerListeComite(ed::DocumentApercu& doc, int mode, const std::vector<talvo::LigneComite>& lignes,
@@ -84,20 +74,20 @@ TFlisteParComite::TFlisteParComite(TDATA& d, talvo::ClientZuno& client, QWidget*
   ComboComites->setPlaceholderText(QString::fromUtf8(" Choix du Comité "));
   ComboComites->setMinimumWidth(320);
   barre->addWidget(ComboComites);
-  BTNfirst = Outil(barre, "BTNfirst", "|<", "première page");
-  BTNprecedent = Outil(barre, "BTNprecedent", "<", "page précédente");
-  BTNsuivant = Outil(barre, "BTNsuivant", ">", "page suivante");
-  BTNlast = Outil(barre, "BTNlast", ">|", "dernière page");
-  BTNeffacer = Outil(barre, "BTNeffacer", "Effacer", "page vierge");
-  BTNimprimer = Outil(barre, "BTNimprimer", "Imprimer", "imprimer");
+  BTNfirst = talvo::OutilBarre(barre, "BTNfirst", "|<", "première page");
+  BTNprecedent = talvo::OutilBarre(barre, "BTNprecedent", "<", "page précédente");
+  BTNsuivant = talvo::OutilBarre(barre, "BTNsuivant", ">", "page suivante");
+  BTNlast = talvo::OutilBarre(barre, "BTNlast", ">|", "dernière page");
+  BTNeffacer = talvo::OutilBarre(barre, "BTNeffacer", "Effacer", "page vierge");
+  BTNimprimer = talvo::OutilBarre(barre, "BTNimprimer", "Imprimer", "imprimer");
   auto* menu = new QMenu(BTNimprimer);
   menu->setObjectName("PopupMenuImprimer");
   QAction* toutes = menu->addAction("Toutes les pages");
   QAction* courante = menu->addAction("La page courante");
   BTNimprimer->setMenu(menu);
   BTNimprimer->setPopupMode(QToolButton::InstantPopup);
-  BTNimprimerPageUnique = Outil(barre, "BTNimprimerPageUnique", "Imprimer", "imprimer");
-  BTNfermer = Outil(barre, "BTNfermer", "Fermer", "Fermeture de la fenêtre");
+  BTNimprimerPageUnique = talvo::OutilBarre(barre, "BTNimprimerPageUnique", "Imprimer", "imprimer");
+  BTNfermer = talvo::OutilBarre(barre, "BTNfermer", "Fermer", "Fermeture de la fenêtre");
   v->addWidget(barre);
   GmPreview1 = new ApercuPages(doc_, this);
   GmPreview1->setObjectName("GmPreview1");

@@ -29,17 +29,6 @@ using talvo::cp;
 namespace {
 
 constexpr int kLargeurs[10] = {30, 350, 100, 200, 50, 50, 80, 120, 50, 80};
-
-QToolButton* Outil(QToolBar* barre, const char* nom, const char* texte, const char* bulle) {
-  auto* b = new QToolButton(barre);
-  b->setObjectName(nom);
-  b->setText(QString::fromUtf8(texte));
-  b->setToolTip(QString::fromUtf8(bulle));
-  b->setCursor(Qt::PointingHandCursor);
-  barre->addWidget(b);
-  return b;
-}
-
 }  // namespace
 
 TFrecuperationIdentifiants::TFrecuperationIdentifiants(TDATA& d, talvo::ClientZuno& client, QWidget* parent)
@@ -50,10 +39,10 @@ TFrecuperationIdentifiants::TFrecuperationIdentifiants(TDATA& d, talvo::ClientZu
   auto* barre = new QToolBar(this);
   barre->setStyleSheet(
       "QToolBar { background: rgb(0, 105, 155); border: none; } QToolButton { color: white; }");
-  BTNsend = Outil(barre, "BTNsend", "Construire", "Lancer la construction");
-  BTNimprimer = Outil(barre, "BTNimprimer", "Imprimer", "imprimer le tableau");
-  BTNxls = Outil(barre, "BTNxls", "Excel", "Exporter le tableau au format Excel");
-  BTNfermer = Outil(barre, "BTNfermer", "Fermer", "Fermeture de la fenêtre");
+  BTNsend = talvo::OutilBarre(barre, "BTNsend", "Construire", "Lancer la construction");
+  BTNimprimer = talvo::OutilBarre(barre, "BTNimprimer", "Imprimer", "imprimer le tableau");
+  BTNxls = talvo::OutilBarre(barre, "BTNxls", "Excel", "Exporter le tableau au format Excel");
+  BTNfermer = talvo::OutilBarre(barre, "BTNfermer", "Fermer", "Fermeture de la fenêtre");
   v->addWidget(barre);
   auto* haut = new QHBoxLayout;
   auto* gClub = new QGroupBox(QString::fromUtf8("  Club  "), this);

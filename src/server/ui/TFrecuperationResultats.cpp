@@ -10,6 +10,7 @@
 #include "core/tdata.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/ui/TFrecuperationResultatsChoix.h"
+#include "server/ui/fenetres_serveur.h"
 
 TFrecuperationResultats::TFrecuperationResultats(TDATA& d, talvo::ClientZuno& client, QWidget* parent)
     : QDialog(parent), d_(d), client_(client) {
@@ -20,18 +21,9 @@ TFrecuperationResultats::TFrecuperationResultats(TDATA& d, talvo::ClientZuno& cl
   barre->setObjectName("myToolBar");
   barre->setStyleSheet(
       "QToolBar { background: rgb(0, 105, 155); border: none; } QToolButton { color: white; }");
-  BTNrechercheEpreuve = new QToolButton(barre);
-  BTNrechercheEpreuve->setObjectName("BTNrechercheEpreuve");
-  BTNrechercheEpreuve->setText(QString::fromUtf8("Epreuve"));
-  BTNrechercheEpreuve->setToolTip(QString::fromUtf8("Rechercher d'une épreuve"));
-  BTNrechercheEpreuve->setCursor(Qt::PointingHandCursor);
-  barre->addWidget(BTNrechercheEpreuve);
-  BTNfermer = new QToolButton(barre);
-  BTNfermer->setObjectName("BTNfermer");
-  BTNfermer->setText("Fermer");
-  BTNfermer->setToolTip(QString::fromUtf8("Fermeture de la fenêtre"));
-  BTNfermer->setCursor(Qt::PointingHandCursor);
-  barre->addWidget(BTNfermer);
+  BTNrechercheEpreuve =
+      talvo::OutilBarre(barre, "BTNrechercheEpreuve", "Epreuve", "Rechercher d'une épreuve");
+  BTNfermer = talvo::OutilBarre(barre, "BTNfermer", "Fermer", "Fermeture de la fenêtre");
   v->addWidget(barre);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");

@@ -33,18 +33,6 @@ constexpr const char* kTitres[16] = {"Sel",
                                      "résultats",
                                      "PDF"};
 constexpr int kLargeurs[16] = {30, 277, 22, 50, 0, 80, 50, 85, 85, 70, 0, 0, 50, 0, 60, 50};
-
-QToolButton* Outil(QToolBar* barre, const char* nom, const char* texte, const char* bulle) {
-  auto* b = new QToolButton(barre);
-  b->setObjectName(nom);
-  b->setText(QString::fromUtf8(texte));
-  b->setToolTip(QString::fromUtf8(bulle));
-  b->setCursor(Qt::PointingHandCursor);
-  b->setStyleSheet("QToolButton { color: white; }");
-  barre->addWidget(b);
-  return b;
-}
-
 }  // namespace
 
 std::string ModeleRemontee::Texte(const talvo::LigneRemontee& l, int c) {
@@ -125,11 +113,13 @@ TFselectionResultatsAremonter::TFselectionResultatsAremonter(TDATA& d, talvo::Cl
   auto* v = new QVBoxLayout(this);
   auto* barre = new QToolBar(this);
   barre->setStyleSheet("QToolBar { background: rgb(0, 105, 155); border: none; }");
-  BTNtoutCocher = Outil(barre, "BTNtoutCocher", "Tout cocher", "Tout cocher");
-  BTNtoutDecocher = Outil(barre, "BTNtoutDecocher", "Tout décocher", "Tout décocher");
-  BTNinverserSelection = Outil(barre, "BTNinverserSelection", "Inverser", "Inverser la sélection");
-  BTNexport = Outil(barre, "BTNexport", "Exporter", "exporter les résultats des feuilles sélectionnées");
-  BTNfermer = Outil(barre, "BTNfermer", "Fermer", "Fermeture de la fenêtre");
+  BTNtoutCocher = talvo::OutilBarre(barre, "BTNtoutCocher", "Tout cocher", "Tout cocher");
+  BTNtoutDecocher = talvo::OutilBarre(barre, "BTNtoutDecocher", "Tout décocher", "Tout décocher");
+  BTNinverserSelection =
+      talvo::OutilBarre(barre, "BTNinverserSelection", "Inverser", "Inverser la sélection");
+  BTNexport =
+      talvo::OutilBarre(barre, "BTNexport", "Exporter", "exporter les résultats des feuilles sélectionnées");
+  BTNfermer = talvo::OutilBarre(barre, "BTNfermer", "Fermer", "Fermeture de la fenêtre");
   v->addWidget(barre);
   for (const char* t : {"Sélectionnez les feuilles (double clic) puis exportez les résultats sur ZUNO ",
                         "Le pass équipe ne permet de remonter que les résultats de l'équipe correspondante",

@@ -20,23 +20,11 @@ using talvo::VersEcran;
 
 namespace {
 
-QToolButton* Outil(QToolBar* barre, const char* nom, const char* texte, const char* bulle) {
-  auto* b = new QToolButton(barre);
-  b->setObjectName(nom);
-  b->setText(QString::fromUtf8(texte));
-  b->setToolTip(QString::fromUtf8(bulle));
-  b->setCursor(Qt::PointingHandCursor);
-  b->setStyleSheet("QToolButton { color: white; }");
-  barre->addWidget(b);
-  return b;
-}
-
 // An extension given when the name has none.
 std::filesystem::path AvecExtension(std::filesystem::path p, const char* ext) {
   if (!p.has_extension()) p.replace_extension(ext);
   return p;
 }
-
 }  // namespace
 
 QVariant ModeleVerification::data(const QModelIndex& i, int role) const {
@@ -78,11 +66,11 @@ TFverificationExportResultats::TFverificationExportResultats(TDATA& d, talvo::Cl
   auto* v = new QVBoxLayout(this);
   auto* barre = new QToolBar(this);
   barre->setStyleSheet("QToolBar { background: rgb(0, 105, 155); border: none; }");
-  BTNrencontre = Outil(barre, "BTNrencontre", "Rencontre", "Voir les résultats de la rencontre");
-  BTNpoule = Outil(barre, "BTNpoule", "Poule", "Voir les résultats de la poule");
-  BTNexcel = Outil(barre, "BTNexcel", "Excel", "Exporter le tableau au format Excel");
-  BTNxml = Outil(barre, "BTNxml", "XML", "Exporter le tableau au format XML");
-  BTNfermer = Outil(barre, "BTNfermer", "Fermer", "Fermer la fenêtre");
+  BTNrencontre = talvo::OutilBarre(barre, "BTNrencontre", "Rencontre", "Voir les résultats de la rencontre");
+  BTNpoule = talvo::OutilBarre(barre, "BTNpoule", "Poule", "Voir les résultats de la poule");
+  BTNexcel = talvo::OutilBarre(barre, "BTNexcel", "Excel", "Exporter le tableau au format Excel");
+  BTNxml = talvo::OutilBarre(barre, "BTNxml", "XML", "Exporter le tableau au format XML");
+  BTNfermer = talvo::OutilBarre(barre, "BTNfermer", "Fermer", "Fermer la fenêtre");
   v->addWidget(barre);
   PN = talvo::Bandeau(
       this,

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
@@ -41,6 +43,17 @@ QLineEdit* Saisie(QWidget* parent, const char* nom, bool lecture) {
   e->setObjectName(nom);
   e->setReadOnly(lecture);
   return e;
+}
+
+QToolButton* OutilBarre(QToolBar* barre, const char* nom, const char* texteUtf8, const char* bulleUtf8) {
+  auto* b = new QToolButton(barre);
+  b->setObjectName(nom);
+  b->setText(QString::fromUtf8(texteUtf8));
+  b->setToolTip(QString::fromUtf8(bulleUtf8));
+  b->setCursor(Qt::PointingHandCursor);
+  b->setStyleSheet("QToolButton { color: white; }");
+  barre->addWidget(b);
+  return b;
 }
 
 QPushButton* BoutonServeur(QWidget* parent, const char* nom, const char* texteUtf8, const char* bulleUtf8) {

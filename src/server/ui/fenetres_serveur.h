@@ -9,6 +9,8 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolBar;
+class QToolButton;
 class QWidget;
 
 namespace talvo {
@@ -20,6 +22,8 @@ QLabel* Bandeau(QWidget* parent, const char* texteUtf8, uint32_t fond);
 QLineEdit* Saisie(QWidget* parent, const char* nom, bool lecture = false);
 // The busy cursor of the exchanges: on (true) or back to the one before.
 void CurseurOccupe(bool oui);
+// A tool button of a window's bar (#00699B): caption, hint, hand cursor, white text.
+QToolButton* OutilBarre(QToolBar* barre, const char* nom, const char* texteUtf8, const char* bulleUtf8);
 QPushButton* BoutonServeur(QWidget* parent, const char* nom, const char* texteUtf8,
                            const char* bulleUtf8 = "");
 
