@@ -33,7 +33,19 @@ std::string EnTete(const typeFeuille& f) { return "feuille : " + f.ONGLET + "\r\
 
 std::string SansZero(int id) { return id == 0 ? std::string() : std::to_string(id); }
 
-std::string Licence(TDATA& d, int idJoueur) { return Rogner(LireJoueur(d, idJoueur).NUMEROLICENCE); }
+// A player line of the current sheet by its key: the loaded line when it is one of the sheet's.
+const typeJoueur& Joueur(TDATA& d, int idJoueur, typeJoueur& lu) {
+  const int F = d.FeuilleCourante.IDFEUILLE;
+  const int64_t k = int64_t{idJoueur} - int64_t{CleJoueur(F, 0, 0)};
+  if (IdFeuilleValide(F) && k >= 0 && k < TDATA::NB_JOUEURS) return d.JoueursCourants[static_cast<size_t>(k)];
+  lu = LireJoueur(d, idJoueur);
+  return lu;
+}
+
+std::string Licence(TDATA& d, int idJoueur) {
+  typeJoueur lu;
+  return Rogner(Joueur(d, idJoueur, lu).NUMEROLICENCE);
+}
 
 std::string CotePartie(TDATA& d, const typePartie& p, bool a) {
   const int remplacant = a ? p.IDREMPLACANTA : p.IDREMPLACANTX;
@@ -144,8 +156,8 @@ Paires PairesRemontee(TDATA& d, const ContexteRemontee& c) {
   ajouter("scorex", sx);
   const int n = LireFormatFeuille(f.GENREFEUILLE).nbJoueurs;
   for (int i = 1; i <= n && i <= 10; ++i) {
-    const std::string a = Rogner(LireJoueurRang(d, F, 0, i).NUMEROLICENCE);
-    const std::string x = Rogner(LireJoueurRang(d, F, 1, i).NUMEROLICENCE);
+    const std::string a = Licence(d, CleJoueur(F, 0, i - 1));
+    const std::string x = Licence(d, CleJoueur(F, 1, i - 1));
     if (A.FORFAIT == 2 || X.FORFAIT == 1) {
       ajouter("tabcompoa[]", a);
       ajouter("tabcompox[]", "");
@@ -176,8 +188,9 @@ Paires PairesRemontee(TDATA& d, const ContexteRemontee& c) {
       const typeCarton ct = LireCarton(d, CleCarton(F, k));
       if (Rogner(ct.NOMPRENOM).empty()) continue;
       const int ligne = ct.NROEQUIPE * 10 + ct.NROJOUEUR;
+      typeJoueur lu;
       const std::string lic =
-          ligne >= 0 && ligne < 20 ? LireJoueurRang(d, F, ligne / 10, ligne % 10 + 1).NUMEROLICENCE : "";
+          ligne >= 0 && ligne < 20 ? Joueur(d, CleJoueur(F, ligne / 10, ligne % 10), lu).NUMEROLICENCE : "";
       ajouter("tabcartonlicence[]", lic);
       if (ct.JAUNE == 1) ajouter("tabcartoncouleur[]", "JAUNE");
       if (ct.JAUNEROUGE1 == 1 || ct.JAUNEROUGE2 == 1) ajouter("tabcartoncouleur[]", "JAUNEROUGE");

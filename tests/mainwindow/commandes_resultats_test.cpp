@@ -10,13 +10,16 @@
 
 #include "core/feuille_courante.h"
 #include "core/reglages.h"
+#include "editions/ui/TFeditions.h"
 #include "fenetre_fixture.h"
+#include "mainwindow/ui/commandes_impression.h"
 #include "platform/atomic_file.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
 #include "server/services_serveur.h"
 #include "server/ui/TFchoixEpreuveDivision.h"
 #include "server/ui/TFidentification.h"
+#include "server/ui/TFrecuperationIdentifiants.h"
 #include "server/ui/TFrecuperationResultats.h"
 #include "server/ui/TFselectionResultatsAremonter.h"
 #include "server/ui/TFverificationExportResultats.h"
@@ -244,4 +247,32 @@ TEST_F(CommandesResultatsTest, RecuperationDansLeDossierDeLaSaison) {
   EXPECT_EQ(c.messages.shown.back().style.buttonCaptions, (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_TRUE(fs::exists(c.racine / "TALVOorganisme" / "saison 2025_2026" / "D75" / "Championnat" /
                          "PHASE_1" / "R1" / "Poule_A" / "resultats_PHASE_1_R1_Poule_A.xlsx"));
+}
+
+TEST_F(CommandesResultatsTest, IdentifiantsImprimesParLApercu) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer(false));
+  auto* impression = w->findChild<CommandesImpression*>();
+  ASSERT_NE(impression, nullptr);
+  int tag = 0;
+  talvo::GrilleTextes imprimee;
+  impression->montrerEditions = [&](TFeditions& e) {
+    tag = e.Tag;
+    imprimee = e.grilleIdentifiants;
+  };
+  Famille().montrer = [&](QDialog& f) {
+    if (auto* id = qobject_cast<TFrecuperationIdentifiants*>(&f)) {
+      id->show();
+      id->grilleTextes.push_back(
+          {"1", "PPC 1   -   ASL 1", "503", "R1", "5", "2", "01/08/2025", "PPC 1", "M", "25/08/01"});
+      id->BTNimprimerClick();
+      id->hide();
+      return 0;
+    }
+    return f.exec();
+  };
+  w->Executer("identifiantsRencontresClick");
+  EXPECT_EQ(tag, 7);
+  ASSERT_EQ(imprimee.size(), 2u);
+  EXPECT_EQ(imprimee[0][1], "Rencontre");
+  EXPECT_EQ(imprimee[1].size(), 9u);  // the sort key stays on the screen
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -33,6 +35,26 @@ constexpr const char* kTitres[16] = {"Sel",
                                      "résultats",
                                      "PDF"};
 constexpr int kLargeurs[16] = {30, 277, 22, 50, 0, 80, 50, 85, 85, 70, 0, 0, 50, 0, 60, 50};
+
+// The padlock of a locked sheet, drawn once.
+const QPixmap& Cadenas() {
+  static const QPixmap p = [] {
+    QPixmap m(14, 16);
+    m.fill(Qt::transparent);
+    QPainter g(&m);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0x606060), 2));
+    g.drawArc(QRectF(3, 1, 8, 10), 0, 180 * 16);
+    g.drawLine(QPointF(3, 6), QPointF(3, 8));
+    g.drawLine(QPointF(11, 6), QPointF(11, 8));
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0xD4A017));
+    g.drawRect(QRectF(1, 8, 12, 8));
+    return m;
+  }();
+  return p;
+}
+
 }  // namespace
 
 std::string ModeleRemontee::Texte(const talvo::LigneRemontee& l, int c) {
@@ -77,10 +99,11 @@ QVariant ModeleRemontee::data(const QModelIndex& i, int role) const {
   const std::string t = Texte(l, c);
   if (role == Qt::DisplayRole) {
     if (c == 0) return l.Selectionnee() ? QString::fromUtf8("✔") : l.Refusee() ? QString("x") : QString();
-    if (c == 2) return l.sel.bloquee == "*" ? QString::fromUtf8("🔒") : QString();
+    if (c == 2) return QString();
     if (c == 6 && t != "ok") return QString::fromUtf8("⚠");
     return VersEcran(t);
   }
+  if (role == Qt::DecorationRole && c == 2 && l.sel.bloquee == "*") return Cadenas();
   if (role == Qt::TextAlignmentRole)
     return c == 1 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
   if (role == Qt::ForegroundRole) return QColor(c == 0 && l.Selectionnee() ? Qt::white : Qt::black);
