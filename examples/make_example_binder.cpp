@@ -1,10 +1,11 @@
-// Writes an example binder: make_example_binder <file.zvq> [sheets]
+// Writes an example binder: make_example_binder <file.zvq> [sheets] [--serveur]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "classeur_exemple.h"
 #include "core/classeur.h"
+#include "core/feuille_courante.h"
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
 #include "platform/cp1252.h"
@@ -30,7 +31,7 @@ class MessagesConsole : public talvo::MessageService {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <file.zvq> [sheets]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <file.zvq> [sheets] [--serveur]\n", argv[0]);
     return 2;
   }
   const int n = argc > 2 ? std::atoi(argv[2]) : 6;
@@ -43,6 +44,22 @@ int main(int argc, char** argv) {
   CreerTablesClasseur(d);
   CreerTablesConfiguration(d);
   talvo::exemple::ConstruireClasseurExemple(d, n);
+  // --serveur: sheets prepared from the central server (match, team, division and pool ids), the
+  // first one locked, for trying the results upload against a server
+  if (argc > 3 && std::string(argv[3]) == "--serveur") {
+    for (int F = 1; F <= n; ++F) {
+      ChargerFeuille(d, F);
+      typeFeuille& f = d.FeuilleCourante;
+      f.IDrencontre = 770000 + F;
+      f.IDequipe1 = 5000 + 2 * F;
+      f.IDequipe2 = 5001 + 2 * F;
+      f.IDdivision = 41;
+      f.IDpoule = "612";
+      f.tour = F;
+      f.VERROU = F == 1 ? 1 : 0;
+      EnregistrerFeuille(d, F);
+    }
+  }
   d.CheminClasseur = std::filesystem::path(argv[1]);
   return EnregistrerClasseur(d, 3) ? 0 : 1;
 }

@@ -377,9 +377,15 @@ bool DansSelectionBase(const LigneBaseArbitre& l, int item, const ClubsSelection
 bool ExporterBaseArbitres(TDATA& d, const std::vector<LigneBaseArbitre>& lignes, const fs::path& fichier) {
   excel::FeuilleEcrite f;
   f.nom = "Feuil1";
-  f.largeurs = {5, 15, 10, 25, 15, 10, 5, 20, 10};
-  f.entete.actif = true;
-  f.entete.fond = (166u << 16) | (202u << 8) | 240u;
+  const double largeurs[] = {5, 15, 10, 25, 15, 10, 5, 20, 10};
+  for (int c = 0; c < 9; ++c) f.largeurs.push_back({c + 1, largeurs[c]});
+  excel::StyleEcrit entete;
+  entete.police = "Arial";
+  entete.taille = 9;
+  entete.gras = true;
+  entete.centre = true;
+  entete.fond = (166u << 16) | (202u << 8) | 240u;
+  f.styles.push_back({1, entete});
   f.lignes.push_back({"ID", "ORGANISME", "LICENCE", "NOM", "PRENOM", "ARBITRE", "JA", "CLUB", cp("N° CLUB")});
   for (LigneBaseArbitre l : lignes) {
     std::vector<std::string> ligne{std::to_string(l.ID_ARB_JA)};

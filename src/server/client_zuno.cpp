@@ -189,9 +189,30 @@ std::string ClientZuno::ConstruireAuthentification() {
 
 EchangeHttp ClientZuno::Executer(const std::string& url, const std::string* corps,
                                  const std::string& typeContenu) {
+  const std::string utf8 = corps ? Cp1252VersUtf8(*corps) : std::string();
+  return ExecuterOctets(url, corps ? &utf8 : nullptr, typeContenu, {});
+}
+
+EchangeHttp ClientZuno::PosterOctets(const std::string& chemin, const std::string& octets,
+                                     const std::string& typeContenu, const std::string& accepte) {
+  if (!Refus().empty()) {
+    EchangeHttp e;
+    e.erreur = Refus();
+    return e;
+  }
+  Occupe(true);
+  EchangeHttp e = ExecuterOctets(Url(chemin), &octets, typeContenu, accepte);
+  Occupe(false);
+  return e;
+}
+
+EchangeHttp ClientZuno::ExecuterOctets(const std::string& url, const std::string* octets,
+                                       const std::string& typeContenu, const std::string& accepte) {
   EchangeHttp e;
   delaiDepasse_ = false;
-  const std::string utf8 = corps ? Cp1252VersUtf8(*corps) : std::string();
+  const std::string* corps = octets;
+  static const std::string vide;
+  const std::string& utf8 = octets ? *octets : vide;
   for (int essai = 1;; ++essai) {
     e = {};
     PoigneeCurl h = fabrique_.Nouvelle();
@@ -219,6 +240,7 @@ EchangeHttp ClientZuno::Executer(const std::string& url, const std::string* corp
           (typeContenu.empty() ? std::string("application/x-www-form-urlencoded") : typeContenu);
       entetes = curl_slist_append(entetes, type.c_str());
       entetes = curl_slist_append(entetes, "Expect:");
+      if (!accepte.empty()) entetes = curl_slist_append(entetes, ("Accept: " + accepte).c_str());
       curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes);
     }
     const CURLcode r = curl_easy_perform(c);

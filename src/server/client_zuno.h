@@ -80,9 +80,15 @@ class ClientZuno {
 
   // The exchange itself (GET when corps is null), with the tries; exposed for the PDF upload.
   EchangeHttp Executer(const std::string& url, const std::string* corps, const std::string& typeContenu = {});
+  // A POST of these bytes as they are (no conversion) to a path of the server, with its content
+  // type and, when not empty, an Accept header; no message is shown.
+  EchangeHttp PosterOctets(const std::string& chemin, const std::string& octets,
+                           const std::string& typeContenu, const std::string& accepte = {});
 
  private:
   std::string Url(const std::string& chemin) const;
+  EchangeHttp ExecuterOctets(const std::string& url, const std::string* octets,
+                             const std::string& typeContenu, const std::string& accepte);
   bool Refuser();  // shows the refusal, true when refused
   void Occupe(bool b) const {
     if (occupe) occupe(b);

@@ -78,6 +78,10 @@ std::string ReponseServeur::NomItem(size_t item) const {
   return item < items_.size() ? EnOctets(items_[item].name()) : std::string();
 }
 
+std::string ReponseServeur::TexteItem(size_t item) const {
+  return item < items_.size() ? TexteNoeud(items_[item]) : std::string();
+}
+
 std::string ReponseServeur::Champ(size_t item, std::string_view nom) const {
   if (item >= items_.size()) return {};
   return TexteNoeud(Enfant(items_[item], nom));

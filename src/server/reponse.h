@@ -26,6 +26,8 @@ class ReponseServeur {
   // The text of a child of the root.
   std::string ChampRacine(std::string_view nom) const;
   std::string NomItem(size_t item) const;
+  // The text of the item itself.
+  std::string TexteItem(size_t item) const;
 
  private:
   pugi::xml_document doc_;

@@ -354,6 +354,10 @@ std::vector<ServeurCentral::Requete> ServeurCentral::Requetes() const {
                    : q == std::string::npos ? ""
                                             : cible.substr(q + 1);
     r.authentification = Lire(base.string() + ".auth");
+    if (fs::exists(base.string() + ".fields")) {
+      r.champs = Lire(base.string() + ".fields");
+      r.fichier = Lire(base.string() + ".file");
+    }
     out.push_back(std::move(r));
   }
   return out;

@@ -117,6 +117,8 @@ class ServeurCentral : public Serveur {
     std::string parametres;        // the query (GET) or the body (POST), as received
     std::string authentification;  // "ok", "absente", "refusee"
     std::string entetes;
+    // a multipart body as the standard parser read it: "name=value" lines, the file's bytes
+    std::string champs, fichier;
   };
   std::vector<Requete> Requetes() const;
 

@@ -14,8 +14,15 @@ match list, the results and the PDF.
 
 Each request n (from 1) leaves requests/NNNN.head (request line and headers), NNNN.body when it
 has one, and NNNN.auth: "ok", "absente" or "refusee".
+
+The results and the PDF carry the certificate's control digest: a ccontrole that is not the
+HMAC-SHA1 of idcontrole keyed with the MD5 of --cle (or "****" with "****") is answered 403. A
+multipart body is read by the standard e-mail parser: its file part's bytes are left in
+NNNN.file and its fields, one "name=value" a line, in NNNN.fields.
 """
 import argparse
+import email.parser
+import email.policy
 import hashlib
 import hmac
 import http.server
@@ -55,6 +62,39 @@ def verifier(pairs):
     return "ok" if ok else "refusee"
 
 
+def controle_ok(fields):
+    if "ccontrole" not in fields:
+        return True
+    # the form's last field keeps the blank line written before the closing delimiter
+    idc = fields.get("idcontrole", "").strip()
+    controle = fields["ccontrole"].strip()
+    if idc == "****":
+        return controle == "****"
+    cle = hashlib.md5(args.cle.encode("latin-1")).hexdigest().encode("ascii")
+    return hmac.compare_digest(hmac.new(cle, idc.encode("latin-1"), hashlib.sha1).hexdigest(), controle)
+
+
+def multipart(stem, content_type, body):
+    """The fields of a multipart body (file bytes saved beside the request)."""
+    msg = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(
+        b"Content-Type: " + content_type.encode("latin-1") + b"\r\n\r\n" + body)
+    fields = {}
+    lines = []
+    for part in msg.iter_parts():
+        name = part.get_param("name", header="content-disposition")
+        data = part.get_payload(decode=True) or b""
+        if part.get_filename() is not None:
+            with open(stem + ".file", "wb") as f:
+                f.write(data)
+            lines.append("filename=" + part.get_filename())
+        else:
+            fields[name] = data.decode("latin-1")
+            lines.append(name + "=" + fields[name])
+    with open(stem + ".fields", "w", encoding="latin-1") as f:
+        f.write("\n".join(lines) + "\n")
+    return fields
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
@@ -68,6 +108,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             counter[0] += 1
             n = counter[0]
         stem = os.path.join(args.requests, "%04d" % n)
+        self.stem = stem
         if body is not None:
             with open(stem + ".body", "wb") as f:
                 f.write(body)
@@ -115,6 +156,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if auth == "refusee" or (auth == "absente" and chemin not in SANS_AUTH and
                                  (chemin.startswith("/mobile/") or chemin.startswith("/sportif/apirencontre/"))):
             return self.send(401, b"Unauthorized")
+        if body is not None:
+            kind = self.headers.get("Content-Type") or ""
+            if kind.startswith("multipart/form-data"):
+                fields = multipart(self.stem, kind, body)
+            else:
+                fields = {}
+                for pair in pairs:
+                    name, _, value = pair.partition("=")
+                    fields.setdefault(name, urllib.parse.unquote_plus(value))
+            if not controle_ok(fields):
+                return self.send(403, b"ccontrole refuse")
         status = int(self.side(local, ".status") or 200)
         for candidate in [local + "#" + p for p in pairs] + [local]:
             if os.path.isfile(candidate):

@@ -48,6 +48,7 @@
 #include "mainwindow/ui/commandes_plans.h"
 #include "mainwindow/ui/commandes_points.h"
 #include "mainwindow/ui/commandes_reglages.h"
+#include "mainwindow/ui/commandes_resultats.h"
 #include "mainwindow/ui/commandes_saisie.h"
 #include "mainwindow/ui/commandes_series.h"
 #include "mainwindow/ui/commandes_serveur.h"
@@ -319,6 +320,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesDepartage>();
   Ajouter<CommandesConfiguration>();
   Ajouter<CommandesServeur>();
+  CommandesResultats* resultats = Ajouter<CommandesResultats>();
   Ajouter<CommandesExcel>();
   Ajouter<CommandesBases>();
   affichages_ = Ajouter<CommandesEcrans>();
@@ -332,6 +334,12 @@ void TFprincipale::EnregistrerCommandes() {
   points->envoyerMail = [messagerie](const std::string& objet, const std::string& corps,
                                      const std::filesystem::path& pdf) {
     messagerie->Messagerie().Composer(3, {}, {pdf}, objet, corps);
+  };
+  // after an upload, the results go to the clubs and the referee through the same composer
+  resultats->messagerie = [messagerie](const std::string& sujet,
+                                       const std::vector<std::string>& destinataires,
+                                       const std::vector<std::filesystem::path>& pieces) {
+    messagerie->Messagerie().Composer(1, destinataires, pieces, sujet);
   };
 }
 

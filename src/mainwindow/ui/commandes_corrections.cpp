@@ -241,7 +241,14 @@ void CommandesCorrections::ActionAdministration(int action) {
     case ADMIN_ARBITRES_VERSO:
       h_.Executer("ArbitrageAdmin");
       break;
-    default:  // the results export simulations, the identifier copy
+    case ADMIN_EXPORT_ORGA:
+    case ADMIN_EXPORT:
+      // the results request of the current sheet written to a text file
+      if (!h_.Executer(action == ADMIN_EXPORT_ORGA ? "EnregistrerExportResultats1"
+                                                   : "EnregistrerExportResultats0"))
+        PasEncoreDisponible(d_.Messages);
+      break;
+    default:  // the identifier copy
       PasEncoreDisponible(d_.Messages);
       break;
   }

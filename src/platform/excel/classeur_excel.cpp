@@ -3,9 +3,11 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
@@ -171,6 +173,19 @@ std::string NomFeuilleEcrite(const std::string& nom, size_t rang) {
 
 }  // namespace
 
+namespace {
+
+// A whole number of at most 15 digits without a leading zero ("0" itself is one).
+bool EntierEcrit(const std::string& t) {
+  size_t i = t[0] == '-' ? 1 : 0;
+  if (i >= t.size() || t.size() - i > 15 || (t[i] == '0' && t.size() - i > 1)) return false;
+  for (; i < t.size(); ++i)
+    if (t[i] < '0' || t[i] > '9') return false;
+  return t != "-0";
+}
+
+}  // namespace
+
 Status EcrireClasseur(const std::filesystem::path& chemin, const std::vector<FeuilleEcrite>& feuilles,
                       bool memoireConstante) {
   if (feuilles.empty()) return Status::Fail(cp("classeur sans feuille"));
@@ -189,32 +204,65 @@ Status EcrireClasseur(const std::filesystem::path& chemin, const std::vector<Feu
       ok = false;
       break;
     }
-    const FeuilleEcrite& f = feuilles[i];
-    for (size_t col = 0; col < f.largeurs.size() && col < static_cast<size_t>(kColonnesMax); ++col)
-      worksheet_set_column(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), f.largeurs[col],
-                           nullptr);
-    lxw_format* entete = nullptr;
-    if (f.entete.actif) {
-      entete = workbook_add_format(wb);
-      format_set_bg_color(entete, static_cast<lxw_color_t>(f.entete.fond));
-      format_set_pattern(entete, LXW_PATTERN_SOLID);
-      format_set_font_name(entete, f.entete.police.c_str());
-      format_set_font_size(entete, f.entete.taille);
-      if (f.entete.gras) format_set_bold(entete);
-      format_set_align(entete, LXW_ALIGN_CENTER);
-      format_set_align(entete, LXW_ALIGN_VERTICAL_CENTER);
+    const FeuilleEcrite& fe = feuilles[i];
+    const auto& lignes = fe.lignes;
+    std::map<int, lxw_format*> formats;
+    for (const auto& [ligne, st] : fe.styles) {
+      if (ligne < 1 || ligne > kLignesMax) continue;
+      lxw_format* f = workbook_add_format(wb);
+      if (!st.police.empty()) format_set_font_name(f, Cp1252VersUtf8(st.police).c_str());
+      if (st.taille > 0) format_set_font_size(f, st.taille);
+      if (st.gras) format_set_bold(f);
+      if (st.fond) {
+        format_set_bg_color(f, static_cast<lxw_color_t>(*st.fond));
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+      }
+      if (st.centre) {
+        format_set_align(f, LXW_ALIGN_CENTER);
+        format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+      }
+      formats[ligne] = f;
+      worksheet_set_row(ws, static_cast<lxw_row_t>(ligne - 1), LXW_DEF_ROW_HEIGHT, f);
     }
-    const auto& lignes = f.lignes;
+    auto format = [&formats](size_t r) {
+      const auto it = formats.find(static_cast<int>(r) + 1);
+      return it == formats.end() ? nullptr : it->second;
+    };
+    for (const auto& [col, largeur] : fe.largeurs)
+      if (col >= 1 && col <= kColonnesMax)
+        worksheet_set_column(ws, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), largeur,
+                             nullptr);
     for (size_t r = 0; r < lignes.size() && ok; ++r)
       for (size_t col = 0; col < lignes[r].size() && col < static_cast<size_t>(kColonnesMax); ++col) {
-        if (lignes[r][col].empty()) continue;
-        if (worksheet_write_string(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(col),
-                                   Cp1252VersUtf8(lignes[r][col]).c_str(),
-                                   r == 0 ? entete : nullptr) != LXW_NO_ERROR) {
+        const std::string& t = lignes[r][col];
+        if (t.empty()) continue;
+        const bool texte = std::find(fe.colonnesTexte.begin(), fe.colonnesTexte.end(),
+                                     static_cast<int>(col) + 1) != fe.colonnesTexte.end();
+        lxw_error e;
+        if (fe.nombres && !texte && EntierEcrit(t))
+          e = worksheet_write_number(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(col), std::stod(t),
+                                     format(r));
+        else
+          e = worksheet_write_string(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(col),
+                                     Cp1252VersUtf8(t).c_str(), format(r));
+        if (e != LXW_NO_ERROR) {
           ok = false;
           break;
         }
       }
+    for (const Plage& p : fe.fusions) {
+      if (!ok) break;
+      if (p.ligne1 < 1 || p.colonne1 < 1 || p.ligne2 > kLignesMax || p.colonne2 > kColonnesMax ||
+          p.ligne2 < p.ligne1 || p.colonne2 < p.colonne1 ||
+          (p.ligne1 == p.ligne2 && p.colonne1 == p.colonne2))
+        continue;
+      const size_t r = static_cast<size_t>(p.ligne1 - 1), c = static_cast<size_t>(p.colonne1 - 1);
+      const std::string t = r < lignes.size() && c < lignes[r].size() ? lignes[r][c] : std::string();
+      if (worksheet_merge_range(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
+                                static_cast<lxw_row_t>(p.ligne2 - 1), static_cast<lxw_col_t>(p.colonne2 - 1),
+                                Cp1252VersUtf8(t).c_str(), format(r)) != LXW_NO_ERROR)
+        ok = false;
+    }
   }
   const lxw_error fin = workbook_close(wb);
   std::error_code ec;

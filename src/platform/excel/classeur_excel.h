@@ -8,6 +8,7 @@
 // limit and each reference is checked, and a failure says why in French, never crashes.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,9 +29,16 @@ std::string TexteNombre(double v);
 // A date serial (its whole days) as "dd/mm/yyyy"; empty when it is no date of years 1900-9999.
 std::string TexteDateSerie(double serie, bool base1904);
 
+// A merged range, from row 1 and column 1, both corners included.
+struct Plage {
+  int ligne1 = 0, colonne1 = 0, ligne2 = 0, colonne2 = 0;
+  bool operator==(const Plage&) const = default;
+};
+
 class Feuille {
  public:
   std::string nom;
+  std::vector<Plage> fusions;  // the merged ranges, in the file's order
   // From 1; "" for an empty cell or one outside the sheet.
   const std::string& Cellule(int ligne, int colonne) const;
   // By reference ("A1" style); "" for a bad reference.
@@ -71,18 +79,24 @@ Status LireOctetsXlsx(std::string_view octets, Classeur& c, const Limites& l = {
 Status LireOctetsXls(std::string_view octets, Classeur& c, const Limites& l = {});
 
 // ---- writing
+// The look of a written row (or of a merged range's cells).
+struct StyleEcrit {
+  std::string police;  // empty: the workbook's
+  double taille = 0;   // 0: the workbook's
+  bool gras = false;
+  bool centre = false;           // centred horizontally and vertically
+  std::optional<uint32_t> fond;  // solid fill, 0xRRGGBB
+};
 struct FeuilleEcrite {
-  std::string nom;                               // 1 to 31 characters, none of []:*?/\ (code page 1252)
-  std::vector<std::vector<std::string>> lignes;  // from row 1, column A; empty texts leave the cell empty
-  std::vector<double> largeurs;                  // widths of columns A, B ... in characters; empty: default
-  // Row 1 drawn as a header: filled with this RGB colour, in this font, centred both ways.
-  struct Entete {
-    bool actif = false;
-    uint32_t fond = 0;  // 0xRRGGBB
-    std::string police = "Arial";
-    double taille = 9;
-    bool gras = true;
-  } entete;
+  std::string nom;                                 // 1 to 31 characters, none of []:*?/\ (code page 1252)
+  std::vector<std::vector<std::string>> lignes;    // from row 1, column A; empty texts leave the cell empty
+  std::vector<Plage> fusions;                      // merged ranges, their first cell's text shown
+  std::vector<std::pair<int, double>> largeurs;    // column (from 1) and width in characters
+  std::vector<std::pair<int, StyleEcrit>> styles;  // row (from 1) and its look
+  // Cells that read as a whole number (no leading zero) written as numbers, but in these columns
+  // (from 1), kept as texts.
+  bool nombres = false;
+  std::vector<int> colonnesTexte;
 };
 // Replaces the file only once the whole workbook is written. memoireConstante: rows streamed to
 // disk as they come (texts then stored inline).

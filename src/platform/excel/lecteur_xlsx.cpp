@@ -300,6 +300,20 @@ Status LireFeuille(const SourceParties& a, const std::string& part, Contexte& cx
       f.Poser(ligne, colonne, std::move(texte));
     }
   }
+  // merged ranges "A1:F1", each checked; a single cell is no range
+  for (pugi::xml_node m : Enfant(doc.document_element(), "mergeCells").children()) {
+    if (m.type() != pugi::node_element || Local(m.name()) != "mergeCell") continue;
+    const std::string ref = m.attribute("ref").value();
+    const size_t deux = ref.find(':');
+    Plage p;
+    if (deux == std::string::npos ||
+        !ReferenceCellule(std::string_view(ref).substr(0, deux), p.ligne1, p.colonne1) ||
+        !ReferenceCellule(std::string_view(ref).substr(deux + 1), p.ligne2, p.colonne2) ||
+        p.ligne2 < p.ligne1 || p.colonne2 < p.colonne1)
+      return Echec("plage fusionnée invalide dans " + part);
+    if (++cx.cellules > cx.cellulesMax) return Echec("trop de cellules dans le classeur");
+    f.fusions.push_back(p);
+  }
   return Status::Ok();
 }
 

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
@@ -47,6 +49,17 @@ QLineEdit* Saisie(QWidget* parent, const char* nom, bool lecture) {
   e->setObjectName(nom);
   e->setReadOnly(lecture);
   return e;
+}
+
+QToolButton* OutilBarre(QToolBar* barre, const char* nom, const char* texteUtf8, const char* bulleUtf8) {
+  auto* b = new QToolButton(barre);
+  b->setObjectName(nom);
+  b->setText(QString::fromUtf8(texteUtf8));
+  b->setToolTip(QString::fromUtf8(bulleUtf8));
+  b->setCursor(Qt::PointingHandCursor);
+  b->setStyleSheet("QToolButton { color: white; }");
+  barre->addWidget(b);
+  return b;
 }
 
 QPushButton* BoutonServeur(QWidget* parent, const char* nom, const char* texteUtf8, const char* bulleUtf8) {
@@ -113,5 +126,23 @@ QGroupBox* GroupeDates(QWidget* parent, const char* titreUtf8, QDateEdit*& debut
 }
 
 QDate DateDuJour(double maintenant) { return QDate(1899, 12, 30).addDays(static_cast<qint64>(maintenant)); }
+
+int ModeleGrilleTextes::rowCount(const QModelIndex&) const {
+  const int n = static_cast<int>(g_.size());
+  return entete_ ? std::max(0, n - 1) : n;
+}
+
+QVariant ModeleGrilleTextes::data(const QModelIndex& i, int role) const {
+  if (role != Qt::DisplayRole || !i.isValid()) return {};
+  const size_t r = static_cast<size_t>(i.row() + (entete_ ? 1 : 0));
+  if (r >= g_.size() || static_cast<size_t>(i.column()) >= g_[r].size()) return {};
+  return VersEcran(g_[r][static_cast<size_t>(i.column())]);
+}
+
+QVariant ModeleGrilleTextes::headerData(int section, Qt::Orientation o, int role) const {
+  if (role != Qt::DisplayRole || o != Qt::Horizontal || !entete_ || g_.empty()) return {};
+  if (static_cast<size_t>(section) >= g_[0].size()) return {};
+  return VersEcran(g_[0][static_cast<size_t>(section)]);
+}
 
 }  // namespace talvo

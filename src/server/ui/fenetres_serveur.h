@@ -1,8 +1,11 @@
 #pragma once
 // Small pieces shared by the windows of the server exchange.
+#include <QAbstractTableModel>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class QAbstractItemModel;
 class QDate;
@@ -12,6 +15,8 @@ class QLabel;
 class QTableView;
 class QLineEdit;
 class QPushButton;
+class QToolBar;
+class QToolButton;
 class QWidget;
 
 namespace talvo {
@@ -23,6 +28,8 @@ QLabel* Bandeau(QWidget* parent, const char* texteUtf8, uint32_t fond);
 QLineEdit* Saisie(QWidget* parent, const char* nom, bool lecture = false);
 // The busy cursor of the exchanges: on (true) or back to the one before.
 void CurseurOccupe(bool oui);
+// A tool button of a window's bar (#00699B): caption, hint, hand cursor, white text.
+QToolButton* OutilBarre(QToolBar* barre, const char* nom, const char* texteUtf8, const char* bulleUtf8);
 QPushButton* BoutonServeur(QWidget* parent, const char* nom, const char* texteUtf8,
                            const char* bulleUtf8 = "");
 
@@ -46,5 +53,25 @@ QVariant TitreColonne(const ColonneGrille* colonnes, int n, int section, Qt::Ori
 QGroupBox* GroupeDates(QWidget* parent, const char* titreUtf8, QDateEdit*& debut, QDateEdit*& fin);
 // The day of a date-time of the data store's clock.
 QDate DateDuJour(double maintenant);
+// A grid of texts (code page 1252) shown as it is, row 0 as the column titles when entete.
+class ModeleGrilleTextes : public QAbstractTableModel {
+ public:
+  ModeleGrilleTextes(std::vector<std::vector<std::string>>& g, int colonnes, bool entete,
+                     QObject* parent = nullptr)
+      : QAbstractTableModel(parent), g_(g), colonnes_(colonnes), entete_(entete) {}
+  int rowCount(const QModelIndex& = {}) const override;
+  int columnCount(const QModelIndex& = {}) const override { return colonnes_; }
+  QVariant data(const QModelIndex& i, int role) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
+  void Actualiser() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  std::vector<std::vector<std::string>>& g_;
+  int colonnes_;
+  bool entete_;
+};
 
 }  // namespace talvo

@@ -1,0 +1,278 @@
+// The results commands of the main window: their refusals in order, the results request written
+// to a text file, and the upload of a locked server sheet against the stand-in server down to
+// the read-back grid.
+#include "mainwindow/ui/commandes_resultats.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <filesystem>
+
+#include "core/feuille_courante.h"
+#include "core/reglages.h"
+#include "editions/ui/TFeditions.h"
+#include "fenetre_fixture.h"
+#include "mainwindow/ui/commandes_impression.h"
+#include "platform/atomic_file.h"
+#include "platform/ini.h"
+#include "platform/secret_store.h"
+#include "server/services_serveur.h"
+#include "server/ui/TFchoixEpreuveDivision.h"
+#include "server/ui/TFidentification.h"
+#include "server/ui/TFrecuperationIdentifiants.h"
+#include "server/ui/TFrecuperationResultats.h"
+#include "server/ui/TFselectionResultatsAremonter.h"
+#include "server/ui/TFverificationExportResultats.h"
+#include "support/feuille_builder.h"
+#include "support/servers.h"
+
+namespace fs = std::filesystem;
+using talvo::cp;
+
+namespace {
+
+class Reseau : public talvo::EtatReseau {
+ public:
+  bool en = true;
+  bool ConnexionInternet() const override { return en; }
+};
+
+struct CommandesResultatsTest : ::testing::Test {
+  talvo::test::Classeur c;
+  talvo::test::UnEcran ecrans;
+  talvo::test::ServeurCentral serveur;
+  Reseau reseau;
+  std::unique_ptr<talvo::CoffreSecretsFichier> coffre;
+  std::unique_ptr<TFprincipale> w;
+  fs::path fichier;
+
+  void SetUp() override {
+    ASSERT_TRUE(serveur.Pret()) << serveur.Erreur();
+    fs::create_directories(c.racine / "TALVOconfig");
+    talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
+    ini.WriteString("SERVEUR_ZUNO", "adresse", serveur.Adresse());
+    ini.WriteString("SERVEUR_ZUNO", "idApplication", "TA001");
+    ini.WriteString("SERVEUR_ZUNO", "fichierCA", serveur.CertificatCA().string());
+    ini.WriteString("SERVEUR_ZUNO", "cleApplication", serveur.Cle());
+    ini.WriteString("SERVEUR_ZUNO", "cleBrouillage", "brouillage");
+    coffre = std::make_unique<talvo::CoffreSecretsFichier>(c.racine / "TALVOconfig" / "secrets.kcfg");
+  }
+
+  void Demarrer(bool classeur) {
+    const auto avant = [&](TFprincipale& f) {
+      f.DefinirReseau(reseau);
+      f.DefinirCoffre(*coffre);
+    };
+    if (!classeur) {
+      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w, avant));
+      return;
+    }
+    talvo::test::FeuilleBuilder(c.d).Feuille(1, 205).Joueurs(0).Joueurs(1);
+    typeFeuille& f = c.d.FeuilleCourante;
+    f.ONGLET = "Poule A";
+    f.IDrencontre = 777;
+    f.IDequipe1 = 5001;
+    f.IDequipe2 = 5002;
+    f.IDdivision = 41;
+    f.IDpoule = "612";
+    f.VERROU = 1;
+    f.VERSION = "1.0.0.0";
+    f.DATERENCONTRE = "09/12/2025";
+    EnregistrerFeuille(c.d, 1);
+    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "poule.zvq", ecrans, fichier, w, avant));
+    talvo::test::RetirerAvertissementBases(c.messages);
+  }
+
+  CommandesResultats& Famille() { return *w->findChild<CommandesResultats*>(); }
+
+  std::vector<std::string> Textes() {
+    std::vector<std::string> t;
+    for (const auto& m : c.messages.shown) t.push_back(m.text);
+    c.messages.shown.clear();
+    return t;
+  }
+};
+
+}  // namespace
+
+TEST_F(CommandesResultatsTest, RefusDansLOrdre) {
+  // a connection once seen is kept for the run: the cases without it come first
+  reseau.en = false;
+  ASSERT_NO_FATAL_FAILURE(Demarrer(false));
+  const std::string web = cp("Vous n'êtes pas connecté au Web.\rAbandon\r");
+  const std::string aucune = cp("Aucune feuille chargée.\rAbandon\r");
+  struct Cas {
+    const char* commande;
+    bool internet;
+    std::string message;
+  };
+  const std::vector<Cas> cas = {
+      {"ExporterResultatsClick", false, web},
+      {"verificationExportResultatsClick", false, aucune},
+      {"recuperationResultatsEtPDF", false, web},
+      {"identifiantsRencontresClick", false, web},
+      {"Identifiantsdesquipesdunclub1Click", false, web},
+      {"ExporterResultatsClick", true, aucune},
+      {"BTNzunoClick", true, aucune},
+  };
+  for (const Cas& k : cas) {
+    reseau.en = k.internet;
+    ASSERT_TRUE(w->Executer(k.commande)) << k.commande;
+    EXPECT_EQ(Textes(), (std::vector<std::string>{k.message})) << k.commande;
+  }
+  EXPECT_TRUE(serveur.Requetes().empty());
+}
+
+TEST_F(CommandesResultatsTest, VerificationRefuseLaFeuilleHorsServeur) {
+  reseau.en = false;
+  ASSERT_NO_FATAL_FAILURE(Demarrer(true));
+  w->Executer("verificationExportResultatsClick");
+  EXPECT_EQ(Textes(), (std::vector<std::string>{cp("Vous n'êtes pas connecté au Web.\rAbandon\r")}));
+  reseau.en = true;
+  c.d.FeuilleCourante.IDrencontre = 0;
+  w->Executer("verificationExportResultatsClick");
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].kind, talvo::MsgKind::Error);
+  EXPECT_EQ(Textes()[0],
+            cp("l'identifiant de la rencontre est nul\rCette feuille n'a pas été préparée pour la "
+               "remontée des résultats\rabandon"));
+}
+
+TEST_F(CommandesResultatsTest, RequeteDansUnFichierTexte) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer(true));
+  c.messages.RepondreFichier(c.racine / "Export_Poule A.txt");
+  w->Executer("EnregistrerExportResultats0");
+  ASSERT_EQ(c.messages.fichiersDemandes.size(), 1u);
+  EXPECT_EQ(c.messages.fichiersDemandes[0].nom, "Export_PouleA.txt");
+  std::string t;
+  ASSERT_TRUE(talvo::LireFichier(c.racine / "Export_Poule A_.txt", t));
+  EXPECT_EQ(t.substr(0, 32), "idrencontre=777\r\nja=\r\ndaterencon");
+  EXPECT_NE(t.find("\r\nidcontrole=****\r\n"), std::string::npos);
+  EXPECT_NE(t.find("\r\nadminorga=0\r\n"), std::string::npos);
+  EXPECT_EQ(Textes().back(), cp("terminé"));
+}
+
+TEST_F(CommandesResultatsTest, EnvoiPuisRelectureDeLaRencontre) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer(true));
+  serveur.Repondre(
+      "/sportif/apirencontre/info_rencontre.php",
+      "<rencontre><match><idcontrole>CERT0123456789</idcontrole></match><recevant><club>01750001</club>"
+      "</recevant><visiteur><club>01750002</club></visiteur></rencontre>");
+  serveur.Repondre("/sportif/apirencontre/traitement_rencontre.php",
+                   "<rencontre><traitement>1</traitement></rencontre>");
+  serveur.Repondre("/sportif/apirencontre/file_upload.php",
+                   "<rencontre><traitement>1</traitement></rencontre>");
+  serveur.Repondre("/mobile/pxml/xml_result_equ.php",
+                   "<l><r><libelle>tour 1 du 9/12/2025</libelle><lien>renc_id=777</lien></r></l>");
+  serveur.Repondre(
+      "/mobile/pxml/xml_chp_renc.php",
+      "<rencontre><resultat><equa>PPC 1</equa><resa>2</resa><resb>1</resb><equb>ASL 1</equb></resultat>"
+      "</rencontre>");
+  CommandesResultats& r = Famille();
+  r.pause = [] {};
+  std::vector<std::string> cellules;
+  r.montrer = [&](QDialog& f) {
+    if (auto* id = qobject_cast<TFidentification*>(&f)) {
+      id->show();
+      id->EpassEquipe->setText("pass");
+      id->BTNidentificationClick();
+      return id->Tag;
+    }
+    if (auto* s = qobject_cast<TFselectionResultatsAremonter*>(&f)) {
+      s->show();
+      s->grilleDblClick(0);
+      s->BTNexportClick();
+      s->hide();
+      return 0;
+    }
+    if (auto* v = qobject_cast<TFverificationExportResultats*>(&f)) {
+      v->show();
+      v->BTNrencontreClick();
+      if (v->verification.grille.size() > 1) cellules = v->verification.grille[1];
+      v->hide();
+      return 0;
+    }
+    return f.exec();
+  };
+  w->Executer("BTNzunoClick");
+  EXPECT_EQ(cellules, (std::vector<std::string>{"PPC 1", "2", "1", "ASL 1", "T", ""}));
+  int vertes = 0;
+  for (const auto& m : c.messages.shown)
+    if (m.style.background == 0x90EE90u) ++vertes;
+  EXPECT_EQ(vertes, 3);
+  EXPECT_TRUE(c.messages.Contient(cp("Terminé")));
+  const auto req = serveur.Requetes();
+  ASSERT_GE(req.size(), 3u);
+  EXPECT_EQ(req[2].chemin, "/sportif/apirencontre/file_upload.php");
+  EXPECT_EQ(req[2].fichier.substr(0, 5), "%PDF-");
+  EXPECT_TRUE(fs::is_empty(c.racine / "TALVOzuno"));
+}
+
+TEST_F(CommandesResultatsTest, RecuperationDansLeDossierDeLaSaison) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer(false));
+  talvo::ServicesServeur& s = *w->Serveur();
+  s.Connexion().OrganismeConnecte = true;
+  s.Connexion().codeOrganisme = "D75";
+  const std::string service = "/mobile/pxml/xml_result_equ.php";
+  serveur.Repondre(service + "#D1=41", "<l><r><lien>phase=1&res</lien></r></l>");
+  serveur.Repondre(service + "#action=poule",
+                   "<l><p><libelle>Poule A</libelle><lien>cx_poule=11</lien></p></l>");
+  serveur.Repondre(service + "#action=classement", "<l><e><clt>1</clt><equipe>PPC</equipe></e></l>");
+  serveur.Repondre(
+      service + "#cx_poule=11",
+      "<l><m><libelle>tour 1 du 1/10/2025</libelle><equa>PPC</equa><equb>ASL</equb><lien>r=5</lien>"
+      "</m></l>");
+  CommandesResultats& r = Famille();
+  int recuperations = 0;
+  r.montrer = [&](QDialog& f) {
+    if (auto* p = qobject_cast<TFchoixEpreuveDivision*>(&f)) {
+      p->idEpreuve = 7;
+      p->idDivision = 41;
+      p->libelleEpreuve = "Championnat";
+      p->libelleDivision = "R1";
+      return 1;
+    }
+    if (auto* x = qobject_cast<TFrecuperationResultats*>(&f)) {
+      ++recuperations;
+      x->choisirTour = [] { return 1; };
+      x->BTNrechercheEpreuveClick();
+      return 1;
+    }
+    return f.exec();
+  };
+  c.messages.Repondre(talvo::MsgButton::Cancel);  // "3 - Fermer"
+  w->Executer("recuperationResultatsEtPDF");
+  EXPECT_EQ(recuperations, 1);
+  ASSERT_FALSE(c.messages.shown.empty());
+  EXPECT_EQ(c.messages.shown.back().style.buttonCaptions, (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_TRUE(fs::exists(c.racine / "TALVOorganisme" / "saison 2025_2026" / "D75" / "Championnat" /
+                         "PHASE_1" / "R1" / "Poule_A" / "resultats_PHASE_1_R1_Poule_A.xlsx"));
+}
+
+TEST_F(CommandesResultatsTest, IdentifiantsImprimesParLApercu) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer(false));
+  auto* impression = w->findChild<CommandesImpression*>();
+  ASSERT_NE(impression, nullptr);
+  int tag = 0;
+  talvo::GrilleTextes imprimee;
+  impression->montrerEditions = [&](TFeditions& e) {
+    tag = e.Tag;
+    imprimee = e.grilleIdentifiants;
+  };
+  Famille().montrer = [&](QDialog& f) {
+    if (auto* id = qobject_cast<TFrecuperationIdentifiants*>(&f)) {
+      id->show();
+      id->grilleTextes.push_back(
+          {"1", "PPC 1   -   ASL 1", "503", "R1", "5", "2", "01/08/2025", "PPC 1", "M", "25/08/01"});
+      id->BTNimprimerClick();
+      id->hide();
+      return 0;
+    }
+    return f.exec();
+  };
+  w->Executer("identifiantsRencontresClick");
+  EXPECT_EQ(tag, 7);
+  ASSERT_EQ(imprimee.size(), 2u);
+  EXPECT_EQ(imprimee[0][1], "Rencontre");
+  EXPECT_EQ(imprimee[1].size(), 9u);  // the sort key stays on the screen
+}
