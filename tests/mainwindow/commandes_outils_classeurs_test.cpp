@@ -175,7 +175,7 @@ TEST_F(OutilsFenetre, DecomposerPuisRecomposerRendLeClasseur) {
   ASSERT_TRUE(w->Executer("RecomposerClasseurClick"));
   fusion.fin = true;
   EXPECT_EQ(c.d.CheminClasseur, fichier);
-  EXPECT_EQ(w->findChild<BandeOnglets*>()->Nombre(), 3);
+  EXPECT_EQ(w->Onglets()->Nombre(), 3);
   EXPECT_FALSE(fs::exists(dossier / "club_A.zvq"));
   talvo::test::ClasseurRelu lu(c.racine.path(), fichier);
   EXPECT_EQ(NombreFeuilles(lu.d), 3);

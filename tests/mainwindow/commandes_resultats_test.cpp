@@ -202,9 +202,11 @@ TEST_F(CommandesResultatsTest, EnvoiPuisRelectureDeLaRencontre) {
   EXPECT_EQ(vertes, 3);
   EXPECT_TRUE(c.messages.Contient(cp("Terminé")));
   const auto req = serveur.Requetes();
-  ASSERT_GE(req.size(), 3u);
-  EXPECT_EQ(req[2].chemin, "/sportif/apirencontre/file_upload.php");
-  EXPECT_EQ(req[2].fichier.substr(0, 5), "%PDF-");
+  const auto pdf = std::find_if(req.begin(), req.end(), [](const auto& r) {
+    return r.chemin == "/sportif/apirencontre/file_upload.php";
+  });
+  ASSERT_NE(pdf, req.end());
+  EXPECT_EQ(pdf->fichier.substr(0, 5), "%PDF-");
   EXPECT_TRUE(fs::is_empty(c.racine / "TALVOzuno"));
 }
 

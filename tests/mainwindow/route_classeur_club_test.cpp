@@ -70,6 +70,12 @@ struct RouteClasseurClub : ::testing::Test {
         "/mobile/pxml/xml_club_detail.php",
         "<liste><club><villesalle>Salle du Pont</villesalle><nomcor>DURAND</nomcor></club></liste>");
     serveur.Repondre("/mobile/pxml/xml_param_division.php", "<param><categ>SEN</categ></param>");
+    // the clubs' licensee bases the construction downloads
+    for (const auto& [numero, nom] : {std::pair{"08750001", "PONT PING"}, std::pair{"08750002", "VAL TT"}})
+      serveur.Repondre(std::string("/mobile/pxml/xml_licence_c.php#club=") + numero,
+                       std::string("<liste><licence><idlicence>1</idlicence><nolicence>75") + (numero + 6) +
+                           "001</nolicence><nom>MARTIN</nom><prenom>Paul</prenom><numclub>" + numero +
+                           "</numclub><nomclub>" + nom + "</nomclub></licence></liste>");
     fs::create_directories(c.racine / "TALVOconfig");
     talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
     ini.WriteString("SERVEUR_ZUNO", "adresse", serveur.Adresse());

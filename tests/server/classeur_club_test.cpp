@@ -110,7 +110,7 @@ struct ClasseurClub : ClientCentral {
                                       basesDemandees.push_back(n);
                                       return false;
                                     },
-                                    talvo::MettreAJourBaseArbitres});
+                                    [](TDATA& d) { talvo::IntegrerInscritsBaseArbitres(d); }});
     for (const char* n : {"08750001", "08750002"})
       serveur.Repondre(std::string("/mobile/pxml/xml_recup_club.php#numero=") + n,
                        std::string("<liste><club><numero>") + n + "</numero><nom>NOM " + n +

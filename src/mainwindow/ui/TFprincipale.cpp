@@ -21,6 +21,7 @@
 #include "core/onglets.h"
 #include "core/reglages.h"
 #include "core/tdata.h"
+#include "editions/ui/TFmessagerie.h"
 #include "mainwindow/icones.h"
 #include "mainwindow/menus.h"
 #include "mainwindow/ui/Apercu.h"

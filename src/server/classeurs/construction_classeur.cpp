@@ -142,8 +142,6 @@ int NumeroEquipeLibelle(const std::string& libelle) {
   return ExtraireEntier(t.substr(blanc + 1), 1, 99);
 }
 
-std::string OrganismeDuClub(const std::string& numeroClub) { return "D" + Sous(numeroClub, 2, 2); }
-
 std::vector<std::string> NumerosEntente(const std::string& entente) {
   std::vector<std::string> v;
   auto ajouter = [&](size_t debut) {
@@ -272,40 +270,6 @@ bool CopierRegleDivision(TDATA& d, ClientZuno& client, const std::string& codeOr
   Effacer(fichier);
   lu = SqueletteDe(d.CDSregleCompo);
   return ajoute;
-}
-
-void FusionnerArbitres(TDATA& d) {
-  Table& inscrits = d.CDSinscrits;
-  Table& arbitres = d.CDSarbitresJA;
-  for (int r = 0; r < inscrits.RowCount(); ++r) {
-    const std::string licence = Rogner(TexteDe(inscrits.Get(r, "NUMEROLICENCE")));
-    const std::string arb = Rogner(TexteDe(inscrits.Get(r, "ARB"))),
-                      ja = Rogner(TexteDe(inscrits.Get(r, "JA")));
-    if (licence.empty() || (arb.empty() && ja.empty())) continue;
-    int cible = arbitres.FindRow("NUMEROLICENCE", Value(licence));
-    if (cible < 0) cible = arbitres.AppendRow();
-    for (const char* c : {"NOM", "PRENOM", "ARB", "JA", "CLUBCOURT", "NUMEROCLUB"})
-      arbitres.Set(cible, c, inscrits.Get(r, c));
-    arbitres.Set(cible, "NUMEROLICENCE", Value(licence));
-    arbitres.Set(cible, "ORGANISME", Value(OrganismeDuClub(TexteDe(inscrits.Get(r, "NUMEROCLUB")))));
-  }
-}
-
-void MettreAJourBaseArbitres(TDATA& d) {
-  const fs::path fichier = d.Racine / "TALVOarbitres" / "baseArbitres.cds";
-  d.CDSarbitresJA.EmptyDataSet();
-  std::error_code ec;
-  if (fs::exists(fichier, ec) && !d.CDSarbitresJA.LoadFromFile(fichier)) {
-    // a damaged base is kept as it is on the disk
-    d.Messages.Avertir(cp("La base des arbitres n'a pas pu être lue, elle n'est pas mise à jour.\r") +
-                       fichier.filename().string());
-    d.CDSarbitresJA.EmptyDataSet();
-    return;
-  }
-  FusionnerArbitres(d);
-  fs::create_directories(fichier.parent_path(), ec);
-  if (!d.CDSarbitresJA.SaveToFile(fichier))
-    d.Messages.Avertir(cp("La base des arbitres n'a pas pu être enregistrée."));
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "bases/bases_clubs.h"
 #include "core/onglets.h"
 #include "entry/entete.h"
+#include "refereeing/base_arbitres.h"  // OrganismeDuClub
 #include "server/classeurs/rencontres_club.h"
 
 class TDATA;
@@ -59,8 +60,6 @@ std::string PouleSansMot(const std::string& poule);
 std::string NiveauDeCode(const std::string& orgacd);
 // The team number that ends a label: the first integer of its last word, 99 when none.
 int NumeroEquipeLibelle(const std::string& libelle);
-// "D" + the 3rd and 4th characters of a club number.
-std::string OrganismeDuClub(const std::string& numeroClub);
 // The club numbers of an entente field: 8 characters one number, 17 two, otherwise three.
 std::vector<std::string> NumerosEntente(const std::string& entente);
 
@@ -87,12 +86,6 @@ std::string NomOngletServeur(TDATA& d, int cas, const std::string& separateurPou
 // binder has a rule of that division already. A code that is not a plain organism code asks for
 // nothing. The fetched file never stays. True when a row was added.
 bool CopierRegleDivision(TDATA& d, ClientZuno& client, const std::string& codeOrganisme, int idDivision);
-
-// The referee base's rows (CDSarbitresJA) from the binder's licensees who are referee or JA: the
-// row of the licence updated, or added.
-void FusionnerArbitres(TDATA& d);
-// TALVOarbitres/baseArbitres.cds loaded (when present), merged as above and written atomically.
-void MettreAJourBaseArbitres(TDATA& d);
 
 // One picked row of the club binder window: its grid row number (1..) and its match.
 struct RencontreChoisie {
