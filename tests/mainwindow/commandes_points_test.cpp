@@ -79,6 +79,12 @@ TEST_F(FenetrePoints, ThreeSheetsMergeIntoOnePdfInGridOrder) {
   };
   c.messages.RepondreFichier(c.racine / "TALVOpdf" / "fusion.v2.txt");
   c.messages.Repondre(MsgButton::Yes);  // mail it
+  std::string sujet;
+  fs::path piece;
+  points->envoyerMail = [&](const std::string& s, const std::string&, const fs::path& p) {
+    sujet = s;
+    piece = p;
+  };
   w->Action("pointsGangnesPerdus")->trigger();
 
   ASSERT_EQ(c.messages.fichiersDemandes.size(), 1u);
@@ -94,7 +100,8 @@ TEST_F(FenetrePoints, ThreeSheetsMergeIntoOnePdfInGridOrder) {
   EXPECT_TRUE(pages[1].Contient(talvo::Cp1252VersUtf8(feuilles[1] + "  (coeff 2)")));
   EXPECT_TRUE(pages[2].Contient(talvo::Cp1252VersUtf8(feuilles[2] + "  (coeff 1)")));
   EXPECT_TRUE(Temporaires().empty());  // grids and ptsGP0.pdf removed
-  EXPECT_TRUE(c.messages.Contient(cp("Cette fonction n'est pas encore disponible.")));
+  EXPECT_EQ(sujet, "exemple");         // handed to the mail composer
+  EXPECT_EQ(piece, cible);
   EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 3);
 
   // a name that exists gets a copy beside it
