@@ -7,6 +7,7 @@
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
 #include "core/feuille_courante.h"
+#include "core/journee_papmr.h"
 #include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
@@ -472,14 +473,6 @@ bool EditerFichesPartiesDoubles(TDATA& d, DocumentApercu& doc, const ContexteFic
   return true;
 }
 
-int FeuilleDeRencontrePAPMR(TDATA& d, int rencontre) {
-  const int o = d.CDSpapmrOrdre.FindRow("NRO_RENCONTRE", int32_t{rencontre});
-  if (o < 0) return 0;
-  const int32_t id = EntierDe(d.CDSpapmrOrdre.Get(o, "ID_RENCONTRE_ZUNO"));
-  const int f = d.CDSfeuilles.FindRow("IDrencontre", id);
-  return f < 0 ? 0 : EntierDe(d.CDSfeuilles.Get(f, "IDFEUILLE"));
-}
-
 void EditerFichesPartiesPAPMR(TDATA& d, DocumentApercu& doc, const ContexteFiche& k,
                               const ChoixFichesPlan& choix) {
   const int avant = d.FeuilleCourante.IDFEUILLE;
@@ -506,10 +499,9 @@ void EditerFichesPartiesPAPMR(TDATA& d, DocumentApercu& doc, const ContexteFiche
     const std::string temps =
         heure ? " " + deux(EntierDe(champ(row, "HH"))) + ":" + deux(EntierDe(champ(row, "MN")))
               : std::string();
-    const std::string arbitre =
-        equipe <= 0 ? TexteDe(champ(row, "ARBEXT_NOM")) + " " + TexteDe(champ(row, "ARBEXT_PRENOM"))
-                    : "Eq" + std::to_string(equipe) + " J" + std::to_string(rang);
-    ChargerFeuille(d, FeuilleDeRencontrePAPMR(d, rencontre));
+    const std::string arbitre = LibelleArbitrePAPMR(d, equipe, rang, TexteDe(champ(row, "ARBEXT_NOM")),
+                                                    TexteDe(champ(row, "ARBEXT_PRENOM")));
+    ChargerFeuille(d, FeuilleRencontrePAPMR(d, rencontre));
     ContexteFiche kp = k;
     kp.partiePlan = EntierDe(champ(row, "PARTIE_PARTIE"));
     const EnteteFiches e = EnteteFichesCourantes(d);

@@ -121,7 +121,5 @@ struct ChoixFichesPlan {
 // current before the job is made current again.
 void EditerFichesPartiesPAPMR(TDATA& d, DocumentApercu& doc, const ContexteFiche& k,
                               const ChoixFichesPlan& c);
-// Sheet id of a plan match (0 when its order row or its sheet is missing).
-int FeuilleDeRencontrePAPMR(TDATA& d, int rencontre);
 
 }  // namespace talvo::editions

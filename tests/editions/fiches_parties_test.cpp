@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/journee_papmr.h"
 #include "core/accesseurs.h"
 #include "core/feuille_courante.h"
 #include "core/tables_configuration.h"
@@ -205,6 +206,7 @@ TEST_F(Fiche, DoublesJobWithoutDoublesDrawsNothing) {
 
 TEST_F(Fiche, CellsOfAMultiMatchPlan) {
   CreerTablesConfiguration(c.d);
+  c.d.IdPAPMRCourant = 1;
   c.d.FeuilleCourante.IDrencontre = 555;
   EnregistrerFeuille(c.d, 1);
   test::FeuilleBuilder(c.d).Feuille(2, 300);
@@ -241,8 +243,8 @@ TEST_F(Fiche, CellsOfAMultiMatchPlan) {
   EXPECT_EQ(textes(1, "Table: 3"), 1);
   // the sheet current before the job is current again
   EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 2);
-  EXPECT_EQ(FeuilleDeRencontrePAPMR(c.d, 1), 1);
-  EXPECT_EQ(FeuilleDeRencontrePAPMR(c.d, 2), 0);
+  EXPECT_EQ(FeuilleRencontrePAPMR(c.d, 1), 1);
+  EXPECT_EQ(FeuilleRencontrePAPMR(c.d, 2), 0);
   // blank cells keep the game's players but no header
   EditerFichesPartiesPAPMR(c.d, doc, {}, {2, false, true, {}});
   EXPECT_EQ(doc.NombrePages(), 5);
