@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "classeur_bench.h"
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
 #include "core/feuille_courante.h"
@@ -24,37 +25,13 @@ struct ClasseurPlein {
     for (int F = 1; F <= 50; ++F) Feuille(F);
   }
   void Feuille(int F) {
-    InitialiserFeuilleCourante(d);
-    typeFeuille& f = d.FeuilleCourante;
-    f.IDFEUILLE = F;
-    f.GENREFEUILLE = 4014;
-    f.ONGLET = "Feuille " + std::to_string(F);
-    f.PLACEonglet = F;
-    f.NOMJA = "ARBITRE";
-    f.DATERENCONTRE = "18/12/2026";
-    EnregistrerFeuille(d, F);
-    for (int s = 0; s < 2; ++s) {
-      typeEquipe e;
-      e.LETTRE = s == 0 ? "A" : "X";
-      e.NOMCLUB = "CLUB";
-      d.EquipesCourantes[static_cast<size_t>(s)] = e;
-      EcrireEquipeCourante(d, CleEquipe(F, s), s);
-      for (int j = 0; j < JoueursParEquipe(4014); ++j) {
-        typeJoueur p;
-        p.IDLICENCIE = 1 + j;
-        p.NOM = "NOM" + std::to_string(j);
-        EcrireJoueur(d, p, CleJoueur(F, s, j));
-      }
-    }
-    CreerParties(d, 4014);
-    AffecterJoueursParties(d);
-    for (int n = 1; n <= NombreParties(4014); ++n) {
-      typeScore sc;
-      sc.SCORE0 = sc.SCORE1 = sc.SCORE2 = "5";
-      sc.POINTSA = 1;
-      sc.PARTIEJOUEE = PARTIE_JOUEE;
-      EcrireScore(d, sc, ClePartie(F, n));
-    }
+    talvo::bench::FeuilleBench o;
+    o.entete = [](typeFeuille& f) {
+      f.NOMJA = "ARBITRE";
+      f.DATERENCONTRE = "18/12/2026";
+    };
+    o.sets = {"5", "5", "5"};
+    talvo::bench::AjouterFeuilleBench(d, F, o);
     for (int code = 1; code <= 3; ++code) {
       const int r = d.CDSsignatures.AppendRow();
       d.CDSsignatures.Set(r, "IDfeuille", talvo::Value(int32_t{F}));

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "application_widgets.h"
+#include "classeur_bench.h"
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
 #include "core/feuille_courante.h"
@@ -76,39 +77,9 @@ struct Ecrans50 {
     }
   }
   void Feuille(int F) {
-    InitialiserFeuilleCourante(d);
-    typeFeuille& f = d.FeuilleCourante;
-    f.IDFEUILLE = F;
-    f.GENREFEUILLE = 4014;
-    f.ONGLET = "Equipe A / Equipe X";
-    f.PLACEonglet = F;
-    EnregistrerFeuille(d, F);
-    for (int s = 0; s < 2; ++s) {
-      typeEquipe e;
-      e.LETTRE = s == 0 ? "A" : "X";
-      e.NOMCLUB = "CLUB";
-      d.EquipesCourantes[static_cast<size_t>(s)] = e;
-      EcrireEquipeCourante(d, CleEquipe(F, s), s);
-      for (int j = 0; j < JoueursParEquipe(4014); ++j) {
-        typeJoueur p;
-        p.IDLICENCIE = 1 + j;
-        p.NOM = "NOM" + std::to_string(j);
-        p.MENSUELS = std::to_string(500 + j);
-        EcrireJoueur(d, p, CleJoueur(F, s, j));
-      }
-    }
-    CreerParties(d, 4014);
-    AffecterJoueursParties(d);
-    for (int n = 1; n <= 14; ++n) {
-      typeScore sc;
-      sc.SCORE0 = "5";
-      sc.SCORE1 = "7";
-      sc.SCORE2 = "9";
-      sc.POINTSA = 1;
-      sc.POINTSX = 0;
-      sc.PARTIEJOUEE = 1;
-      EcrireScore(d, sc, ClePartie(F, n));
-    }
+    talvo::bench::FeuilleBench o;
+    o.entete = [](typeFeuille& f) { f.ONGLET = "Equipe A / Equipe X"; };
+    talvo::bench::AjouterFeuilleBench(d, F, o);
   }
 };
 

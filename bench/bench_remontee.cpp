@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "classeur_bench.h"
 #include "core/accesseurs.h"
 #include "core/feuille_courante.h"
 #include "core/parties.h"
@@ -21,23 +22,12 @@ void BM_Corps50Feuilles(benchmark::State& state) {
   talvo::RecordingMessageService m;
   TDATA d(std::filesystem::temp_directory_path(), m);
   CreerTablesClasseur(d);
+  talvo::bench::FeuilleBench o;
+  o.joueurs = false;
+  o.sets = {"11", "-8", "9"};
   for (int F = 1; F <= 50; ++F) {
-    InitialiserFeuilleCourante(d);
-    d.FeuilleCourante.IDFEUILLE = F;
-    d.FeuilleCourante.GENREFEUILLE = 4014;
-    d.FeuilleCourante.IDrencontre = 1000 + F;
-    EnregistrerFeuille(d, F);
-    CreerParties(d, 4014);
-    for (int g = 1; g <= 14; ++g) {
-      typeScore s;
-      s.SCORE0 = "11";
-      s.SCORE1 = "-8";
-      s.SCORE2 = "9";
-      s.POINTSA = 1;
-      s.POINTSX = 0;
-      s.PARTIEJOUEE = PARTIE_JOUEE;
-      EcrireScore(d, s, ClePartie(F, g));
-    }
+    o.entete = [F](typeFeuille& f) { f.IDrencontre = 1000 + F; };
+    talvo::bench::AjouterFeuilleBench(d, F, o);
   }
   const std::string pdf(60000, 'p');
   const talvo::ContexteRemontee cx{"CERTIFICAT0123456789", false, "TA001", "cle"};
