@@ -1,4 +1,4 @@
-// Rich text of any bytes read into a text document.
+// Rich text of any bytes read into a text document, then written back and read again.
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <cstdint>
@@ -18,5 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)app;
   QTextDocument doc;
   talvo::dessin::LireRTF(std::string(reinterpret_cast<const char*>(data), size), doc);
+  const std::string ecrit = talvo::dessin::EcrireRTF(doc);
+  QTextDocument relu;
+  talvo::dessin::LireRTF(ecrit, relu);
+  if (relu.toPlainText() != doc.toPlainText()) std::abort();  // the writer keeps every character
   return 0;
 }

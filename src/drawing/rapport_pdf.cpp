@@ -1,10 +1,12 @@
 #include "drawing/rapport_pdf.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextList>
 #include <cmath>
 #include <system_error>
 
@@ -25,8 +27,22 @@ namespace talvo::dessin {
 
 namespace {
 
-constexpr int kGauche = 10, kHaut = 15, kDroite = 15, kBas = 10;
+constexpr int kGauche = 15, kHaut = 10, kDroite = 15, kBas = 10;
 constexpr unsigned kLigne = TX_GAUCHE | TX_MILIEU | TX_ELLIPSE;
+
+// The bullet or number of a list item, left of its first line (the lines alone do not draw it).
+void MarqueDeListe(QPainter& p, const QTextBlock& b, const QTextLine& ligne, const QPointF& coin) {
+  const QTextListFormat::Style style = b.textList()->format().style();
+  const bool puce = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+                    style == QTextListFormat::ListSquare;
+  const QString marque = puce ? QString(QChar(0x2022)) : b.textList()->itemText(b);
+  QFont police = b.charFormat().font();
+  if (b.begin() != b.end()) police = b.begin().fragment().charFormat().font();
+  p.setFont(police);
+  const QFontMetricsF m(police, p.device());
+  const double x = coin.x() + ligne.x() - m.horizontalAdvance(marque + "  ");
+  p.drawText(QPointF(x, coin.y() + ligne.y() + ligne.ascent()), marque);
+}
 
 // Rich text from the current position between the margins, onto new portrait pages as needed;
 // the position in millimetres under its last line.
@@ -41,6 +57,7 @@ int CoulerTexteRiche(DocumentPDF& doc, const std::string& rtf, const std::string
   f.setPointSizeF(taille);
   td.setDefaultFont(f);
   td.setDocumentMargin(0);
+  td.setIndentWidth(8 * pxMm);
   LireRTF(rtf, td);
   td.setTextWidth((210 - kGauche - kDroite) * pxMm);
   const double haut = kHaut * pxMm, bas = (297 - kBas) * pxMm;
@@ -60,7 +77,9 @@ int CoulerTexteRiche(DocumentPDF& doc, const std::string& rtf, const std::string
       QPainter& peintre = dynamic_cast<CanevasPeintre&>(doc.Page()).Peintre();
       peintre.save();
       peintre.setPen(Qt::black);
-      ligne.draw(&peintre, QPointF(kGauche * pxMm + cadre.left(), origine + cadre.top()));
+      const QPointF coin(kGauche * pxMm + cadre.left(), origine + cadre.top());
+      ligne.draw(&peintre, coin);
+      if (i == 0 && b.textList()) MarqueDeListe(peintre, b, ligne, coin);
       peintre.restore();
       fin = origine + haute + ligne.height();
     }
@@ -94,35 +113,10 @@ void AjouterFeuille(TDATA& d, DocumentPDF& doc, const EtatDessin& e, const Rendu
     DessinerPDFFeuilleVerso(d, verso, e);
 }
 
-}  // namespace
-
-std::string SaisonRapport(int annee, int mois) {
-  const int debut = mois <= 6 ? annee - 1 : annee;
-  return "saison " + std::to_string(debut) + "/" + std::to_string(debut + 1);
-}
-
-Status CreerPDFRapportJA(TDATA& d, const std::filesystem::path& chemin, const std::string& rapportRTF,
-                         const EtatDessin& e, const CoordonneesFederation& federation) {
-  return CreerPDFRapportJA(d, chemin, rapportRTF, e, federation, RendusPDFFeuilles(e));
-}
-
-Status CreerPDFRapportJA(TDATA& d, const std::filesystem::path& chemin, const std::string& rapportRTF,
-                         const EtatDessin& e, const CoordonneesFederation& federation,
-                         const RendusPDF& rendus) {
-  // an old report at the target must never be sent for this one
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(chemin, ec)) std::filesystem::remove(chemin, ec);
+// The report's pages: header, match, the text over as many pages as it needs, the JA's block.
+void DessinerRapport(TDATA& d, DocumentPDF& doc, const std::string& rapportRTF, const EtatDessin& e,
+                     const CoordonneesFederation& federation) {
   const typeFeuille& f = d.FeuilleCourante;
-  if (!SignatureExiste(d, f.IDFEUILLE, SIGNATURE_JA_RECTO)) {
-    Message m;
-    m.kind = MsgKind::Warning;
-    m.text =
-        cp("La signature numérique du JA n'existe pas\rle document PDF ne sera pas signé\rVoulez-vous "
-           "continuer?");
-    m.buttons = {MsgButton::Yes, MsgButton::No};
-    if (d.Messages.Show(m) != MsgButton::Yes) return Status::Fail({});
-  }
-  DocumentPDF doc(cp("RAPPORT DE JUGE ARBITRAGE"));
   doc.Marges(kGauche, kHaut, kDroite, kBas);
   doc.NouvellePage(false);
   Canevas& c = doc.Page();
@@ -131,7 +125,7 @@ Status CreerPDFRapportJA(TDATA& d, const std::filesystem::path& chemin, const st
   const QImage& logo = f.IDrencontre < 2 ? e.logoVORK : e.logoVORKzuno;
   if (!logo.isNull()) c.Image(logo, 92, 26, 118, 39, f.IDrencontre < 2 ? "logoVORK" : "logoVORKzuno");
   c.DefinirPlume({StylePlume::Vide, Qt::black, 1});
-  c.DefinirBrosse(StyleBrosse::Plein, QColor(221, 221, 221));
+  c.DefinirBrosse(StyleBrosse::Plein, QColor(238, 238, 238));
   c.Rectangle(15, 10, 195, 16);
   c.Rectangle(15, 40, 195, 46);
   c.DefinirBrosse(StyleBrosse::Vide);
@@ -213,7 +207,45 @@ Status CreerPDFRapportJA(TDATA& d, const std::filesystem::path& chemin, const st
   b.DefinirPolice(souligne);
   Cadre(b, cp(" voir les instructions données par la Commission sportive concernée"), v + 48, v + 54, kLigne,
         60);
+}
 
+}  // namespace
+
+Status CreerApercuRapportJA(TDATA& d, const std::filesystem::path& chemin, const std::string& rapportRTF,
+                            const EtatDessin& e, const CoordonneesFederation& federation) {
+  DocumentPDF doc(cp("RAPPORT DE JUGE ARBITRAGE"));
+  DessinerRapport(d, doc, rapportRTF, e, federation);
+  return doc.Enregistrer(chemin);
+}
+
+std::string SaisonRapport(int annee, int mois) {
+  const int debut = mois <= 6 ? annee - 1 : annee;
+  return "saison " + std::to_string(debut) + "/" + std::to_string(debut + 1);
+}
+
+Status CreerPDFRapportJA(TDATA& d, const std::filesystem::path& chemin, const std::string& rapportRTF,
+                         const EtatDessin& e, const CoordonneesFederation& federation) {
+  return CreerPDFRapportJA(d, chemin, rapportRTF, e, federation, RendusPDFFeuilles(e));
+}
+
+Status CreerPDFRapportJA(TDATA& d, const std::filesystem::path& chemin, const std::string& rapportRTF,
+                         const EtatDessin& e, const CoordonneesFederation& federation,
+                         const RendusPDF& rendus) {
+  // an old report at the target must never be sent for this one
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(chemin, ec)) std::filesystem::remove(chemin, ec);
+  const typeFeuille& f = d.FeuilleCourante;
+  if (!SignatureExiste(d, f.IDFEUILLE, SIGNATURE_JA_RECTO)) {
+    Message m;
+    m.kind = MsgKind::Warning;
+    m.text =
+        cp("La signature numérique du JA n'existe pas\rle document PDF ne sera pas signé\rVoulez-vous "
+           "continuer?");
+    m.buttons = {MsgButton::Yes, MsgButton::No};
+    if (d.Messages.Show(m) != MsgButton::Yes) return Status::Fail({});
+  }
+  DocumentPDF doc(cp("RAPPORT DE JUGE ARBITRAGE"));
+  DessinerRapport(d, doc, rapportRTF, e, federation);
   if (d.Messages.Confirmer(cp("Voulez-vous ajouter la feuille au rapport ?")))
     AjouterFeuille(d, doc, e, rendus);
   return doc.Enregistrer(chemin);

@@ -34,4 +34,8 @@ Status CreerPDFRapportJA(TDATA& d, const std::filesystem::path& chemin, const st
                          const EtatDessin& e, const CoordonneesFederation& federation,
                          const RendusPDF& rendus);
 
+// The report's pages alone, with no question and without the sheet (the report window's preview).
+Status CreerApercuRapportJA(TDATA& d, const std::filesystem::path& chemin, const std::string& rapportRTF,
+                            const EtatDessin& e, const CoordonneesFederation& federation = {});
+
 }  // namespace talvo::dessin

@@ -3,8 +3,11 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextList>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <map>
 #include <vector>
 
 #include "drawing/canevas.h"
@@ -14,15 +17,27 @@ namespace talvo::dessin {
 namespace {
 
 constexpr size_t kProfondeurMax = 256;  // deeper groups are read as text of the deepest one
+constexpr size_t kPolicesMax = 256;     // entries of the font table kept
+constexpr int kTwipsParRetrait = 720;   // one indent step, in twentieths of a point
 
 struct Etat {
   bool gras = false, italique = false, souligne = false;
   int demiPoints = 0;   // 0: the document's size
   int couleur = 0;      // index in the colour table, 0: automatic
+  int police = -1;      // index in the font table, -1: the document's font
+  int vertical = 0;     // 0 baseline, 1 subscript, 2 superscript
   int ignorer = 1;      // characters after \uN
   bool sauter = false;  // inside a destination that is not text
   bool couleurs = false;
+  bool polices = false;  // inside the font table
+};
+
+// What a paragraph sets; kept until \pard, as the format says.
+struct EtatParagraphe {
   Qt::Alignment alignement = Qt::AlignLeft;
+  int retrait = 0;  // \li, twips
+  bool liste = false;
+  QTextListFormat::Style style = QTextListFormat::ListDisc;
 };
 
 class Lecteur {
@@ -50,6 +65,7 @@ class Lecteur {
         if (profondeurReelle_ > 0) {
           if (profondeurReelle_ == pile_.size() - 1) {
             if (pile_.back().couleurs && !pile_[pile_.size() - 2].couleurs && couleurDefinie_) FinCouleur();
+            if (pile_.back().polices && !pile_.back().sauter) FinPolice();
             pile_.pop_back();
           }
           --profondeurReelle_;
@@ -66,6 +82,7 @@ class Lecteur {
       }
     }
     Vider();
+    FinParagraphe();
   }
 
  private:
@@ -78,7 +95,30 @@ class Lecteur {
       return;
     }
     if (E().sauter) return;
-    tampon_ += VersQt(std::string(1, c));
+    if (E().polices) {
+      if (c == ';')
+        FinPolice();
+      else
+        nomPolice_ += VersQt(std::string(1, c));
+      return;
+    }
+    Ajouter(VersQt(std::string(1, c)).at(0));
+  }
+
+  // A character of the text; controls other than the tab and the document's own separators are
+  // not text of a report.
+  void Ajouter(QChar q) {
+    const char16_t u = q.unicode();
+    if ((u < 0x20 && u != '\t') || u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 || u == 0x2029) return;
+    tampon_ += q;
+  }
+
+  void FinPolice() {
+    const QString nom = nomPolice_.trimmed();
+    nomPolice_.clear();
+    if (nom.isEmpty() || policeEnCours_ < 0) return;
+    if (polices_.size() < kPolicesMax || polices_.count(policeEnCours_)) polices_[policeEnCours_] = nom;
+    policeEnCours_ = -1;
   }
 
   void Texte(const std::string& t, bool brut) {
@@ -87,7 +127,7 @@ class Lecteur {
         Vider();
         curseur_.insertBlock();
       } else if (!(brut && c == '\r')) {
-        tampon_ += VersQt(std::string(1, c));
+        Ajouter(VersQt(std::string(1, c)).at(0));
       }
     }
   }
@@ -104,6 +144,10 @@ class Lecteur {
     f.setFontItalic(E().italique);
     f.setFontUnderline(E().souligne);
     if (E().demiPoints > 0) f.setFontPointSize(E().demiPoints / 2.0);
+    if (const auto p = polices_.find(E().police); E().police >= 0 && p != polices_.end())
+      f.setFontFamilies(QStringList{p->second});
+    if (E().vertical == 1) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (E().vertical == 2) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     const int k = E().couleur;
     if (k > 0 && k < static_cast<int>(couleurs_.size()) && couleurs_[static_cast<size_t>(k)].isValid())
       f.setForeground(couleurs_[static_cast<size_t>(k)]);
@@ -118,18 +162,32 @@ class Lecteur {
 
   void Paragraphe() {
     Vider();
-    QTextBlockFormat b = curseur_.blockFormat();
-    b.setAlignment(E().alignement);
-    curseur_.setBlockFormat(b);
-    curseur_.insertBlock();
-    curseur_.setBlockFormat(b);
+    FinParagraphe();
+    curseur_.insertBlock(QTextBlockFormat());
   }
 
-  void Alignement(Qt::Alignment a) {
-    E().alignement = a;
-    QTextBlockFormat b = curseur_.blockFormat();
-    b.setAlignment(a);
+  // The paragraph's settings on the block just read; list items join the list of the paragraph
+  // before when it has the same style and level.
+  void FinParagraphe() {
+    QTextBlockFormat b;
+    b.setAlignment(para_.alignement);
+    const int niveau = static_cast<int>(std::lround(para_.retrait / static_cast<double>(kTwipsParRetrait)));
+    if (!para_.liste) {
+      b.setIndent(std::clamp(niveau, 0, 20));
+      curseur_.setBlockFormat(b);
+      liste_ = nullptr;
+      return;
+    }
     curseur_.setBlockFormat(b);
+    const int n = std::clamp(niveau, 1, 20);
+    if (liste_ && liste_->format().style() == para_.style && liste_->format().indent() == n) {
+      liste_->add(curseur_.block());
+      return;
+    }
+    QTextListFormat l;
+    l.setStyle(para_.style);
+    l.setIndent(n);
+    liste_ = curseur_.createList(l);
   }
 
   // The control after a backslash at i; returns the position after it.
@@ -196,9 +254,16 @@ class Lecteur {
 
   // \uN: the character, then the stand-ins that follow it skipped (a \'hh counts as one).
   size_t Unicode(int p, size_t j) {
-    if (!E().sauter && !E().couleurs) {
+    if (!E().sauter && !E().couleurs && !E().polices) {
       const auto u = static_cast<char16_t>(p < 0 ? p + 65536 : p);
-      if (!QChar(u).isSurrogate() && u != 0) tampon_ += QChar(u);
+      if (QChar::isHighSurrogate(u)) {
+        haut_ = u;
+      } else if (QChar::isLowSurrogate(u)) {
+        if (haut_ != 0) tampon_ += QChar(haut_), tampon_ += QChar(u);
+        haut_ = 0;
+      } else {
+        Ajouter(QChar(u));
+      }
     }
     for (int k = 0; k < E().ignorer && j < s_.size(); ++k) {
       if (s_[j] == '{' || s_[j] == '}') break;
@@ -215,35 +280,16 @@ class Lecteur {
   }
 
   void Mot(const std::string& m, bool aParam, int p, bool premier) {
-    static const char* const destinations[] = {"fonttbl",
-                                               "stylesheet",
-                                               "info",
-                                               "pict",
-                                               "object",
-                                               "header",
-                                               "footer",
-                                               "headerl",
-                                               "headerr",
-                                               "footerl",
-                                               "footerr",
-                                               "listtable",
-                                               "listoverridetable",
-                                               "rsidtbl",
-                                               "themedata",
-                                               "colorschememapping",
-                                               "latentstyles",
-                                               "datastore",
-                                               "xmlnstbl",
-                                               "generator",
-                                               "filetbl",
-                                               "revtbl",
-                                               "fldinst",
-                                               "bkmkstart",
-                                               "bkmkend",
-                                               "footnote",
-                                               "annotation",
-                                               "pn",
-                                               "pntext"};
+    static const char* const destinations[] = {"stylesheet",   "info",       "pict",
+                                               "object",       "header",     "footer",
+                                               "headerl",      "headerr",    "footerl",
+                                               "footerr",      "listtable",  "listoverridetable",
+                                               "rsidtbl",      "themedata",  "colorschememapping",
+                                               "latentstyles", "datastore",  "xmlnstbl",
+                                               "generator",    "filetbl",    "revtbl",
+                                               "fldinst",      "bkmkstart",  "bkmkend",
+                                               "footnote",     "annotation", "pn",
+                                               "pntext",       "listtext"};
     for (const char* d : destinations)
       if (m == d) {
         Vider();
@@ -252,7 +298,23 @@ class Lecteur {
       }
     (void)premier;
     const bool actif = !aParam || p != 0;
-    if (m == "colortbl") {
+    if (m == "pnlvlblt") {
+      para_.liste = true, para_.style = QTextListFormat::ListDisc;
+    } else if (m == "pnlvlbody" || m == "pndec") {
+      para_.liste = true, para_.style = QTextListFormat::ListDecimal;
+    } else if (m == "pnlcltr" || m == "pnucltr" || m == "pnlcrm" || m == "pnucrm") {
+      para_.liste = true;
+      para_.style = m == "pnlcltr"   ? QTextListFormat::ListLowerAlpha
+                    : m == "pnucltr" ? QTextListFormat::ListUpperAlpha
+                    : m == "pnlcrm"  ? QTextListFormat::ListLowerRoman
+                                     : QTextListFormat::ListUpperRoman;
+    } else if (m == "fonttbl") {
+      Vider();
+      E().polices = true;
+    } else if (m == "f" && E().polices) {
+      nomPolice_.clear();
+      policeEnCours_ = std::max(p, 0);
+    } else if (m == "colortbl") {
       Vider();
       E().couleurs = true;
       couleurs_.clear();
@@ -262,7 +324,7 @@ class Lecteur {
       vert_ = std::clamp(p, 0, 255), couleurDefinie_ = true;
     } else if (m == "blue") {
       bleu_ = std::clamp(p, 0, 255), couleurDefinie_ = true;
-    } else if (E().sauter || E().couleurs) {
+    } else if (E().sauter || E().couleurs || E().polices) {
       return;
     } else if (m == "par") {
       Paragraphe();
@@ -283,21 +345,33 @@ class Lecteur {
       Vider(), E().demiPoints = aParam ? std::clamp(p, 2, 400) : 24;
     } else if (m == "cf") {
       Vider(), E().couleur = std::max(p, 0);
+    } else if (m == "f") {
+      Vider(), E().police = std::max(p, 0);
+    } else if (m == "sub" || m == "dn") {
+      Vider(), E().vertical = actif ? 1 : 0;
+    } else if (m == "super" || m == "up") {
+      Vider(), E().vertical = actif ? 2 : 0;
+    } else if (m == "nosupersub") {
+      Vider(), E().vertical = 0;
     } else if (m == "plain") {
       Vider();
       E().gras = E().italique = E().souligne = false;
       E().demiPoints = 0;
       E().couleur = 0;
+      E().police = -1;
+      E().vertical = 0;
     } else if (m == "pard") {
-      Alignement(Qt::AlignLeft);
+      para_ = EtatParagraphe{};
+    } else if (m == "li") {
+      para_.retrait = std::clamp(p, 0, 20 * kTwipsParRetrait);
     } else if (m == "ql") {
-      Alignement(Qt::AlignLeft);
+      para_.alignement = Qt::AlignLeft;
     } else if (m == "qr") {
-      Alignement(Qt::AlignRight);
+      para_.alignement = Qt::AlignRight;
     } else if (m == "qc") {
-      Alignement(Qt::AlignHCenter);
+      para_.alignement = Qt::AlignHCenter;
     } else if (m == "qj") {
-      Alignement(Qt::AlignJustify);
+      para_.alignement = Qt::AlignJustify;
     } else if (m == "uc") {
       E().ignorer = std::clamp(p, 0, 10);
     } else if (m == "emdash") {
@@ -326,6 +400,12 @@ class Lecteur {
   std::vector<QColor> couleurs_;
   int rouge_ = 0, vert_ = 0, bleu_ = 0;
   bool couleurDefinie_ = false;
+  std::map<int, QString> polices_;
+  QString nomPolice_;
+  int policeEnCours_ = -1;
+  EtatParagraphe para_;
+  QTextList* liste_ = nullptr;
+  char16_t haut_ = 0;  // a high surrogate waiting for its pair
 };
 
 }  // namespace

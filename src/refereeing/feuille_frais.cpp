@@ -332,7 +332,7 @@ void SupprimerSignaturesFrais(TDATA& d) {
   EnregistrerClasseur(d);
 }
 
-std::filesystem::path CheminPDFFrais(TDATA& d) {
+std::string SuffixePDFRencontre(TDATA& d) {
   auto libelle = [&](int cote) {
     std::string s = LibelleEquipe(d, cote);
     for (char& ch : s)
@@ -341,9 +341,13 @@ std::filesystem::path CheminPDFFrais(TDATA& d) {
   };
   const typeFeuille& f = d.FeuilleCourante;
   const bool aRecoit = f.LETTRECLUBRECEVANT == "A";
-  const std::string nom = "feuilleDeFrais_PH" + f.PHASE + "_J" + f.NUMEROJOURNEE + "_" + f.DIVISIONRENCONTRE +
-                          "_" + f.POULERENCONTRE + "_" + libelle(aRecoit ? 0 : 1) + "_" +
-                          libelle(aRecoit ? 1 : 0);
+  return "_" + f.DIVISIONRENCONTRE + "_" + f.POULERENCONTRE + "_" + libelle(aRecoit ? 0 : 1) + "_" +
+         libelle(aRecoit ? 1 : 0);
+}
+
+std::filesystem::path CheminPDFFrais(TDATA& d) {
+  const typeFeuille& f = d.FeuilleCourante;
+  const std::string nom = "feuilleDeFrais_PH" + f.PHASE + "_J" + f.NUMEROJOURNEE + SuffixePDFRencontre(d);
   return d.Racine / "TALVOpdf" / (NomFichierValide(nom) + ".pdf");
 }
 

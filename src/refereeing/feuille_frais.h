@@ -59,5 +59,8 @@ int NombreSignaturesFrais(TDATA& d);
 void SupprimerSignaturesFrais(TDATA& d);
 // TALVOpdf/feuilleDeFrais_PH..._J..._div_poule_home_visitors.pdf
 std::filesystem::path CheminPDFFrais(TDATA& d);
+// The tail shared by the PDF names of the sheet's expenses and JA report: "_" + division + "_" +
+// pool + "_" + the receiving team's label + "_" + the other's (every "." of a label as "_").
+std::string SuffixePDFRencontre(TDATA& d);
 
 }  // namespace talvo

@@ -6,7 +6,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+#include <functional>
 
+using talvo::dessin::EcrireRTF;
 using talvo::dessin::LireRTF;
 
 namespace {
@@ -77,6 +80,143 @@ TEST(LireRTF, DeepNestingAndHugeNumbersStayBounded) {
   LireRTF(rtf, doc);
   EXPECT_EQ(doc.toPlainText().toStdString().find("fond"), 0u);
   EXPECT_NE(doc.toPlainText().toStdString().find(" fin"), std::string::npos);
+}
+
+// A document with every format the report editor's toolbar sets, written and read back.
+TEST(EcrireRTF, EveryToolbarFormatComesBack) {
+  struct Cas {
+    const char* mot;
+    std::function<void(QTextCharFormat&)> mettre;
+    std::function<bool(const QTextCharFormat&)> relu;
+  };
+  const Cas cas[] = {
+      {"police", [](QTextCharFormat& f) { f.setFontFamilies(QStringList{"Courier New"}); },
+       [](const QTextCharFormat& f) {
+         return f.fontFamilies().toStringList() == QStringList{"Courier New"};
+       }},
+      {"taille", [](QTextCharFormat& f) { f.setFontPointSize(15.5); },
+       [](const QTextCharFormat& f) { return f.fontPointSize() == 15.5; }},
+      {"couleur", [](QTextCharFormat& f) { f.setForeground(QColor(128, 0, 0)); },
+       [](const QTextCharFormat& f) { return f.foreground().color() == QColor(128, 0, 0); }},
+      {"gras", [](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); },
+       [](const QTextCharFormat& f) { return f.fontWeight() == QFont::Bold; }},
+      {"italique", [](QTextCharFormat& f) { f.setFontItalic(true); },
+       [](const QTextCharFormat& f) { return f.fontItalic(); }},
+      {"souligne", [](QTextCharFormat& f) { f.setFontUnderline(true); },
+       [](const QTextCharFormat& f) { return f.fontUnderline(); }},
+      {"indice", [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSubScript); },
+       [](const QTextCharFormat& f) { return f.verticalAlignment() == QTextCharFormat::AlignSubScript; }},
+      {"exposant", [](QTextCharFormat& f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); },
+       [](const QTextCharFormat& f) { return f.verticalAlignment() == QTextCharFormat::AlignSuperScript; }},
+      {"tout",
+       [](QTextCharFormat& f) {
+         f.setFontFamilies(QStringList{"Times"});
+         f.setFontWeight(QFont::Bold);
+         f.setFontItalic(true);
+         f.setForeground(QColor(0, 0, 255));
+       },
+       [](const QTextCharFormat& f) {
+         return f.fontItalic() && f.fontWeight() == QFont::Bold &&
+                f.foreground().color() == QColor(0, 0, 255) &&
+                f.fontFamilies().toStringList() == QStringList{"Times"};
+       }},
+  };
+  QTextDocument doc;
+  QTextCursor c(&doc);
+  for (const Cas& k : cas) {
+    QTextCharFormat f;
+    k.mettre(f);
+    c.insertText(k.mot, f);
+    c.insertText(" ", QTextCharFormat());
+  }
+  c.insertText(QString::fromUtf8("Été œuvre “x” 漢 😀 {\\}\tfin"), QTextCharFormat());
+  const Qt::Alignment alignements[] = {Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+  for (const Qt::Alignment a : alignements) {
+    QTextBlockFormat b;
+    b.setAlignment(a);
+    c.insertBlock(b);
+    c.insertText("aligne");
+  }
+  QTextBlockFormat simple;
+  c.insertBlock(simple);
+  QTextListFormat puces;
+  puces.setStyle(QTextListFormat::ListDisc);
+  c.createList(puces);
+  c.insertText("puce 1");
+  c.insertBlock();
+  c.insertText("puce 2");
+  c.insertBlock(simple);
+  QTextListFormat numeros;
+  numeros.setStyle(QTextListFormat::ListDecimal);
+  numeros.setIndent(2);
+  c.createList(numeros);
+  c.insertText("numero 1");
+  c.insertBlock();
+  c.insertText("numero 2");
+  QTextBlockFormat retrait;
+  retrait.setIndent(3);
+  c.insertBlock(retrait);
+  c.insertText("retrait");
+
+  const std::string rtf = EcrireRTF(doc);
+  QTextDocument relu;
+  LireRTF(rtf, relu);
+  EXPECT_EQ(relu.toPlainText(), doc.toPlainText());
+  for (const Cas& k : cas) EXPECT_TRUE(k.relu(FormatDe(relu, k.mot))) << k.mot;
+  EXPECT_FALSE(FormatDe(relu, "fin").hasProperty(QTextFormat::ForegroundBrush));
+  EXPECT_EQ(FormatDe(relu, "fin").fontWeight(), QFont::Normal);
+  ASSERT_EQ(relu.blockCount(), 9);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(relu.findBlockByNumber(k + 1).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              alignements[k]);
+  const QTextBlock p1 = relu.findBlockByNumber(4), p2 = relu.findBlockByNumber(5);
+  ASSERT_NE(p1.textList(), nullptr);
+  EXPECT_EQ(p1.textList(), p2.textList());
+  EXPECT_EQ(p1.textList()->format().style(), QTextListFormat::ListDisc);
+  const QTextBlock n2 = relu.findBlockByNumber(7);
+  ASSERT_NE(n2.textList(), nullptr);
+  EXPECT_EQ(n2.textList()->format().style(), QTextListFormat::ListDecimal);
+  EXPECT_EQ(n2.textList()->format().indent(), 2);
+  EXPECT_EQ(n2.textList()->itemNumber(n2), 1);
+  EXPECT_EQ(relu.lastBlock().textList(), nullptr);
+  EXPECT_EQ(relu.lastBlock().blockFormat().indent(), 3);
+  EXPECT_EQ(EcrireRTF(relu), rtf);                 // nothing lost or added on the way
+  EXPECT_EQ(rtf.find('\x80'), std::string::npos);  // code page bytes are escaped
+}
+
+// A report stored by the earlier editor: its font table, bullets, numbering and indents.
+TEST(LireRTF, EarlierEditorLists) {
+  QTextDocument doc;
+  LireRTF(
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+      "{\\f1\\fnil\\fcharset2 Symbol;}}\r\n{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+      "\\viewkind4\\uc1\\pard\\f0\\fs20 Texte \\cf1\\b rouge\\cf0\\b0\\par\r\n"
+      "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-200\\li200 "
+      "un\\par\r\n"
+      "{\\pntext\\f1\\'B7\\tab}deux\\par\r\n"
+      "\\pard{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}"
+      "\\fi-200\\li200 premier\\par\r\n"
+      "\\pard\\li1440 retrait\\par\r\n\\pard H\\sub 2\\nosupersub O x\\super 2\\nosupersub\\par\r\n}",
+      doc);
+  EXPECT_EQ(doc.toPlainText().toStdString(), "Texte rouge\nun\ndeux\npremier\nretrait\nH2O x2\n");
+  EXPECT_EQ(FormatDe(doc, "Texte").fontFamilies().toStringList(), QStringList{"Arial"});
+  EXPECT_EQ(FormatDe(doc, "rouge").foreground().color(), QColor(255, 0, 0));
+  const QTextBlock un = doc.findBlockByNumber(1), deux = doc.findBlockByNumber(2),
+                   premier = doc.findBlockByNumber(3);
+  ASSERT_NE(un.textList(), nullptr);
+  EXPECT_EQ(un.textList(), deux.textList());
+  EXPECT_EQ(un.textList()->format().style(), QTextListFormat::ListDisc);
+  ASSERT_NE(premier.textList(), nullptr);
+  EXPECT_EQ(premier.textList()->format().style(), QTextListFormat::ListDecimal);
+  EXPECT_EQ(doc.findBlockByNumber(4).textList(), nullptr);
+  EXPECT_EQ(doc.findBlockByNumber(4).blockFormat().indent(), 2);
+  QTextCursor h(doc.findBlockByNumber(5));
+  h.setPosition(h.position() + 2);
+  EXPECT_EQ(h.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
+  h.setPosition(h.position() + 1);  // "O"
+  EXPECT_EQ(h.charFormat().verticalAlignment(), QTextCharFormat::AlignNormal);
+  h.setPosition(doc.findBlockByNumber(5).position() + 6);
+  EXPECT_EQ(h.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "mainwindow/ui/commandes_corrections.h"
 #include "mainwindow/ui/commandes_touches.h"
 #include "platform/cp1252.h"
+#include "refereeing/ui/TFtest.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
@@ -167,6 +168,52 @@ TEST_F(FenetreDoubles, BoucleAdministration) {
   EXPECT_EQ(onglets[12], "signatures1");
   EXPECT_EQ(onglets.back(), "parties");
   EXPECT_TRUE(c.messages.shown.empty());
+}
+
+TEST_F(FenetreDoubles, CtrlF11OuvreLeVisualiseurSeulementApresLIdentification) {
+  Ouvrir(4014);
+  fs::create_directories(c.d.Racine / "TALVOconfig");
+  talvo::FichierReglages reglages(c.d.Racine);
+  ASSERT_TRUE(DefinirIdentifiantsAdmin(reglages, {"ADMIN"}, "SECRET"));
+  auto* touches = w->findChild<CommandesTouches*>();
+  ASSERT_TRUE(touches);
+  for (const char* mdp : {"FAUX", "SECRET"}) {
+    SCOPED_TRACE(mdp);
+    int vues = 0;
+    std::vector<std::string> onglets;
+    std::function<void()> voir = [&] {
+      if (auto* v = qobject_cast<TFtest*>(QApplication::activeModalWidget())) {
+        ++vues;
+        for (int k = 0; k < v->PageControl1->count(); ++k)
+          onglets.push_back(v->PageControl1->tabText(k).toStdString());
+        EXPECT_EQ(v->Modele().TableMontree(), nullptr);  // unbound until a tab is chosen
+        v->PageControl1->setCurrentIndex(3);
+        EXPECT_EQ(v->Modele().TableMontree(), &c.d.CDSfeuilles);
+        EXPECT_EQ(v->Modele().rowCount(), c.d.CDSfeuilles.RowCount());
+        v->done(0);
+        return;
+      }
+      if (auto* f = qobject_cast<TFidentificationAdmin*>(QApplication::activeModalWidget())) {
+        f->Elogin->setText("ADMIN");
+        f->Emdp->setText(mdp);
+        f->BTNenvoyerClick();
+        if (std::string(mdp) == "FAUX") return;  // nothing more opens
+      }
+      QTimer::singleShot(5, voir);
+    };
+    QTimer::singleShot(0, voir);
+    touches->Touche(Qt::Key_F11, false, true);
+    QCoreApplication::processEvents();
+    if (std::string(mdp) == "FAUX") {
+      EXPECT_EQ(vues, 0);
+      continue;
+    }
+    EXPECT_EQ(vues, 1);
+    ASSERT_EQ(onglets.size(), 10u);
+    EXPECT_EQ(onglets[0], "DScfgEcranSecondaire");
+    EXPECT_EQ(onglets[7], "DStableauEquipes");
+    EXPECT_EQ(onglets[9], "CDSregleCompo1");
+  }
 }
 
 TEST_F(FenetreDoubles, VisionneuseSansClasseurEtDialogueAnnule) {

@@ -11,7 +11,9 @@
 #include "core/fichiers_config.h"
 #include "core/signatures_feuille.h"
 #include "core/tables_configuration.h"
+#include "drawing/frais_pdf.h"
 #include "platform/cp1252.h"
+#include "refereeing/feuille_frais.h"
 #include "support/feuille_builder.h"
 
 namespace {
@@ -74,6 +76,34 @@ TEST_F(FenetreFrais, DefautsDeLaFeuilleDeFrais) {
   TFfeuilleDeFrais frais(c.d);
   frais.show();
   EXPECT_EQ(frais.champTarifVacation->text(), QString::fromUtf8("22.50 €"));
+}
+
+TEST_F(FenetreFrais, MailHandsTheWrittenPdfToTheComposer) {
+  TFfeuilleDeFrais f(c.d);
+  f.show();
+  f.ecrirePDF = [this](const std::filesystem::path& p, const talvo::dessin::TextesFrais& t) {
+    return talvo::dessin::CreerPDFFeuilleDeFrais(c.d, p, t, talvo::dessin::EtatDessinParDefaut());
+  };
+  std::vector<std::filesystem::path> recus;
+  f.envoyer = [&](const std::filesystem::path& p) {
+    recus.push_back(p);
+    EXPECT_TRUE(std::filesystem::exists(p));
+  };
+  f.BTNmail->click();  // no mail server yet
+  EXPECT_EQ(c.messages.shown.back().text,
+            cp("Vous devez commencer par configurer un serveur SMTP par défaut\r"));
+  talvo::Table t = c.d.CDSsmtp;
+  t.EmptyDataSet();
+  t.Append();
+  t.FieldByName("SERVEUR").SetValue(std::string("smtp.club"));
+  t.Post();
+  ASSERT_TRUE(t.SaveToFile(talvo::DossierConfig(c.d) / "smtp.kcfg"));
+  c.d.FeuilleCourante.NOMJA = "ARBITRE";
+  c.messages.Repondre(talvo::MsgButton::Yes);  // empty home payer
+  c.messages.Repondre(talvo::MsgButton::Yes);  // empty visiting payer
+  f.BTNmail->click();
+  ASSERT_EQ(recus.size(), 1u);
+  EXPECT_EQ(recus[0], talvo::CheminPDFFrais(c.d));
 }
 
 }  // namespace

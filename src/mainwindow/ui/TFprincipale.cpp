@@ -313,7 +313,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesBlocs>();
   Ajouter<CommandesFeuille>();
   Ajouter<CommandesSignatures>();
-  Ajouter<CommandesArbitrage>();
+  CommandesArbitrage* arbitrage = Ajouter<CommandesArbitrage>();
   Ajouter<CommandesDoubles>();
   Ajouter<CommandesCorrections>();
   Ajouter<CommandesTouches>();
@@ -341,6 +341,10 @@ void TFprincipale::EnregistrerCommandes() {
                                        const std::vector<std::string>& destinataires,
                                        const std::vector<std::filesystem::path>& pieces) {
     messagerie->Messagerie().Composer(1, destinataires, pieces, sujet);
+  };
+  // the expense sheet's and the JA report's PDF: the only attachment, recipients to choose
+  arbitrage->envoyerMail = [messagerie](const std::filesystem::path& pdf) {
+    messagerie->Messagerie().Composer(0, {}, {pdf});
   };
 }
 

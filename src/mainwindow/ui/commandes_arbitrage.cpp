@@ -18,8 +18,11 @@
 #include "refereeing/ui/TFbaseARB.h"
 #include "refereeing/ui/TFcaracteristiquesArbitre.h"
 #include "refereeing/ui/TFcfgArbitrage.h"
+#include "refereeing/ui/TFexportArbitres.h"
 #include "refereeing/ui/TFfeuilleDeFrais.h"
+#include "refereeing/ui/TFrapportJugeArbitrageSaisie.h"
 #include "refereeing/ui/TFsignature.h"
+#include "refereeing/ui/TFtest.h"
 
 namespace ed = talvo::editions;
 
@@ -34,12 +37,18 @@ void CommandesArbitrage::Enregistrer(RegistreCommandes& c) {
                    {"ArbitrageAdmin", &C::ArbitrageAdmin},
                    {"Configurerunplandabitrage1Click", &C::Configurerunplandabitrage1Click},
                    {"CrerunebasedesJAetArbitres1Click", &C::CrerunebasedesJAetArbitres1Click}});
-  const auto classeur = [this] { return talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse; };
-  c.AVenir("exportExcelARBClick");
-  c.AVenir("RapportdeJugeArbitrage1Click", classeur);
+  c.Ajouter("exportExcelARBClick", [this] { ExportArbitres("EXCEL"); });
+  // the data set viewer: run by Ctrl+F11 only, after the administrator's login
+  c.Ajouter("Button1Click", [this] {
+    h_.SansTimer([this] {
+      TFtest f(d_, &h_.Fenetre());
+      f.exec();
+    });
+  });
   c.Ajouter(this, {{"Feuilledefrais1Click", &C::Feuilledefrais1Click},
                    {"Feuilledefrais2Click", &C::Feuilledefrais1Click},
-                   {"Configurerlafeuilledefrais1Click", &C::Configurerlafeuilledefrais1Click}});
+                   {"Configurerlafeuilledefrais1Click", &C::Configurerlafeuilledefrais1Click},
+                   {"RapportdeJugeArbitrage1Click", &C::RapportdeJugeArbitrage1Click}});
 }
 
 void CommandesArbitrage::Arbitrage1Click() {
@@ -88,6 +97,14 @@ void CommandesArbitrage::MontrerArbitrage() {
       imprimante.Imprimer(doc, 1, doc.NombrePages(), h_.ReglagesCourants().EchelleImprimante, {});
     };
     s.plansPersonnalises = [this] { PlansPersonnalises(); };
+    s.basesClubs = [this]() -> std::vector<std::string> {
+      const std::vector<std::string> lignes = ExportArbitres("CLB");
+      if (lignes.empty()) return {};
+      TFselectionArbitres choix(lignes, arbitrage_);
+      choix.Tag = 0;
+      choix.exec();
+      return choix.Tag == 1 ? choix.choisies : std::vector<std::string>{};
+    };
   }
   h_.SansTimer([this] { arbitrage_->exec(); });
   if (d_.FeuilleCourante.IDFEUILLE > 0) {
@@ -162,6 +179,7 @@ void CommandesArbitrage::Feuilledefrais1Click() {
     };
     frais_->signer = [this](int code) { SaisirSignature(d_, frais_, d_.FeuilleCourante.IDFEUILLE, code); };
   }
+  frais_->envoyer = envoyerMail;
   frais_->Tag = h_.Bande().Actif();
   h_.SansTimer([this] { frais_->exec(); });
 }
@@ -171,4 +189,35 @@ void CommandesArbitrage::Configurerlafeuilledefrais1Click() {
     TFcfgFeuilleFrais f(d_, &h_.Fenetre());
     f.exec();
   });
+}
+
+void CommandesArbitrage::RapportdeJugeArbitrage1Click() {
+  if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
+  if (!rapport_) {
+    rapport_ = new TFrapportJugeArbitrageSaisie(d_, &h_.Fenetre());
+    rapport_->signer = [this](int code) {
+      SaisirSignature(d_, rapport_, d_.FeuilleCourante.IDFEUILLE, code);
+    };
+    rapport_->imprimer = [this](ed::DocumentApercu& doc) {
+      ed::ImprimanteQt imprimante(choix_,
+                                  [this](QPrinter& p) { return ed::DialogueImpression(p, rapport_); });
+      imprimante.Imprimer(doc, 1, doc.NombrePages(), h_.ReglagesCourants().EchelleImprimante, {});
+    };
+  }
+  rapport_->envoyer = envoyerMail;
+  rapport_->etat = h_.EtatDessin();
+  h_.SansTimer([this] { rapport_->exec(); });
+  if (d_.FeuilleCourante.IDFEUILLE > 0) {
+    if (h_.VersoAffiche())
+      h_.DessinerVersoCourant();
+    else
+      h_.DessinerRectoCourant();
+  }
+}
+
+std::vector<std::string> CommandesArbitrage::ExportArbitres(const std::string& mode) {
+  if (!export_) export_ = new TFexportArbitres(d_, &h_.Fenetre());
+  export_->Mode = mode;
+  h_.SansTimer([this] { export_->exec(); });
+  return export_->lignes;
 }
