@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextList>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <map>
@@ -31,6 +32,17 @@ struct Etat {
   bool couleurs = false;
   bool polices = false;  // inside the font table
 };
+
+// The character of a code page 1252 byte.
+QChar CaractereCp1252(char c) {
+  static const auto table = [] {
+    std::array<QChar, 256> t{};
+    for (int b = 0; b < 256; ++b)
+      t[static_cast<size_t>(b)] = VersQt(std::string(1, static_cast<char>(b))).at(0);
+    return t;
+  }();
+  return table[static_cast<unsigned char>(c)];
+}
 
 // What a paragraph sets; kept until \pard, as the format says.
 struct EtatParagraphe {
@@ -99,10 +111,10 @@ class Lecteur {
       if (c == ';')
         FinPolice();
       else
-        nomPolice_ += VersQt(std::string(1, c));
+        nomPolice_ += CaractereCp1252(c);
       return;
     }
-    Ajouter(VersQt(std::string(1, c)).at(0));
+    Ajouter(CaractereCp1252(c));
   }
 
   // A character of the text; controls other than the tab and the document's own separators are
@@ -127,7 +139,7 @@ class Lecteur {
         Vider();
         curseur_.insertBlock();
       } else if (!(brut && c == '\r')) {
-        Ajouter(VersQt(std::string(1, c)).at(0));
+        Ajouter(CaractereCp1252(c));
       }
     }
   }

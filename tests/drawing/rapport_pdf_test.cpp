@@ -101,6 +101,21 @@ TEST_F(RapportPDF, OnePageWithHeaderMatchAndRefereeBlock) {
   EXPECT_EQ(c.messages.shown[0].kind, MsgKind::Warning);
 }
 
+TEST_F(RapportPDF, ListItemsKeepTheirBulletsAndNumbers) {
+  Feuille();
+  const auto pages = Creer(
+      "{\\rtf1\\pard{\\*\\pn\\pnlvlblt}\\li720 premier point\\par second point\\par"
+      "\\pard{\\*\\pn\\pnlvlbody\\pndec}\\li720 un fait\\par autre fait\\par\\pard fin}",
+      MsgButton::Yes, MsgButton::No);
+  ASSERT_EQ(pages.size(), 1u);
+  const auto puce = pages[0].Phrase("• premier point");
+  const auto deux = pages[0].Phrase("2. autre fait");
+  ASSERT_TRUE(puce && deux);
+  EXPECT_GT(puce->x1, 15.5);  // indented from the margin
+  EXPECT_TRUE(pages[0].Contient("• second point"));
+  EXPECT_TRUE(pages[0].Contient("1. un fait"));
+}
+
 TEST_F(RapportPDF, SeasonTurnsInJuly) {
   struct Cas {
     int annee, mois, jour;
