@@ -89,6 +89,7 @@ TEST_F(DialoguesTableau, HorairesFiltreDesTouchesEtEnchainementDeLEntree) {
   for (const auto& k : chaine) {
     f.BTNaide->setFocus();
     Entree(k.depart);
+    EXPECT_EQ(k.arrivee->selectedText(), k.arrivee->text());  // typing replaces it
     EXPECT_EQ(f.focusWidget(), k.arrivee) << k.depart->parentWidget()->objectName().toStdString() << " "
                                           << k.depart->objectName().toStdString();
   }

@@ -173,6 +173,7 @@ void TFtableauHoraireTables::FocusHoraireSuivant(int tour) {
   if (horaires.empty()) return;
   const size_t suivant = static_cast<size_t>(tour) >= horaires.size() ? 0 : static_cast<size_t>(tour);
   horaires[suivant].Ehh->setFocus();
+  horaires[suivant].Ehh->selectAll();  // what is typed replaces the value
 }
 
 void TFtableauHoraireTables::FocusTableSuivante(int cellule, int ligne) {
@@ -181,6 +182,7 @@ void TFtableauHoraireTables::FocusTableSuivante(int cellule, int ligne) {
   if (m < 1 || m > static_cast<int>(tables.size())) return;
   QLineEdit* e = tables[static_cast<size_t>(m) - 1].cellules[static_cast<size_t>(cellule) - 1].Etable;
   e->setFocus();
+  e->selectAll();
   SB->ensureWidgetVisible(e);
 }
 
@@ -194,10 +196,13 @@ bool TFtableauHoraireTables::eventFilter(QObject* o, QEvent* e) {
     const std::string nom = p->objectName().toStdString();
     if (CommencePar(nom, "cadreHoraire_")) {
       const int tour = ExtraireEntierSur(nom, 1, -1);
-      if (o->objectName() == "Ehh")
-        static_cast<QWidget*>(p->findChild<QLineEdit*>("Emn"))->setFocus();
-      else
+      if (o->objectName() == "Ehh") {
+        QLineEdit* mn = p->findChild<QLineEdit*>("Emn");
+        mn->setFocus();
+        mn->selectAll();
+      } else {
         FocusHoraireSuivant(tour);
+      }
       return true;
     }
     if (CommencePar(nom, "cadreTable_")) {
