@@ -1,6 +1,7 @@
 #include "bases/lecture_excel.h"
 
 #include "core/tdata.h"
+#include "core/texte.h"
 #include "platform/cp1252.h"
 
 bool OuvrirClasseurExcel(TDATA& d, const std::filesystem::path& chemin, talvo::excel::Classeur& c) {
@@ -9,6 +10,20 @@ bool OuvrirClasseurExcel(TDATA& d, const std::filesystem::path& chemin, talvo::e
   d.Messages.Avertir(talvo::cp("Le fichier Excel ") + talvo::Utf8VersCp1252(chemin.filename().string()) +
                      talvo::cp(" est illisible :\r") + s.message + "\rAbandon");
   return false;
+}
+
+const talvo::excel::Feuille* FeuilleExcelNommee(TDATA& d, const std::filesystem::path& chemin,
+                                                const std::string& nom, talvo::excel::Classeur& c) {
+  std::error_code ec;
+  if (chemin.empty() || !std::filesystem::is_regular_file(chemin, ec)) {
+    d.Messages.Avertir(talvo::cp("Le fichier Excel n'a pas été trouvé.\rAbandon"));
+    return nullptr;
+  }
+  if (!OuvrirClasseurExcel(d, chemin, c)) return nullptr;
+  for (const auto& f : c.feuilles)
+    if (Majuscules(f.nom) == Majuscules(nom)) return &f;
+  d.Messages.Avertir("La feuille " + nom + talvo::cp(" n'a pas été trouvée.") + "\r" + "Abandon");
+  return nullptr;
 }
 
 std::filesystem::path DossierExcel(const TDATA& d) { return d.Racine / "TALVOexcel"; }

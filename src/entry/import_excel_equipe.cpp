@@ -12,20 +12,9 @@ using talvo::cp;
 bool ImporterEquipeExcel(TDATA& d, SaisieEquipe& s, const ParametresExcelEquipe& p,
                          const ContexteRecherche& c) {
   const int n = std::min(JoueursParEquipe(d.FeuilleCourante.GENREFEUILLE), 10);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(p.fichier, ec)) {
-    d.Messages.Avertir(cp("Le fichier Excel n'a pas été trouvé.\rAbandon"));
-    return false;
-  }
   talvo::excel::Classeur classeur;
-  if (!OuvrirClasseurExcel(d, p.fichier, classeur)) return false;
-  const talvo::excel::Feuille* f = nullptr;
-  for (const auto& x : classeur.feuilles)
-    if (Majuscules(x.nom) == Majuscules(p.feuille)) f = &x;
-  if (!f) {
-    d.Messages.Avertir("La feuille " + p.feuille + cp(" n'a pas été trouvée.") + "\r" + "Abandon");
-    return false;
-  }
+  const talvo::excel::Feuille* f = FeuilleExcelNommee(d, p.fichier, p.feuille, classeur);
+  if (!f) return false;
   const int r = p.ligne;
   s.NumeroClub = f->Cellule(r, 2);
   ValiderNumeroClub(d, s);

@@ -91,14 +91,7 @@ TEST_F(Feuilles, CouplageDUneFeuilleDuServeur) {
   Equipes(4);
   Lancer();
   // a server sheet whose receiving team is side X
-  const int F = IdFeuilleMax(d) + 1;
-  FeuilleBuilder(d).Feuille(F, kQuatreSimples, "X").Joueurs(0).Joueurs(1);
-  typeFeuille f;
-  LireFeuille(d, F, f);
-  f.IDrencontre = 777;
-  f.IDequipe1 = 51;
-  f.IDequipe2 = 52;
-  EcrireFeuille(d, f, F);
+  const int F = FeuilleDuServeur("X", 777, 51, 52);
   typeEquipe x = LireEquipe(d, CleEquipe(F, 1));
   x.NUMEROLICENCECAPITAINE = "CAPX";
   EcrireEquipe(d, x, CleEquipe(F, 1));

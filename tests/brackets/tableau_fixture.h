@@ -114,6 +114,19 @@ struct TableauFixture : ::testing::Test {
     ASSERT_TRUE(t.ConfirmerPlacement());
   }
 
+  // A sheet of the server added to the table's binder (receiving side `recoit`), saved; its id.
+  int FeuilleDuServeur(const char* recoit, int idRencontre, int idEquipe1, int idEquipe2) {
+    const int F = IdFeuilleMax(d) + 1;
+    FeuilleBuilder(d).Feuille(F, kQuatreSimples, recoit).Joueurs(0).Joueurs(1);
+    typeFeuille f;
+    LireFeuille(d, F, f);
+    f.IDrencontre = idRencontre;
+    f.IDequipe1 = idEquipe1;
+    f.IDequipe2 = idEquipe2;
+    EcrireFeuille(d, f, F);
+    return F;
+  }
+
   int Ligne(const std::string& code) const { return d.CDStableauParties.FindRow("NOM_PARTIE", Value{code}); }
   int Champ(const std::string& code, const char* champ) const {
     return EntierDe(d.CDStableauParties.Get(Ligne(code), champ));

@@ -141,3 +141,26 @@ void TFsaisieZunoDroit::ListBoxDblClick() {
   LicenceChoisie = LicenceSelection(ListBox);
   done(1);
 }
+
+std::string LicenceParBoutonRecherche(TDATA& d, QWidget* parent, TFsaisieZuno& zuno, const std::string& clubs,
+                                      Qt::MouseButton bouton, bool clubsMultiples,
+                                      const std::function<void(TFsaisieZuno&)>& montrerZuno,
+                                      const std::function<void(TFsaisieZunoDroit&)>& montrerZunoDroit,
+                                      bool& montre) {
+  montre = false;
+  if (bouton != Qt::LeftButton) {
+    if (clubsMultiples) return {};
+    TFsaisieZunoDroit droit(d, parent);
+    droit.ClubsRecherche = clubs;
+    droit.Tag = -1;
+    montre = true;
+    montrerZunoDroit(droit);
+    return droit.LicenceChoisie;
+  }
+  zuno.ClubsRecherche = clubs;
+  zuno.LicenceChoisie.clear();
+  zuno.Tag = -1;
+  montre = true;
+  montrerZuno(zuno);
+  return zuno.LicenceChoisie;
+}

@@ -5,6 +5,7 @@
 // A double click, or a search with one row, puts the licence into LicenceChoisie and closes.
 // TFsaisieZunoDroit lists every licensee of the club and the entente (the right-press variant).
 #include <QDialog>
+#include <functional>
 #include <string>
 
 class QLineEdit;
@@ -57,3 +58,12 @@ class TFsaisieZunoDroit : public QDialog {
  private:
   TDATA& d_;
 };
+
+// The forms behind a search button of the team windows: the left button opens the name search
+// (Tag -1), another button the list of the club's licensees, unless the team takes players from
+// several clubs. montre: a form was shown. The licence picked, empty for none.
+std::string LicenceParBoutonRecherche(TDATA& d, QWidget* parent, TFsaisieZuno& zuno, const std::string& clubs,
+                                      Qt::MouseButton bouton, bool clubsMultiples,
+                                      const std::function<void(TFsaisieZuno&)>& montrerZuno,
+                                      const std::function<void(TFsaisieZunoDroit&)>& montrerZunoDroit,
+                                      bool& montre);

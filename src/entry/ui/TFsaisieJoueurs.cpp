@@ -32,6 +32,7 @@
 #include "entry/compo_regle.h"
 #include "entry/equipes_types.h"
 #include "entry/import_excel_equipe.h"
+#include "entry/ui/LigneJoueurSaisie.h"
 #include "entry/ui/TFconfigurationEquipe.h"
 #include "entry/ui/TFequipeType.h"
 #include "platform/cp1252.h"
@@ -72,72 +73,11 @@ QToolButton* Outil(QWidget* parent, const char* nom, const char* texte, const ch
   return b;
 }
 
-// Editable boxes are white, read-only ones silver.
-void Teinter(QLineEdit* e, bool editable) {
-  e->setReadOnly(!editable);
-  QPalette p = e->palette();
-  p.setColor(QPalette::Base, editable ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0));
-  e->setPalette(p);
-}
-
-enum class Etat { Editable, Lecture, Cache };
-
-// The boxes of a player line: object name, column caption, field of the line, width, state in the
-// federation and in the non-federation layout.
-struct ChampLigne {
-  const char* nom;
-  const char* titre;
-  std::string CadreJoueur::*membre;
-  int largeur;
-  Etat federal, nonFederal;
-};
-constexpr Etat E = Etat::Editable, L = Etat::Lecture, C = Etat::Cache;
-const ChampLigne kChamps[] = {
-    {"champNomJ", "Nom", &CadreJoueur::Nom, 130, E, E},
-    {"champPrenomJ", "Prénom", &CadreJoueur::Prenom, 110, E, E},
-    {"champNumeroLicenceJ", "Licence", &CadreJoueur::NumeroLicence, 75, E, E},
-    {"champPointsJ", "Points", &CadreJoueur::Points, 50, E, C},
-    {"champMutationJ", "Mutation", &CadreJoueur::Mutation, 75, E, C},
-    {"champNationaliteJ", "Nat.", &CadreJoueur::Nationalite, 35, E, C},
-    {"champCategJ", "Cat.", &CadreJoueur::Categ, 35, L, C},
-    {"champCategAdmJ", "Cat. adm.", &CadreJoueur::CategAdm, 55, L, C},
-    {"validationLicenceJ", "Validation", &CadreJoueur::ValidationLicence, 75, L, L},
-    {"typeJ", "Type", &CadreJoueur::Type, 35, L, C},
-    {"sexeJ", "Sexe", &CadreJoueur::Sexe, 35, L, C},
-    {"champCertificat", "Certif.", &CadreJoueur::Certificat, 40, L, C},
-    {"champMensuels", "Mensuels", &CadreJoueur::Mensuels, 55, L, C},
-    {"champPlace", "Place", &CadreJoueur::Place, 40, L, C},
-    {"champEchelon", "Echelon", &CadreJoueur::Echelon, 50, L, C},
-    {"champDateNaissance", "Naissance", &CadreJoueur::DateNaissance, 75, L, L},
-    {"champPointsPhase1", "Pts phase 1", &CadreJoueur::PointsPhase1, 65, L, C},
-    {"champJA", "JA", &CadreJoueur::JA, 35, L, C},
-    {"champARB", "ARB", &CadreJoueur::ARB, 35, L, C},
-    {"champNumeroClub", "N° club", &CadreJoueur::NumeroClub, 70, L, C},
-    {"champNomClub", "Club", &CadreJoueur::NomClub, 120, L, C},
-    {"champIDnational", "", &CadreJoueur::IDnational, 0, C, C},
-    {"champRDE", "", &CadreJoueur::RDE, 0, C, C},
-    {"champMAJ", "", &CadreJoueur::MAJ, 0, C, C},
-    {"champClubCourt", "", &CadreJoueur::ClubCourt, 0, C, C},
-};
-constexpr size_t kNbChamps = std::size(kChamps);
-constexpr int kLargeurLettre = 36, kLargeurCap = 36, kLargeurEffacer = 26, kEspace = 2;
+void Teinter(QLineEdit* e, bool editable) { TeinterChampSaisie(e, editable); }
 
 bool NaissanceEditable(int code) { return Traits(code).dateNaissance; }
 
-QHBoxLayout* RangeeLigne(QWidget* w) {
-  auto* h = new QHBoxLayout(w);
-  h->setContentsMargins(0, 0, 0, 0);
-  h->setSpacing(kEspace);
-  return h;
-}
-
 }  // namespace
-
-QLineEdit* TFsaisieJoueurs::Ligne::Champ(const char* nomObjet) const {
-  for (QLineEdit* e : champs)
-    if (e->objectName() == QLatin1String(nomObjet)) return e;
-  return nullptr;
-}
 
 TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent)
     : QDialog(parent), d_(d), zuno_(new TFsaisieZuno(d, this)) {
@@ -231,57 +171,13 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent)
   SBjoueurs->setObjectName("SBjoueurs");
   auto* contenu = new QWidget(SBjoueurs);
   auto* grille = new QVBoxLayout(contenu);
-  grille->setSpacing(kEspace);
-  enteteJoueurs = new QWidget(contenu);
-  enteteJoueurs->setObjectName("enteteJoueurs");
-  {
-    auto* h = RangeeLigne(enteteJoueurs);
-    auto* marge = new QWidget(enteteJoueurs);  // over the search buttons
-    marge->setFixedSize(kLargeurLettre, 1);
-    h->addWidget(marge);
-    for (const ChampLigne& c : kChamps) {
-      auto* t = new QLabel(QString::fromUtf8(c.titre), enteteJoueurs);
-      t->setObjectName(QString("titre_") + c.nom);
-      t->setFixedWidth(c.largeur);
-      t->setVisible(c.largeur > 0);
-      h->addWidget(t);
-    }
-    h->addSpacing(kLargeurCap + kLargeurEffacer + kEspace);
-    h->addStretch();
-  }
+  grille->setSpacing(2);
+  enteteJoueurs = CreerEnteteJoueursSaisie(contenu);
   grille->addWidget(enteteJoueurs);
   for (int k = 0; k < 10; ++k) {
     Ligne& l = lignes[k];
-    l.cadre = new QWidget(contenu);
-    l.cadre->setObjectName(QString("cadreJoueur%1").arg(k + 1));
-    auto* h = RangeeLigne(l.cadre);
-    l.lettre = Bouton(l.cadre, "BTNlancerRechercheZunoJA", {});
-    l.lettre->setFixedWidth(kLargeurLettre);
+    l = CreerLigneJoueurSaisie(contenu, k + 1);
     l.lettre->installEventFilter(this);
-    h->addWidget(l.lettre);
-    for (const ChampLigne& c : kChamps) {
-      QLineEdit* e = ::Champ(l.cadre, c.nom);
-      if (c.largeur > 0) e->setFixedWidth(c.largeur);
-      e->setVisible(c.largeur > 0);
-      h->addWidget(e);
-      l.champs.push_back(e);
-    }
-    l.nom = l.Champ("champNomJ");
-    l.prenom = l.Champ("champPrenomJ");
-    l.licence = l.Champ("champNumeroLicenceJ");
-    l.points = l.Champ("champPointsJ");
-    l.mutation = l.Champ("champMutationJ");
-    l.nationalite = l.Champ("champNationaliteJ");
-    l.naissance = l.Champ("champDateNaissance");
-    l.cap = Bouton(l.cadre, "Titre", "Cap");
-    l.cap->setFixedWidth(kLargeurCap);
-    l.cap->setToolTip(Ecran("Placer ce joueur comme Capitaine"));
-    l.effacer = Bouton(l.cadre, "BTNinitialiserJoueur", "X");
-    l.effacer->setFixedWidth(kLargeurEffacer);
-    l.effacer->setToolTip(Ecran("Si le joueur est absent, gommez cette colonne"));
-    h->addWidget(l.cap);
-    h->addWidget(l.effacer);
-    h->addStretch();
     grille->addWidget(l.cadre);
     connect(l.licence, &QLineEdit::returnPressed, this, [this, k] { ChercherParLicence(k); });
     connect(l.nom, &QLineEdit::returnPressed, this, [this, k] { ChercherParNom(k); });
@@ -405,10 +301,7 @@ void TFsaisieJoueurs::BTNlireRegleMouseDown(Qt::MouseButton bouton) {
       if (QLineEdit* e = lignes[static_cast<size_t>(k)].Champ(nom)) Teinter(e, true);
 }
 
-void TFsaisieJoueurs::AfficherLigne(int k, const CadreJoueur& c) {
-  const Ligne& l = lignes[k];
-  for (size_t i = 0; i < kNbChamps; ++i) Ecrire(l.champs[i], c.*kChamps[i].membre);
-}
+void TFsaisieJoueurs::AfficherLigne(int k, const CadreJoueur& c) { AfficherCadreLigne(lignes[k], c); }
 
 void TFsaisieJoueurs::ViderLignesEtCapitaine() {
   for (int k = 0; k < 10; ++k) {
@@ -425,18 +318,9 @@ void TFsaisieJoueurs::AppliquerMode(bool federale) {
            BTNbases, BTNequipeType, BTNexcel, GBregle, champNumeroClub, BTNentente, champNumeroEntente,
            CBclubsMultiples, champNumeroLicenceCapitaine, LBnumeroClub, LBnumeroEntente, LBlicenceCapitaine})
     if (w != GBregle || !federale) w->setVisible(federale);
-  for (QLabel* t : enteteJoueurs->findChildren<QLabel*>())
-    for (const ChampLigne& c : kChamps)
-      if (t->objectName() == QString("titre_") + c.nom)
-        t->setVisible((federale ? c.federal : c.nonFederal) != Etat::Cache && c.largeur > 0);
+  AppliquerEtatEntete(enteteJoueurs, federale);
   const bool naissance = NaissanceEditable(d_.FeuilleCourante.GENREFEUILLE);
-  for (const Ligne& l : lignes)
-    for (size_t i = 0; i < kNbChamps; ++i) {
-      const ChampLigne& c = kChamps[i];
-      const Etat etat = federale ? c.federal : c.nonFederal;
-      l.champs[i]->setVisible(etat != Etat::Cache && c.largeur > 0);
-      Teinter(l.champs[i], etat == Etat::Editable || (l.champs[i] == l.naissance && naissance));
-    }
+  for (const Ligne& l : lignes) AppliquerEtatLigne(l, federale, naissance);
 }
 
 void TFsaisieJoueurs::AfficherModeLicencies() { AppliquerMode(true); }
@@ -621,8 +505,7 @@ SaisieEquipe TFsaisieJoueurs::LireSaisie() {
   s.Forfait = CBforfait->isChecked();
   s.Exempt = CBexempt->isChecked();
   s.ClubsMultiples = CBclubsMultiples->isChecked();
-  for (int k = 0; k < 10; ++k)
-    for (size_t i = 0; i < kNbChamps; ++i) s.Cadres[k].*kChamps[i].membre = S(lignes[k].champs[i]);
+  for (int k = 0; k < 10; ++k) LireCadreLigne(lignes[k], s.Cadres[k]);
   return s;
 }
 
@@ -685,22 +568,8 @@ std::string TFsaisieJoueurs::RechercherNom(const std::string& clubsRecherche, co
 
 std::string TFsaisieJoueurs::RechercherBouton(const std::string& clubsRecherche, Qt::MouseButton bouton,
                                               bool& montre) {
-  montre = false;
-  if (bouton != Qt::LeftButton) {
-    if (CBclubsMultiples->isChecked()) return {};
-    TFsaisieZunoDroit droit(d_, this);
-    droit.ClubsRecherche = clubsRecherche;
-    droit.Tag = -1;
-    montre = true;
-    montrerZunoDroit(droit);
-    return droit.LicenceChoisie;
-  }
-  zuno_->ClubsRecherche = clubsRecherche;
-  zuno_->LicenceChoisie.clear();
-  zuno_->Tag = -1;
-  montre = true;
-  montrerZuno(*zuno_);
-  return zuno_->LicenceChoisie;
+  return LicenceParBoutonRecherche(d_, this, *zuno_, clubsRecherche, bouton, CBclubsMultiples->isChecked(),
+                                   montrerZuno, montrerZunoDroit, montre);
 }
 
 void TFsaisieJoueurs::ChercherParLicence(int k) {

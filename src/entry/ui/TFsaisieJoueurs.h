@@ -11,6 +11,7 @@
 #include "bases/bases_clubs.h"
 #include "entry/compo_saisie.h"
 #include "entry/saisie_equipe.h"
+#include "entry/ui/LigneJoueurSaisie.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -75,14 +76,7 @@ class TFsaisieJoueurs : public QDialog {
   // The typical-team button: pick one, place its players, load them by licence.
   void BTNequipeTypeClick();
 
-  struct Ligne {
-    QWidget* cadre = nullptr;
-    std::vector<QLineEdit*> champs;  // one per box of CadreJoueur, in the order of the window's table
-    QLineEdit *nom = nullptr, *prenom = nullptr, *licence = nullptr, *points = nullptr, *mutation = nullptr,
-              *nationalite = nullptr, *naissance = nullptr;
-    QPushButton *lettre = nullptr, *cap = nullptr, *effacer = nullptr;
-    QLineEdit* Champ(const char* nomObjet) const;
-  };
+  using Ligne = LigneJoueurSaisie;
   QLineEdit *champNumeroClub, *champNomClub, *champNumeroEntente, *champNomEntente, *champNumeroEquipe,
       *champLibelleEquipe, *champNomCapitaine, *champPrenomCapitaine, *champNumeroLicenceCapitaine;
   QRadioButton *rbOui, *rbNon;

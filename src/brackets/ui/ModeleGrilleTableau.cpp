@@ -1,0 +1,71 @@
+#include "brackets/ui/ModeleGrilleTableau.h"
+
+#include <algorithm>
+
+#include "platform/ui/texte_ecran.h"
+
+ModeleGrilleTableau::ModeleGrilleTableau(std::vector<std::vector<std::string>> lignes, Editable editable,
+                                         QObject* parent)
+    : QAbstractTableModel(parent), editable_(std::move(editable)) {
+  Remplacer(std::move(lignes));
+}
+
+void ModeleGrilleTableau::Remplacer(std::vector<std::vector<std::string>> lignes) {
+  beginResetModel();
+  lignes_ = std::move(lignes);
+  if (lignes_.empty()) lignes_.emplace_back();
+  colonnes_ = 0;
+  for (const auto& l : lignes_) colonnes_ = std::max(colonnes_, static_cast<int>(l.size()));
+  for (auto& l : lignes_) l.resize(static_cast<size_t>(colonnes_));
+  endResetModel();
+}
+
+int ModeleGrilleTableau::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(lignes_.size()) - 1;
+}
+
+int ModeleGrilleTableau::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : colonnes_;
+}
+
+QVariant ModeleGrilleTableau::data(const QModelIndex& i, int role) const {
+  if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+  return talvo::VersEcran(lignes_[static_cast<size_t>(i.row()) + 1][static_cast<size_t>(i.column())]);
+}
+
+bool ModeleGrilleTableau::setData(const QModelIndex& i, const QVariant& v, int role) {
+  if (!i.isValid() || role != Qt::EditRole || !(flags(i) & Qt::ItemIsEditable)) return false;
+  lignes_[static_cast<size_t>(i.row()) + 1][static_cast<size_t>(i.column())] = talvo::Stocke(v.toString());
+  emit dataChanged(i, i);
+  return true;
+}
+
+QVariant ModeleGrilleTableau::headerData(int section, Qt::Orientation o, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (o == Qt::Vertical) return section + 1;
+  if (section < 0 || section >= colonnes_) return {};
+  return talvo::VersEcran(lignes_[0][static_cast<size_t>(section)]);
+}
+
+Qt::ItemFlags ModeleGrilleTableau::flags(const QModelIndex& i) const {
+  if (!i.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (editable_ && editable_(i.row() + 1, i.column())) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+std::vector<std::vector<std::string>> LignesGrilleEquipes(const talvo::tableaux::GrilleEquipes& g) {
+  std::vector<std::vector<std::string>> l;
+  for (const auto& x : g.lignes) l.emplace_back(x.begin(), x.end());
+  return l;
+}
+
+talvo::tableaux::GrilleEquipes GrilleEquipesDuModele(const ModeleGrilleTableau& m) {
+  talvo::tableaux::GrilleEquipes g;
+  for (const auto& l : m.Lignes()) {
+    std::array<std::string, talvo::tableaux::NB_COLONNES_GRILLE> a{};
+    for (size_t c = 0; c < a.size() && c < l.size(); ++c) a[c] = l[c];
+    g.lignes.push_back(a);
+  }
+  return g;
+}
