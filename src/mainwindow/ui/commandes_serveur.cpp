@@ -248,6 +248,10 @@ void CommandesServeur::PAPMRtransformerFeuillesZUNOClick() {
     d_.Messages.Avertir(talvo::cp("Vous n'êtes pas connecté au Web.\rAbandon\r"));
     return;
   }
+  if (const std::string refus = s->Client().Refus(); !refus.empty()) {
+    d_.Messages.Avertir(refus);
+    return;
+  }
   if (d_.CheminClasseur.empty() || NombreFeuilles(d_) == 0) {
     d_.Messages.Avertir(talvo::cp("Aucune feuille chargée.\rAbandon\r"));
     return;
