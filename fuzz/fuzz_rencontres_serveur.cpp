@@ -1,12 +1,16 @@
 // The readers of the server's match lists over arbitrary bytes: a club's matches, the clubs
-// answer, the links' rows, the divisions, pools and a pool's matches never fail badly, and what
-// they keep holds no more bytes than the text read.
+// answer, the links' rows, the divisions, pools and a pool's matches (also as a multi-match day
+// reads them: tours, team numbering, link rows) never fail badly, and what they keep holds no more
+// bytes than the text read.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "server/classeurs/liaison.h"
+#include "server/classeurs/liaison_plan_poule.h"
+#include "server/classeurs/plan_poule.h"
 #include "server/classeurs/poules.h"
 #include "server/classeurs/rencontres_club.h"
 
@@ -32,5 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 "99/12/31", [&](const std::string&) { return std::string(texte); });
   for (const auto& r : rencontres)
     if (r.date.size() > size) std::abort();
+  const talvo::RecensementPlanPoule recensement = talvo::LireRencontresPlanPoule(texte);
+  if (recensement.equipes.size() > size) std::abort();
+  for (int tag = 3; tag <= 5; ++tag) {
+    const std::vector<int> places = talvo::NumeroterEquipesPlanPoule(recensement, tag);
+    if (places.size() > recensement.equipes.size() + 1) std::abort();
+    for (int e : places)
+      if (e != 0 && !std::binary_search(recensement.equipes.begin(), recensement.equipes.end(), e))
+        std::abort();
+  }
+  for (const auto& m : talvo::LireRencontresLiaisonPoule(texte, {"D / P", 1, 2}))
+    if (m.libelleR.size() > size || m.idrencontre.empty()) std::abort();
+  (void)talvo::LireLienRencontrePoule(std::string(texte));
   return 0;
 }

@@ -1,8 +1,10 @@
 #include "mainwindow/ui/commandes_serveur.h"
 
+#include <QColorDialog>
 #include <QLabel>
 
 #include "core/feuille_courante.h"
+#include "core/fichiers_annexes.h"
 #include "core/tdata.h"
 #include "entry/entete.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
@@ -13,6 +15,7 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/ui/texte_ecran.h"
+#include "refereeing/ui/TFchoixPAPMR.h"
 #include "server/client_zuno.h"
 #include "server/services_serveur.h"
 #include "server/ui/TFcfgPassEquipes.h"
@@ -22,6 +25,7 @@
 #include "server/ui/TFidentification.h"
 #include "server/ui/TFidentificationZudorud.h"
 #include "server/ui/TFmodificationID.h"
+#include "server/ui/TFupdrageZUNOpoule.h"
 #include "server/ui/TFupgradeZuno.h"
 
 ContexteRecherche RechercheServeur(HoteCommandes& h) {
@@ -43,9 +47,14 @@ void CommandesServeur::Enregistrer(RegistreCommandes& c) {
             {{"Configurer_les_pass_equipesClick", &CommandesServeur::Configurer_les_pass_equipesClick}});
   c.Ajouter("ConstruireClasseurZunoClub", [this] { ConstruireClasseurZuno(1); });
   c.Ajouter("ConstruireClasseurZunoPoule", [this] { ConstruireClasseurZuno(2); });
-  c.Ajouter(this, {{"VerifIDentifiantsClick", &CommandesServeur::VerifIDentifiantsClick},
-                   {"ransformeruneRencontrehorsZUNOenrencontreZUNO1Click",
-                    &CommandesServeur::ransformeruneRencontrehorsZUNOenrencontreZUNO1Click}});
+  c.Ajouter("Poulessimples1Click", [this] { ConstruireClasseurPoules(1); });
+  c.Ajouter("RencontresAller1Click", [this] { ConstruireClasseurPoules(2); });
+  c.Ajouter("RencontresRetour1Click", [this] { ConstruireClasseurPoules(3); });
+  c.Ajouter(this,
+            {{"PAPMRtransformerFeuillesZUNOClick", &CommandesServeur::PAPMRtransformerFeuillesZUNOClick},
+             {"VerifIDentifiantsClick", &CommandesServeur::VerifIDentifiantsClick},
+             {"ransformeruneRencontrehorsZUNOenrencontreZUNO1Click",
+              &CommandesServeur::ransformeruneRencontrehorsZUNOenrencontreZUNO1Click}});
 }
 
 void CommandesServeur::Configurer_les_pass_equipesClick() {
@@ -139,36 +148,135 @@ void CommandesServeur::ConstruireClasseurZuno(int mode) {
     if (d_.Messages.Show(m) != talvo::MsgButton::Yes) return;
   }
   h_.SansTimer([&] {
-    if (fenetres_ == nullptr) fenetres_ = std::make_unique<Fenetres>(d_, h_);
-    const talvo::ServicesConstruction services{s->Client(), recherche, *fenetres_, chargerBaseClub,
-                                               mettreAJourArbitres};
     if (mode == 1) {
+      if (fenetres_ == nullptr) fenetres_ = std::make_unique<Fenetres>(d_, h_);
+      const talvo::ServicesConstruction services{s->Client(), recherche, *fenetres_, chargerBaseClub,
+                                                 mettreAJourArbitres};
       if (classeurClub_ == nullptr)
         classeurClub_ = new TFconstructionClasseurClub(d_, services, &h_.Fenetre());
       classeurClub_->Tag = 1;
       classeurClub_->exec();
       return;
     }
-    if (classeurPoule_ == nullptr) {
-      classeurPoule_ = new TFconstructionClasseurPoule(d_, services, &h_.Fenetre());
-      classeurPoule_->choisirPoules = [this, s](int& idOrganisme, std::string& epreuve) {
-        TFcfgRencontrePoule f(d_, s->Client(), classeurPoule_);
-        f.Tag = 0;
-        f.exec();
-        idOrganisme = f.idOrganisme;
-        epreuve = f.libelleEpreuve;
-        return f.Tag;
-      };
-      // the multi-match plan variant belongs to the plans' family
-      classeurPoule_->varianteMultiRencontres = [this] { PasEncoreDisponible(d_.Messages); };
-    }
-    classeurPoule_->Tag = 2;
-    classeurPoule_->exec();
+    TFconstructionClasseurPoule* f = ClasseurPoule();
+    f->Tag = 2;
+    f->exec();
   });
+  ApresClasseurServeur();
+}
+
+void CommandesServeur::ApresClasseurServeur() {
   if (h_.Bande().Nombre() > 0) {
     h_.TongletsTabClick(0);
     h_.MettreAJourBarreOutils();
   }
+}
+
+// The plan choice, the tab colour and the one-pool search of the plan variant.
+class CommandesServeur::FenetresPlan : public talvo::FenetresPlanPoule {
+ public:
+  FenetresPlan(TDATA& d, talvo::ClientZuno& client, QWidget* parent)
+      : d_(d), client_(client), parent_(parent) {}
+  int ChoisirPlan() override {
+    TFchoixPAPMR choix(d_, 0, parent_);
+    choix.editer = [this](const auto&) { PasEncoreDisponible(d_.Messages); };
+    choix.exec();
+    return d_.IdPAPMRCourant;
+  }
+  std::optional<int> ChoisirCouleur() override {
+    const QColor c = QColorDialog::getColor(Qt::white, parent_);
+    if (!c.isValid()) return std::nullopt;
+    return c.red() | c.green() << 8 | c.blue() << 16;
+  }
+  int ChoisirPoule() override {
+    TFcfgRencontrePoule f(d_, client_, parent_);
+    f.Tag = -1;
+    f.exec();
+    return f.Tag;
+  }
+
+ private:
+  TDATA& d_;
+  talvo::ClientZuno& client_;
+  QWidget* parent_;
+};
+
+TFconstructionClasseurPoule* CommandesServeur::ClasseurPoule() {
+  talvo::ServicesServeur* s = h_.Serveur();
+  if (s == nullptr) return nullptr;
+  if (classeurPoule_ == nullptr) {
+    if (fenetres_ == nullptr) fenetres_ = std::make_unique<Fenetres>(d_, h_);
+    const talvo::ServicesConstruction services{s->Client(), RechercheServeur(h_), *fenetres_, chargerBaseClub,
+                                               mettreAJourArbitres};
+    classeurPoule_ = new TFconstructionClasseurPoule(d_, services, &h_.Fenetre());
+    classeurPoule_->choisirPoules = [this, s](int& idOrganisme, std::string& epreuve) {
+      TFcfgRencontrePoule f(d_, s->Client(), classeurPoule_);
+      f.Tag = 0;
+      f.exec();
+      idOrganisme = f.idOrganisme;
+      epreuve = f.libelleEpreuve;
+      return f.Tag;
+    };
+    fenetresPlan_ = std::make_unique<FenetresPlan>(d_, s->Client(), classeurPoule_);
+    classeurPoule_->fenetresPlan = fenetresPlan_.get();
+  }
+  return classeurPoule_;
+}
+
+void CommandesServeur::ConstruireClasseurPoules(int type) {
+  talvo::ServicesServeur* s = h_.Serveur();
+  if (s == nullptr) {
+    d_.Messages.Avertir(talvo::cp("Pas de connexion internet détectée.\rAbandon"));
+    return;
+  }
+  s->Configurer();
+  if (const std::string refus = s->Client().Refus(); !refus.empty()) {
+    d_.Messages.Avertir(refus);
+    return;
+  }
+  h_.SansTimer([&] {
+    TFconstructionClasseurPoule* f = ClasseurPoule();
+    f->Tag = type + 2;
+    f->exec();
+  });
+  ApresClasseurServeur();
+}
+
+void CommandesServeur::PAPMRtransformerFeuillesZUNOClick() {
+  talvo::ServicesServeur* s = h_.Serveur();
+  if (s == nullptr || !EstConnecteInternet(RechercheServeur(h_))) {
+    d_.Messages.Avertir(talvo::cp("Vous n'êtes pas connecté au Web.\rAbandon\r"));
+    return;
+  }
+  if (const std::string refus = s->Client().Refus(); !refus.empty()) {
+    d_.Messages.Avertir(refus);
+    return;
+  }
+  if (d_.CheminClasseur.empty() || NombreFeuilles(d_) == 0) {
+    d_.Messages.Avertir(talvo::cp("Aucune feuille chargée.\rAbandon\r"));
+    return;
+  }
+  const int actif = h_.Bande().Actif();
+  std::filesystem::path nom;
+  OuvrirFichierPAPMR(d_, nom);
+  if (nom.empty() || !talvo::ClasseurDuPlanPoule(d_)) {
+    d_.Messages.Avertir(
+        talvo::cp("Le fichier de paramétrage n'a pas été chargé ou ne correspond pas à ce classeur"));
+    return;
+  }
+  h_.SansTimer([&] {
+    TFupdrageZUNOpoule f(d_, s->Client(), &h_.Fenetre());
+    f.choisirPoule = [&] {
+      TFcfgRencontrePoule p(d_, s->Client(), &f);
+      p.Tag = -2;
+      p.exec();
+      return p.Tag;
+    };
+    f.activer = [this](int place) { h_.TongletsTabClick(place - 1); };
+    f.exec();
+  });
+  if (actif >= 0) h_.TongletsTabClick(actif);
+  d_.Messages.Informer(talvo::cp("Terminé"));
 }
 
 void CommandesServeur::VerifIDentifiantsClick() {

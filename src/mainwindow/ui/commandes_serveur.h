@@ -38,6 +38,12 @@ class CommandesServeur : public QObject {
   // ---- binders built from the server's matches
   // The new-sheet menu's server items: by club (1) or by pool (2).
   void ConstruireClasseurZuno(int mode);
+  // The multi-match plan menu's pools entered on the server: 1 pools played once, 2 first legs,
+  // 3 return legs; the pool binder with tag 3, 4 or 5.
+  void ConstruireClasseurPoules(int type);
+  // "Transformer les feuilles non ZUNO en feuilles ZUNO": the day file asked, then the plan's
+  // sheets linked to a pool's server matches.
+  void PAPMRtransformerFeuillesZUNOClick();
   // "Vérification des identifiants": a sheet's server ids copied from a reference sheet.
   void VerifIDentifiantsClick();
   // "Transformer des rencontres hors ZUNO en rencontres ZUNO": the binder's sheets linked to a
@@ -58,4 +64,9 @@ class CommandesServeur : public QObject {
   std::unique_ptr<Fenetres> fenetres_;
   TFconstructionClasseurClub* classeurClub_ = nullptr;
   TFconstructionClasseurPoule* classeurPoule_ = nullptr;
+  class FenetresPlan;
+  std::unique_ptr<FenetresPlan> fenetresPlan_;
+  // The pool binder (made at first use) over the run's server; nullptr without a server.
+  TFconstructionClasseurPoule* ClasseurPoule();
+  void ApresClasseurServeur();
 };

@@ -378,6 +378,21 @@ int AppliquerSources(TDATA& d, ServicesConstruction& s, Run& run, const Sources&
       f.DATERENCONTRE = date;
     }
   }
+  if (e.codePlan > 0) {
+    f.COULEURonglet = e.couleurPlan;
+    if (code != e.codePlan) {
+      d.Messages.Avertir(
+          src.regle >= 0
+              ? cp("Attention : le type de feuille utilisé par le plan d'arbitrage multi-rencontres\rest "
+                   "différent de celui sélectionné par le responsable de l'épreuve.\rLa feuille du plan "
+                   "multi-rencontres sera utilisée !")
+              : cp("Attention : le type de feuille utilisé par le plan d'arbitrage multi-rencontres\rest "
+                   "différent de celui sélectionné localement.\rLa feuille du plan multi-rencontres sera "
+                   "utilisée !"));
+      code = e.codePlan;
+      if (src.regle < 0 && src.defaut < 0) run.propose = code;
+    }
+  }
   f.GENREFEUILLE = code;
   return code;
 }

@@ -120,6 +120,9 @@ struct DescriptionFeuille {
   std::vector<std::string> clubs;  // the clubs whose bases the binder gets
   // Fills the header and both teams of the current sheet (its id set); false: left out.
   std::function<bool(TDATA&)> remplirEntete;
+  // A multi-match plan current: its sheet code imposed (0: no plan) and its tab colour ($BBGGRR).
+  int codePlan = 0;
+  int couleurPlan = 0xFFFFFF;
 };
 // The run over described sheets, the first "neither" case proposing that code.
 BilanConstruction ConstruireClasseurDescrit(TDATA& d, ServicesConstruction& s,

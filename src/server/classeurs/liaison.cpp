@@ -42,6 +42,14 @@ void ModeleLiaisons::AjouterRencontres(std::string_view reponse, const std::stri
     if (RencontreDuClub(m, club, false)) lignes_.push_back({std::move(m), 0, {}});
 }
 
+void ModeleLiaisons::AjouterRencontre(typeRencontreXML m) {
+  const std::string id = Rogner(m.idrencontre);
+  if (std::any_of(lignes_.begin(), lignes_.end(),
+                  [&](const LigneLiaison& l) { return Rogner(l.m.idrencontre) == id; }))
+    return;
+  lignes_.push_back({std::move(m), 0, {}});
+}
+
 void ModeleLiaisons::Lier(int ligne, int onglet, const std::string& legende) {
   if (ligne < 0 || ligne >= static_cast<int>(lignes_.size()) || onglet <= 0) return;
   lignes_[static_cast<size_t>(ligne)].onglet = onglet;
@@ -66,19 +74,29 @@ std::string NiveauDIdOrga(int idorga) {
 }
 
 BilanLiaison LierFeuilles(TDATA& d, ClientZuno& client, const std::vector<LigneLiaison>& lignes,
-                          const std::function<void(int onglet)>& activer) {
+                          const std::function<void(int onglet)>& activer, const VarianteLiaison& variante) {
   BilanLiaison b;
   std::string liste;
   for (const LigneLiaison& l : lignes) {
     if (l.onglet <= 0) continue;
-    const int id = ExtraireEntier(l.m.idrencontre, 1, 0);
+    const int id = ExtraireEntierSur(l.m.idrencontre, 1, 0);
     if (id <= 0) continue;
     if (activer) activer(l.onglet);
     const int F = IdFeuilleOnglet(d, l.onglet);
     if (F <= 0) continue;
     if (d.FeuilleCourante.IDFEUILLE != F) ChargerFeuille(d, F);
-    const std::string texte =
-        RequeteRepetee(client, "S", "info_rencontre", "&idrencontre=" + std::to_string(id));
+    std::string texte;
+    if (variante.lire) {
+      const std::optional<std::string> lu = variante.lire(id, l.legende);
+      if (!lu) {
+        b.arretee = true;
+        d.Messages.Avertir("Abandon\r");
+        break;
+      }
+      texte = *lu;
+    } else {
+      texte = RequeteRepetee(client, "S", "info_rencontre", "&idrencontre=" + std::to_string(id));
+    }
     ReponseServeur r;
     if (texte.empty() || !r.Lire(texte) || r.NombreItems() < 3) {
       liste += cp("La rencontre ") + l.legende + cp(" n'a pas pu être lue sur ZUNO") + "\r";
@@ -98,20 +116,20 @@ BilanLiaison LierFeuilles(TDATA& d, ClientZuno& client, const std::vector<LigneL
       continue;
     }
     typeFeuille& f = d.FeuilleCourante;
-    f.NIVEAURENCONTRE = NiveauDIdOrga(ExtraireEntier(r.Champ(0, "idorga"), 1, 0));
+    f.NIVEAURENCONTRE = NiveauDIdOrga(ExtraireEntierSur(r.Champ(0, "idorga"), 1, 0));
     f.DIVISIONRENCONTRE = r.Champ(0, "division");
     f.POULERENCONTRE = PouleSansMot(r.Champ(0, "poule"));
-    f.DATETHEORIQUE = l.m.date;
-    f.IDorganisme = ExtraireEntier(l.m.idorga, 1, 0);
+    if (!variante.poule) f.DATETHEORIQUE = l.m.date;
+    f.IDorganisme = ExtraireEntierSur(variante.poule ? r.Champ(0, "idorga") : l.m.idorga, 1, 0);
     f.ORGANISME = CodeOrganismeParId(d, f.IDorganisme);
     f.LIGUERENCONTRE = LibelleOrganismeParId(d, f.IDorganisme);
     f.NUMEROJOURNEE = r.Champ(0, "journee");
-    f.tour = ExtraireEntier(r.Champ(0, "tour"), 1, 0);
+    f.tour = ExtraireEntierSur(r.Champ(0, "tour"), 1, 0);
     f.IDrencontre = id;
-    f.IDequipe1 = ExtraireEntier(r.Champ(1, "idequipe"), 1, 0);
-    f.IDequipe2 = ExtraireEntier(r.Champ(2, "idequipe"), 1, 0);
-    f.IDdivision = ExtraireEntier(l.m.iddivision, 1, 0);
-    f.IDpoule = std::to_string(ExtraireEntier(l.m.idpoule, 1, 0));
+    f.IDequipe1 = ExtraireEntierSur(r.Champ(1, "idequipe"), 1, 0);
+    f.IDequipe2 = ExtraireEntierSur(r.Champ(2, "idequipe"), 1, 0);
+    f.IDdivision = ExtraireEntierSur(l.m.iddivision, 1, 0);
+    f.IDpoule = std::to_string(ExtraireEntierSur(l.m.idpoule, 1, 0));
     f.LETTRECLUBRECEVANT = pa >= 3 ? "X" : "A";
     DetailClubServeur(client, a.NUMEROCLUB, a, nullptr);
     DetailClubServeur(client, x.NUMEROCLUB, x, nullptr);
@@ -122,7 +140,7 @@ BilanLiaison LierFeuilles(TDATA& d, ClientZuno& client, const std::vector<LigneL
     ++b.liees;
   }
   b.attention = liste;
-  if (!liste.empty()) d.Messages.Avertir("attention\r\r" + liste);
+  if (!liste.empty() && !b.arretee) d.Messages.Avertir("attention\r\r" + liste);
   return b;
 }
 

@@ -3,6 +3,7 @@
 // dragging a tab onto a match, and the linking itself (the match read from the server, the sheet's
 // clubs checked against it, the server identifiers and header data written into the sheet).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class ModeleLiaisons {
  public:
   // The club's matches of an answer, added after the rows already listed (a search again adds).
   void AjouterRencontres(std::string_view reponse, const std::string& club);
+  // One match added after the rows, unless a row has its match id already.
+  void AjouterRencontre(typeRencontreXML m);
   // A tab dropped on a match row (a later drop replaces the tab); a match row dropped back on the
   // tabs unlinks it. Rows out of range do nothing.
   void Lier(int ligne, int onglet, const std::string& legende);
@@ -42,11 +45,22 @@ std::string NiveauDIdOrga(int idorga);
 struct BilanLiaison {
   int liees = 0;          // sheets linked and saved
   std::string attention;  // the sheets left as they were, one line each (empty: none)
+  bool arretee = false;   // the user stopped the linking
+};
+
+// How a linking reads its matches, when it is not a club's.
+struct VarianteLiaison {
+  // The match's answer (info_rencontre asked again while refused, by default); nothing: the user
+  // stopped, the linking ends with "Abandon".
+  std::function<std::optional<std::string>(int idRencontre, const std::string& legende)> lire;
+  // A pool's matches: the organism from the answer's idorga, the sheet's theoretical date kept.
+  bool poule = false;
 };
 
 // Links every row with a tab, in order; activer(t) makes tab t current (the sheet loaded).
 // Ends with "attention" and the list when some sheets were left as they were.
 BilanLiaison LierFeuilles(TDATA& d, ClientZuno& client, const std::vector<LigneLiaison>& lignes,
-                          const std::function<void(int onglet)>& activer);
+                          const std::function<void(int onglet)>& activer,
+                          const VarianteLiaison& variante = {});
 
 }  // namespace talvo

@@ -142,6 +142,18 @@ bool EnregistrerPoules(TDATA& d, int tag, const std::vector<ItemPoule>& liste,
   return true;
 }
 
+LienRencontrePoule LireLienRencontrePoule(const std::string& lien) {
+  LienRencontrePoule l;
+  l.idRencontre = ExtraireEntierSur(lien, 1, 0);
+  const std::string phase = Apres(lien, "phase");
+  if (!phase.empty()) l.phase = std::to_string(ExtraireEntierSur(phase, 1, 0));
+  l.equipe1 = ExtraireEntierSur(Entre(lien, "equip_id1=", "&equip_id2"), 1, 0);
+  l.equipe2 = ExtraireEntierSur(Apres(lien, "equip_id2="), 1, 0);
+  return l;
+}
+
+std::string DateLibellePoule(const std::string& libelle) { return Rogner(Apres(libelle, "du")); }
+
 void AjouterRencontresPoule(std::vector<RencontrePoule>& liste, std::string_view reponse,
                             const PoulePourRecherche& poule, const std::string& debut, const std::string& fin,
                             const std::function<std::string(const std::string& idRencontre)>& info) {
@@ -149,17 +161,15 @@ void AjouterRencontresPoule(std::vector<RencontrePoule>& liste, std::string_view
   if (reponse.empty() || !r.Lire(reponse)) return;
   for (size_t i = 0; i < r.NombreItems(); ++i) {
     RencontrePoule m;
-    m.date = Rogner(Apres(r.Champ(i, "libelle"), "du"));
+    m.date = DateLibellePoule(r.Champ(i, "libelle"));
     m.dateTri = DateEnAAMMJJ(m.date);
     if (m.dateTri < debut || m.dateTri > fin) continue;
-    const std::string lien = r.Champ(i, "lien");
-    const int id = ExtraireEntier(lien, 1, 0);
-    if (id <= 0) continue;
-    m.idRencontre = std::to_string(id);
-    const std::string phase = Apres(lien, "phase");
-    m.phase = phase.empty() ? std::string() : std::to_string(ExtraireEntier(phase, 1, 0));
-    m.idEquipe1 = std::to_string(ExtraireEntier(Entre(lien, "equip_id1=", "&equip_id2"), 1, 0));
-    m.idEquipe2 = std::to_string(ExtraireEntier(Apres(lien, "equip_id2="), 1, 0));
+    const LienRencontrePoule lien = LireLienRencontrePoule(r.Champ(i, "lien"));
+    if (lien.idRencontre <= 0) continue;
+    m.idRencontre = std::to_string(lien.idRencontre);
+    m.phase = lien.phase;
+    m.idEquipe1 = std::to_string(lien.equipe1);
+    m.idEquipe2 = std::to_string(lien.equipe2);
     m.equa = Rogner(r.Champ(i, "equa"));
     m.equb = Rogner(r.Champ(i, "equb"));
     if (m.equa.empty()) m.equa = "Exempt";
@@ -259,7 +269,8 @@ bool RemplirEnteteRencontrePoule(TDATA& d, ServicesConstruction& s, const Rencon
 }
 
 BilanConstruction ConstruireClasseurPoule(TDATA& d, ServicesConstruction& s,
-                                          std::vector<std::pair<int, RencontrePoule>> choisies) {
+                                          std::vector<std::pair<int, RencontrePoule>> choisies,
+                                          PlanConstructionPoule plan) {
   std::vector<DescriptionFeuille> feuilles;
   for (auto& [ligne, m] : choisies) {
     DescriptionFeuille e;
@@ -275,6 +286,8 @@ BilanConstruction ConstruireClasseurPoule(TDATA& d, ServicesConstruction& s,
     e.questionDivision = m.divisionPoule;
     e.rencontrePicker = m.Texte() + "\r\r" + m.divisionPoule;
     e.titre = m.epreuve;
+    e.codePlan = plan.code;
+    e.couleurPlan = plan.couleur;
     const RencontrePoule copie = m;
     e.remplirEntete = [&s, copie](TDATA& dd) {
       typeFeuille& f = dd.FeuilleCourante;
@@ -288,7 +301,7 @@ BilanConstruction ConstruireClasseurPoule(TDATA& d, ServicesConstruction& s,
     };
     feuilles.push_back(std::move(e));
   }
-  return ConstruireClasseurDescrit(d, s, feuilles, 4014);
+  return ConstruireClasseurDescrit(d, s, feuilles, plan.code > 0 ? plan.code : 4014);
 }
 
 }  // namespace talvo

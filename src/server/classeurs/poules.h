@@ -65,6 +65,17 @@ struct RencontrePoule {
   std::string Texte() const { return equa + "   -   " + equb; }
   std::string JourTour() const { return journee + " / " + tour; }
 };
+// The ids a pool match's link carries: the match (first integer of the link), the phase (first
+// integer after "phase", empty without), the first team (between "equip_id1=" and "&equip_id2")
+// and the second (after "equip_id2="); 0 when absent or out of range.
+struct LienRencontrePoule {
+  int idRencontre = 0, equipe1 = 0, equipe2 = 0;
+  std::string phase;
+};
+LienRencontrePoule LireLienRencontrePoule(const std::string& lien);
+// The date of a match label: the trimmed text after its first "du".
+std::string DateLibellePoule(const std::string& libelle);
+
 // The pool's matches of an xml_result_equ answer within the bounds ("yy/MM/dd", both included),
 // each once in the list; info(id) gives the answer of info_rencontre of a match (day and tour).
 struct PoulePourRecherche {
@@ -77,8 +88,15 @@ void AjouterRencontresPoule(std::vector<RencontrePoule>& liste, std::string_view
 // The header of the current sheet and its teams from a pool match (the sheet id set).
 bool RemplirEnteteRencontrePoule(TDATA& d, ServicesConstruction& s, const RencontrePoule& r,
                                  const std::string& genre = {});
+// The multi-match plan of a pool binder's run: its sheet code, proposed and imposed (0: no plan),
+// and the colour of every tab ($BBGGRR).
+struct PlanConstructionPoule {
+  int code = 0;
+  int couleur = 0xFFFFFF;
+};
 // The pool binder's run over the picked rows (row numbers from 1), in order.
 BilanConstruction ConstruireClasseurPoule(TDATA& d, ServicesConstruction& s,
-                                          std::vector<std::pair<int, RencontrePoule>> choisies);
+                                          std::vector<std::pair<int, RencontrePoule>> choisies,
+                                          PlanConstructionPoule plan = {});
 
 }  // namespace talvo

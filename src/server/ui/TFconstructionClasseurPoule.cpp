@@ -154,7 +154,7 @@ TFconstructionClasseurPoule::TFconstructionClasseurPoule(TDATA& d, talvo::Servic
   connect(DTPdebut, &QDateEdit::dateChanged, this, [this] { DTPdebutChange(); });
   connect(Timer1, &QTimer::timeout, this, [this] {
     Timer1->stop();
-    if (varianteMultiRencontres) varianteMultiRencontres();
+    PreparerPlanPoule();
   });
 }
 
@@ -173,6 +173,7 @@ void TFconstructionClasseurPoule::PreparerRecherchePoule() {
   BTNlancerRecherche->setEnabled(true);
   BTNlancerRecherche->setToolTip(QString::fromUtf8("Récupérer \nles rencontres"));
   Timer1->stop();
+  plan_ = {};
   myPB->setValue(0);
   BTNcreation->hide();
   modele->Changer({});
@@ -259,8 +260,43 @@ void TFconstructionClasseurPoule::BTNcreationClick() {
     return;
   }
   talvo::CurseurOccupe(true);
-  talvo::ConstruireClasseurPoule(d_, s_, std::move(choisies));
+  talvo::ConstruireClasseurPoule(d_, s_, std::move(choisies), plan_);
   talvo::CurseurOccupe(false);
   occupe_ = false;
   done(Tag);
+}
+
+namespace {
+
+// The opener's windows, the pool shown in the label.
+class FenetresPlanAffichees : public talvo::FenetresPlanPoule {
+ public:
+  FenetresPlanAffichees(talvo::FenetresPlanPoule& f, QLabel* l) : f_(f), l_(l) {}
+  int ChoisirPlan() override { return f_.ChoisirPlan(); }
+  std::optional<int> ChoisirCouleur() override { return f_.ChoisirCouleur(); }
+  int ChoisirPoule() override { return f_.ChoisirPoule(); }
+  void AfficherPoule(const std::string& texte) override { l_->setText(talvo::TexteEcran(texte)); }
+
+ private:
+  talvo::FenetresPlanPoule& f_;
+  QLabel* l_;
+};
+
+}  // namespace
+
+void TFconstructionClasseurPoule::PreparerPlanPoule() {
+  Timer1->stop();
+  BTNlancerRecherche->hide();
+  if (fenetresPlan == nullptr) return;
+  FenetresPlanAffichees fenetres(*fenetresPlan, LBpoule);
+  talvo::PreparationPlanPoule p = talvo::PreparerPlanPoule(d_, s_.client, Tag, fenetres);
+  if (p.issue == talvo::IssuePlanPoule::ResteOuverte) return;
+  if (p.issue == talvo::IssuePlanPoule::Fermer) {
+    done(Tag);
+    return;
+  }
+  modele->Changer(std::move(p.lignes));
+  plan_ = p.plan;
+  BTNcreation->show();
+  BTNcreationClick();
 }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "server/classeurs/poules.h"
+#include "server/classeurs/plan_poule.h"
 
 class QDateEdit;
 class QGroupBox;
@@ -42,8 +42,8 @@ class TFconstructionClasseurPoule : public QDialog {
   int Tag = 0;
   // The pool search dialog (Tag 0); its tag, its organism id and its event label.
   std::function<int(int& idOrganisme, std::string& epreuve)> choisirPoules;
-  // The multi-match plan variant (tags 3 to 5).
-  std::function<void()> varianteMultiRencontres;
+  // The windows of the multi-match plan variant (tags 3 to 5): the plan, its colour, one pool.
+  talvo::FenetresPlanPoule* fenetresPlan = nullptr;
 
   QPushButton *BTNlancerRecherche, *BTNcreation, *BTNfermer;
   QGroupBox* GBdates;
@@ -59,6 +59,9 @@ class TFconstructionClasseurPoule : public QDialog {
   void grilleDblClick(int ligne);
   void DTPdebutChange();
   void BTNcreationClick();
+  // The plan variant, run by the timer's tick: the plan, the pool, the links and the day file,
+  // then the construction of every linked match with the plan.
+  void PreparerPlanPoule();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -71,4 +74,5 @@ class TFconstructionClasseurPoule : public QDialog {
   bool occupe_ = false;
   int idOrganisme_ = 0;
   std::string epreuve_;
+  talvo::PlanConstructionPoule plan_;  // code 0: no plan
 };

@@ -1,16 +1,10 @@
 #include "server/ui/TFupgradeZuno.h"
 
 #include <QDateEdit>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -25,43 +19,24 @@
 #include "platform/ui/texte_ecran.h"
 #include "server/client_zuno.h"
 #include "server/ui/fenetres_serveur.h"
+#include "server/ui/glisser_liaisons.h"
 
 namespace {
 
-constexpr char kMime[] = "application/x-talvo-ligne";
-
-const struct {
-  const char* titre;
-  int largeur;
-} kColonnes[14] = {{"", 30},
-                   {"Rencontre", 300},
-                   {"ID rencontre", 80},
-                   {"Division / Poule", 180},
-                   {"Date", 80},
-                   {"onglet", 150},
-                   {"id onglet", 50},
-                   {"sexe", 0},
-                   {"id division", 50},
-                   {"id poule", 50},
-                   {"id equ1", 50},
-                   {"id equ2", 50},
-                   {"id orga", 50},
-                   {"orga", 50}};
-
-QTableWidget* Grille(QWidget* parent, const char* nom, int colonnes) {
-  auto* g = new QTableWidget(0, colonnes, parent);
-  g->setObjectName(nom);
-  g->verticalHeader()->hide();
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
-  g->setAcceptDrops(true);
-  g->viewport()->setAcceptDrops(true);
-  return g;
-}
-
-void Cellule(QTableWidget* g, int r, int c, const std::string& t) {
-  g->setItem(r, c, new QTableWidgetItem(talvo::TexteEcran(t)));
-}
+const talvo::ColonneGrille kColonnes[14] = {{"", 30},
+                                            {"Rencontre", 300},
+                                            {"ID rencontre", 80},
+                                            {"Division / Poule", 180},
+                                            {"Date", 80},
+                                            {"onglet", 150},
+                                            {"id onglet", 50},
+                                            {"sexe", 0},
+                                            {"id division", 50},
+                                            {"id poule", 50},
+                                            {"id equ1", 50},
+                                            {"id equ2", 50},
+                                            {"id orga", 50},
+                                            {"orga", 50}};
 
 }  // namespace
 
@@ -87,25 +62,15 @@ TFupgradeZuno::TFupgradeZuno(TDATA& d, talvo::ClientZuno& client, const talvo::E
   gb->layout()->addWidget(new QLabel(QString::fromUtf8("n° club recevant"), gb));
   gb->layout()->addWidget(EnumeroClub);
   myPB = new QProgressBar(this);
-  grilleOnglets = Grille(this, "grilleOnglets", 2);
-  grilleOnglets->setHorizontalHeaderLabels({QString::fromUtf8("n°"), "Onglet"});
-  grilleOnglets->setColumnWidth(0, 30);
-  grilleOnglets->setColumnWidth(1, 250);
-  grille = Grille(this, "grille", 14);
-  for (int c = 0; c < 14; ++c) {
-    grille->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(kColonnes[c].titre)));
-    grille->setColumnWidth(c, kColonnes[c].largeur);
-    grille->setColumnHidden(c, kColonnes[c].largeur == 0);
-  }
-  for (QTableWidget* g : {grilleOnglets, grille}) g->viewport()->installEventFilter(this);
   auto* l = new QVBoxLayout(this);
   l->addLayout(barre);
   l->addWidget(gb);
   l->addWidget(myPB);
-  l->addWidget(talvo::Bandeau(this, "tableau des feuilles du classeur", 0xFDB827));
-  l->addWidget(grilleOnglets, 1);
-  l->addWidget(talvo::Bandeau(this, "tableau des rencontres ZUNO", 0xFDB827));
-  l->addWidget(grille, 2);
+  const talvo::GrillesLiaison g = talvo::PlacerGrillesLiaison(this, l, kColonnes, 14);
+  grilleOnglets = g.onglets;
+  grille = g.rencontres;
+  g.glisser->deposerOnglet = [this](int onglet, int rencontre) { DeposerOnglet(onglet, rencontre); };
+  g.glisser->deposerRencontre = [this](int rencontre) { DeposerRencontre(rencontre); };
   connect(BTNlancerRecherche, &QPushButton::clicked, this, [this] { BTNlancerRechercheClick(); });
   connect(BTNlancerZUNO, &QPushButton::clicked, this, [this] { BTNlancerZUNOClick(); });
   connect(BTNfermer, &QPushButton::clicked, this, [this] {
@@ -128,8 +93,8 @@ void TFupgradeZuno::showEvent(QShowEvent* e) {
     DTPfin->setDate(aujourdhui.addDays(10));
     grilleOnglets->setRowCount(static_cast<int>(onglets.size()));
     for (int i = 0; i < static_cast<int>(onglets.size()); ++i) {
-      Cellule(grilleOnglets, i, 0, std::to_string(i + 1));
-      Cellule(grilleOnglets, i, 1, onglets[static_cast<size_t>(i)]);
+      talvo::CelluleLiaison(grilleOnglets, i, 0, std::to_string(i + 1));
+      talvo::CelluleLiaison(grilleOnglets, i, 1, onglets[static_cast<size_t>(i)]);
     }
   }
 }
@@ -154,7 +119,7 @@ void TFupgradeZuno::RemplirGrille() {
         m.idequipeD,
         m.idorga,
         m.orgacd};
-    for (int c = 0; c < 14; ++c) Cellule(grille, r, c, cellules[c]);
+    for (int c = 0; c < 14; ++c) talvo::CelluleLiaison(grille, r, c, cellules[c]);
   }
 }
 
@@ -212,53 +177,4 @@ void TFupgradeZuno::BTNlancerZUNOClick() {
   // any sheet linked is drawn again
   Tag = b.liees > 0 ? 1 : 0;
   done(Tag);
-}
-
-bool TFupgradeZuno::eventFilter(QObject* o, QEvent* e) {
-  QTableWidget* g = o == grille->viewport()          ? grille
-                    : o == grilleOnglets->viewport() ? grilleOnglets
-                                                     : nullptr;
-  if (g == nullptr) return QDialog::eventFilter(o, e);
-  QTableWidget* autre = g == grille ? grilleOnglets : grille;
-  switch (e->type()) {
-    case QEvent::MouseButtonPress: {
-      const auto* me = static_cast<QMouseEvent*>(e);
-      const int ligne = g->rowAt(me->position().toPoint().y());
-      if (ligne < 0) return false;
-      ligneGlissee_ = ligne;
-      auto* mime = new QMimeData;
-      mime->setData(kMime, g->objectName().toUtf8() + ":" + QByteArray::number(ligne));
-      auto* drag = new QDrag(g);
-      drag->setMimeData(mime);
-      drag->exec(Qt::MoveAction);
-      return true;
-    }
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-      auto* de = static_cast<QDropEvent*>(e);
-      const QByteArray source = de->mimeData()->data(kMime);
-      if (source.startsWith(autre->objectName().toUtf8() + ":")) {
-        de->acceptProposedAction();
-      } else {
-        de->ignore();
-      }
-      return true;
-    }
-    case QEvent::Drop: {
-      auto* de = static_cast<QDropEvent*>(e);
-      const QByteArray source = de->mimeData()->data(kMime);
-      if (!source.startsWith(autre->objectName().toUtf8() + ":")) return true;
-      const int depart = source.mid(source.indexOf(':') + 1).toInt();
-      de->acceptProposedAction();
-      if (g == grille) {
-        const int cible = grille->rowAt(de->position().toPoint().y());
-        if (cible >= 0) DeposerOnglet(depart, cible);
-      } else {
-        DeposerRencontre(depart);
-      }
-      return true;
-    }
-    default:
-      return QDialog::eventFilter(o, e);
-  }
 }

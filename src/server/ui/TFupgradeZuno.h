@@ -44,7 +44,6 @@ class TFupgradeZuno : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void RemplirGrille();
@@ -53,5 +52,4 @@ class TFupgradeZuno : public QDialog {
   talvo::ClientZuno& client_;
   const talvo::EtatReseau* reseau_;
   talvo::ModeleLiaisons liaisons_;
-  int ligneGlissee_ = -1;
 };
