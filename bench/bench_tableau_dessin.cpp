@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "brackets/codes_tableau.h"
 #include "brackets/dessin_tableau.h"
@@ -27,10 +26,11 @@ void ApplicationGui() {
   static int argc = 1;
   static char nom[] = "talvo_bench";
   static char* argv[] = {nom, nullptr};
-  static std::unique_ptr<QGuiApplication> app;
   if (QCoreApplication::instance()) return;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  app = std::make_unique<QGuiApplication>(argc, argv);
+  // kept to the end of the run: destroyed among the statics, it would outlive its platform
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
 }
 
 struct TableauJoue {
