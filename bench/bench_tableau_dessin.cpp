@@ -96,7 +96,7 @@ void BM_TableauDessinPDFDeuxPages(benchmark::State& state) {
   ApplicationGui();
   TableauJoue j;
   for (auto _ : state) {
-    QByteArray octets;
+    std::string octets;
     if (!TableauEnPDF(j.d, j.p, octets).ok) state.SkipWithError("PDF");
     benchmark::DoNotOptimize(octets.size());
   }

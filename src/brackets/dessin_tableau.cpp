@@ -74,14 +74,17 @@ void DessinerTableau(Canevas& c, TDATA& d, const ParametresTableau& p, int page,
   }
 }
 
-Status TableauEnPDF(TDATA& d, const ParametresTableau& p, QByteArray& octets) {
+Status TableauEnPDF(TDATA& d, const ParametresTableau& p, std::string& octets) {
   dessin::DocumentPDF doc(p.TITRE.empty() ? p.NOM_FICHIER_COURT : p.TITRE);
   const int n = NombrePagesImpression(p.NRO_TABLEAU);
   for (int page = 1; page <= n; ++page) {
     doc.NouvellePage(PageImpressionTableau(p.NRO_TABLEAU, page).paysage);
     DessinerTableau(doc.Page(), d, p, page, {});
   }
-  return doc.Terminer(octets);
+  QByteArray pdf;
+  Status s = doc.Terminer(pdf);
+  octets.assign(pdf.constData(), static_cast<size_t>(pdf.size()));
+  return s;
 }
 
 // ---------------------------------------------------------------- shared pieces

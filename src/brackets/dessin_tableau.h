@@ -2,7 +2,6 @@
 // Drawing of a tournament table on the millimetre canvas: one routine per kind, chosen by the
 // table's NRO_TABLEAU. The same call serves the window's preview, the printer, PDF files, images
 // and the recording canvas of the tests.
-#include <QByteArray>
 #include <functional>
 #include <string>
 
@@ -41,8 +40,8 @@ void DessinerTableau(dessin::Canevas& c, TDATA& d, const Tableau& t, int page = 
 void DessinerTableau(dessin::Canevas& c, TDATA& d, const ParametresTableau& p, int page,
                      const ProgressionTableau& progression);
 
-// Every printed page of the table in one PDF document.
-Status TableauEnPDF(TDATA& d, const ParametresTableau& p, QByteArray& octets);
+// Every printed page of the table in one PDF document (its bytes).
+Status TableauEnPDF(TDATA& d, const ParametresTableau& p, std::string& octets);
 
 // The routines of the nine kinds; the caller has set the page of the kind.
 void DessinerTableau4Integral(dessin::Canevas& c, TDATA& d, const ParametresTableau& p);

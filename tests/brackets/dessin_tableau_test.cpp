@@ -50,9 +50,9 @@ struct DessinTableau : TableauFixture {
     return c;
   }
   std::vector<PagePDF> PDF() {
-    QByteArray octets;
+    std::string octets;
     EXPECT_TRUE(TableauEnPDF(d, t.p, octets).ok);
-    return LirePDF(octets);
+    return LirePDF(QByteArray(octets.data(), static_cast<qsizetype>(octets.size())));
   }
 };
 
