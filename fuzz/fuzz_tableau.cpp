@@ -1,8 +1,10 @@
 // Tournament table files over arbitrary bytes: loading never crashes; whatever tables decode, the
 // games get their sheets, the sheets are decided and their results propagated, a played game is
-// erased and the games created again, all without crash, endless pass or second sheet for a game.
+// erased and the games created again, all without crash, endless pass or second sheet for a game;
+// whatever was loaded is drawn, every page of its kind, on the recording canvas.
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "brackets/dessin_tableau.h"
 #include "brackets/parties_tableau.h"
 #include "brackets/tableau.h"
 #include "core/accesseurs.h"
@@ -48,9 +51,26 @@ void VerifierFeuilles(TDATA& d) {
   }
 }
 
+// Every page of the table's kind drawn, with the teams shown.
+void Dessiner(TDATA& d, talvo::tableaux::ParametresTableau p) {
+  p.SAISIE_EQUIPES_OK = p.PLACEMENT_EQUIPES_OK = 1;
+  for (int page = 0; page <= talvo::tableaux::NombrePagesImpression(p.NRO_TABLEAU); ++page) {
+    talvo::dessin::CanevasEnregistreur c;
+    talvo::tableaux::DessinerTableau(c, d, p, page, {});
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static int argc = 1;
+  static char nom[] = "fuzz_tableau";
+  static char* argv[] = {nom, nullptr};
+  static QGuiApplication* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return new QGuiApplication(argc, argv);
+  }();
+  (void)app;
   static Etat e;
   TDATA& d = e.d;
   ViderTablesClasseur(d);
@@ -69,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     t.p.CODE_FEUILLE = 72;
     t.p.NB_JOUEURS_EQUIPE = 2;
   }
+  Dessiner(d, t.p);
   t.p.PLACEMENT_EQUIPES_OK = 1;
   t.MettreAJourResultatsTableau();
   VerifierFeuilles(d);
@@ -96,5 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   t.MettreAJourResultatsTableau();
   VerifierFeuilles(d);
   (void)t.PreparerHoraireTables();
+  Dessiner(d, t.p);
   return 0;
 }

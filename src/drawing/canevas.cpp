@@ -92,7 +92,7 @@ void Canevas::Deplacer(double x, double y) {
 
 void Canevas::TracerVers(double x, double y) {
   const double nx = Mm(x), ny = Mm(y);
-  if (plume_.style == StylePlume::Plein) FaireLigne(px_, py_, nx, ny);
+  if (plume_.style != StylePlume::Vide) FaireLigne(px_, py_, nx, ny);
   px_ = nx;
   py_ = ny;
 }
@@ -172,6 +172,7 @@ void CanevasPeintre::Appliquer(bool texte) {
     pen.setWidthF(mm * dpiX_ / 25.4);
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
+    if (pl.style == StylePlume::TiretPointPoint) pen.setStyle(Qt::DashDotDotLine);
     p_.setPen(pen);
   }
   p_.setBrush(Brosse() == StyleBrosse::Plein ? QBrush(CouleurBrosse()) : QBrush(Qt::NoBrush));

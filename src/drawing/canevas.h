@@ -14,7 +14,8 @@ class QPaintDevice;
 
 namespace talvo::dessin {
 
-enum class StylePlume { Plein, Vide };
+// TiretPointPoint: a dash-dot-dot line.
+enum class StylePlume { Plein, Vide, TiretPointPoint };
 enum class StyleBrosse { Vide, Plein };
 
 struct Plume {
