@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/fichiers_annexes.h"
 #include "core/tdata.h"
+#include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "platform/folder_scanner.h"
 
@@ -49,9 +50,10 @@ std::vector<std::string> FichiersTemporairesPAPMR(const TDATA& d) {
 }
 
 std::string RenseignementFichierPAPMR(TDATA& d, const fs::path& chemin) {
-  fs::path nom;
-  std::string info;
-  if (ChargerFichierPAPMR(d, chemin, nom)) {
+  // read without the damaged-file warning: the question that follows says it tells nothing
+  std::string info, octets;
+  if (LireFichier(chemin, octets) && LireOctetsConteneur(d, Conteneur::FichierPAPMR, octets)) {
+    d.FichierPAPMRCourant = chemin;
     const int r = d.CDSpapmr.FindRow("ID_PAPMR", Value(int32_t{d.IdPAPMRCourant}));
     if (r >= 0) {
       d.CodeFeuillePAPMR = EntierDe(d.CDSpapmr.Get(r, "CODE_FEUILLE"));

@@ -205,8 +205,8 @@ TEST_F(CommandesPlansFenetre, CoherenceDesPlansGroupes) {
   ASSERT_GE(c.messages.shown.size(), 3u);
   EXPECT_EQ(c.messages.shown[c.messages.shown.size() - 2].text,
             cp("Vous avez déjà choisi 3 bases PAPMR.\rCette base n'est pas ajoutée."));
-  EXPECT_TRUE(Dernier().find("nombre de journées différent est différent du nombre de bases") !=
-              std::string::npos);
+  EXPECT_NE(Dernier().find(cp("nombre de journées différent est différent du nombre de bases")),
+            std::string::npos);
 }
 
 TEST_F(CommandesPlansFenetre, ExtractionAjoutModificationDuplication) {
@@ -235,17 +235,21 @@ TEST_F(CommandesPlansFenetre, ExtractionAjoutModificationDuplication) {
   int tagLecture = 0;
   plans->choisirPlan = [&](int t) { return tagLecture = t; };
   ASSERT_TRUE(w->Executer("AjouterAlaBaseDeporteeClick"));
-  EXPECT_EQ(Dernier(), cp("Terminé\rindex ajouté à la base modifiée : 4"));
   EXPECT_EQ(tagLecture, -1);
   EXPECT_EQ(c.messages.fichiersDemandes.back().caption, "Charger une base PAPMR");
   ASSERT_TRUE(ChargerTablesBasePAPMR(c.d, talvo::CheminBaseFederale(c.d)));
-  EXPECT_EQ(c.d.CDSpapmr.RowCount(), 4);
+  ASSERT_EQ(c.d.CDSpapmr.RowCount(), 4);
+  // numbered past every plan the base has held
+  const int nouveau = EntierDe(c.d.CDSpapmr.Get(3, "ID_PAPMR"));
+  EXPECT_GT(nouveau, 3);
+  EXPECT_EQ(Dernier(), cp("Terminé\rindex ajouté à la base modifiée : ") + std::to_string(nouveau));
 
-  // plan 2 given colour 5; only its row changes
-  plans->choisirPlan = [&](int) { return c.d.IdPAPMRCourant = 2; };
+  // the second plan given colour 5; only its row changes
+  const int deux = EntierDe(c.d.CDSpapmr.Get(1, "ID_PAPMR"));
+  plans->choisirPlan = [&](int) { return c.d.IdPAPMRCourant = deux; };
   plans->montrer = [&](QDialog& f) {
     auto& m = static_cast<TFmodificationPAPMR&>(f);
-    EXPECT_EQ(m.LBindex->text(), "PAPMR index : 2");
+    EXPECT_EQ(m.LBindex->text(), QStringLiteral("PAPMR index : %1").arg(deux));
     m.show();
     m.RGcouleur->button(5)->click();
     m.BTNsauver->click();
@@ -253,7 +257,8 @@ TEST_F(CommandesPlansFenetre, ExtractionAjoutModificationDuplication) {
   c.messages.RepondreFichier(talvo::CheminBaseFederale(c.d));
   ASSERT_TRUE(w->Executer("modificationPAPMRadminClick"));
   ASSERT_TRUE(ChargerTablesBasePAPMR(c.d, talvo::CheminBaseFederale(c.d)));
-  const int r = c.d.CDSpapmr.FindRow("ID_PAPMR", talvo::Value(int32_t{2}));
+  const int r = c.d.CDSpapmr.FindRow("ID_PAPMR", talvo::Value(int32_t{deux}));
+  ASSERT_GE(r, 0);
   EXPECT_EQ(EntierDe(c.d.CDSpapmr.Get(r, "ID_REF")), 5);
 
   // the guided duplication runs the step answered "No"
