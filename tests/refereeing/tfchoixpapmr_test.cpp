@@ -14,6 +14,7 @@
 #include "core/fichiers_annexes.h"
 #include "core/tables_configuration.h"
 #include "platform/cp1252.h"
+#include "refereeing/papmr_admin.h"
 #include "refereeing/papmr_bases.h"
 #include "server/sftp.h"
 #include "support/feuille_builder.h"
@@ -161,4 +162,22 @@ TEST_F(BasePlans, SansServeurNiBaseSurLeDisque) {
   EXPECT_EQ(c.d.CDSpapmr.RowCount(), 0);
   ASSERT_EQ(c.messages.shown.size(), 2u);
   EXPECT_EQ(c.messages.shown[1].text, cp("La base déportée des PAPMR n'a pas pu être téléchargée"));
+}
+
+TEST_F(BasesDuServeur, TelechargementDeLaBaseDeportee) {
+  std::filesystem::create_directories(serveur.Fichiers() / "telechargements");
+  ASSERT_TRUE(
+      EnregistrerTablesBasePAPMR(c.d, serveur.Fichiers() / "telechargements" / "basePAPMRD.kpap", false));
+  talvo::ClientSftp client(c.d, fabrique, Reglages());
+  ASSERT_TRUE(talvo::TelechargerBaseDeporteePAPMR(c.d, &client));
+  EXPECT_EQ(c.messages.shown.back().text, cp("La base déportée des PAPMR a été téléchargée\relle a écrasé la "
+                                             "base déportée des PAPMR si celle-ci existait"));
+  const auto taille = std::filesystem::file_size(talvo::CheminBaseFederale(c.d));
+  // stopped server: a failure said as such, the copy on disk kept
+  serveur.Arreter();
+  c.messages.shown.clear();
+  EXPECT_FALSE(talvo::TelechargerBaseDeporteePAPMR(c.d, &client));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].kind, talvo::MsgKind::Warning);
+  EXPECT_EQ(std::filesystem::file_size(talvo::CheminBaseFederale(c.d)), taille);
 }

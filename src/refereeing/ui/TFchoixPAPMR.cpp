@@ -26,22 +26,6 @@ using talvo::VersEcran;
 
 namespace {
 
-// The eleven colour marks.
-QColor Marque(int k) {
-  static const QColor c[] = {Qt::black,
-                             Qt::red,
-                             Qt::yellow,
-                             QColor(0, 255, 0),
-                             Qt::cyan,
-                             QColor(0, 0, 128),
-                             QColor(128, 0, 0),
-                             QColor(128, 128, 0),
-                             QColor(128, 255, 128),
-                             QColor(192, 192, 192),
-                             QColor(128, 128, 255)};
-  return c[std::clamp(k, 0, 10)];
-}
-
 const char* const kEntetes[] = {"",
                                 "code",
                                 " nb éq / poule",
@@ -69,7 +53,7 @@ void ModelePlans::Remplacer(std::vector<talvo::LignePAPMR> l) {
 QVariant ModelePlans::data(const QModelIndex& i, int role) const {
   if (!i.isValid() || i.row() >= rowCount()) return {};
   const talvo::LignePAPMR& l = lignes[size_t(i.row())];
-  if (i.column() == 0) return role == Qt::BackgroundRole ? QVariant(Marque(l.idRef)) : QVariant();
+  if (i.column() == 0) return role == Qt::BackgroundRole ? QVariant(CouleurMarquePAPMR(l.idRef)) : QVariant();
   if (role == Qt::DisplayRole) return VersEcran(talvo::CellulesPlan(l)[size_t(i.column() - 1)]);
   if (role == Qt::ToolTipRole && !l.aide.empty()) return VersEcran(l.aide);
   return {};

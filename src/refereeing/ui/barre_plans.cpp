@@ -3,6 +3,22 @@
 #include <QIcon>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+
+QColor CouleurMarquePAPMR(int k) {
+  static const QColor c[] = {Qt::black,
+                             Qt::red,
+                             Qt::yellow,
+                             QColor(0, 255, 0),
+                             Qt::cyan,
+                             QColor(0, 0, 128),
+                             QColor(128, 0, 0),
+                             QColor(128, 128, 0),
+                             QColor(128, 255, 128),
+                             QColor(192, 192, 192),
+                             QColor(128, 128, 255)};
+  return c[std::clamp(k, 0, 10)];
+}
 
 QToolButton* BoutonPlans(QToolBar* barre, const char* nom, const char* bulleUtf8, const char* icone,
                          QStyle::StandardPixmap secours) {
