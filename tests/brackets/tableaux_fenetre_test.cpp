@@ -480,7 +480,7 @@ TEST_F(FenetreTableau, CouleursDesTours) {
   w.PNcouleurClick(3);
   EXPECT_EQ(m.p.COULEURT[2], 0x123456);
   EXPECT_EQ(m.p.COULEURT[1], attendu[1]);
-  EXPECT_EQ(w.PNcouleurT[2]->styleSheet(), "background-color: #563412;");
+  EXPECT_TRUE(w.PNcouleurT[2]->styleSheet().startsWith("background-color: #563412;"));
 }
 
 TEST_F(FenetreTableau, BlocRencontreSansTypeDeFeuilleRefuse) {

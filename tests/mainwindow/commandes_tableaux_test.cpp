@@ -10,6 +10,7 @@
 #include "core/feuille_courante.h"
 #include "core/fichiers_annexes.h"
 #include "core/requetes.h"
+#include "core/tables_configuration.h"
 #include "fenetre_fixture.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_equipes.h"
@@ -36,6 +37,9 @@ struct CommandesTableauxFenetre : TableauFixture {
   }
   void Demarrer(const fs::path& fichier) {
     d.CheminClasseur.clear();
+    // the start-up makes the configuration tables: the table's three start from nothing, as in a run
+    for (talvo::Table* t : {&d.CDStableauParam, &d.CDStableauEquipes, &d.CDStableauParties})
+      *t = talvo::Table{};
     ASSERT_NO_FATAL_FAILURE(DemarrerFenetre(d, ecrans, fichier, w));
     RetirerAvertissementBases(c.messages);
   }
@@ -97,6 +101,7 @@ TEST_F(CommandesTableauxFenetre, MiseAJourPuisF5) {
   EXPECT_EQ(Fenetre().PageActive(), 2);
   EXPECT_EQ(Fenetre().Moteur().p.NOM_FICHIER_COURT, "coupe");
   Classeur relu;
+  CreerTablesConfiguration(relu.d);
   ASSERT_TRUE(ChargerTablesDuTableau(relu.d, FichierTableau()));
   const int r = relu.d.CDStableauParties.FindRow("NOM_PARTIE", talvo::Value{std::string("1_2")});
   ASSERT_GE(r, 0);
@@ -174,6 +179,7 @@ TEST_F(CommandesTableauxFenetre, UneEquipeSauveeRejointLeTableau) {
   ASSERT_TRUE(Fenetre().isVisible());
   EXPECT_EQ(Fenetre().PageActive(), 2);
   Classeur relu;
+  CreerTablesConfiguration(relu.d);
   ASSERT_TRUE(ChargerTablesDuTableau(relu.d, FichierTableau()));
   const typeFicheEquipeTableau e = LireFicheEquipeTableau(relu.d, d.FeuilleCourante.IDequipe1);
   EXPECT_EQ(e.CAPITAINE, "9002");

@@ -235,8 +235,6 @@ void TFtableaux::ConstruireParametrage() {
   for (int k = 0; k < 5; ++k) {
     PNcouleurT[k] = new QPushButton(QString("tour %1").arg(k + 1), couleurs);
     PNcouleurT[k]->setObjectName(QString("PNcouleurT%1").arg(k + 1));
-    PNcouleurT[k]->setFlat(true);
-    PNcouleurT[k]->setAutoFillBackground(true);
     hc->addWidget(PNcouleurT[k]);
     connect(PNcouleurT[k], &QPushButton::clicked, this, [this, k] { PNcouleurClick(k + 1); });
   }
@@ -591,7 +589,8 @@ void TFtableaux::Afficher() {
 void TFtableaux::AfficherCouleurs() {
   for (int k = 0; k < 5; ++k) {
     const QColor c = Couleur(tableau_.p.COULEURT[static_cast<size_t>(k)]);
-    PNcouleurT[k]->setStyleSheet(QString("background-color: %1;").arg(c.name()));
+    PNcouleurT[k]->setStyleSheet(
+        QString("background-color: %1; border: 1px solid gray; padding: 6px;").arg(c.name()));
   }
 }
 

@@ -52,8 +52,12 @@ class PorteFenetrePrincipale : public talvo::tableaux::PorteClasseur {
   HoteCommandes& h_;
 };
 
+// The three tables emptied, without the filter the configuration's emptying leaves on them.
 void ViderTablesTableau(TDATA& d) {
-  for (talvo::Table* t : {&d.CDStableauParam, &d.CDStableauEquipes, &d.CDStableauParties}) t->EmptyDataSet();
+  for (talvo::Table* t : {&d.CDStableauParam, &d.CDStableauEquipes, &d.CDStableauParties}) {
+    t->SetFiltered(false);
+    t->EmptyDataSet();
+  }
 }
 
 bool Existe(const fs::path& p) {
