@@ -54,6 +54,7 @@
 #include "mainwindow/ui/commandes_series.h"
 #include "mainwindow/ui/commandes_serveur.h"
 #include "mainwindow/ui/commandes_signatures.h"
+#include "mainwindow/ui/commandes_tableaux.h"
 #include "mainwindow/ui/commandes_touches.h"
 #include "mainwindow/ui/icones_theme.h"
 #include "platform/cp1252.h"
@@ -331,6 +332,7 @@ void TFprincipale::EnregistrerCommandes() {
   CommandesPoints* points = Ajouter<CommandesPoints>();
   Ajouter<CommandesOutilsClasseurs>();
   CommandesMessagerie* messagerie = Ajouter<CommandesMessagerie>();
+  Ajouter<CommandesTableaux>();
   // the points' PDF goes to the mail composer, subject and body given
   points->envoyerMail = [messagerie](const std::string& objet, const std::string& corps,
                                      const std::filesystem::path& pdf) {

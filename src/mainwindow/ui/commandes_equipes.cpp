@@ -54,6 +54,7 @@ bool CommandesEquipes::SaisirEquipe(int cote) {
     h_.VerifierCartoucheRencontre();
     h_.MettreAJourEtatFeuille();  // sheet state, sheet and binder saved, tabs and page redrawn
     h_.RafraichirEcransSecondaires(-3);
+    if (apresSauvegarde) apresSauvegarde(cote);
   } else if (d_.FeuilleCourante.IDFEUILLE > 0) {
     ChargerFeuille(d_, feuille);
     h_.DessinerRectoCourant();

@@ -2,6 +2,7 @@
 // Team entry from the main window: the "Cartouche équipe A" and "Cartouche équipe X" commands,
 // their refusals, the team window and the binder saved after it.
 #include <QObject>
+#include <functional>
 
 #include "mainwindow/ui/hote_commandes.h"
 
@@ -22,6 +23,8 @@ class CommandesEquipes : public QObject {
   bool SaisirEquipe(int cote);
 
   TFsaisieJoueurs& Fenetre() { return *fenetre_; }
+  // Told after a team of side 0 (A) or 1 (X) was saved and its binder written.
+  std::function<void(int cote)> apresSauvegarde;
 
  private:
   TDATA& d_;

@@ -1,0 +1,50 @@
+#pragma once
+// Tournament tables from the main window: "créer / charger un tableau", "Mise à jour du tableau",
+// "Coupler une feuille ZUNO à une partie tableau", the key F5 that brings the table window to the
+// front, the table updated after a team of one of its sheets was saved, and the table window
+// closed with the main window.
+#include <QObject>
+#include <QPointer>
+#include <filesystem>
+#include <memory>
+
+#include "mainwindow/ui/hote_commandes.h"
+
+class TFtableaux;
+namespace talvo::tableaux {
+class PorteClasseur;
+}
+
+class CommandesTableaux : public QObject {
+  Q_OBJECT
+
+ public:
+  CommandesTableaux(TDATA& d, HoteCommandes& h);
+  ~CommandesTableaux() override;
+
+  void Enregistrer(RegistreCommandes& commandes);
+
+  void utiliserlestableaux1Click();
+  void BTNmajTableauClick();
+  void BTNcouplerClick();
+  void TableauAuPremierPlan();  // F5
+  // A team of side 0 (A) or 1 (X) of the current sheet was saved.
+  void EquipeSauvegardee(int cote);
+
+  // The table window, made once for the run.
+  TFtableaux& Fenetre();
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  // Tag 0, at the top left of the start monitor, maximised, shown.
+  void Montrer();
+  std::filesystem::path FichierTableauDuClasseur() const;
+
+  TDATA& d_;
+  HoteCommandes& h_;
+  std::unique_ptr<talvo::tableaux::PorteClasseur> porte_;
+  QPointer<TFtableaux> fenetre_;
+  QWidget* principale_;  // the main window, whose closing closes the table window
+};

@@ -1,0 +1,519 @@
+// The table window offscreen: its parameter checks, new tables, loading by step, pages, team
+// commands, placement panels, prints and captures, with scripted answers.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <fstream>
+
+#include "brackets/preparation_tableau.h"
+#include "brackets/ui/TFtableaux.h"
+#include "core/feuille_courante.h"
+#include "editions/ui/ApercuPages.h"
+#include "entry/ui/PanneauGlissant.h"
+#include "entry/ui/TFsaisieRencontre.h"
+#include "support/pages_pdf.h"
+#include "tableau_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace talvo::test;
+
+// The main window as the engine sees it, counting what it is asked.
+struct PorteComptee : PorteClasseur {
+  int vidages = 0, ouvertures = 0;
+  void ViderClasseur(TDATA& d) override {
+    ++vidages;
+    PorteClasseur::ViderClasseur(d);
+  }
+  void RouvrirClasseur(TDATA& d) override {
+    ++ouvertures;
+    PorteClasseur::RouvrirClasseur(d);
+  }
+};
+
+struct FenetreTableau : TableauFixture {
+  PorteComptee porteFenetre;
+  TFtableaux w{d, porteFenetre};
+  Tableau& m = w.Moteur();
+  int equipesSaisies = 0;
+
+  FenetreTableau() {
+    w.saisirEquipe = [this](TFtableaux&) -> std::optional<EquipeSaisie> {
+      const int k = ++equipesSaisies;
+      Base(k, 2);
+      return Equipe(k, 2);
+    };
+  }
+
+  std::string Dernier() const {
+    return c.messages.shown.empty() ? std::string() : c.messages.shown.back().text;
+  }
+  bool Onglet(int n) const { return w.PC->isTabVisible(n); }
+
+  // The parameters filled in as the dialogs would: name, sheet code and both blocks.
+  void Remplir(const std::string& nom, int type = 0, int integral = 0) {
+    w.EnomCourtFichier->setText(QString::fromStdString(nom));
+    m.p.CODE_FEUILLE = kQuatreSimples;
+    w.cadres = {true, true};
+    w.RGtypeTableau->SetItemIndex(type);
+    w.RGclassementIntegral->SetItemIndex(integral);
+  }
+  // A 4-team table validated, its teams entered and validated.
+  void Preparer(const std::string& nom = "coupe") {
+    Remplir(nom);
+    w.BTNvaliderParametrageClick();
+    ASSERT_EQ(m.p.PARAMETRAGE_OK, 1);
+    for (int k = 0; k < 4; ++k) w.BTNajouterEquipeClick();
+    w.BTNfinSaisieEquipesClick();
+    ASSERT_EQ(m.p.SAISIE_EQUIPES_OK, 1);
+  }
+  void Fichier(const fs::path& p) { std::ofstream(p) << "x"; }
+};
+
+TEST_F(FenetreTableau, VerificationsDuParametrageDansLOrdre) {
+  struct Cas {
+    std::string nom;
+    int code;
+    bool ja, rencontre;
+    const char* fichier;  // made before the check, beside the program
+    std::string attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"", kQuatreSimples, true, true, nullptr, "le nom du fichier ne peut pas être vide\rabandon"},
+      {"2024", kQuatreSimples, true, true, nullptr,
+       "le nom du fichier doit contenir au moins une lettre\rabandon"},
+      {"../x", kQuatreSimples, true, true, nullptr,
+       "le nom du fichier ne peut contenir que des lettres, des chiffres et le caractère _\rabandon"},
+      {"coupe", 0, false, true, nullptr, "le cadre JA n'est pas saisi"},
+      {"coupe", kQuatreSimples, true, false, "TALVOclasseur/coupe.zvq", "Le cadre rencontre n'est pas saisi"},
+      {"coupe", kQuatreSimples, true, true, "TALVOclasseur/coupe.zvqH",
+       "un classeur ou un hyperclasseur du même nom existe déjà\rabandon"},
+      {"coupe", 0, true, true, nullptr, "la feuille n'a pas été choisie"},
+  };
+  for (const Cas& k : cas) {
+    w.ReinitialiserTableau(0);
+    fs::remove(c.racine.path() / "TALVOclasseur/coupe.zvq");
+    fs::remove(c.racine.path() / "TALVOclasseur/coupe.zvqH");
+    if (k.fichier) Fichier(c.racine.path() / k.fichier);
+    // a pasted name does not pass through the key filter
+    w.EnomCourtFichier->setText(QString::fromStdString(k.nom));
+    m.p.CODE_FEUILLE = k.code;
+    w.cadres = {k.ja, k.rencontre};
+    w.BTNvaliderParametrageClick();
+    EXPECT_EQ(Dernier(), cp(k.attendu)) << k.nom;
+    EXPECT_EQ(m.p.PARAMETRAGE_OK, 0) << k.nom;
+    EXPECT_EQ(w.PageActive(), 0);
+  }
+  EXPECT_TRUE(ListeTableaux(d).empty());  // nothing was written
+  // the key filter itself
+  w.EnomCourtFichier->clear();
+  for (const char* touche : {"a", "/", ".", "_", "9", "-"}) {
+    QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, touche);
+    QApplication::sendEvent(w.EnomCourtFichier, &e);
+  }
+  EXPECT_EQ(w.EnomCourtFichier->text(), "a_9");
+}
+
+TEST_F(FenetreTableau, ValidationDuVingtQuatreEtEcrasement) {
+  Remplir("coupe", 4, 1);  // "24 (6 gr)" with "non"
+  w.BTNvaliderParametrageClick();
+  EXPECT_EQ(m.p.NRO_TABLEAU, 9);
+  EXPECT_EQ(w.RGclassementIntegral->ItemIndex(), 0);
+  EXPECT_EQ(Dernier(), cp("A partir de maintenant \rvous pouvez interrompre la préparation du tableau\ret la "
+                          "reprendre en rechargeant celui-ci"));
+  EXPECT_EQ(w.PageActive(), 1);
+  EXPECT_FALSE(Onglet(0));
+  EXPECT_TRUE(fs::exists(c.racine.path() / "TALVOtableaux/coupe.ktab"));
+  EXPECT_EQ(m.CheminClasseurTableau, c.racine.path() / "TALVOclasseur/coupe.zvq");
+  // a table of that name: overwritten only after yes
+  w.ReinitialiserTableau(0);
+  Remplir("coupe");
+  c.messages.Repondre(talvo::MsgButton::No);
+  w.BTNvaliderParametrageClick();
+  EXPECT_EQ(Dernier(), cp("un tableau du même nom existe déjà\rVoulez-vous l'écraser"));
+  EXPECT_EQ(m.p.PARAMETRAGE_OK, 0);
+  w.BTNvaliderParametrageClick();  // yes
+  EXPECT_EQ(m.p.PARAMETRAGE_OK, 1);
+  EXPECT_EQ(m.p.NRO_TABLEAU, 1);
+  EXPECT_EQ(m.p.NB_JOUEURS_EQUIPE, 2);
+}
+
+TEST_F(FenetreTableau, RetourAuParametrageSansCadresNiAvis) {
+  Preparer();
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  w.BTNretourSaisieClick();
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  w.BTNrevenirParametrageClick();
+  ASSERT_EQ(w.PageActive(), 0);
+  EXPECT_TRUE(Onglet(0));
+  w.cadres = {};
+  const size_t avant = c.messages.shown.size();
+  w.BTNvaliderParametrageClick();  // the overwrite question (yes), then no notice
+  EXPECT_EQ(m.p.PARAMETRAGE_OK, 1);
+  ASSERT_EQ(c.messages.shown.size(), avant + 1);
+  EXPECT_EQ(Dernier(), cp("un tableau du même nom existe déjà\rVoulez-vous l'écraser"));
+}
+
+TEST_F(FenetreTableau, NouveauTableauEtCadresConserves) {
+  // without an open table nothing is asked and no block is kept
+  m.p.NOMJA = "ARBITRE";
+  w.BTNnewTableauClick();
+  EXPECT_TRUE(c.messages.textesDemandes.empty());
+  EXPECT_EQ(Dernier(), cp("Vous pouvez commencer le paramétrage d'un nouveau tableau"));
+  EXPECT_EQ(m.p.NOMJA, "");
+  EXPECT_FALSE(w.cadres.JA);
+  struct Cas {
+    std::optional<std::string> reponse;
+    bool nouveau, ja, rencontre;
+  };
+  const std::vector<Cas> cas = {{"0", true, false, false},
+                                {"1", true, true, false},
+                                {"2", true, false, true},
+                                {"3", true, true, true},
+                                {"7", true, true, true},
+                                {std::nullopt, false},
+                                {"-1", false},
+                                {"rien", false}};
+  for (const Cas& k : cas) {
+    w.ReinitialiserTableau(0);
+    Remplir("coupe");
+    c.messages.Repondre(talvo::MsgButton::Yes);
+    w.BTNvaliderParametrageClick();  // overwrite after the first case
+    ASSERT_EQ(m.p.PARAMETRAGE_OK, 1);
+    m.p.NOMJA = "ARBITRE";
+    m.p.LIEURENCONTRE = "SALLE";
+    m.p.TITRE = "Coupe";
+    c.messages.Repondre(talvo::MsgButton::Yes);
+    c.messages.RepondreTexte(k.reponse);
+    w.BTNnewTableauClick();
+    ASSERT_FALSE(c.messages.textesDemandes.empty());
+    EXPECT_EQ(c.messages.textesDemandes.back().caption, cp("Création d'un nouveau tableau"));
+    EXPECT_EQ(m.p.PARAMETRAGE_OK, k.nouveau ? 0 : 1) << k.reponse.value_or("annuler");
+    if (!k.nouveau) continue;
+    EXPECT_EQ(m.p.NOMJA, k.ja ? "ARBITRE" : "") << *k.reponse;
+    EXPECT_EQ(w.champJAnom->text(), k.ja ? "ARBITRE" : "") << *k.reponse;
+    EXPECT_EQ(m.p.LIEURENCONTRE, k.rencontre ? "SALLE" : "") << *k.reponse;
+    EXPECT_EQ(m.p.TITRE, k.rencontre ? "Coupe" : "") << *k.reponse;
+    EXPECT_EQ(w.cadres.JA, k.ja);
+    EXPECT_EQ(w.cadres.rencontre, k.rencontre);
+    EXPECT_EQ(w.EnomCourtFichier->text(), "");
+    EXPECT_EQ(w.PageActive(), 0);
+  }
+}
+
+TEST_F(FenetreTableau, PagesRefuseesSelonLesEtapes) {
+  w.PC->setCurrentIndex(2);
+  EXPECT_EQ(w.PageActive(), 0);
+  Remplir("coupe");
+  w.BTNvaliderParametrageClick();
+  w.PC->setCurrentIndex(2);
+  EXPECT_EQ(w.PageActive(), 1);  // the teams are not validated
+  for (int k = 0; k < 4; ++k) w.BTNajouterEquipeClick();
+  w.BTNfinSaisieEquipesClick();
+  EXPECT_EQ(w.PageActive(), 2);
+  EXPECT_FALSE(Onglet(1));
+  EXPECT_TRUE(w.PB->isVisibleTo(&w));
+}
+
+TEST_F(FenetreTableau, ChargementSelonLesDrapeaux) {
+  Preparer("etapes");
+  const fs::path fichier = c.racine.path() / "TALVOtableaux/etapes.ktab";
+  struct Cas {
+    int parametrage, saisie, placement;
+    int page;
+    bool ongletParametres, ongletEquipes, panneaux;
+  };
+  // a table written at each step, then loaded
+  const std::vector<Cas> cas = {
+      {0, 0, 0, 0, true, true, false}, {1, 0, 0, 1, false, true, false}, {1, 1, 0, 2, false, false, true}};
+  for (const Cas& k : cas) {
+    m.p.PARAMETRAGE_OK = k.parametrage;
+    m.p.SAISIE_EQUIPES_OK = k.saisie;
+    m.p.PLACEMENT_EQUIPES_OK = k.placement;
+    m.PanneauxEquipesCrees = false;
+    ASSERT_TRUE(m.EnregistrerTableau());
+    w.ReinitialiserTableau(0);
+    ASSERT_TRUE(w.ChargerTableau(fichier, false));
+    EXPECT_EQ(w.PageActive(), k.page) << k.parametrage << k.saisie;
+    EXPECT_EQ(Onglet(0), k.ongletParametres) << k.parametrage << k.saisie;
+    EXPECT_EQ(Onglet(1), k.ongletEquipes) << k.parametrage << k.saisie;
+    EXPECT_EQ(w.Panneaux().size(), k.panneaux ? 4u : 0u);
+    EXPECT_EQ(w.EnomCourtFichier->text(), "etapes");
+    EXPECT_EQ(w.grilleEquipes->model()->rowCount(), 4);
+  }
+  // a table in play whose binder is lost: told, the window closed
+  w.GarderAuProchainAffichage = true;
+  w.show();
+  m.p.PARAMETRAGE_OK = m.p.SAISIE_EQUIPES_OK = m.p.PLACEMENT_EQUIPES_OK = 1;
+  ASSERT_TRUE(m.EnregistrerTableau());
+  EXPECT_FALSE(w.ChargerTableau(fichier, false));
+  EXPECT_EQ(Dernier(), cp("Le classeur correspondant est introuvable.\rAbandon"));
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.Tag, -1);
+  // an unreadable file
+  Fichier(c.racine.path() / "TALVOtableaux/casse.ktab");
+  EXPECT_FALSE(w.ChargerTableau(c.racine.path() / "TALVOtableaux/casse.ktab", false));
+  EXPECT_TRUE(c.messages.Contient("casse.ktab est illisible"));
+  EXPECT_EQ(m.p.NOM_FICHIER_COURT, "");
+}
+
+TEST_F(FenetreTableau, MenuDeChargementDuDossierSeul) {
+  Preparer("alpha");
+  fs::create_directories(c.racine.path() / "TALVOtableaux/copies");
+  fs::copy_file(c.racine.path() / "TALVOtableaux/alpha.ktab",
+                c.racine.path() / "TALVOtableaux/copies/beta.ktab");
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  c.messages.RepondreTexte("0");
+  w.BTNnewTableauClick();
+  EXPECT_EQ(w.MenuCharger(), std::vector<std::string>{"alpha"});
+  w.PopupMenuCharger->actions().front()->trigger();
+  EXPECT_EQ(m.p.NOM_FICHIER_COURT, "alpha");
+  EXPECT_EQ(w.PageActive(), 2);
+  EXPECT_EQ(w.Panneaux().size(), 4u);
+}
+
+TEST_F(FenetreTableau, CommandesDesEquipes) {
+  Remplir("coupe", 1);  // 8 teams
+  w.BTNvaliderParametrageClick();
+  for (int k = 0; k < 5; ++k) w.BTNajouterEquipeClick();
+  auto* grille = w.grilleEquipes->model();
+  ASSERT_EQ(grille->rowCount(), 5);
+  EXPECT_EQ(grille->headerData(2, Qt::Horizontal).toString(), "Nom club");
+  EXPECT_EQ(grille->data(grille->index(4, 2)).toString(), "CLUB 5");
+  // the order by points is refused while the table is not full
+  w.RGordreClick(1);
+  EXPECT_EQ(Dernier(),
+            cp("Veuillez compléter votre tableau avec des équipes absentes si nécessaire\rUtilisez "
+               "le bouton du menu\rAbandon"));
+  EXPECT_EQ(w.RGordre->ItemIndex(), 0);
+  w.BTNcompleterEquipesClick();
+  ASSERT_EQ(grille->rowCount(), 8);
+  EXPECT_EQ(grille->data(grille->index(5, 2)).toString(), "absent");
+  EXPECT_EQ(grille->data(grille->index(5, 6)).toString(), "8");
+  // a full table ignores "ajouter une équipe"
+  w.BTNajouterEquipeClick();
+  EXPECT_EQ(equipesSaisies, 5);
+  // a typed cell reaches the table's file
+  ASSERT_TRUE(grille->flags(grille->index(0, 4)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(grille->flags(grille->index(0, 2)) & Qt::ItemIsEditable);
+  ASSERT_TRUE(grille->setData(grille->index(0, 4), "3", Qt::EditRole));
+  Tableau relu(d, porte);
+  ASSERT_TRUE(relu.ChargerTableau(c.racine.path() / "TALVOtableaux/coupe.ktab", true));
+  EXPECT_EQ(relu.grille(1, COL_NUMERO_EQUIPE), "3");
+  // removing one asks its id
+  w.ChargerTableau(c.racine.path() / "TALVOtableaux/coupe.ktab", true);
+  c.messages.RepondreTexte(m.grille(2, COL_ID));
+  w.BTNsupprimerEquipeClick();
+  EXPECT_EQ(c.messages.textesDemandes.back().invite, cp("ID de l'équipe à supprimer ?: "));
+  EXPECT_EQ(grille->rowCount(), 7);
+  // the grid shown or hidden
+  w.BTNgrilleEquipesClick();
+  EXPECT_TRUE(w.grilleEquipes->isHidden());
+  w.BTNgrilleEquipesClick();
+  EXPECT_FALSE(w.grilleEquipes->isHidden());
+}
+
+TEST_F(FenetreTableau, DialoguesAVenirDisentQuIlsManquent) {
+  Preparer();
+  w.saisirEquipe = nullptr;
+  for (auto bouton :
+       {&TFtableaux::BTNimportExcelClick, &TFtableaux::BTNlibelleClick, &TFtableaux::BTNhoraireClick,
+        &TFtableaux::BTNeffacerPartieClick, &TFtableaux::BTNoutilsClick}) {
+    const size_t avant = c.messages.shown.size();
+    (w.*bouton)();
+    ASSERT_EQ(c.messages.shown.size(), avant + 1);
+    EXPECT_EQ(Dernier(), cp("Cette fonction n'est pas encore disponible."));
+  }
+}
+
+// A panel dragged with the mouse onto another one.
+void Glisser(PanneauGlissant* source, PanneauGlissant* cible) {
+  const QPoint depart(20, 15);
+  // the release point as the panel saw it before it followed the pointer
+  const QPoint arrivee = source->mapFromGlobal(cible->mapToGlobal(QPoint(30, 15)));
+  QMouseEvent bas(QEvent::MouseButtonPress, depart, source->mapToGlobal(depart), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(source, &bas);
+  QMouseEvent haut(QEvent::MouseButtonRelease, arrivee, source->mapToGlobal(arrivee), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(source, &haut);
+}
+
+TEST_F(FenetreTableau, UnPanneauGlisseEchangeDeuxEquipes) {
+  w.show();
+  Preparer();
+  const std::vector<std::string> avant = w.Panneaux();
+  ASSERT_EQ(avant.size(), 4u);
+  EXPECT_EQ(avant[0].substr(0, 25), "  1  -  CLUB 1  1  (1300)");
+  const int dessins = w.NombreDessins();
+  auto* p1 = w.PNequipes->findChild<PanneauGlissant*>("PNequipe1");
+  auto* p3 = w.PNequipes->findChild<PanneauGlissant*>("PNequipe3");
+  ASSERT_TRUE(p1 && p3);
+  Glisser(p3, p1);
+  const std::vector<std::string> apres = w.Panneaux();
+  EXPECT_EQ(apres[0], "  1  - " + TexteApres(" - ", avant[2]));
+  EXPECT_EQ(apres[2], "  3  - " + TexteApres(" - ", avant[0]));
+  EXPECT_EQ(apres[1], avant[1]);
+  EXPECT_GT(w.NombreDessins(), dessins);
+  EXPECT_FALSE(w.barreEquipes->isVisibleTo(&w));
+  // the places are in the table's file
+  const int id3 = std::stoi(TexteApres("ID =", avant[2]));
+  EXPECT_EQ(LireFicheEquipeTableau(d, id3).PLACE, 1);
+  Tableau relu(d, porte);
+  ASSERT_TRUE(relu.ChargerTableau(m.FichierTableau(), true));
+  EXPECT_EQ(LireFicheEquipeTableau(d, id3).PLACE, 1);
+}
+
+TEST_F(FenetreTableau, ConfirmationOuvreLeClasseurDuTableau) {
+  Preparer();
+  c.messages.Repondre(talvo::MsgButton::No);
+  w.BTNconfirmationPlacementClick();
+  EXPECT_EQ(m.p.PLACEMENT_EQUIPES_OK, 0);
+  EXPECT_EQ(porteFenetre.ouvertures, 0);
+  w.BTNconfirmationPlacementClick();
+  EXPECT_EQ(m.p.PLACEMENT_EQUIPES_OK, 1);
+  EXPECT_EQ(porteFenetre.ouvertures, 1);
+  EXPECT_EQ(d.CheminClasseur, c.racine.path() / "TALVOclasseur/coupe.zvq");
+  EXPECT_EQ(NombreFeuilles(d), 2);
+  EXPECT_TRUE(w.Panneaux().empty());
+  EXPECT_FALSE(w.BTNconfirmationPlacement->isVisibleTo(&w));
+  EXPECT_FALSE(w.BTNretourSaisie->isVisibleTo(&w));
+  EXPECT_TRUE(w.PC->isTabVisible(1));  // the teams tab again, without its tool bar
+  EXPECT_FALSE(w.barreEquipes->isVisibleTo(&w));
+}
+
+TEST_F(FenetreTableau, ImpressionDuTableau) {
+  ImprimantePDF pdf;
+  w.choixImprimante = &pdf.choix;
+  w.dialogueImpression = [&](QPrinter& p) {
+    p.setOutputFileName(pdf.dossier.filePath("sortie.pdf"));
+    return true;
+  };
+  Preparer();
+  // asked again for 10 and -2; 0 prints nothing
+  for (const char* r : {"10", "-2", "0"}) c.messages.RepondreTexte(std::string(r));
+  w.BTNimprimerClick();
+  EXPECT_EQ(c.messages.textesDemandes.size(), 3u);
+  EXPECT_EQ(c.messages.textesDemandes.back().caption, "Edition du tableau");
+  EXPECT_TRUE(pdf.Pages().empty());
+  c.messages.RepondreTexte(std::nullopt);  // Cancel counts 0
+  w.BTNimprimerClick();
+  EXPECT_TRUE(pdf.Pages().empty());
+  c.messages.RepondreTexte("1");
+  w.BTNimprimerClick();
+  ASSERT_EQ(pdf.Pages().size(), 1u);
+  EXPECT_FALSE(Paysage(pdf.Pages()[0]));
+}
+
+TEST_F(FenetreTableau, LeTrenteDeuxIntegralSurDeuxPagesPaysage) {
+  ImprimantePDF pdf;
+  w.choixImprimante = &pdf.choix;
+  Remplir("grand", 3, 0);
+  w.BTNvaliderParametrageClick();
+  ASSERT_EQ(m.p.NRO_TABLEAU, 7);
+  c.messages.RepondreTexte("1");
+  w.BTNimprimerClick();
+  const auto pages = pdf.Pages();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_TRUE(Paysage(pages[0]));
+  EXPECT_TRUE(Paysage(pages[1]));
+}
+
+TEST_F(FenetreTableau, CaptureDuTableau) {
+  w.show();
+  Preparer();
+  QWidget* page = w.GMPtableau->widget();
+  std::vector<int> ecritures;
+  w.sansDiaporamas = [&](const std::function<void()>& f) {
+    ecritures.push_back(1);
+    f();
+  };
+  w.choisirNomDiapo = [] { return std::optional<fs::path>("/ailleurs/madiapo.png"); };
+  // a capture dragged up and to the left saves nothing
+  w.BTNcaptureClick();
+  EXPECT_TRUE(c.messages.Contient("ATTENTION : la capture doit se limiter au tableau"));
+  w.GMPtableauMouseDown({120, 120});
+  w.GMPtableauMouseMove({60, 60});
+  w.GMPtableauMouseUp({60, 60});
+  EXPECT_FALSE(w.CaptureDemandee);
+  EXPECT_TRUE(ecritures.empty());
+  EXPECT_FALSE(fs::exists(c.racine.path() / "TALVOdiapos"));
+  // a press without the reminder does nothing either
+  w.GMPtableauMouseDown({10, 10});
+  EXPECT_FALSE(w.CaptureEnCours);
+  // down and to the right: the slide in TALVOdiapos, the slideshows paused around it
+  w.BTNcaptureClick();
+  QMouseEvent bas(QEvent::MouseButtonPress, QPointF(10, 10), page->mapToGlobal(QPointF(10, 10)),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(page, &bas);
+  QMouseEvent haut(QEvent::MouseButtonRelease, QPointF(90, 70), page->mapToGlobal(QPointF(90, 70)),
+                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(page, &haut);
+  EXPECT_EQ(ecritures.size(), 1u);
+  const QImage diapo(QString::fromStdString((c.racine.path() / "TALVOdiapos/madiapo.jpg").string()));
+  ASSERT_FALSE(diapo.isNull());
+  EXPECT_EQ(diapo.size(), QSize(80, 60));
+}
+
+TEST_F(FenetreTableau, CouleursDesTours) {
+  // round 1's colour: round 5 takes it, rounds 1 to 4 its shades
+  w.choisirCouleur = [](int) { return std::optional<int>(100 + 256 * 200 + 65536 * 0); };
+  w.PNcouleurClick(1);
+  const std::array<int, 5> attendu = NuancesCouleurTour(100 + 256 * 200);
+  EXPECT_EQ(m.p.COULEURT, attendu);
+  EXPECT_EQ(attendu[4], 100 + 256 * 200);
+  // x - round((256 - x) mod 256 * n / 9) mod 256: red 100 with n = 8 gives 100 - 139 = 217
+  EXPECT_EQ(attendu[0] & 0xFF, 217);
+  EXPECT_EQ((attendu[0] >> 8) & 0xFF, 200 - 50);
+  EXPECT_EQ((attendu[0] >> 16) & 0xFF, 0);  // 0: (256 - 0) mod 256 is 0
+  EXPECT_EQ(attendu[3] & 0xFF, 100 - 35);
+  // another round alone
+  w.choisirCouleur = [](int) { return std::optional<int>(0x123456); };
+  w.PNcouleurClick(3);
+  EXPECT_EQ(m.p.COULEURT[2], 0x123456);
+  EXPECT_EQ(m.p.COULEURT[1], attendu[1]);
+  EXPECT_TRUE(w.PNcouleurT[2]->styleSheet().startsWith("background-color: #563412;"));
+}
+
+TEST_F(FenetreTableau, BlocRencontreSansTypeDeFeuilleRefuse) {
+  w.BTNrencontreClick();
+  EXPECT_EQ(Dernier(), cp("Vous devez commencer par choisir le type de feuille.\rAbandon"));
+  EXPECT_FALSE(w.cadres.rencontre);
+  m.p.CODE_FEUILLE = kQuatreSimples;
+  w.montrerRencontre = [](TFsaisieRencontre& f) {
+    EXPECT_EQ(f.Tag, 2);
+    ChampsEntete e = f.Lire();
+    e.vork = 0;  // a match of the federation
+    e.lieu = "salle nord";
+    e.division = "D1 ";
+    e.heures = "14";
+    e.minutes = "30";
+    e.niveau = 2;
+    e.genre = 1;
+    e.titre = "Coupe du Nord";
+    e.manches = 2;
+    f.Ecrire(e);
+    return 1;
+  };
+  w.BTNrencontreClick();
+  EXPECT_TRUE(w.cadres.rencontre);
+  EXPECT_EQ(m.p.LIEURENCONTRE, "salle nord");
+  EXPECT_EQ(w.champLieuRencontre->text(), "SALLE NORD");
+  EXPECT_EQ(m.p.DIVISIONRENCONTRE, "D1");
+  EXPECT_EQ(m.p.HEURERENCONTRE, "14H30");
+  EXPECT_EQ(m.p.NIVEAURENCONTRE, cp("Régional"));
+  EXPECT_EQ(m.p.GENRERENCONTRE, cp("Féminin"));
+  EXPECT_EQ(m.p.MANCHESGAGNANTES, 3);
+  EXPECT_EQ(w.Etitre->text(), "Coupe du Nord");
+  EXPECT_EQ(d.FeuilleCourante.LIEURENCONTRE, "");  // the current sheet's header reset again
+}
+
+}  // namespace

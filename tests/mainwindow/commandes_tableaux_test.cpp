@@ -1,0 +1,205 @@
+// Tournament tables from the main window: create, update, coupling, the key F5 and the table
+// updated after a team save, on a table played through the engine.
+#include "mainwindow/ui/commandes_tableaux.h"
+
+#include <QTabWidget>
+#include <QTableView>
+
+#include "brackets/tableau_fixture.h"
+#include "brackets/ui/TFtableaux.h"
+#include "core/feuille_courante.h"
+#include "core/fichiers_annexes.h"
+#include "core/requetes.h"
+#include "core/tables_configuration.h"
+#include "fenetre_fixture.h"
+#include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/commandes_equipes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace talvo::test;
+
+struct CommandesTableauxFenetre : TableauFixture {
+  UnEcran ecrans;
+  std::unique_ptr<TFprincipale> w;
+  fs::path classeur;
+
+  // A 4-team table whose placement is confirmed: its binder holds the two first games.
+  void Table() {
+    Parametrer(1);
+    Equipes(4);
+    ASSERT_NO_FATAL_FAILURE(Lancer());
+    classeur = d.CheminClasseur;
+    ASSERT_EQ(classeur, c.racine.path() / "TALVOclasseur/coupe.zvq");
+    ASSERT_TRUE(EnregistrerClasseur(d, 0));
+  }
+  void Demarrer(const fs::path& fichier) {
+    d.CheminClasseur.clear();
+    // the start-up makes the configuration tables: the table's three start from nothing, as in a run
+    for (talvo::Table* t : {&d.CDStableauParam, &d.CDStableauEquipes, &d.CDStableauParties})
+      *t = talvo::Table{};
+    ASSERT_NO_FATAL_FAILURE(DemarrerFenetre(d, ecrans, fichier, w));
+    RetirerAvertissementBases(c.messages);
+  }
+  TFtableaux& Fenetre() { return w->findChild<CommandesTableaux*>()->Fenetre(); }
+  std::string Dernier() const {
+    return c.messages.shown.empty() ? std::string() : c.messages.shown.back().text;
+  }
+  fs::path FichierTableau() const { return c.racine.path() / "TALVOtableaux/coupe.ktab"; }
+};
+
+const char* kInformation =
+    "Les fenêtres classeur et tableau vont se superposer\rpour passer de l'une à l'autre il faudra jouer "
+    "avec "
+    "les touches de fonction F5 et F7\r\rF5 affiche le tableau\rF7 affiche le classeur";
+
+TEST_F(CommandesTableauxFenetre, CreerSansClasseur) {
+  Demarrer({});
+  ASSERT_TRUE(w->Executer("utiliserlestableaux1Click"));
+  EXPECT_EQ(Dernier(), cp(kInformation));
+  EXPECT_TRUE(Fenetre().isVisible());
+  EXPECT_EQ(Fenetre().Tag, 0);
+  EXPECT_EQ(Fenetre().PageActive(), 0);
+  EXPECT_EQ(Fenetre().EnomCourtFichier->text(), "");
+}
+
+TEST_F(CommandesTableauxFenetre, CreerAvecUnClasseurOuvert) {
+  Table();
+  Demarrer(classeur);
+  c.messages.Repondre(talvo::MsgButton::No);
+  w->Executer("utiliserlestableaux1Click");
+  EXPECT_EQ(Dernier(),
+            cp("création d'un tableau et de son classeur associé\rceci ne peut s'utiliser que sur un "
+               "fichier vide\r\rvoulez-vous créer un classeur vide, ce classeur sera conservé?\r"));
+  EXPECT_EQ(d.CheminClasseur, classeur);
+  EXPECT_FALSE(Fenetre().isVisible());
+  w->Executer("utiliserlestableaux1Click");  // yes: the binder saved and closed, kept on disk
+  EXPECT_TRUE(d.CheminClasseur.empty());
+  EXPECT_TRUE(fs::exists(classeur));
+  EXPECT_EQ(w->Bande().Nombre(), 0);
+  EXPECT_EQ(Dernier(), cp(kInformation));
+  EXPECT_TRUE(Fenetre().isVisible());
+  EXPECT_EQ(d.CDStableauParam.RowCount(), 0);
+}
+
+TEST_F(CommandesTableauxFenetre, MiseAJourPuisF5) {
+  Table();
+  // both games of round 1 played on their sheets
+  Jouer("1_2");
+  Jouer("3_4");
+  ASSERT_TRUE(EnregistrerClasseur(d, 0));
+  Demarrer(classeur);
+  ASSERT_EQ(NombreFeuilles(d), 2);
+  ASSERT_TRUE(w->Executer("BTNmajTableauClick"));
+  // the round-2 sheets are in the binder and its tabs, the table in front on its bracket
+  EXPECT_EQ(NombreFeuilles(d), 4);
+  EXPECT_EQ(w->Bande().Nombre(), 4);
+  EXPECT_EQ(d.CheminClasseur, classeur);
+  ASSERT_TRUE(Fenetre().isVisible());
+  EXPECT_EQ(Fenetre().PageActive(), 2);
+  EXPECT_EQ(Fenetre().Moteur().p.NOM_FICHIER_COURT, "coupe");
+  Classeur relu;
+  CreerTablesConfiguration(relu.d);
+  ASSERT_TRUE(ChargerTablesDuTableau(relu.d, FichierTableau()));
+  const int r = relu.d.CDStableauParties.FindRow("NOM_PARTIE", talvo::Value{std::string("1_2")});
+  ASSERT_GE(r, 0);
+  EXPECT_NE(EntierDe(relu.d.CDStableauParties.Get(r, "ETAT_PARTIE")), 1);  // played
+  // F5 with the window closed loads the binder's table again on page 2
+  Fenetre().Fermer();
+  ASSERT_FALSE(Fenetre().isVisible());
+  Touche(w.get(), Qt::Key_F5);
+  ASSERT_TRUE(Fenetre().isVisible());
+  EXPECT_EQ(Fenetre().PageActive(), 2);
+  EXPECT_EQ(Fenetre().Moteur().p.NOM_FICHIER_COURT, "coupe");
+}
+
+TEST_F(CommandesTableauxFenetre, SansTableauRienNeSeFait) {
+  FeuilleBuilder(d).Feuille(1, kQuatreSimples);
+  EnregistrerFeuille(d, 1);
+  fs::path fichier;
+  ASSERT_NO_FATAL_FAILURE(OuvrirFenetreSur(d, "seul.zvq", ecrans, fichier, w));
+  w->Executer("BTNmajTableauClick");
+  EXPECT_EQ(Dernier(), cp("Il n'y a pas de tableau correspondant"));
+  const size_t avant = c.messages.shown.size();
+  Touche(w.get(), Qt::Key_F5);
+  EXPECT_FALSE(Fenetre().isVisible());
+  EXPECT_EQ(c.messages.shown.size(), avant);
+  // coupling: a local sheet, then a server sheet without a table
+  d.FeuilleCourante.IDrencontre = 0;
+  w->Executer("BTNcouplerClick");
+  EXPECT_EQ(Dernier(), cp("Ceci n'est pas une feuille ZUNO\rAbandon"));
+  d.FeuilleCourante.IDrencontre = 777;
+  w->Executer("BTNcouplerClick");
+  EXPECT_EQ(Dernier(), cp("Il n'y a pas de tableau correspondant"));
+  EXPECT_FALSE(Fenetre().isVisible());
+}
+
+TEST_F(CommandesTableauxFenetre, CouplageNommeDAbordLEquipeQuiRecoit) {
+  Table();
+  const int F = IdFeuilleMax(d) + 1;
+  FeuilleBuilder(d).Feuille(F, kQuatreSimples, "X").Joueurs(0).Joueurs(1);
+  typeFeuille f;
+  LireFeuille(d, F, f);
+  f.IDrencontre = 777;
+  EcrireFeuille(d, f, F);
+  ASSERT_TRUE(EnregistrerClasseur(d, 0));
+  Demarrer(classeur);
+  for (int n = 1; n <= w->Bande().Nombre(); ++n)
+    if (IdFeuilleOnglet(d, n) == F) w->TongletsTabClick(n - 1);
+  ASSERT_EQ(d.FeuilleCourante.IDFEUILLE, F);
+  const std::string attendu = cp("COUPLAGE d'une feuille ZUNO avec une partie du tableau\r\r") +
+                              LibelleEquipe(d, 1) + " contre " + LibelleEquipe(d, 0) + "\r\r";
+  w->Executer("BTNcouplerClick");
+  EXPECT_TRUE(c.messages.Contient(attendu));
+  EXPECT_EQ(d.FeuilleCourante.IDFEUILLE, F);
+  ASSERT_TRUE(Fenetre().isVisible());
+  EXPECT_EQ(Fenetre().PageActive(), 2);
+  EXPECT_EQ(Fenetre().Moteur().ModeCouplage, 1);
+  EXPECT_FALSE(Fenetre().grilleEquipes->isVisibleTo(&Fenetre()));
+}
+
+TEST_F(CommandesTableauxFenetre, UneEquipeSauveeRejointLeTableau) {
+  Table();
+  Demarrer(classeur);
+  ASSERT_TRUE(w->Equipes().apresSauvegarde);  // the team window's save reaches the tables
+  const int F = d.FeuilleCourante.IDFEUILLE;
+  ASSERT_GT(F, 0);
+  // side A's captain and players changed on the sheet, then saved
+  typeEquipe a = LireEquipe(d, CleEquipe(F, 0));
+  a.NUMEROLICENCECAPITAINE = "9002";
+  EcrireEquipe(d, a, CleEquipe(F, 0));
+  for (int k = 0; k < 2; ++k) {
+    typeJoueur j = LireJoueur(d, CleJoueur(F, 0, k));
+    j.NUMEROLICENCE = "900" + std::to_string(k + 1);
+    EcrireJoueur(d, j, CleJoueur(F, 0, k));
+  }
+  w->Equipes().apresSauvegarde(0);
+  ASSERT_TRUE(Fenetre().isVisible());
+  EXPECT_EQ(Fenetre().PageActive(), 2);
+  Classeur relu;
+  CreerTablesConfiguration(relu.d);
+  ASSERT_TRUE(ChargerTablesDuTableau(relu.d, FichierTableau()));
+  const typeFicheEquipeTableau e = LireFicheEquipeTableau(relu.d, d.FeuilleCourante.IDequipe1);
+  EXPECT_EQ(e.CAPITAINE, "9002");
+  EXPECT_EQ(e.JOUEUR[0], "9001");
+  EXPECT_EQ(e.JOUEUR[1], "9002");
+  // the other team of the sheet is as it was
+  const std::string autre = LireFicheEquipeTableau(relu.d, d.FeuilleCourante.IDequipe2).JOUEUR[0];
+  EXPECT_FALSE(autre.empty());
+  EXPECT_NE(autre, "9001");
+  EXPECT_EQ(d.CheminClasseur, classeur);  // the binder stays as it is
+}
+
+TEST_F(CommandesTableauxFenetre, LaFenetreSeFermeAvecLaPrincipale) {
+  Demarrer({});
+  w->Executer("utiliserlestableaux1Click");
+  ASSERT_TRUE(Fenetre().isVisible());
+  TFtableaux& f = Fenetre();
+  w->close();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.Tag, -1);
+}
+
+}  // namespace
