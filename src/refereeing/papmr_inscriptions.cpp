@@ -34,8 +34,6 @@ std::string SansCasse(const std::string& s) { return Minuscules(s); }
 
 bool EgalSansCasse(const std::string& a, const std::string& b) { return EgalSansCasseInscriptions(a, b); }
 
-int NumeroEquipe(const std::string& s) { return NumeroEquipeInscription(s); }
-
 // The rows of the registrations in the order of idxInscriptionsNiveau.
 std::vector<int> RangsOrdonnes(Table& t) {
   t.SetFiltered(false);
@@ -396,6 +394,9 @@ class CreationInscriptions {
     std::vector<ClasseurACreer> classeurs;
     if (!Preparer(classeurs)) return false;
     if (h_.fermerClasseur && !h_.fermerClasseur()) return false;
+    std::error_code ec;
+    for (const fs::path& dossier : {DossierClasseurs(d_), d_.Racine / "TALVOtemporaire", DossierConfig(d_)})
+      fs::create_directories(dossier, ec);
     std::vector<std::string> ordre;
     for (ClasseurACreer& c : classeurs) {
       ViderTablesClasseur(d_);

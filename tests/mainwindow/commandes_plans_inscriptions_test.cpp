@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QToolButton>
 
 #include "fenetre_fixture.h"
 #include "refereeing/ui/TFpapmrInscriptions.h"

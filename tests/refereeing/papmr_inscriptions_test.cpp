@@ -27,7 +27,10 @@ namespace {
 
 struct Inscriptions : ::testing::Test {
   talvo::test::Classeur c;
-  void SetUp() override { CreerTablesConfiguration(c.d); }
+  void SetUp() override {
+    CreerTablesConfiguration(c.d);
+    fs::create_directories(c.racine / "TALVOconfig");
+  }
 
   std::vector<ins::LigneInscription> Lire(const std::vector<LigneXls>& lignes,
                                           ins::LectureInscriptions l = {},

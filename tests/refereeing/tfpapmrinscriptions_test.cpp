@@ -30,7 +30,10 @@ struct FenetreInscriptions : ::testing::Test {
   std::vector<std::optional<int>> couleurs;
   int choixPlan = 0, ouvertures = 0;
 
-  void SetUp() override { CreerTablesConfiguration(c.d); }
+  void SetUp() override {
+    CreerTablesConfiguration(c.d);
+    fs::create_directories(c.racine / "TALVOconfig");
+  }
 
   // Pool A of `a` teams and pool B of `b` teams of division R1, one player each.
   void Ouvrir(int a, int b) {

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -127,7 +128,7 @@ TFpapmrInscriptions::TFpapmrInscriptions(TDATA& d, int tag, QWidget* parent)
   setPalette(pal);
 
   auto* v = new QVBoxLayout(this);
-  auto* barre = new QToolBar(this);
+  auto* barre = barre_ = new QToolBar(this);
   BTNcharger = BoutonPlans(barre, "BTNcharger", "Charger le fichier des inscriptions", "document-open",
                            QStyle::SP_DialogOpenButton);
   BTNvalidationPage = BoutonPlans(barre, "BTNvalidationPage", "Valider la page", "dialog-ok-apply",
@@ -273,6 +274,8 @@ TFpapmrInscriptions::TFpapmrInscriptions(TDATA& d, int tag, QWidget* parent)
 
 void TFpapmrInscriptions::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  // the whole screen, also where no window manager maximises it
+  if (QScreen* ecran = screen()) setGeometry(ecran->availableGeometry());
   setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -310,9 +313,14 @@ void TFpapmrInscriptions::AfficherAidePage() {
       "Les champs division et poule seront mis à jour automatiquement",
       "Création des classeurs"};
   const int page = PC->currentIndex();
-  BTNcharger->setVisible(page == 0);
-  BTNvalidationPage->setVisible(page >= 1 && page <= 4);
-  BTNfermer->setVisible(true);
+  // a button of a tool bar shows through its action
+  auto montrer = [this](QToolButton* b, bool visible) {
+    for (QAction* a : barre_->actions())
+      if (barre_->widgetForAction(a) == b) a->setVisible(visible);
+  };
+  montrer(BTNcharger, page == 0);
+  montrer(BTNvalidationPage, page >= 1 && page <= 4);
+  montrer(BTNfermer, true);
   QToolButton* b = page == 0 ? BTNcharger : BTNvalidationPage;
   if (page >= 0 && page <= 4) b->setToolTip(QString::fromUtf8(bulles[page]));
   if (page >= 0 && page <= 5) LBaide->setText(talvo::TexteEcran(cp(bandeaux[page])));

@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QScrollArea;
 class QTabWidget;
 class QTableWidget;
+class QToolBar;
 class QToolButton;
 class TDATA;
 struct ChampsEntete;
@@ -121,6 +122,7 @@ class TFpapmrInscriptions : public QDialog {
   void AfficherReglages();
   void Progres(const std::string& ligne);
   TDATA& d_;
+  QToolBar* barre_ = nullptr;
   talvo::inscriptions_papmr::SessionInscriptions s_;
   talvo::inscriptions_papmr::ReglagesRencontreInscriptions r_;
   std::vector<PanneauEquipeInscrite*> panneaux_;
