@@ -37,6 +37,7 @@ const fs::path& Classeur2000() {
 }
 
 void BM_InscriptionsLecture2000(benchmark::State& state) {
+  Classeur2000();  // written once, outside the measure
   for (auto _ : state) {
     talvo::excel::Classeur c;
     talvo::excel::LireClasseur(Classeur2000(), c);

@@ -128,15 +128,20 @@ std::vector<EquipeInscrite> GrouperInscriptions(
     equipes.push_back(std::move(e));
   }
   // players: a team without club number by its own rows, another by club, entente, team and division
+  auto cleJoueurs = [](const std::string& club, const std::string& entente, int equipe,
+                       const std::string& div) {
+    return SansCasse(club) + "|" + SansCasse(entente) + "|" + std::to_string(equipe) + "|" + SansCasse(div);
+  };
+  std::map<std::string, int> parEquipe;
+  for (const LigneInscription& l : lignes)
+    ++parEquipe[cleJoueurs(l.club, l.entente, NumeroEquipe(l.equipe), l.division)];
   for (EquipeInscrite& e : equipes) {
     if (Rogner(e.club) == kClubSansNumero) {
       e.joueurs = static_cast<int>(e.lignes.size());
       continue;
     }
-    for (const LigneInscription& l : lignes)
-      if (EgalSansCasse(l.club, e.club) && EgalSansCasse(l.entente, e.entente) &&
-          NumeroEquipe(l.equipe) == e.equipe && EgalSansCasse(l.division, e.niveau))
-        ++e.joueurs;
+    const auto it = parEquipe.find(cleJoueurs(e.club, e.entente, e.equipe, e.niveau));
+    e.joueurs = it == parEquipe.end() ? 0 : it->second;
   }
   return equipes;
 }
