@@ -47,6 +47,7 @@
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "mainwindow/ui/commandes_outils_classeurs.h"
 #include "mainwindow/ui/commandes_plans.h"
+#include "mainwindow/ui/commandes_plans_journee.h"
 #include "mainwindow/ui/commandes_points.h"
 #include "mainwindow/ui/commandes_reglages.h"
 #include "mainwindow/ui/commandes_resultats.h"
@@ -327,6 +328,7 @@ void TFprincipale::EnregistrerCommandes() {
   affichages_ = Ajouter<CommandesEcrans>();
   Ajouter<CommandesBluetooth>();
   Ajouter<CommandesPlans>();
+  Ajouter<CommandesPlansJournee>();
   Ajouter<CommandesHyperClasseur>();
   CommandesPoints* points = Ajouter<CommandesPoints>();
   Ajouter<CommandesOutilsClasseurs>();

@@ -3,7 +3,9 @@
 #include <QLabel>
 
 #include "core/tdata.h"
+#include "editions/ui/TFeditions.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
+#include "mainwindow/ui/commandes_series.h"
 #include "refereeing/papmr_bases.h"
 #include "refereeing/ui/TFchoixPAPMR.h"
 #include "refereeing/ui/TFconstructionPAPMR.h"
@@ -26,19 +28,25 @@ TFconstructionPAPMR& CommandesPlans::Construction() {
       choix->Tag = 0;
       return choix->exec();
     };
-    // The plan documents come with the day's plan windows.
-    construction_->editer = [this](int) { PasEncoreDisponible(d_.Messages); };
+    construction_->editer = [this](int tag) { Editer(tag, {}); };
     construction_->choisirPlanBase = [this] {
       talvo::ServicesServeur* serveur = h_.Serveur();
       if (serveur) serveur->Configurer();
       if (!talvo::ChargerBasesPAPMR(d_, serveur ? &serveur->Sftp() : nullptr)) return 0;
       TFchoixPAPMR choix(d_, 0, construction_);
-      choix.editer = [this](const auto&) { PasEncoreDisponible(d_.Messages); };
+      choix.editer = [this](const auto& grille) { Editer(35, grille); };
       choix.exec();
       return d_.IdPAPMRCourant;
     };
   }
   return *construction_;
+}
+
+void CommandesPlans::Editer(int tag, const std::vector<std::vector<std::string>>& grille) {
+  TFeditions& e = EditionsDuClasseur(h_);
+  e.Tag = tag;
+  e.grillePlan = grille;
+  MontrerEditionsDuClasseur(h_, e);
 }
 
 void CommandesPlans::constructionPAPMRadminClick() {

@@ -2,6 +2,8 @@
 // The multi-match plan menu: the construction window of a plan (made once, over the sheet-type
 // picker of the main window).
 #include <QObject>
+#include <string>
+#include <vector>
 
 #include "mainwindow/ui/hote_commandes.h"
 
@@ -18,6 +20,8 @@ class CommandesPlans : public QObject {
   TFconstructionPAPMR& Construction();
 
  private:
+  // The print preview of a plan document (35 the plan list, 37 and 38 the construction tables).
+  void Editer(int tag, const std::vector<std::vector<std::string>>& grille);
   TDATA& d_;
   HoteCommandes& h_;
   TFconstructionPAPMR* construction_ = nullptr;
