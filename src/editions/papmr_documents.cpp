@@ -107,14 +107,21 @@ void EditerFichesCompoPAPMR(TDATA& d, TcompoJoueurs& compo, DocumentApercu& doc)
   const int code = rp < 0 ? 0 : EntierDe(d.CDSpapmr.Get(rp, "CODE_FEUILLE"));
   // the team ids of the day's sheets, as texts
   std::set<std::string> ids;
+  std::set<int> jour;  // rows of the day's sheets: an older sheet of the same id is not taken
   const Table& o = d.CDSpapmrOrdre;
   const Table& f = d.CDSfeuilles;
   for (int r = 0; r < o.RowCount(); ++r) {
     const int s = f.FindRow("IDrencontre", o.Get(r, "ID_RENCONTRE_ZUNO"));
     if (s < 0) continue;
+    jour.insert(s);
     ids.insert(std::to_string(EntierDe(f.Get(s, "IDequipe1"))));
     ids.insert(std::to_string(EntierDe(f.Get(s, "IDequipe2"))));
   }
+  const auto feuilleDe = [&](const char* champ, int id) {
+    for (int s : jour)
+      if (EntierDe(f.Get(s, champ)) == id) return s;
+    return -1;
+  };
   const std::vector<std::string> liste(ids.begin(), ids.end());
   const int p = JoueursParEquipe(code);
   DebutDocument(doc, Papier::A4, false);
@@ -124,8 +131,8 @@ void EditerFichesCompoPAPMR(TDATA& d, TcompoJoueurs& compo, DocumentApercu& doc)
   for (int i = 0; i < n; ++i) {
     const double y0 = i % 2 == 0 ? 20 : 160;
     const int id = std::stoi(liste[static_cast<size_t>(i)]);
-    int cote = 0, s = f.FindRow("IDequipe1", Value(id));
-    if (s < 0) cote = 1, s = f.FindRow("IDequipe2", Value(id));
+    int cote = 0, s = feuilleDe("IDequipe1", id);
+    if (s < 0) cote = 1, s = feuilleDe("IDequipe2", id);
     if (s >= 0) {
       ChargerFeuille(d, EntierDe(f.Get(s, "IDFEUILLE")));
       Canevas& c = doc.Canevas();

@@ -29,8 +29,8 @@ void EditerOrdresEtCadresPAPMR(TDATA& d, DocumentApercu& doc);
 // Every column of the table as a grid, rows sorted on the integer column `ordre`.
 GrilleTextes GrilleDeTablePAPMR(const Table& t, const char* ordre);
 
-// One form per team of the day's sheets (ids sorted as text), two a page; the current sheet comes
-// back. Copies of edition 20.
+// One form per team of the day's sheets (ids sorted as text, looked up among those sheets), two a
+// page; the current sheet comes back. Copies of edition 20.
 void EditerFichesCompoPAPMR(TDATA& d, TcompoJoueurs& compo, DocumentApercu& doc);
 
 // TALVOtemporaire/poulePAPMR.btmp, written for the next days of a pool.
