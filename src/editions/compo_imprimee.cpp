@@ -64,6 +64,26 @@ std::string Retirer(std::string s, const std::string& motif) {
 void TcompoJoueurs::ImprimerCompoEquipes(C& c, const std::string&, const std::string& rencontre, int mode,
                                          int joueurs, int cote, double y0, int code,
                                          const std::string& libelle) {
+  ImprimerCadreCompo(c, rencontre, mode, joueurs, cote, y0, code, libelle, false);
+}
+
+void TcompoJoueurs::ImprimerCompoEquipesPAPMR(C& c, const std::string&, const std::string& rencontre,
+                                              int joueurs, int cote, double y0, int code,
+                                              const std::string& libelle) {
+  ImprimerCadreCompo(c, rencontre, COMPO_SEPARES, joueurs, cote, y0, code, libelle, true);
+}
+
+void TcompoJoueurs::ImprimerDoublesCompo(C& c, int code, double y0, int) {
+  const int n = LireFormatFeuille(code).nbJoueurs;
+  const int v = NombreDoubles(code);
+  const double h = 80.0 / (n + v + 1);
+  Police(c, 8);
+  for (int j = 1; j <= v; ++j)
+    c.TexteCentre("double " + std::to_string(j) + "  (*)", 50, Arrondi(y0 + 30 + (n + j) * h) + h / 2 - 3);
+}
+
+void TcompoJoueurs::ImprimerCadreCompo(C& c, const std::string& rencontre, int mode, int joueurs, int cote,
+                                       double y0, int code, const std::string& libelle, bool plan) {
   const typeFeuille& f = d_.FeuilleCourante;
   Police(c, 12, true);
   c.TexteCentre("FICHE DE COMPOSITION D'EQUIPES", 105, y0 - 7);
@@ -108,7 +128,7 @@ void TcompoJoueurs::ImprimerCompoEquipes(C& c, const std::string&, const std::st
   Police(c, 8);
   Cellule(c, cp("NOM et Prénom"), 0, 90, y0 + 15, 140, y0 + 20);
   Cellule(c, "Signature", 2, 140, y0 + 15, 195, y0 + 20);
-  if (mode == COMPO_MEME_FEUILLE || mode == COMPO_SEPARES) {
+  if (!plan && (mode == COMPO_MEME_FEUILLE || mode == COMPO_SEPARES)) {
     const typeEquipe& e = d_.EquipesCourantes[cote == 0 ? 0 : 1];
     Cellule(c, e.NUMEROLICENCECAPITAINE, 2, 60, y0 + 20, 75, y0 + 30);
     const std::string nom = Rogner(e.NOMCAPITAINE);
@@ -125,9 +145,9 @@ void TcompoJoueurs::ImprimerCompoEquipes(C& c, const std::string&, const std::st
   Cellule(c, "COMPOSITION D'EQUIPE", 2, 40, y0 + 30, 195, t1);
   Plein(c, kGrisGeneral, 40, t1, 195, t2);
   c.Ligne(40, t1, 195, t1);
-  Cellule(c, "Lettre", 2, 40, t1, 60, t2);
+  if (!plan) Cellule(c, "Lettre", 2, 40, t1, 60, t2);
   Police(c, 6);
-  Cellule(c, cp("N° licence"), 2, 60, t1, 75, t2);
+  Cellule(c, cp("N° licence"), 2, plan ? 40 : 60, t1, 75, t2);
   Police(c, 8);
   Cellule(c, cp("NOM et Prénom"), 0, 90, t1, 140, t2);
   Cellule(c, "Points", 2, 140, t1, 157.5, t2);
@@ -136,11 +156,11 @@ void TcompoJoueurs::ImprimerCompoEquipes(C& c, const std::string&, const std::st
   Cellule(c, "Etranger", 2, 182.5, t1, 195, t2);
   for (int k = 0; k <= joueurs + v; ++k) c.Ligne(40, t2 + k * h, 195, t2 + k * h);
   c.Ligne(40, y0 + 5, 40, y0 + 110);
-  c.Ligne(60, t1, 60, y0 + 110);
+  if (!plan) c.Ligne(60, t1, 60, y0 + 110);
   for (double x : {85.0, 140.0, 157.5, 170.0, 182.5}) c.Ligne(x, t1, x, tDoubles);
-  if (mode == COMPO_MEME_FEUILLE || mode == COMPO_SANS_NOMS) c.Ligne(50, t2, 50, tDoubles);
+  if (!plan && (mode == COMPO_MEME_FEUILLE || mode == COMPO_SANS_NOMS)) c.Ligne(50, t2, 50, tDoubles);
 
-  if (Traits(f.GENREFEUILLE).recto == DispositionRecto::TroisBlocs) {
+  if (!plan && Traits(f.GENREFEUILLE).recto == DispositionRecto::TroisBlocs) {
     // games of the sub-team shown on this page
     Police(c, 8);
     const int premier = numeroPage <= 1 ? 1 : (numeroPage - 1) * 9 + 1;
@@ -192,9 +212,7 @@ void TcompoJoueurs::ImprimerJoueursCompo(C& c, int code, double y0, int mode, in
     if (mode == COMPO_MEME_FEUILLE || mode == COMPO_SEPARES)
       CellulesJoueur(c, JoueurCourant(d_, cote, k), t, h);
   }
-  Police(c, 8);
-  for (int j = 1; j <= v; ++j)
-    c.TexteCentre("double " + std::to_string(j) + "  (*)", 50, Arrondi(y0 + 30 + (n + j) * h) + h / 2 - 3);
+  ImprimerDoublesCompo(c, code, y0, cote);
 }
 
 void TcompoJoueurs::ImprimerJoueursCompoSimple(C& c, int code, double y0, int mode, int bloc) {

@@ -40,6 +40,11 @@ class TcompoJoueurs {
                                   int joueurs, int cote, double y0, int code, const std::string& libelle);
   void ImprimerCompoEquipes(C& c, const std::string& titre, const std::string& rencontre, int mode,
                             int joueurs, int cote, double y0, int code, const std::string& libelle);
+  // The form of a multi-match day: the general frame without letters nor captain, the player
+  // lines blank for handwriting; then its doubles lines.
+  void ImprimerCompoEquipesPAPMR(C& c, const std::string& titre, const std::string& rencontre, int joueurs,
+                                 int cote, double y0, int code, const std::string& libelle);
+  void ImprimerDoublesCompo(C& c, int code, double y0, int cote);
   void ImprimerJoueursCompo(C& c, int code, double y0, int mode, int bloc);
   void ImprimerJoueursCompoSimple(C& c, int code, double y0, int mode, int bloc);
   void ImprimerMentionsCompo(C& c, int code, double y0);
@@ -47,6 +52,8 @@ class TcompoJoueurs {
 
  private:
   enum class Forme { Pro, ProB, Regions };
+  void ImprimerCadreCompo(C& c, const std::string& rencontre, int mode, int joueurs, int cote, double y0,
+                          int code, const std::string& libelle, bool plan);
   void ImprimerFormePro(C& c, Forme f, const std::string& rencontre, int mode, int cote, double y0,
                         const std::string& libelle);
   void CellulesJoueur(C& c, const typeJoueur& j, double t, double h);

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "core/feuille_courante.h"
+#include "core/tables_configuration.h"
 #include "editions/ui/ApercuPages.h"
 #include "support/feuille_builder.h"
 #include "support/pages_pdf.h"
@@ -108,15 +109,23 @@ TEST_F(Fenetre, TagOneKeepsTheCallersPagesOtherTagsClear) {
   EXPECT_TRUE(c.messages.shown.empty());
 }
 
-TEST_F(Fenetre, DocumentsNotAvailableSaySo) {
+// The plan documents are drawn without a word (the pool sheet holds its title without its file;
+// the plan tables hold their column titles); unknown tags draw nothing and say nothing.
+TEST_F(Fenetre, PlanDocumentsAreDrawnAndUnknownTagsSayNothing) {
   Feuilles({4014});
+  CreerTablesConfiguration(c.d);
   for (int tag : {22, 23, 35, 37, 38}) {
     c.messages.shown.clear();
     w.Tag = tag;
     w.Timer1Timer();
-    EXPECT_EQ(w.Document().NombrePages(), 0);
-    EXPECT_EQ(c.messages.shown.size(), 1u) << tag;
+    if (tag != 23 && tag != 35) {
+      EXPECT_GE(w.Document().NombrePages(), 1) << tag;
+    }
+    EXPECT_TRUE(c.messages.shown.empty()) << tag;
   }
+  w.Tag = 38;
+  w.Timer1Timer();
+  EXPECT_EQ(w.Document().NombrePages(), 2);
   for (int tag : {9999, 1000001, 2}) {
     c.messages.shown.clear();
     w.Tag = tag;

@@ -19,6 +19,7 @@
 #include "editions/diapo.h"
 #include "editions/impression.h"
 #include "editions/listes_imprimees.h"
+#include "editions/papmr_documents.h"
 #include "editions/ui/ApercuPages.h"
 #include "editions/ui/ImprimanteQt.h"
 #include "editions/ui/TFchoixEditionFichesParties.h"
@@ -36,20 +37,6 @@ QToolButton* Bouton(QWidget* parent, QLayout* l, const char* nom, const QString&
   b->setAutoRaise(true);
   l->addWidget(b);
   return b;
-}
-
-// Tags of documents drawn by routines that this window does not hold yet.
-bool DocumentPrevu(int tag) {
-  switch (tag) {
-    case 22:
-    case 23:
-    case 35:
-    case 37:
-    case 38:
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -156,7 +143,11 @@ void TFeditions::done(int r) {
 }
 
 void TFeditions::AppliquerNombreExemplaires(int edition) {
-  nbExemplaires = NombreExemplaires(d_, edition);
+  MontrerExemplaires(NombreExemplaires(d_, edition));
+}
+
+void TFeditions::MontrerExemplaires(int n) {
+  nbExemplaires = n;
   const QSignalBlocker bloque(UpDown1);
   UpDown1->setValue(std::clamp(nbExemplaires, 1, 9));
   LBnbExemplaires->setText(QString::number(nbExemplaires));
@@ -169,10 +160,6 @@ void TFeditions::MettreAJourBoutonsApercu() {
 }
 
 void TFeditions::MontrerPage() { GmPreview1->Rafraichir(); }
-
-void TFeditions::DocumentAbsent() {
-  d_.Messages.Informer(talvo::cp("Ce document n'est pas encore disponible dans cette version."), "Editions");
-}
 
 void TFeditions::Timer1Timer() {
   Timer1->stop();
@@ -235,13 +222,31 @@ void TFeditions::ChoisirEdition() {
       AppliquerNombreExemplaires(30);
       EditerListeArbitresNonJoueurs(d_, doc_);
       break;
+    case 22:
+      EditerPoulePAPMR(d_, doc_, nbExemplaires);
+      MettreAJourBoutonsApercu();
+      return;
+    case 23:
+      EditerFichesCompoPAPMR();
+      return;
+    case 35:
+      AppliquerNombreExemplaires(26);
+      EditerListePAPMR(d_, doc_, grillePlan);
+      break;
+    case 37:
+      EditerConstructionPAPMR(d_, doc_);
+      MettreAJourBoutonsApercu();
+      return;
+    case 38:
+      EditerOrdresEtCadresPAPMR(d_, doc_);
+      MettreAJourBoutonsApercu();
+      return;
     default:
       if (Tag >= 10000 && Tag <= 1000000) {
         AppliquerNombreExemplaires(27);
         EditerFeuilleDeFrais(d_, doc_, textesFrais);
         break;
       }
-      if (DocumentPrevu(Tag)) DocumentAbsent();
       return;
   }
   doc_.copies = Tag == 6 ? 1 : nbExemplaires;
@@ -347,6 +352,26 @@ void TFeditions::EditerFichesPartiesPAPMR() {
   talvo::editions::ChoixFichesPlan choix{c.Selection(), c.Inverse(), c.A6(), c.Numeros()};
   talvo::editions::EditerFichesPartiesPAPMR(d_, doc_, Contexte(), choix);
   doc_.copies = nbExemplaires;
+  MettreAJourBoutonsApercu();
+}
+
+void TFeditions::EditerFeuilleDeRoutePAPMR(const talvo::editions::GrilleTextes& grille) {
+  AppliquerNombreExemplaires(21);
+  talvo::editions::EditerFeuilleDeRoutePAPMR(d_, doc_, grille);
+  MettreAJourBoutonsApercu();
+}
+
+void TFeditions::EditerRecapitulatifArbitragesPAPMR(const talvo::editions::GrilleTextes& grille,
+                                                    const std::filesystem::path& fichierJournee) {
+  talvo::editions::EditerRecapitulatifArbitragesPAPMR(d_, doc_, grille, fichierJournee);
+  MontrerExemplaires(doc_.copies);
+  MettreAJourBoutonsApercu();
+}
+
+void TFeditions::EditerFichesCompoPAPMR() {
+  AppliquerNombreExemplaires(20);
+  compo_.classeurHyper = onglets.classeurHyper ? onglets.classeurHyper() : 0;
+  talvo::editions::EditerFichesCompoPAPMR(d_, compo_, doc_);
   MettreAJourBoutonsApercu();
 }
 

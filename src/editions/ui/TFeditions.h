@@ -50,6 +50,8 @@ class TFeditions : public QDialog {
   // What the callers of the expense sheet and the match-identifier grid hand over.
   talvo::dessin::TextesFrais textesFrais;
   talvo::editions::GrilleTextes grilleIdentifiants;
+  // The grid of the plan picker, printed by document 35.
+  talvo::editions::GrilleTextes grillePlan;
   int nbExemplaires = 1;
   bool editionToutesFeuilles = false;
   int echelleImprimante = 100;  // printer scale setting of the main window
@@ -65,6 +67,7 @@ class TFeditions : public QDialog {
   const talvo::editions::ResultatImpression& DerniereImpression() const { return derniere_; }
 
   void AppliquerNombreExemplaires(int edition);
+  void MontrerExemplaires(int n);  // the copies counter
   void MettreAJourBoutonsApercu();
   void ChoisirEdition();
 
@@ -76,6 +79,11 @@ class TFeditions : public QDialog {
   void EditerDepartageSaisi(const std::string& titre, const std::vector<talvo::RencontreTapee>& rencontres,
                             const std::vector<talvo::LigneDepartage>& classement);
   void EditerFichesPartiesPAPMR();
+  // The documents of a multi-match day (the grids built by the plan print window).
+  void EditerFeuilleDeRoutePAPMR(const talvo::editions::GrilleTextes& grille);
+  void EditerRecapitulatifArbitragesPAPMR(const talvo::editions::GrilleTextes& grille,
+                                          const std::filesystem::path& fichierJournee);
+  void EditerFichesCompoPAPMR();
 
   // The options dialog of the game sheets (created once); shown modally by default, tests give
   // their own. Its Tag says confirmed (1) or abandoned (0).
@@ -128,7 +136,6 @@ class TFeditions : public QDialog {
   void FichesPartiesDoubles();
   bool MontrerChoixFiches();
   talvo::editions::ContexteFiche Contexte() const;
-  void DocumentAbsent();
   void MontrerPage();
   bool DialogueImpression(QPrinter& p);
 

@@ -48,6 +48,7 @@
 #include "mainwindow/ui/commandes_outils_classeurs.h"
 #include "mainwindow/ui/commandes_plans.h"
 #include "mainwindow/ui/commandes_plans_inscriptions.h"
+#include "mainwindow/ui/commandes_plans_journee.h"
 #include "mainwindow/ui/commandes_points.h"
 #include "mainwindow/ui/commandes_reglages.h"
 #include "mainwindow/ui/commandes_resultats.h"
@@ -330,6 +331,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesBluetooth>();
   Ajouter<CommandesPlans>();
   Ajouter<CommandesPlansInscriptions>();
+  Ajouter<CommandesPlansJournee>();
   Ajouter<CommandesHyperClasseur>();
   CommandesPoints* points = Ajouter<CommandesPoints>();
   Ajouter<CommandesOutilsClasseurs>();

@@ -9,8 +9,10 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "editions/ui/ImprimanteQt.h"
+#include "editions/ui/TFeditions.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
 #include "mainwindow/ui/commandes_impression.h"
+#include "mainwindow/ui/commandes_series.h"
 #include "mainwindow/ui/commandes_serveur.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
@@ -61,7 +63,7 @@ void CommandesPlans::Montrer(QDialog& f) {
 int CommandesPlans::ChoisirPlan(int tag) {
   if (choisirPlan) return choisirPlan(tag);
   TFchoixPAPMR choix(d_, tag, &h_.Fenetre());
-  choix.editer = [this](const auto&) { PasEncoreDisponible(d_.Messages); };
+  choix.editer = [this](const auto& grille) { Editer(35, grille); };
   choix.exec();
   return d_.IdPAPMRCourant;
 }
@@ -85,19 +87,25 @@ TFconstructionPAPMR& CommandesPlans::Construction() {
       choix->Tag = 0;
       return choix->exec();
     };
-    // The plan documents come with the day's plan windows.
-    construction_->editer = [this](int) { PasEncoreDisponible(d_.Messages); };
+    construction_->editer = [this](int tag) { Editer(tag, {}); };
     construction_->choisirPlanBase = [this] {
       talvo::ServicesServeur* serveur = h_.Serveur();
       if (serveur) serveur->Configurer();
       if (!talvo::ChargerBasesPAPMR(d_, serveur ? &serveur->Sftp() : nullptr)) return 0;
       TFchoixPAPMR choix(d_, 0, construction_);
-      choix.editer = [this](const auto&) { PasEncoreDisponible(d_.Messages); };
+      choix.editer = [this](const auto& grille) { Editer(35, grille); };
       choix.exec();
       return d_.IdPAPMRCourant;
     };
   }
   return *construction_;
+}
+
+void CommandesPlans::Editer(int tag, const std::vector<std::vector<std::string>>& grille) {
+  TFeditions& e = EditionsDuClasseur(h_);
+  e.Tag = tag;
+  e.grillePlan = grille;
+  MontrerEditionsDuClasseur(h_, e);
 }
 
 void CommandesPlans::constructionPAPMRadminClick() {

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "mainwindow/ui/hote_commandes.h"
 
@@ -50,6 +52,8 @@ class CommandesPlans : public QObject {
   // not read.
   bool ChargerBaseChoisie(const char* titre, std::filesystem::path* chemin = nullptr);
 
+  // The print preview of a plan document (35 the plan list, 37 and 38 the construction tables).
+  void Editer(int tag, const std::vector<std::vector<std::string>>& grille);
   TDATA& d_;
   HoteCommandes& h_;
   TFconstructionPAPMR* construction_ = nullptr;

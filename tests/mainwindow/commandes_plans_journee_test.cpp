@@ -1,0 +1,228 @@
+// The day of a multi-match plan from the main window: the day file asked and checked against the
+// binder, the road sheet printed to a PDF, the line-ups copied onto the later sheets, and the day
+// built by hand from a plan of a base.
+#include "mainwindow/ui/commandes_plans_journee.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "core/fichiers_annexes.h"
+#include "editions/ui/TFeditions.h"
+#include "mainwindow/fenetre_fixture.h"
+#include "mainwindow/fenetre_modale.h"
+#include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/commandes_impression.h"
+#include "mainwindow/ui/commandes_plans.h"
+#include "platform/cp1252.h"
+#include "refereeing/ui/TFchoixMultipleClubs.h"
+#include "refereeing/ui/TFchoixPAPMR.h"
+#include "refereeing/ui/TFconstructionPAPMR.h"
+#include "refereeing/ui/TFpapMRhorsZUNO.h"
+#include "refereeing/ui/TFprepaFichesPartiesMR.h"
+#include "support/classeur_relu.h"
+#include "support/journee_plan.h"
+#include "support/lecture_pdf.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kPasCeClasseur =
+    talvo::cp("Le fichier de paramétrage n'a pas été chargé ou ne correspond pas à ce classeur");
+
+struct JourneeFenetre : ::testing::Test, talvo::test::JourneePlan {
+  fs::path fichier, journee;
+  talvo::test::UnEcran ecrans;
+  std::unique_ptr<TFprincipale> w;
+  CommandesPlansJournee* commandes = nullptr;
+  QTemporaryDir sortie;
+
+  void SetUp() override {
+    ASSERT_NE(code, 0);
+    Cadre(1, 1, 1, 1, 2);
+    Cadre(2, 4, 1, 0, 0, "300", "LEROY", "Anne");
+    fs::create_directories(c.racine.path() / "TALVOtemporaire");
+    journee = c.racine.path() / "TALVOtemporaire" / "jour.kprm";
+    ASSERT_TRUE(EnregistrerFichierPAPMR(c.d, journee));
+    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "jour.zvq", ecrans, fichier, w));
+    talvo::test::RetirerAvertissementBases(c.messages);
+    commandes = w->findChild<CommandesPlansJournee*>();
+    ASSERT_NE(commandes, nullptr);
+    commandes->montrerPrepa = [](TFprepaFichesPartiesMR& p) { p.Timer1Timer(); };
+    CommandesImpression& impression = w->Impression();
+    impression.Choix().versFichier = true;
+    impression.Choix().fichier = sortie.filePath("jour.pdf");
+    c.messages.shown.clear();
+  }
+};
+
+TEST_F(JourneeFenetre, PrintsNeedTheDayFileOfThisBinder) {
+  for (const char* commande : {"PAPMReditionFeuilleDeRouteClick", "PAPMReditionFichesCompoClick",
+                               "PAPRMduplicationautomatiqueEquipesClick"}) {
+    c.messages.shown.clear();
+    c.messages.RepondreFichier(std::nullopt);
+    ASSERT_TRUE(w->Executer(commande));
+    ASSERT_EQ(c.messages.shown.size(), 1u) << commande;
+    EXPECT_EQ(c.messages.shown[0].text, kPasCeClasseur);
+  }
+  // a day whose matches have no sheet here
+  fs::path nom;
+  ASSERT_TRUE(ChargerFichierPAPMR(c.d, journee, nom));
+  c.d.CDSpapmrOrdre.Set(0, "ID_RENCONTRE_ZUNO", int32_t{4242});
+  const fs::path autre = c.racine.path() / "TALVOtemporaire" / "autre.kprm";
+  ASSERT_TRUE(EnregistrerFichierPAPMR(c.d, autre));
+  c.messages.shown.clear();
+  c.messages.RepondreFichier(autre);
+  ASSERT_TRUE(w->Executer("PAPMReditionRecapitulatifArbitragesClick"));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text, kPasCeClasseur);
+}
+
+TEST_F(JourneeFenetre, RoadSheetPrintedToPdfAndReceivingSidesSaved) {
+  w->TongletsTabClick(2);
+  const int avant = c.d.FeuilleCourante.IDFEUILLE;
+  int montres = 0;
+  w->Impression().montrerEditions = [&](TFeditions& e) {
+    ++montres;
+    EXPECT_EQ(e.Tag, 1);
+    e.BTNimprimerPageUniqueClick();
+  };
+  c.messages.RepondreFichier(journee);
+  c.messages.Repondre(talvo::MsgButton::No);  // the tab names
+  ASSERT_TRUE(w->Executer("PAPMReditionFeuilleDeRouteClick"));
+  EXPECT_EQ(montres, 1);
+  for (const auto& m : c.messages.shown)
+    if (m.kind != talvo::MsgKind::Confirmation) ADD_FAILURE() << m.text;
+  QFile f(sortie.filePath("jour.pdf"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const auto pages = talvo::test::LirePDF(f.readAll());
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_GT(pages[0].largeur, pages[0].hauteur);
+  EXPECT_TRUE(pages[0].Contient("Joueur 1"));
+  EXPECT_TRUE(pages[0].Contient("NOMA2 Prenom A2"));  // team 1's second player umpires cell 1
+  EXPECT_TRUE(pages[0].Contient("LEROY Anne"));
+  EXPECT_TRUE(pages[0].Contient("Feuille 4"));
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, avant);
+  talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
+  ASSERT_TRUE(relu.lu);
+  const int r = relu.d.CDSfeuilles.FindRow("IDFEUILLE", talvo::Value(int32_t{4}));
+  EXPECT_EQ(talvo::TexteDe(relu.d.CDSfeuilles.Get(r, "LETTRECLUBRECEVANT")), "X");
+}
+
+TEST_F(JourneeFenetre, DuplicationCopiesTheLineUpsThenSaysDone) {
+  c.messages.RepondreFichier(journee);
+  ASSERT_TRUE(w->Executer("PAPRMduplicationautomatiqueEquipesClick"));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text, talvo::cp("Terminé"));
+  EXPECT_EQ(w->Onglets()->Nombre(), 6);
+  talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
+  ASSERT_TRUE(relu.lu);
+  EXPECT_EQ(LireJoueur(relu.d, CleJoueur(5, 1, 0)).NOM, "NOMA1");
+  EXPECT_EQ(LireEquipe(relu.d, CleEquipe(5, 1)).DOUBLE1, "XY");
+}
+
+// The plan documents of the construction window and of the plan list go to the print window.
+TEST_F(JourneeFenetre, PlanTablesAndListArePrinted) {
+  std::vector<std::pair<int, int>> vus;  // tag, pages
+  w->Impression().montrerEditions = [&](TFeditions& e) {
+    e.Timer1Timer();
+    vus.push_back({e.Tag, e.Document().NombrePages()});
+  };
+  CommandesPlans* plans = w->findChild<CommandesPlans*>();
+  ASSERT_NE(plans, nullptr);
+  plans->Construction().editer(38);
+  plans->Construction().editer(37);
+  ASSERT_EQ(vus.size(), 2u);
+  EXPECT_EQ(vus[0], (std::pair{38, 2}));
+  EXPECT_EQ(vus[1].first, 37);
+  EXPECT_TRUE(c.messages.shown.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A binder of one sheet, a plan base of one plan of three teams and the base of one club.
+struct ConstructionManuelle : ::testing::Test {
+  talvo::test::Classeur c;
+  int code = talvo::test::CodeJourneePlan();
+  fs::path fichier, base;
+  talvo::test::UnEcran ecrans;
+  std::unique_ptr<TFprincipale> w;
+
+  void SetUp() override {
+    ASSERT_NE(code, 0);
+    CreerTablesConfiguration(c.d);
+    talvo::test::FeuilleBuilder(c.d).Feuille(1, code);
+    ASSERT_TRUE(talvo::test::EcrireBaseClubPlan(c.d, "01000001", "CLUB ALPHA", "ALPHA"));
+    {
+      talvo::RecordingMessageService m;
+      TDATA e(c.racine.path(), m);
+      CreerTablesConfiguration(e);
+      const int rp = e.CDSpapmr.AppendRow({int32_t{0}, int32_t{0}, std::string("trois"), int32_t{code},
+                                           int32_t{3}, int32_t{0}, int32_t{2}, int32_t{1}, int32_t{1}});
+      const int id = talvo::EntierDe(e.CDSpapmr.Get(rp, "ID_PAPMR"));
+      for (auto [n, r, v] : {std::tuple{1, 1, 2}, {2, 2, 3}, {3, 3, 1}})
+        e.CDSpapmrOrdre.AppendRow({int32_t{0}, int32_t{id}, int32_t{n}, int32_t{r}, int32_t{v}});
+      fs::create_directories(c.racine.path() / "TALVOpapmr");
+      base = c.racine.path() / "TALVOpapmr" / "base.kpap";
+      ASSERT_TRUE(EnregistrerTablesBasePAPMR(e, base, false));
+    }
+    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "manuel.zvq", ecrans, fichier, w));
+    talvo::test::RetirerAvertissementBases(c.messages);
+    auto& t = c.d.CDSorganismes;  // the organism the header is given
+    const int r = t.AppendRow();
+    t.Set(r, "ORGANISME", talvo::Value(std::string("LIGUE")));
+    t.Set(r, "LIBELLE", talvo::Value(std::string("LIGUE SEPT")));
+    t.Set(r, "ID", talvo::Value(int32_t{15}));
+    t.Set(r, "CODE", talvo::Value(std::string("L07")));
+    c.messages.shown.clear();
+  }
+};
+
+TEST_F(ConstructionManuelle, APlanOfABaseGivesOneSheetPerMatchAndTheDayFile) {
+  auto* commandes = w->findChild<CommandesPlansJournee*>();
+  ASSERT_NE(commandes, nullptr);
+  commandes->montrerChoixPlan = [](TFchoixPAPMR& p) {
+    p.Rechercher();
+    p.Choisir(0, 1);
+  };
+  const fs::path journee = c.racine.path() / "TALVOtemporaire" / "manuel.kprm";
+  bool montre = false;
+  commandes->montrerHorsZuno = [&](TFpapMRhorsZUNO& f) {
+    montre = true;
+    f.FormShow();
+    ASSERT_EQ(f.nbEquipes, 3);
+    ConstruireListeBases(c.d);
+    f.ClubsChoisis = {"01000001", "01000001", "01000001"};
+    f.RemplirCadres();
+    for (int k = 0; k < 3; ++k) {
+      f.cadreEquipe[k]->EnroEquipe->setText(QString::number(k + 1));
+      f.cadreEquipe[k]->EnumeroPoule->setText(QString::number(k + 1));
+    }
+    f.choisirCouleur = [] { return std::optional<int>(0xFFFFFF); };
+    c.messages.RepondreFichier(journee);
+    f.BTNconstruireClick();
+  };
+  c.messages.RepondreFichier(base);
+  c.messages.RepondreTexte(std::string("Jour 1"));
+  talvo::test::Quand<TFsaisieRencontre>(
+      [](TFsaisieRencontre& e) { talvo::test::RemplirEtEnregistrerEntete(e, "l07"); });
+  ASSERT_TRUE(w->Executer("PAPMRconstructionmanuelle1Click"));
+  ASSERT_TRUE(montre);
+  EXPECT_EQ(w->Onglets()->Nombre(), 4);
+  EXPECT_TRUE(fs::exists(journee));
+  talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
+  ASSERT_TRUE(relu.lu);
+  EXPECT_EQ(relu.d.CDSfeuilles.RowCount(), 4);
+  typeFeuille f3;
+  ASSERT_TRUE(LireFeuille(relu.d, 3, f3));
+  EXPECT_EQ(f3.ONGLET, "ALPHA 2 / ALPHA 3");
+  EXPECT_LT(f3.IDrencontre, 0);
+  EXPECT_EQ(f3.DIVISIONRENCONTRE, "R1");  // the header of the day's first sheet
+}
+
+}  // namespace
