@@ -174,7 +174,7 @@ TEST(TFprincipale, ClasseurOuvertDessineOngletsZoomRectoVersoEtQuitter) {
   EXPECT_TRUE(w.ActionBarre("BTNzoomPlus")->isVisible());
   EXPECT_TRUE(w.Action("Enregistrerleclasseursous1")->isEnabled());
   EXPECT_TRUE(w.Action("SaisiePartie")->isEnabled());
-  EXPECT_FALSE(w.Action("PAPMRtransformerFeuillesZUNO")->isEnabled());  // its command is not there yet
+  EXPECT_FALSE(w.Action("lesfichesdepartiesdesdoublesF41")->isEnabled());  // its command is not there yet
   EXPECT_TRUE(w.Action("envoiFTP")->isEnabled());
   const QImage recto1 = w.Preview()->Image();
   EXPECT_GT(recto1.width(), recto1.height());  // landscape
