@@ -12,7 +12,13 @@
 #include <fstream>
 
 #include "brackets/preparation_tableau.h"
+#include "brackets/ui/LBpartiesJouees.h"
+#include "brackets/ui/TFtableauHoraireTables.h"
+#include "brackets/ui/TFtableauInscriptionsExcel.h"
+#include "brackets/ui/TFtableauOutils.h"
+#include "brackets/ui/TFtableauSaisieEquipes.h"
 #include "brackets/ui/TFtableaux.h"
+#include "brackets/ui/TTableauModificationLibelle.h"
 #include "core/feuille_courante.h"
 #include "editions/ui/ApercuPages.h"
 #include "entry/ui/PanneauGlissant.h"
@@ -29,6 +35,8 @@ using namespace talvo::test;
 // The main window as the engine sees it, counting what it is asked.
 struct PorteComptee : PorteClasseur {
   int vidages = 0, ouvertures = 0;
+  std::vector<EntreeHyperClasseur>* hyper = nullptr;
+  std::vector<EntreeHyperClasseur>* HyperClasseur() override { return hyper; }
   void ViderClasseur(TDATA& d) override {
     ++vidages;
     PorteClasseur::ViderClasseur(d);
@@ -46,10 +54,13 @@ struct FenetreTableau : TableauFixture {
   int equipesSaisies = 0;
 
   FenetreTableau() {
-    w.saisirEquipe = [this](TFtableaux&) -> std::optional<EquipeSaisie> {
+    // the entry dialog confirmed: it adds its team to the window's table
+    w.montrerSaisieEquipe = [this](TFtableauSaisieEquipes& f) {
+      EXPECT_EQ(f.NbLignesJoueurs, m.p.NB_JOUEURS_EQUIPE);
       const int k = ++equipesSaisies;
       Base(k, 2);
-      return Equipe(k, 2);
+      f.IdEquipe = m.AjouterEquipe(Equipe(k, 2));
+      return f.Tag = 1;
     };
   }
 
@@ -321,17 +332,119 @@ TEST_F(FenetreTableau, CommandesDesEquipes) {
   EXPECT_FALSE(w.grilleEquipes->isHidden());
 }
 
-TEST_F(FenetreTableau, DialoguesAVenirDisentQuIlsManquent) {
+TEST_F(FenetreTableau, DialoguesDesEquipesEtDuTableau) {
+  Remplir("coupe");
+  w.BTNvaliderParametrageClick();
+  // an abandoned entry adds nothing; an abandoned import changes nothing
+  w.SansValidationDates = true;
+  w.montrerSaisieEquipe = [&](TFtableauSaisieEquipes& f) {
+    EXPECT_TRUE(f.SansValidationDates);
+    return f.Tag;
+  };
+  w.BTNajouterEquipeClick();
+  EXPECT_EQ(m.p.NB_EQUIPES, 0);
+  int imports = 0;
+  w.montrerInscriptions = [&](TFtableauInscriptionsExcel& f) {
+    ++imports;
+    f.BTNfermerClick();
+    return f.Tag;
+  };
+  w.BTNimportExcelClick();
+  EXPECT_EQ(imports, 1);
+  EXPECT_EQ(m.p.NB_EQUIPES, 0);
+  // an import confirmed: the window's grid shows what the dialog gave the table
+  w.montrerInscriptions = [&](TFtableauInscriptionsExcel&) {
+    for (int k = 1; k <= 4; ++k) {
+      Base(k, 2);
+      m.AjouterEquipe(Equipe(k, 2));
+    }
+    return 1;
+  };
+  w.BTNimportExcelClick();
+  EXPECT_EQ(w.grilleEquipes->model()->rowCount(), 4);
+  w.BTNfinSaisieEquipesClick();
+  ASSERT_EQ(m.p.SAISIE_EQUIPES_OK, 1);
+
+  // the labels: kept when abandoned, in the window and the bracket when saved
+  int dessins = w.NombreDessins();
+  w.montrerLibelles = [](TTableauModificationLibelle& f) {
+    f.Etitre->setText("Coupe courte");
+    f.BTNfermerClick();
+    return f.Tag;
+  };
+  w.BTNlibelleClick();
+  EXPECT_EQ(w.NombreDessins(), dessins);
+  w.montrerLibelles = [](TTableauModificationLibelle& f) {
+    f.Etitre->setText("Coupe courte");
+    f.BTNsauvegardeClick();
+    return f.Tag;
+  };
+  w.BTNlibelleClick();
+  EXPECT_EQ(w.Etitre->text(), "Coupe courte");
+  EXPECT_EQ(w.NombreDessins(), dessins + 1);
+  // the times dialog gets the window's help; redrawn only when saved
+  int aides = 0;
+  w.aide = [&] { ++aides; };
+  int tag = 0;
+  w.montrerHoraire = [&](TFtableauHoraireTables& f) {
+    EXPECT_EQ(f.Tag, 0);
+    if (f.aide) f.aide();
+    return tag;
+  };
+  dessins = w.NombreDessins();
+  w.BTNhoraireClick();
+  EXPECT_EQ(aides, 1);
+  EXPECT_EQ(w.NombreDessins(), dessins);
+  tag = 1;
+  w.BTNhoraireClick();
+  EXPECT_EQ(w.NombreDessins(), dessins + 1);
+}
+
+TEST_F(FenetreTableau, EffacementParLaListeDesParties) {
+  w.show();
   Preparer();
-  w.saisirEquipe = nullptr;
-  for (auto bouton :
-       {&TFtableaux::BTNimportExcelClick, &TFtableaux::BTNlibelleClick, &TFtableaux::BTNhoraireClick,
-        &TFtableaux::BTNeffacerPartieClick, &TFtableaux::BTNoutilsClick}) {
-    const size_t avant = c.messages.shown.size();
-    (w.*bouton)();
-    ASSERT_EQ(c.messages.shown.size(), avant + 1);
-    EXPECT_EQ(Dernier(), cp("Cette fonction n'est pas encore disponible."));
-  }
+  m.p.MANCHESGAGNANTES = 3;  // as the match block gives it
+  w.BTNconfirmationPlacementClick();
+  ASSERT_EQ(m.p.PLACEMENT_EQUIPES_OK, 1);
+  // nothing played: warned, no list
+  w.BTNeffacerPartieClick();
+  EXPECT_EQ(Dernier(), cp("Aucune partie n'a été jouée.\rAbandon"));
+  EXPECT_FALSE(w.LBparties->isVisibleTo(&w));
+  Jouer("1_2");
+  m.MettreAJourResultatsTableau();
+  // the list in the panels' place; the button again hides it
+  w.BTNeffacerPartieClick();
+  ASSERT_TRUE(w.LBparties->isVisibleTo(&w));
+  EXPECT_FALSE(w.SBplacement->isVisibleTo(&w));
+  EXPECT_EQ(w.LBparties->Codes(), std::vector<std::string>{"1_2"});
+  w.BTNeffacerPartieClick();
+  EXPECT_FALSE(w.LBparties->isVisibleTo(&w));
+  // a double click erases the game and redraws the bracket
+  w.BTNeffacerPartieClick();
+  const int dessins = w.NombreDessins();
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  w.LBparties->PartieDblClick(0);
+  EXPECT_FALSE(w.LBparties->isVisibleTo(&w));
+  EXPECT_EQ(Champ("1_2", "ETAT_PARTIE"), 1);
+  EXPECT_GT(w.NombreDessins(), dessins);
+}
+
+TEST_F(FenetreTableau, CorrectionsRefuseesAvecUnHyperclasseur) {
+  Preparer();
+  w.BTNconfirmationPlacementClick();
+  int ouverts = 0;
+  w.montrerOutils = [&](TFtableauOutils& f) {
+    ++ouverts;
+    EXPECT_EQ(f.windowTitle(), "Tableau - outils");
+    return 0;
+  };
+  w.BTNoutilsClick();
+  EXPECT_EQ(ouverts, 1);
+  std::vector<EntreeHyperClasseur> hyper(1);
+  porteFenetre.hyper = &hyper;
+  w.BTNoutilsClick();
+  EXPECT_EQ(ouverts, 1);
+  EXPECT_EQ(Dernier().substr(0, 14), "Hyperclasseur ");
 }
 
 // A panel dragged with the mouse onto another one.

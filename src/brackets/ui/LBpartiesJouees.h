@@ -23,6 +23,8 @@ class LBpartiesJouees : public QListWidget {
   // The main window's current sheet checked and the table of its binder loaded, every game
   // shown; false (warned, nothing shown) when refused.
   bool AfficherPartiesCouplage();
+  // The codes given, shown (hidden when there are none).
+  void Remplir(const std::vector<std::string>& codes);
   // The codes shown, in game order.
   std::vector<std::string> Codes() const;
   // The double click on row `ligne`.
@@ -33,6 +35,5 @@ class LBpartiesJouees : public QListWidget {
   void choisie(bool modifie);
 
  private:
-  void Remplir(const std::vector<std::string>& codes);
   talvo::tableaux::Tableau& t_;
 };

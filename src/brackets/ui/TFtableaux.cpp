@@ -28,7 +28,13 @@
 #include "brackets/dessin_tableau.h"
 #include "brackets/porte_classeur.h"
 #include "brackets/ui/BoitePatience.h"
+#include "brackets/ui/LBpartiesJouees.h"
 #include "brackets/ui/ModeleGrilleEquipes.h"
+#include "brackets/ui/TFtableauHoraireTables.h"
+#include "brackets/ui/TFtableauInscriptionsExcel.h"
+#include "brackets/ui/TFtableauOutils.h"
+#include "brackets/ui/TFtableauSaisieEquipes.h"
+#include "brackets/ui/TTableauModificationLibelle.h"
 #include "core/catalogue.h"
 #include "core/classeur.h"
 #include "core/dates.h"
@@ -131,6 +137,11 @@ TFtableaux::TFtableaux(TDATA& d, tab::PorteClasseur& porte, TFchoixTypeFeuille* 
   montrerJA = [](TFsaisieJA& f) { return f.exec(); };
   montrerRencontre = [](TFsaisieRencontre& f) { return f.exec(); };
   montrerChoixType = [](TFchoixTypeFeuille& f) { return f.exec(); };
+  montrerSaisieEquipe = [](TFtableauSaisieEquipes& f) { return f.exec(); };
+  montrerInscriptions = [](TFtableauInscriptionsExcel& f) { return f.exec(); };
+  montrerLibelles = [](TTableauModificationLibelle& f) { return f.exec(); };
+  montrerHoraire = [](TFtableauHoraireTables& f) { return f.exec(); };
+  montrerOutils = [](TFtableauOutils& f) { return f.exec(); };
   choisirCouleur = [this](int couleur) -> std::optional<int> {
     const QColor c = QColorDialog::getColor(Couleur(couleur), this);
     if (!c.isValid()) return std::nullopt;
@@ -376,6 +387,10 @@ void TFtableaux::ConstruirePlacement() {
   PNequipes->setObjectName("PNequipes");
   SBplacement->setWidget(PNequipes);
   vg->addWidget(SBplacement, 1);
+  LBparties = new LBpartiesJouees(d_, tableau_, PNgauche);
+  LBparties->setFixedWidth(225);
+  vg->addWidget(LBparties, 1);
+  connect(LBparties, &LBpartiesJouees::choisie, this, &TFtableaux::ListePartiesChoisie);
   corps->addWidget(PNgauche);
   auto* droite = new QVBoxLayout;
   GMPtableau = new ApercuPages(doc_, NplacementEquipes);
@@ -447,9 +462,7 @@ void TFtableaux::ReinitialiserTableau(int conserver) {
   RGclassementIntegral->SetItemIndex(0);
   RGtypeTableau->SetItemIndex(0);
   EnomCourtFichier->setEnabled(true);
-  // the panels' width again after a coupling
-  SBplacement->setMinimumWidth(530);
-  SBplacement->setMaximumWidth(QWIDGETSIZE_MAX);
+  LBparties->hide();  // the panels again after an erasing or a coupling
   grilleEquipes->setVisible(true);
   Afficher();
   changementPage_ = true;
@@ -514,12 +527,8 @@ bool TFtableaux::PreparerCouplage() {
   AllerPage(2);
   // the coupling layout: the games' list beside the bracket
   grilleEquipes->setVisible(false);
-  SBplacement->setFixedWidth(225);
-  SBplacement->setVisible(true);
-  if (montrerCouplage)
-    montrerCouplage(*this, codes);
-  else
-    Indisponible();
+  LBparties->Remplir(codes);
+  MontrerListeParties();
   return true;
 }
 
@@ -537,7 +546,10 @@ void TFtableaux::DessinerTableau() {
   const int kind = tableau_.p.NRO_TABLEAU;
   const tab::PageTableau page = tab::PageEcranTableau(kind);
   talvo::editions::DebutDocument(doc_, PapierDe(page), page.paysage);
-  tab::DessinerTableau(doc_.Canevas(), d_, tableau_, 0);
+  tab::DessinerTableau(doc_.Canevas(), d_, tableau_.p, 0, [this](int position, int maximum) {
+    PB->setMaximum(std::max(1, maximum));
+    PB->setValue(maximum > 0 ? position : 0);
+  });
   talvo::editions::FinDocument(doc_);
   ++dessins_;
 }
@@ -831,7 +843,6 @@ void TFtableaux::PNcouleurClick(int k) {
 
 // ---------------------------------------------------------------- teams
 
-void TFtableaux::Indisponible() { d_.Messages.Informer(cp("Cette fonction n'est pas encore disponible.")); }
 
 void TFtableaux::BTNrevenirParametrageClick() {
   if (!tableau_.RevenirParametrage()) return;
@@ -842,25 +853,22 @@ void TFtableaux::BTNrevenirParametrageClick() {
 void TFtableaux::BTNgrilleEquipesClick() { grilleEquipes->setVisible(grilleEquipes->isHidden()); }
 
 void TFtableaux::BTNimportExcelClick() {
-  if (!importerInscriptions) {
-    Indisponible();
-    return;
+  {
+    TFtableauInscriptionsExcel f(d_, tableau_, this);
+    f.Tag = 0;
+    montrerInscriptions(f);  // confirmed, the table took its grid
   }
-  const std::optional<tab::GrilleEquipes> g = importerInscriptions(*this);
-  tableau_.ImporterInscriptions(g ? &*g : nullptr);
   AfficherGrille();
 }
 
 void TFtableaux::BTNajouterEquipeClick() {
   grilleEquipes->setVisible(true);
   if (tableau_.TableauComplet()) return;
-  if (!saisirEquipe) {
-    Indisponible();
-    return;
-  }
-  const std::optional<tab::EquipeSaisie> e = saisirEquipe(*this);
-  if (!e) return;
-  tableau_.AjouterEquipe(*e);
+  TFtableauSaisieEquipes f(d_, tableau_, this);
+  f.Tag = 0;
+  f.NbLignesJoueurs = std::clamp(tableau_.p.NB_JOUEURS_EQUIPE, 0, 10);
+  f.SansValidationDates = SansValidationDates;
+  if (montrerSaisieEquipe(f) != 1) return;  // the team added by the dialog
   AfficherGrille();
 }
 
@@ -953,26 +961,56 @@ void TFtableaux::BTNproprietesClick() {
 }
 
 void TFtableaux::BTNlibelleClick() {
-  if (!modifierLibelles) return Indisponible();
-  modifierLibelles(*this);
+  TTableauModificationLibelle f(d_, tableau_, this);
+  if (!f.Disponible()) return;
+  f.Tag = 0;
+  if (montrerLibelles(f) != 1) return;
+  Etitre->setText(TexteEcran(tableau_.p.TITRE));
+  AfficherGrille();
   DessinerTableau();
 }
 
 void TFtableaux::BTNhoraireClick() {
-  if (!horaireTables) return Indisponible();
-  horaireTables(*this);
-  DessinerTableau();
+  TFtableauHoraireTables f(d_, tableau_, this);
+  f.Tag = 0;
+  f.aide = aide;
+  if (montrerHoraire(f) == 1) DessinerTableau();
 }
 
 void TFtableaux::BTNeffacerPartieClick() {
-  if (!effacerPartie) return Indisponible();
-  effacerPartie(*this);
-  DessinerTableau();
+  if (!LBparties->isHidden()) {
+    ListePartiesChoisie(false);
+    return;
+  }
+  if (!LBparties->AfficherPartiesEffacables()) return;
+  MontrerListeParties();
+}
+
+void TFtableaux::MontrerListeParties() {
+  // the list takes the panels' place, at the height of the preview
+  PNaide->setVisible(false);
+  SBplacement->setVisible(false);
+  LBparties->setVisible(true);
+  LBparties->setFocus();
+}
+
+void TFtableaux::ListePartiesChoisie(bool modifie) {
+  LBparties->setVisible(false);
+  AfficherOnglets();
+  if (modifie) {
+    AfficherGrille();
+    DessinerTableau();
+  }
 }
 
 void TFtableaux::BTNoutilsClick() {
-  if (!outils) return Indisponible();
-  outils(*this);
+  if (!tableau_.PeutCorriger()) return;
+  {
+    TFtableauOutils f(d_, tableau_, this);
+    f.Tag = 0;
+    if (montrerOutils(f) != 1) return;  // the table, its games and sheets made again
+  }
+  AfficherGrille();
   DessinerTableau();
 }
 

@@ -35,9 +35,15 @@ class QScrollArea;
 class QTabWidget;
 class QTableView;
 class QToolButton;
+class LBpartiesJouees;
 class TFchoixTypeFeuille;
 class TFsaisieJA;
 class TFsaisieRencontre;
+class TFtableauHoraireTables;
+class TFtableauInscriptionsExcel;
+class TFtableauOutils;
+class TFtableauSaisieEquipes;
+class TTableauModificationLibelle;
 
 class TFtableaux : public QWidget {
   Q_OBJECT
@@ -52,19 +58,17 @@ class TFtableaux : public QWidget {
   talvo::tableaux::CadresPreparation cadres;  // JA and match blocks entered in this preparation
   bool CaptureDemandee = false, CaptureEnCours = false;
 
-  // ---- dialogs of the teams, the labels, the times and the games' lists. Each button calls its
-  // function; while one is not set, its button says that the function is not available yet.
-  // "ajouter une équipe" (TFtableauSaisieEquipes, NbLignesJoueurs = NB_JOUEURS_EQUIPE): the team
-  // entered, nothing when abandoned.
-  std::function<std::optional<talvo::tableaux::EquipeSaisie>(TFtableaux&)> saisirEquipe;
-  // The registrations import (TFtableauInscriptionsExcel): its grid, nothing when abandoned.
-  std::function<std::optional<talvo::tableaux::GrilleEquipes>(TFtableaux&)> importerInscriptions;
-  // "Modifier les libellés du tableau" (TTableauModificationLibelle), "Paramétrer les tables et
-  // l'horaire" (TFtableauHoraireTables), "outils" (TFtableauOutils), "Effacer une partie"
-  // (LBpartiesJouees in erase mode). The bracket is drawn again after each.
-  std::function<void(TFtableaux&)> modifierLibelles, horaireTables, outils, effacerPartie;
-  // The coupling list (LBpartiesJouees in coupling mode) filled with the games' codes.
-  std::function<void(TFtableaux&, const std::vector<std::string>& codes)> montrerCouplage;
+  // ---- dialogs of the teams, the labels, the times and the corrections, made for each use and
+  // shown modally (default exec()); each calls the table itself when confirmed and returns its Tag.
+  std::function<int(TFtableauSaisieEquipes&)> montrerSaisieEquipe;
+  std::function<int(TFtableauInscriptionsExcel&)> montrerInscriptions;
+  std::function<int(TTableauModificationLibelle&)> montrerLibelles;
+  std::function<int(TFtableauHoraireTables&)> montrerHoraire;
+  std::function<int(TFtableauOutils&)> montrerOutils;
+  // The help of the times dialog (the main window's help).
+  std::function<void()> aide;
+  // The setting for dates entered without validation, for the team entry.
+  bool SansValidationDates = false;
 
   // ---- what the main window or the tests give
   // The JA and match dialogs and the sheet-type picker shown modally; their returned tag.
@@ -180,6 +184,8 @@ class TFtableaux : public QWidget {
   QWidget* PNgauche;  // the left column of the placement page (panels, help, games' lists)
   ApercuPages* GMPtableau;
   QProgressBar* PB;
+  // The games' list for erasing and coupling, in place of the panels (hidden otherwise).
+  LBpartiesJouees* LBparties;
   BoitePatience* Patience;
 
  protected:
@@ -200,7 +206,9 @@ class TFtableaux : public QWidget {
   void AfficherGrille();
   void CreerPanneaux();
   void PanneauDepose(PanneauGlissant* source, QPoint dansConteneur);
-  void Indisponible();
+  // The games' list shown in place of the panels, and the panels back after a double click.
+  void MontrerListeParties();
+  void ListePartiesChoisie(bool modifie);
   void EcrireDiapo(const QImage& image);
 
   TDATA& d_;

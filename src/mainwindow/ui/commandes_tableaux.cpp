@@ -90,6 +90,7 @@ void CommandesTableaux::Enregistrer(RegistreCommandes& c) {
 TFtableaux& CommandesTableaux::Fenetre() {
   if (!fenetre_) {
     fenetre_ = new TFtableaux(d_, *porte_, nullptr, &h_.Fenetre());
+    fenetre_->aide = [this] { h_.Executer("BTNaideClick"); };
     // the public slideshows under way pause while a slide is written
     fenetre_->sansDiaporamas = [this](const std::function<void()>& ecrire) {
       auto* ecrans = h_.Fenetre().findChild<CommandesEcrans*>();
@@ -112,6 +113,7 @@ fs::path CommandesTableaux::FichierTableauDuClasseur() const {
 void CommandesTableaux::Montrer() {
   TFtableaux& w = Fenetre();
   w.Tag = 0;
+  w.SansValidationDates = h_.ReglagesCourants().SansValidationDate != 0;
   const talvo::Placement p =
       talvo::PlacerFenetre(h_.ReglagesCourants().NumeroEcranDepart, h_.Moniteurs().Liste());
   w.move(p.zone.gauche, p.zone.haut);
