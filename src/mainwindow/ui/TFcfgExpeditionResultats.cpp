@@ -16,9 +16,9 @@ TFcfgExpeditionResultats::TFcfgExpeditionResultats(TDATA& d, QWidget* parent) : 
   setWindowTitle(QString::fromUtf8("Configuration expédition des résultats"));
   auto* v = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
-  auto* sauver = talvo::BoutonOutil(this, "BTNsauvegarder", "document-save", "");
+  auto* sauver = talvo::BoutonOutilReglage(this, "BTNsauvegarder", "document-save", "");
   sauver->setToolTip(QString());
-  auto* fermer = talvo::BoutonOutil(this, "BTNfermer", "window-close", "Fermeture de la fenêtre");
+  auto* fermer = talvo::BoutonOutilReglage(this, "BTNfermer", "window-close", "Fermeture de la fenêtre");
   barre->addWidget(sauver);
   barre->addWidget(fermer);
   barre->addStretch();

@@ -27,9 +27,9 @@ TFcfgFeuillesDefaut::TFcfgFeuillesDefaut(TDATA& d, TFsaisieConfig& saisie, QWidg
   setWindowTitle(QString::fromUtf8("Configuration des feuilles par défaut"));
   auto* v = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
-  auto* fermer = talvo::BoutonOutil(this, "BTNfermer", "window-close", "Fermeture de la fenêtre");
+  auto* fermer = talvo::BoutonOutilReglage(this, "BTNfermer", "window-close", "Fermeture de la fenêtre");
   auto* detruire =
-      talvo::BoutonOutil(this, "BTNdetruire", "edit-delete", "détruire les fiches de configuration ");
+      talvo::BoutonOutilReglage(this, "BTNdetruire", "edit-delete", "détruire les fiches de configuration ");
   barre->addWidget(fermer);
   barre->addWidget(detruire);
   CBchoixClub = new QComboBox(this);

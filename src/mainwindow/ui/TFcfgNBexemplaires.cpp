@@ -63,8 +63,8 @@ TFcfgNBexemplaires::TFcfgNBexemplaires(TDATA& d, QWidget* parent) : QDialog(pare
   setWindowTitle(QString::fromUtf8("Editions - Nombre d'exemplaires"));
   auto* v = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
-  auto* sauver = talvo::BoutonOutil(this, "BTNsauvegarder", "document-save", "Sauvegarder");
-  auto* fermer = talvo::BoutonOutil(this, "BTNfermer", "window-close", "Fermeture de la fenêtre");
+  auto* sauver = talvo::BoutonOutilReglage(this, "BTNsauvegarder", "document-save", "Sauvegarder");
+  auto* fermer = talvo::BoutonOutilReglage(this, "BTNfermer", "window-close", "Fermeture de la fenêtre");
   barre->addWidget(sauver);
   barre->addWidget(fermer);
   barre->addStretch();

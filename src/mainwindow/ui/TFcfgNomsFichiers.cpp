@@ -19,10 +19,10 @@ TFcfgNomsFichiers::TFcfgNomsFichiers(TDATA& d, QWidget* parent) : QDialog(parent
   setWindowTitle(QString::fromUtf8("Formatage des noms de fichiers"));
   auto* haut = new QHBoxLayout;
   haut->addWidget(
-      talvo::BoutonOutil(this, "BTNenregistrer", "document-save", "Sauvegarder la configuration"));
+      talvo::BoutonOutilReglage(this, "BTNenregistrer", "document-save", "Sauvegarder la configuration"));
   haut->addWidget(
-      talvo::BoutonOutil(this, "BTNdetruire", "edit-delete", "Détruire le fichier de configuration"));
-  haut->addWidget(talvo::BoutonOutil(this, "BTNfermer", "window-close", "Fermeture de la fenêtre"));
+      talvo::BoutonOutilReglage(this, "BTNdetruire", "edit-delete", "Détruire le fichier de configuration"));
+  haut->addWidget(talvo::BoutonOutilReglage(this, "BTNfermer", "window-close", "Fermeture de la fenêtre"));
   haut->addStretch();
   auto* cases = new QGridLayout;
   for (int i = 0; i < talvo::kNombreCasesNoms; ++i) {

@@ -43,7 +43,7 @@ TFcfgOnglets::TFcfgOnglets(TDATA& d, BandeOnglets& bande, std::function<void(boo
   setWindowTitle(QString::fromUtf8("Configuration des onglets"));
   auto* v = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
-  auto* fermer = talvo::BoutonOutil(this, "BTNfermer", "window-close", "Fermer le logiciel");
+  auto* fermer = talvo::BoutonOutilReglage(this, "BTNfermer", "window-close", "Fermer le logiciel");
   connect(fermer, &QToolButton::clicked, this, &QDialog::accept);
   barre->addWidget(fermer);
   auto* banniere =

@@ -45,7 +45,7 @@ TFchoixCouleurs::TFchoixCouleurs(TDATA& d, int tag, QWidget* parent) : QDialog(p
   choisirCouleur = [this](const QColor& c) { return QColorDialog::getColor(c, this); };
   auto* v = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
-  auto* fermer = talvo::BoutonOutil(this, "BTNfermer", "window-close", "Fermeture de la fenêtre");
+  auto* fermer = talvo::BoutonOutilReglage(this, "BTNfermer", "window-close", "Fermeture de la fenêtre");
   connect(fermer, &QToolButton::clicked, this, &QDialog::accept);
   barre->addWidget(fermer);
   auto* aide = new QLabel(QString::fromUtf8("Double-cliquez sur un onglet pour choisir la couleur"), this);

@@ -27,8 +27,8 @@ TFdoubleSauvegarde::TFdoubleSauvegarde(TDATA& d, talvo::Reglages& r, const talvo
   };
   auto* v = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
-  auto* fermer = talvo::BoutonOutil(this, "BTNfermer", "window-close", "Fermer le logiciel");
-  auto* sans = talvo::BoutonOutil(this, "BTNsans", "edit-delete", "Pas de double sauvegarde");
+  auto* fermer = talvo::BoutonOutilReglage(this, "BTNfermer", "window-close", "Fermer le logiciel");
+  auto* sans = talvo::BoutonOutilReglage(this, "BTNsans", "edit-delete", "Pas de double sauvegarde");
   barre->addWidget(fermer);
   barre->addWidget(sans);
   barre->addStretch();

@@ -20,11 +20,11 @@ TFnumClubs::TFnumClubs(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setWindowTitle(QString::fromUtf8("Configuration des clubs usuels"));
   auto* v = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
-  auto* ajouter = talvo::BoutonOutil(this, "BTNajouter", "list-add", "Ajouter une fiche");
-  auto* supprimer = talvo::BoutonOutil(this, "BTNsupprimer", "edit-delete", "Supprimer la fiche");
-  auto* sauver = talvo::BoutonOutil(this, "BTNsauvegarder", "document-save", "Sauvegarder la fiche");
-  abandon_ = talvo::BoutonOutil(this, "BTNabandon", "dialog-cancel", "abandon");
-  auto* fermer = talvo::BoutonOutil(this, "BTNfermer", "window-close", "Fermeture de la fenêtre");
+  auto* ajouter = talvo::BoutonOutilReglage(this, "BTNajouter", "list-add", "Ajouter une fiche");
+  auto* supprimer = talvo::BoutonOutilReglage(this, "BTNsupprimer", "edit-delete", "Supprimer la fiche");
+  auto* sauver = talvo::BoutonOutilReglage(this, "BTNsauvegarder", "document-save", "Sauvegarder la fiche");
+  abandon_ = talvo::BoutonOutilReglage(this, "BTNabandon", "dialog-cancel", "abandon");
+  auto* fermer = talvo::BoutonOutilReglage(this, "BTNfermer", "window-close", "Fermeture de la fenêtre");
   for (QToolButton* b : {ajouter, supprimer, sauver, abandon_, fermer}) barre->addWidget(b);
   barre->addStretch();
   v->addLayout(barre);

@@ -81,7 +81,7 @@ TFprofils::TFprofils(TDATA& d, Profil p, talvo::CoffreSecrets& coffre, QWidget* 
       {"BTNsauvegarder", "document-save", "Sauvegarder la fiche", &TFprofils::BTNsauvegarderClick},
       {"BTNfermer", "window-close", "Fermeture de la fenêtre", nullptr}};
   for (const auto& b : kBoutons) {
-    QToolButton* t = talvo::BoutonOutil(this, b.nom, b.icone, b.texte);
+    QToolButton* t = talvo::BoutonOutilReglage(this, b.nom, b.icone, b.texte);
     boutons_[b.nom] = t;
     barre->addWidget(t);
     if (b.f)

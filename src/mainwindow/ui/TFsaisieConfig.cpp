@@ -44,8 +44,8 @@ TFsaisieConfig::TFsaisieConfig(TDATA& d, QWidget* parent) : QDialog(parent), d_(
   auto* v = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
   auto* ok =
-      talvo::BoutonOutil(this, "BTNfermerEnregistrant", "document-save", "Fermer en enregistrant la saisie");
-  auto* non = talvo::BoutonOutil(this, "BTNfermerSansEnregistrer", "dialog-cancel",
+      talvo::BoutonOutilReglage(this, "BTNfermerEnregistrant", "document-save", "Fermer en enregistrant la saisie");
+  auto* non = talvo::BoutonOutilReglage(this, "BTNfermerSansEnregistrer", "dialog-cancel",
                                  "Fermer sans enregistrer la saisie");
   barre->addWidget(ok);
   barre->addWidget(non);

@@ -4,7 +4,7 @@
 
 namespace talvo {
 
-QToolButton* BoutonOutil(QWidget* parent, const char* nom, const char* icone, const char* texteUtf8) {
+QToolButton* BoutonOutilReglage(QWidget* parent, const char* nom, const char* icone, const char* texteUtf8) {
   auto* b = new QToolButton(parent);
   b->setObjectName(nom);
   b->setText(QString::fromUtf8(texteUtf8));

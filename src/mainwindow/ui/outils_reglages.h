@@ -12,6 +12,6 @@ class QLayout;
 namespace talvo {
 
 // A tool button with its picture, its text under it and the same text as hint.
-QToolButton* BoutonOutil(QWidget* parent, const char* nom, const char* icone, const char* texteUtf8);
+QToolButton* BoutonOutilReglage(QWidget* parent, const char* nom, const char* icone, const char* texteUtf8);
 
 }  // namespace talvo
