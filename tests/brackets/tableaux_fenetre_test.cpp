@@ -524,6 +524,13 @@ TEST_F(FenetreTableau, ImpressionDuTableau) {
   w.BTNimprimerClick();
   ASSERT_EQ(pdf.Pages().size(), 1u);
   EXPECT_FALSE(Paysage(pdf.Pages()[0]));
+  // a printer that takes no job: said, not silent
+  talvo::editions::ChoixImprimante absente;
+  absente.imprimante = "absente";
+  w.choixImprimante = &absente;
+  c.messages.RepondreTexte("1");
+  w.BTNimprimerClick();
+  EXPECT_NE(Dernier().find("l'imprimante est indisponible"), std::string::npos);
 }
 
 TEST_F(FenetreTableau, LeTrenteDeuxIntegralSurDeuxPagesPaysage) {

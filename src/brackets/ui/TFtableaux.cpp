@@ -42,6 +42,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "editions/diapo.h"
+#include "editions/impression.h"
 #include "editions/ui/ApercuPages.h"
 #include "entry/entete.h"
 #include "entry/ui/PanneauGlissant.h"
@@ -949,10 +950,12 @@ void TFtableaux::BTNimprimerClick() {
   impression.copies = copies;
   talvo::editions::ImprimanteQt imprimante(*choixImprimante, dialogueImpression);
   PB->setValue(0);
-  imprimante.Imprimer(impression, 1, pages, 100, [this](int fait, int total) {
-    PB->setMaximum(std::max(1, total));
-    PB->setValue(fait);
-  });
+  const talvo::editions::ResultatImpression r =
+      imprimante.Imprimer(impression, 1, pages, 100, [this](int fait, int total) {
+        PB->setMaximum(std::max(1, total));
+        PB->setValue(fait);
+      });
+  if (talvo::editions::ImpressionRefusee(r)) talvo::editions::SignalerImpressionRefusee(d_);
 }
 
 void TFtableaux::BTNproprietesClick() {
