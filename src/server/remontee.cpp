@@ -345,8 +345,8 @@ std::string TextesSuivants(const ReponseServeur& r) {
 
 class Expedition {
  public:
-  Expedition(TDATA& d, ClientZuno& c, EtatConnexion& e, const HotesRemontee& h, const OptionsExpedition& o)
-      : d_(d), c_(c), e_(e), h_(h), o_(o) {}
+  Expedition(TDATA& d, ClientZuno& c, EtatConnexion& e, const HotesRemontee& h)
+      : d_(d), c_(c), e_(e), h_(h) {}
 
   // The steps of one selected row after its certificate; the outcome of the last step that answered.
   int Resultats(LigneRemontee& l) {
@@ -463,7 +463,6 @@ class Expedition {
   ClientZuno& c_;
   EtatConnexion& e_;
   const HotesRemontee& h_;
-  const OptionsExpedition& o_;
 };
 
 std::string Remplacer(std::string s, char de, char par) {
@@ -532,7 +531,7 @@ void ExporterLignes(TDATA& d, ClientZuno& c, EtatConnexion& e, const std::string
     return;
   }
   const OptionsExpedition o = LireOptionsExpedition(d);
-  Expedition x(d, c, e, h, o);
+  Expedition x(d, c, e, h);
   for (LigneRemontee& l : lignes) {
     l.resultats.clear();
     l.pdf.clear();

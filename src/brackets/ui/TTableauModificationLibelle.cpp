@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "brackets/ui/ModeleGrilleTableau.h"
 #include "platform/cp1252.h"
@@ -70,7 +71,11 @@ TTableauModificationLibelle::TTableauModificationLibelle(TDATA& /*d*/, Tableau& 
   grille->setEditTriggers(QAbstractItemView::AllEditTriggers);
   grille->verticalHeader()->hide();
   int colonne = 0;
-  for (int largeur : {50, 300, 300, 50}) grille->setColumnWidth(colonne++, largeur);
+  // never narrower than the column's heading
+  for (int largeur : {50, 300, 300, 50}) {
+    grille->setColumnWidth(colonne, std::max(largeur, grille->horizontalHeader()->sectionSizeHint(colonne)));
+    ++colonne;
+  }
   principal->addWidget(grille, 1);
 
   connect(BTNsauvegarde, &QToolButton::clicked, this, &TTableauModificationLibelle::BTNsauvegardeClick);

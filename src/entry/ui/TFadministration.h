@@ -1,9 +1,10 @@
 #pragma once
 // The hidden administration menu: its login window (the chosen action in Tag, -1 to leave) and the
 // viewer of the data store's tables, one tab per table, rows editable.
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <vector>
+
+#include "core/ui/ModeleTable.h"
 
 class QButtonGroup;
 class QLineEdit;
@@ -41,26 +42,6 @@ class TFidentificationAdmin : public QDialog {
  private:
   talvo::FichierReglages& reglages_;
   bool accepte_ = false;
-};
-
-// The rows of one table of the data store, every row whatever its filter; cells edited in place.
-class ModeleTable : public QAbstractTableModel {
-  Q_OBJECT
- public:
-  explicit ModeleTable(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
-  void Definir(talvo::Table* t);
-  talvo::Table* TableMontree() const { return t_; }
-  int rowCount(const QModelIndex& = {}) const override;
-  int columnCount(const QModelIndex& = {}) const override;
-  QVariant data(const QModelIndex& i, int role) const override;
-  QVariant headerData(int section, Qt::Orientation o, int role) const override;
-  Qt::ItemFlags flags(const QModelIndex& i) const override;
-  bool setData(const QModelIndex& i, const QVariant& v, int role) override;
-  void AjouterLigne();
-  void SupprimerLigne(int ligne);
-
- private:
-  talvo::Table* t_ = nullptr;
 };
 
 // "  Vérification": 19 tabs, the grid and its navigator (insert, delete).

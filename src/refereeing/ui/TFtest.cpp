@@ -10,7 +10,7 @@
 #include "core/fichiers_annexes.h"
 #include "core/tdata.h"
 #include "editions/document.h"
-#include "entry/ui/TFadministration.h"
+#include "core/ui/ModeleTable.h"
 
 namespace {
 
