@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "brackets/tableau_fixture.h"
+#include "brackets/ui/LBpartiesJouees.h"
 #include "brackets/ui/TFtableaux.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers_annexes.h"
@@ -158,6 +159,16 @@ TEST_F(CommandesTableauxFenetre, CouplageNommeDAbordLEquipeQuiRecoit) {
   EXPECT_EQ(Fenetre().PageActive(), 2);
   EXPECT_EQ(Fenetre().Moteur().ModeCouplage, 1);
   EXPECT_FALSE(Fenetre().grilleEquipes->isVisibleTo(&Fenetre()));
+  // the games listed beside the bracket; a double click couples the sheet with one of them
+  LBpartiesJouees& liste = *Fenetre().LBparties;
+  ASSERT_TRUE(liste.isVisibleTo(&Fenetre()));
+  const std::vector<std::string> codes = liste.Codes();
+  const auto k = std::find(codes.begin(), codes.end(), "3_4");
+  ASSERT_NE(k, codes.end());
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  liste.PartieDblClick(static_cast<int>(k - codes.begin()));
+  EXPECT_FALSE(liste.isVisibleTo(&Fenetre()));
+  EXPECT_TRUE(c.messages.Contient(cp("La feuille a été couplée à la partie du tableau")));
 }
 
 TEST_F(CommandesTableauxFenetre, UneEquipeSauveeRejointLeTableau) {
