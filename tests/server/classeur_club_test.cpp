@@ -271,6 +271,9 @@ TEST(RencontresClub, TextesDesChampsServeur) {
   EXPECT_EQ(talvo::NiveauDeCode("D75"), cp("Départemental"));
   EXPECT_EQ(talvo::NiveauDeCode(""), cp("Départemental"));
   EXPECT_EQ(talvo::NumeroEquipeLibelle("CLUB A 3"), 3);
+  EXPECT_EQ(talvo::NumeroEquipeLibelle("CLUB A 111111111111"), 99);  // beyond 32 bits
+  EXPECT_EQ(talvo::NumeroPhase("phase 2"), "2");
+  EXPECT_EQ(talvo::NumeroPhase("phase 111111111111"), "1");
   EXPECT_EQ(talvo::NumeroEquipeLibelle("CLUB"), 99);
   EXPECT_EQ(talvo::NumeroEquipeLibelle("CLUB A"), 99);
   EXPECT_EQ(talvo::OrganismeDuClub("08720001"), "D72");

@@ -49,7 +49,7 @@ std::string DeuxChiffres(int v) {
 // The date text moved by some days ("dd/mm/yyyy"); unchanged when it does not read as a date.
 std::string Decaler(const std::string& date, int jours) {
   if (jours == 0 || !EstDateValide(date)) return date;
-  const int j = ExtraireEntier(date, 1, 1), m = ExtraireEntier(date, 2, 1), a = ExtraireEntier(date, 3, 2000);
+  const int j = ExtraireEntierSur(date, 1, 1), m = ExtraireEntierSur(date, 2, 1), a = ExtraireEntierSur(date, 3, 2000);
   return DateEnTexte(EncoderDate(a, m, j) + jours);
 }
 
@@ -139,7 +139,7 @@ int NumeroEquipeLibelle(const std::string& libelle) {
   const std::string t = Rogner(libelle);
   const size_t blanc = t.rfind(' ');
   if (blanc == std::string::npos) return 99;
-  return ExtraireEntier(t.substr(blanc + 1), 1, 99);
+  return ExtraireEntierSur(t.substr(blanc + 1), 1, 99);
 }
 
 std::vector<std::string> NumerosEntente(const std::string& entente) {
@@ -186,7 +186,7 @@ std::string NomOngletServeur(TDATA& d, int cas, const std::string& separateurPou
 bool RemplirEnteteRencontreClub(TDATA& d, ServicesConstruction& s, const typeRencontreXML& m) {
   typeFeuille& f = d.FeuilleCourante;
   f.ORGANISME = m.orgacd;
-  f.IDorganisme = ExtraireEntier(m.idorga, 1, 0);
+  f.IDorganisme = ExtraireEntierSur(m.idorga, 1, 0);
   f.LIGUERENCONTRE = LibelleOrganismeParId(d, f.IDorganisme);
   f.NIVEAURENCONTRE = NiveauDeCode(m.orgacd);
   f.GENRERENCONTRE = "Masculin";
@@ -196,7 +196,7 @@ bool RemplirEnteteRencontreClub(TDATA& d, ServicesConstruction& s, const typeRen
   if (f.POULERENCONTRE.empty()) f.POULERENCONTRE = "/";
   f.DATERENCONTRE = DateServeur(m.date);
   f.NUMEROJOURNEE = m.journee;
-  f.tour = ExtraireEntier(m.tour, 1, 0);
+  f.tour = ExtraireEntierSur(m.tour, 1, 0);
   f.LETTRECLUBRECEVANT = "A";
 
   const std::string libR = Rogner(m.libelleR), libD = Rogner(m.libelleD);
@@ -233,7 +233,7 @@ bool RemplirEnteteRencontreClub(TDATA& d, ServicesConstruction& s, const typeRen
 
   f.ONGLET = NomOngletServeur(d, FichierReglages(d.Racine).LireEntier(kLibelleOnglets), " -- ");
 
-  const int idR = ExtraireEntier(m.idequipeR, 1, 0), idD = ExtraireEntier(m.idequipeD, 1, 0);
+  const int idR = ExtraireEntierSur(m.idequipeR, 1, 0), idD = ExtraireEntierSur(m.idequipeD, 1, 0);
   a.FORFAIT = idR > 0 && idD <= 0 ? 2 : 0;
   x.FORFAIT = idD > 0 && idR <= 0 ? 2 : 0;
   EcrireEquipeCourante(d, f.IDFEUILLE * 100, 0);
@@ -540,13 +540,13 @@ BilanConstruction ConstruireClasseurClub(TDATA& d, ServicesConstruction& s,
   std::vector<DescriptionFeuille> feuilles;
   for (const RencontreChoisie& c : choisies) {
     const typeRencontreXML& m = c.m;
-    if (ExtraireEntier(m.idrencontre, 1, 0) <= 0) continue;
+    if (ExtraireEntierSur(m.idrencontre, 1, 0) <= 0) continue;
     DescriptionFeuille e;
     e.ligne = c.ligne;
     e.phase = m.phase;
-    e.idOrganisme = ExtraireEntier(m.idorga, 1, 0);
-    e.idEquipeR = ExtraireEntier(m.idequipeR, 1, 0);
-    e.idEquipeD = ExtraireEntier(m.idequipeD, 1, 0);
+    e.idOrganisme = ExtraireEntierSur(m.idorga, 1, 0);
+    e.idEquipeR = ExtraireEntierSur(m.idequipeR, 1, 0);
+    e.idEquipeD = ExtraireEntierSur(m.idequipeD, 1, 0);
     e.date = DateServeur(m.date);
     e.legende = m.libelleR + "  /   " + m.libelleD;
     e.questionRencontre = m.libelleR + "     " + m.libelleD;
@@ -559,9 +559,9 @@ BilanConstruction ConstruireClasseurClub(TDATA& d, ServicesConstruction& s,
       for (const std::string& n : NumerosEntente(en)) e.clubs.push_back(n);
     e.remplirEntete = [&s, m](TDATA& dd) {
       typeFeuille& f = dd.FeuilleCourante;
-      f.IDrencontre = ExtraireEntier(m.idrencontre, 1, 0);
+      f.IDrencontre = ExtraireEntierSur(m.idrencontre, 1, 0);
       f.IDpoule = m.idpoule;
-      f.IDdivision = ExtraireEntier(m.iddivision, 1, 0);
+      f.IDdivision = ExtraireEntierSur(m.iddivision, 1, 0);
       f.DIVISIONRENCONTRE = m.division;
       f.DIVISIONCOURT = m.divisionc;
       f.ORGANISME = m.orgacd;

@@ -63,7 +63,7 @@ bool CopierIdentifiants(TDATA& d, ClientZuno& client, EtatConnexion& etat,
     return false;
   }
   // rights: the organism's code as a whole word of the user's domain
-  const std::string code = CodeOrganismeParId(d, ExtraireEntier(reference->idOrganisme, 1, 0));
+  const std::string code = CodeOrganismeParId(d, ExtraireEntierSur(reference->idOrganisme, 1, 0));
   if (code.empty() || !DomaineContient(etat.DomaineUtilisateur, code)) {
     d.Messages.Avertir(cp("Vous n'avez pas les droits sur cet organisme\rAbandon\r"));
     return false;
@@ -80,17 +80,17 @@ bool CopierIdentifiants(TDATA& d, ClientZuno& client, EtatConnexion& etat,
     d.Messages.Avertir(cp("Le certificat n'a pas pu être récupéré.\rAbandon\r"));
     return false;
   }
-  const int F = ExtraireEntier(courante.idFeuille, 1, 0);
+  const int F = ExtraireEntierSur(courante.idFeuille, 1, 0);
   Table& t = d.CDSfeuilles;
   const int ligne = t.FindRow("IDFEUILLE", Value(static_cast<int32_t>(F)));
   if (ligne < 0) return false;
-  auto entier = [](const std::string& s) { return Value(static_cast<int32_t>(ExtraireEntier(s, 1, 0))); };
+  auto entier = [](const std::string& s) { return Value(static_cast<int32_t>(ExtraireEntierSur(s, 1, 0))); };
   t.Set(ligne, "IDrencontre", entier(reference->idRencontre));
   t.Set(ligne, "IDequipe1", entier(reference->idEquipe1));
   t.Set(ligne, "IDequipe2", entier(reference->idEquipe2));
   t.Set(ligne, "IDorganisme", entier(reference->idOrganisme));
   t.Set(ligne, "IDdivision", entier(reference->idDivision));
-  t.Set(ligne, "IDpoule", Value(std::to_string(ExtraireEntier(reference->idPoule, 1, 0))));
+  t.Set(ligne, "IDpoule", Value(std::to_string(ExtraireEntierSur(reference->idPoule, 1, 0))));
   return EnregistrerClasseur(d, 0);
 }
 

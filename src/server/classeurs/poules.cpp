@@ -131,7 +131,7 @@ bool EnregistrerPoules(TDATA& d, int tag, const std::vector<ItemPoule>& liste,
     const int r = t.AppendRow();
     t.Set(r, "TYPE_ORGANISME", Value(typeOrganisme));
     t.Set(r, "ORGANISME", Value(organisme));
-    t.Set(r, "ID_EPREUVE", Value(static_cast<int32_t>(ExtraireEntier(p.idEpreuve, 1, 0))));
+    t.Set(r, "ID_EPREUVE", Value(static_cast<int32_t>(ExtraireEntierSur(p.idEpreuve, 1, 0))));
     t.Set(r, "EPREUVE", Value(p.epreuve));
     t.Set(r, "DIVISION", Value(p.division));
     t.Set(r, "POULE", Value(p.poule));
@@ -187,7 +187,7 @@ void AjouterRencontresPoule(std::vector<RencontrePoule>& liste, std::string_view
       }
     }
     m.divisionPoule = poule.divisionPoule;
-    m.idPoule = std::to_string(ExtraireEntier(poule.lien, 1, 0));
+    m.idPoule = std::to_string(ExtraireEntierSur(poule.lien, 1, 0));
     m.idDivision = std::to_string(IdDivisionDeLien(poule.lien));
     m.idOrganisme = poule.idOrganisme;
     m.idEpreuve = poule.idEpreuve;
@@ -203,7 +203,7 @@ bool RemplirEnteteRencontrePoule(TDATA& d, ServicesConstruction& s, const Rencon
   const std::string texte = s.client.RequeteAPI("S", "info_rencontre", "&idrencontre=" + m.idRencontre);
   if (!texte.empty()) r.Lire(texte);
   auto champ = [&](size_t i, const char* n) { return r.Champ(i, n); };
-  f.IDorganisme = ExtraireEntier(champ(0, "idorga"), 1, 0);
+  f.IDorganisme = ExtraireEntierSur(champ(0, "idorga"), 1, 0);
   f.ORGANISME = champ(0, "orgacd");
   f.LIGUERENCONTRE = LibelleOrganismeParId(d, f.IDorganisme);
   f.NIVEAURENCONTRE = NiveauDeCode(f.ORGANISME);
@@ -214,7 +214,7 @@ bool RemplirEnteteRencontrePoule(TDATA& d, ServicesConstruction& s, const Rencon
   const std::string date = champ(0, "date");
   f.DATERENCONTRE = date.empty() ? std::string() : DateServeur(date);
   f.NUMEROJOURNEE = champ(0, "journee");
-  f.tour = ExtraireEntier(m.JourTour(), 2, 0);
+  f.tour = ExtraireEntierSur(m.JourTour(), 2, 0);
   f.LETTRECLUBRECEVANT = "A";
   for (int cote = 0; cote < 2; ++cote) {
     typeEquipe& e = d.EquipesCourantes[static_cast<size_t>(cote)];
@@ -257,8 +257,8 @@ bool RemplirEnteteRencontrePoule(TDATA& d, ServicesConstruction& s, const Rencon
   const int cas = FichierReglages(d.Racine).LireEntier(kLibelleOnglets);
   const std::string ta = cote(cas, a), tx = cote(cas, x);
   if (!ta.empty() && !tx.empty()) f.ONGLET = ta + " / " + tx;
-  const int idA = ExtraireEntier(champ(1, "idequipe"), 1, 0),
-            idX = ExtraireEntier(champ(2, "idequipe"), 1, 0);
+  const int idA = ExtraireEntierSur(champ(1, "idequipe"), 1, 0),
+            idX = ExtraireEntierSur(champ(2, "idequipe"), 1, 0);
   a.FORFAIT = idA > 0 && idX <= 0 ? 2 : 0;
   x.FORFAIT = idX > 0 && idA <= 0 ? 2 : 0;
   EcrireEquipeCourante(d, f.IDFEUILLE * 100, 0);
@@ -277,9 +277,9 @@ BilanConstruction ConstruireClasseurPoule(TDATA& d, ServicesConstruction& s,
     e.ligne = ligne;
     e.poule = true;
     e.phase = m.phase;
-    e.idOrganisme = ExtraireEntier(m.idOrganisme, 1, 0);
-    e.idEquipeR = ExtraireEntier(m.idEquipe1, 1, 0);
-    e.idEquipeD = ExtraireEntier(m.idEquipe2, 1, 0);
+    e.idOrganisme = ExtraireEntierSur(m.idOrganisme, 1, 0);
+    e.idEquipeR = ExtraireEntierSur(m.idEquipe1, 1, 0);
+    e.idEquipeD = ExtraireEntierSur(m.idEquipe2, 1, 0);
     e.date = DateServeur(m.date);
     e.legende = Rogner(m.Texte());
     e.questionRencontre = m.Texte() + "     ";
@@ -291,10 +291,10 @@ BilanConstruction ConstruireClasseurPoule(TDATA& d, ServicesConstruction& s,
     const RencontrePoule copie = m;
     e.remplirEntete = [&s, copie](TDATA& dd) {
       typeFeuille& f = dd.FeuilleCourante;
-      f.IDepreuve = ExtraireEntier(copie.idEpreuve, 1, 0);
-      f.IDrencontre = ExtraireEntier(copie.idRencontre, 1, 0);
+      f.IDepreuve = ExtraireEntierSur(copie.idEpreuve, 1, 0);
+      f.IDrencontre = ExtraireEntierSur(copie.idRencontre, 1, 0);
       f.IDpoule = copie.idPoule;
-      f.IDdivision = ExtraireEntier(copie.idDivision, 1, 0);
+      f.IDdivision = ExtraireEntierSur(copie.idDivision, 1, 0);
       f.RGjourTour = 0;
       f.VORK = 0;
       return RemplirEnteteRencontrePoule(dd, s, copie);

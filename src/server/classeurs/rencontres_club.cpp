@@ -12,7 +12,7 @@
 
 namespace talvo {
 
-std::string NumeroPhase(const std::string& phase) { return std::to_string(ExtraireEntier(phase, 1, 1)); }
+std::string NumeroPhase(const std::string& phase) { return std::to_string(ExtraireEntierSur(phase, 1, 1)); }
 
 std::vector<typeRencontreXML> LireRencontres(std::string_view reponse) {
   std::vector<typeRencontreXML> liste;

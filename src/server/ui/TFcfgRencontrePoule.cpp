@@ -160,7 +160,7 @@ void TFcfgRencontrePoule::ComboChoixTypeOrganismeChange(int item) {
 void TFcfgRencontrePoule::ComboChoixOrganismeChange(int item) {
   if (item < 0 || item >= static_cast<int>(organismes_.size())) return;
   organisme_ = organismes_[static_cast<size_t>(item)].libelle;
-  idOrganisme = ExtraireEntier(organismes_[static_cast<size_t>(item)].id, 1, 0);
+  idOrganisme = ExtraireEntierSur(organismes_[static_cast<size_t>(item)].id, 1, 0);
   RemplirEpreuves();
 }
 
@@ -186,7 +186,7 @@ void TFcfgRencontrePoule::RGorgaClick(int item) {
     organisme_ = "VORK";
     motType_ = talvo::MotTypeOrganisme(0);
   } else {
-    idOrganisme = ExtraireEntier(ini.ReadString("ORGA2", cles[item], "0"), 1, 0);
+    idOrganisme = ExtraireEntierSur(ini.ReadString("ORGA2", cles[item], "0"), 1, 0);
     organisme_ = ini.ReadString("ORGA3", cles[item], "");
     motType_ = talvo::MotTypeOrganisme(types[item]);
   }
