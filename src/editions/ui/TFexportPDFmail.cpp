@@ -49,7 +49,8 @@ void TFexportPDFmail::BTNenvoyerClick() {
   for (size_t i = 0; i < lignes_.size(); ++i) {
     if (!lignes_[i].marquee) continue;
     onglets_.Activer(static_cast<int>(i));
-    const auto [recoit, visite] = ed::LibellesRencontre(d_);
+    const std::pair<std::string, std::string> libelles = ed::LibellesRencontre(d_);
+    const std::string &recoit = libelles.first, &visite = libelles.second;
     std::vector<std::filesystem::path> pieces;
     if (!ed::EcrireFichiersFeuille(d_, etat_, formats, lignes_[i].nom, pieces)) break;
     // ascending text order of the full paths, case ignored, each once
