@@ -127,18 +127,13 @@ bool CaractereSelection(char c) {
 }
 
 std::string NettoyerSelection(const std::string& texte) {
-  std::string s = Rogner(texte);
-  const auto debut = [&s](char c) {
-    while (!s.empty() && s.front() == c) s.erase(0, 1);
-  };
-  const auto fin = [&s](char c) {
-    while (!s.empty() && s.back() == c) s.pop_back();
-  };
-  if (!s.empty() && s.front() == ';') debut(';'), debut('-');
-  if (!s.empty() && s.front() == '-') debut('-'), debut(';');
-  if (!s.empty() && s.back() == ';') fin(';'), fin('-');
-  if (!s.empty() && s.back() == '-') fin('-'), fin(';');
-  return s;
+  // whatever mix of blanks, ";" and "-" stands at either end goes, so that cleaning twice changes
+  // nothing
+  const auto bord = [](char c) { return c == ';' || c == '-' || static_cast<unsigned char>(c) <= ' '; };
+  size_t debut = 0, fin = texte.size();
+  while (debut < fin && bord(texte[debut])) ++debut;
+  while (fin > debut && bord(texte[fin - 1])) --fin;
+  return texte.substr(debut, fin - debut);
 }
 
 Selection AnalyserSelection(const std::string& texte) {

@@ -67,6 +67,8 @@ TEST(PlanFiches, SelectionGroupsWalkedNumbersByFour) {
 TEST(SelectionFiches, CleaningSplittingAndRefusals) {
   EXPECT_EQ(NettoyerSelection(" ;-3;5- "), "3;5");
   EXPECT_EQ(NettoyerSelection("-;7;"), "7");
+  EXPECT_EQ(NettoyerSelection("-;-;7;- "), "7");
+  EXPECT_EQ(NettoyerSelection("-\x1a\x1a/"), "/");
   struct Cas {
     const char* texte;
     ErreurSelection erreur;
