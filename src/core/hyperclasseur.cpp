@@ -19,9 +19,15 @@ namespace {
 constexpr std::string_view kSeparateur = " // ";
 constexpr size_t kNomMax = 255;
 
-void Entier(std::string& o, int32_t v) {
+// v over the 4 bytes at p
+void EntierA(std::string& o, size_t p, int32_t v) {
   const auto u = static_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) o.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+  for (size_t i = 0; i < 4; ++i) o[p + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+
+void Entier(std::string& o, int32_t v) {
+  o.resize(o.size() + 4);
+  EntierA(o, o.size() - 4, v);
 }
 
 // Reads a 32-bit integer at p; false when fewer than 4 bytes remain.
@@ -49,6 +55,35 @@ fs::path Membre(const TDATA& d, const std::string& fichier) {
 std::string Illisible(const fs::path& chemin, const std::string& raison) {
   return cp("Le fichier ") + TexteChemin(chemin) + cp(" n'est pas un hyperclasseur lisible.\r") + raison +
          cp("\rAbandon");
+}
+
+// Label and colour of a member, before its size and bytes.
+void EnteteMembre(std::string& o, const typeOngletClasseur& onglet) {
+  const std::string libelle = LibelleDeLOnglet(onglet);
+  Entier(o, static_cast<int32_t>(libelle.size()));
+  o += libelle;
+  Entier(o, onglet.couleur);
+}
+
+size_t TailleEnteteMembre(const typeOngletClasseur& onglet) {
+  return 12 + onglet.legende.size() + kSeparateur.size() + onglet.fichier.size();
+}
+
+// The member file read straight after its header at the end of the container, its size put in front.
+Status AjouterMembre(std::string& o, const fs::path& fichier) {
+  const size_t p = o.size();
+  Entier(o, 0);
+  if (Status s = AjouterFichier(fichier, o); !s) {
+    o.resize(p);
+    return s;
+  }
+  const size_t taille = o.size() - p - 4;
+  if (taille > static_cast<size_t>(INT32_MAX)) {
+    o.resize(p);
+    return Status::Fail(cp("Il dépasse 2 Go."));
+  }
+  EntierA(o, p, static_cast<int32_t>(taille));
+  return Status::Ok();
 }
 
 Status LireConteneur(const fs::path& chemin, std::vector<MembreHyperClasseur>& membres) {
@@ -84,13 +119,13 @@ bool NomMembreSur(std::string_view nom) {
 }
 
 std::string OctetsHyperClasseur(const std::vector<MembreHyperClasseur>& membres) {
+  size_t taille = 4;
+  for (const MembreHyperClasseur& m : membres) taille += TailleEnteteMembre(m.onglet) + m.octets.size();
   std::string o;
+  o.reserve(taille);
   Entier(o, static_cast<int32_t>(membres.size()));
   for (const MembreHyperClasseur& m : membres) {
-    const std::string libelle = LibelleDeLOnglet(m.onglet);
-    Entier(o, static_cast<int32_t>(libelle.size()));
-    o += libelle;
-    Entier(o, m.onglet.couleur);
+    EnteteMembre(o, m.onglet);
     Entier(o, static_cast<int32_t>(m.octets.size()));
     o += m.octets;
   }
@@ -148,24 +183,32 @@ void FermerEtatHyperClasseur(TDATA& d) {
 }
 
 IssueEmballage EmballerHyperClasseur(TDATA& d) {
-  std::vector<MembreHyperClasseur> membres;
+  // the container is built in one string, each member file read straight into it
+  std::vector<const typeOngletClasseur*> membres;
+  size_t taille = 4;
   for (const typeOngletClasseur& o : d.ListeOngletsClasseurs) {
     if (EstOngletVide(o)) continue;
-    MembreHyperClasseur m{o, {}};
-    if (const Status s = LireFichier(Membre(d, o.fichier), m.octets); !s) {
-      d.Messages.Avertir(cp("L'hyperclasseur n'a pas été enregistré : le classeur ") + o.fichier +
+    membres.push_back(&o);
+    std::error_code ec;
+    const uintmax_t t = fs::file_size(Membre(d, o.fichier), ec);
+    taille += TailleEnteteMembre(o) + (ec ? 0 : static_cast<size_t>(t));
+  }
+  if (membres.empty()) return IssueEmballage::Rien;
+  std::string octets;
+  octets.reserve(taille + 1);
+  Entier(octets, static_cast<int32_t>(membres.size()));
+  for (const typeOngletClasseur* o : membres) {
+    EnteteMembre(octets, *o);
+    if (const Status s = AjouterMembre(octets, Membre(d, o->fichier)); !s) {
+      d.Messages.Avertir(cp("L'hyperclasseur n'a pas été enregistré : le classeur ") + o->fichier +
                          cp(" ne peut pas être lu.\r") + s.message +
                          cp("\rLes classeurs restent dans le dossier TALVOclasseur"));
       return IssueEmballage::Echec;
     }
-    membres.push_back(std::move(m));
   }
-  if (membres.empty()) return IssueEmballage::Rien;
-  const std::string octets = OctetsHyperClasseur(membres);
-  std::string relu;
+  // the members go only once the file on disk holds every byte of the container
   Status s = EcrireFichierAtomique(d.CheminHyperClasseur, octets);
-  if (s) s = LireFichier(d.CheminHyperClasseur, relu);
-  if (s && relu != octets) s = Status::Fail(cp("Le fichier relu ne correspond pas à ce qui a été écrit."));
+  if (s) s = VerifierFichier(d.CheminHyperClasseur, octets);
   if (!s) {
     d.Messages.Avertir(cp("L'hyperclasseur ") + TexteChemin(d.CheminHyperClasseur) +
                        cp(" n'a pas pu être enregistré.\r") + s.message +
@@ -178,7 +221,7 @@ IssueEmballage EmballerHyperClasseur(TDATA& d) {
     // the date only: the container holds everything
   }
   std::error_code ec;
-  for (const MembreHyperClasseur& m : membres) fs::remove(Membre(d, m.onglet.fichier), ec);
+  for (const typeOngletClasseur* o : membres) fs::remove(Membre(d, o->fichier), ec);
   FermerEtatHyperClasseur(d);
   return IssueEmballage::Emballe;
 }

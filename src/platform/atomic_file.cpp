@@ -94,35 +94,93 @@ Status EcrireFichierAtomique(const std::filesystem::path& path, std::string_view
   return Status::Ok();
 }
 
+namespace {
+
+Status EchecLecture(const std::filesystem::path& path, int err) {
+  return Status::Fail(cp("Impossible de lire le fichier ") + NomAffiche(path) + " (" +
+                      (err == ENOENT ? cp("fichier introuvable") : Raison(err)) + ").");
+}
+
+// An open regular file, closed when it goes.
+struct FichierLu {
+  int fd = -1;
+  off_t taille = 0;
+  int err = 0;
+  explicit FichierLu(const std::filesystem::path& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    struct stat st {};
+    if (fd < 0)
+      err = errno;
+    else if (::fstat(fd, &st) != 0)
+      err = errno;
+    else if (S_ISDIR(st.st_mode))
+      err = EISDIR;
+    else
+      taille = st.st_size;
+  }
+  ~FichierLu() {
+    if (fd >= 0) ::close(fd);
+  }
+  FichierLu(const FichierLu&) = delete;
+  FichierLu& operator=(const FichierLu&) = delete;
+  // up to n bytes at p; -1 with err set on failure, 0 at the end
+  ssize_t Lire(char* p, size_t n) {
+    for (;;) {
+      const ssize_t r = ::read(fd, p, n);
+      if (r >= 0 || errno != EINTR) {
+        if (r < 0) err = errno;
+        return r;
+      }
+    }
+  }
+};
+
+}  // namespace
+
 Status LireFichier(const std::filesystem::path& path, std::string& bytes) {
   bytes.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  auto echec = [&](int err) {
-    return Status::Fail(cp("Impossible de lire le fichier ") + NomAffiche(path) + " (" +
-                        (err == ENOENT ? cp("fichier introuvable") : Raison(err)) + ").");
-  };
-  if (fd < 0) return echec(errno);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
-    ::close(fd);
-    return echec(err);
-  }
-  char buf[65536];
+  return AjouterFichier(path, bytes);
+}
+
+Status AjouterFichier(const std::filesystem::path& path, std::string& bytes) {
+  FichierLu f(path);
+  if (f.err != 0) return EchecLecture(path, f.err);
+  const size_t debut = bytes.size();
+  // read straight into the string, sized by the file; a file that grows meanwhile is read to its end
+  size_t fin = debut;
+  bytes.resize(debut + static_cast<size_t>(f.taille) + 1);
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (fin == bytes.size()) bytes.resize(bytes.size() + 65536);
+    const ssize_t n = f.Lire(bytes.data() + fin, bytes.size() - fin);
     if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      bytes.clear();
-      return echec(err);
+      bytes.resize(debut);
+      return EchecLecture(path, f.err);
     }
     if (n == 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
+    fin += static_cast<size_t>(n);
   }
-  ::close(fd);
+  bytes.resize(fin);
   return Status::Ok();
+}
+
+Status VerifierFichier(const std::filesystem::path& path, std::string_view bytes) {
+  FichierLu f(path);
+  if (f.err != 0) return EchecLecture(path, f.err);
+  const auto different = [] {
+    return Status::Fail(cp("Le fichier relu ne correspond pas à ce qui a été écrit."));
+  };
+  if (static_cast<size_t>(f.taille) != bytes.size()) return different();
+  char buf[65536];
+  size_t p = 0;
+  for (;;) {
+    const ssize_t n = f.Lire(buf, sizeof buf);
+    if (n < 0) return EchecLecture(path, f.err);
+    if (n == 0) break;
+    if (static_cast<size_t>(n) > bytes.size() - p ||
+        std::memcmp(buf, bytes.data() + p, static_cast<size_t>(n)) != 0)
+      return different();
+    p += static_cast<size_t>(n);
+  }
+  return p == bytes.size() ? Status::Ok() : different();
 }
 
 }  // namespace talvo

@@ -103,3 +103,37 @@ TEST(AtomicFile, LireFichierReportsMissingFile) {
   EXPECT_NE(s.message.find("introuvable"), std::string::npos);
   EXPECT_FALSE(LireFichier(root.path(), lu));
 }
+
+TEST(AtomicFile, AppendingKeepsWhatCameBeforeAndAFailureLeavesItAsItWas) {
+  test::TempRoot root;
+  const fs::path f = root / "membre.zvq";
+  const std::string grand(200000, 'g');  // beyond one read
+  ASSERT_TRUE(EcrireFichierAtomique(f, grand + "fin"));
+  std::string o = "tete";
+  ASSERT_TRUE(AjouterFichier(f, o));
+  EXPECT_EQ(o, "tete" + grand + "fin");
+  o = "tete";
+  EXPECT_FALSE(AjouterFichier(root / "absent.zvq", o));
+  EXPECT_FALSE(AjouterFichier(root.path(), o));
+  EXPECT_EQ(o, "tete");
+}
+
+TEST(AtomicFile, VerifyingTellsTheExactBytesFromAnyOther) {
+  test::TempRoot root;
+  const fs::path f = root / "jour.zvqH";
+  std::string octets(150000, 'a');
+  octets[149999] = 'z';
+  ASSERT_TRUE(EcrireFichierAtomique(f, octets));
+  EXPECT_TRUE(VerifierFichier(f, octets));
+  std::string autre = octets;
+  autre[149999] = 'y';  // last byte, in the last piece read
+  const std::string relu = cp("Le fichier relu ne correspond pas à ce qui a été écrit.");
+  for (const std::string& attendu : {autre, octets.substr(0, 149999), octets + "x", std::string()}) {
+    const Status s = VerifierFichier(f, attendu);
+    EXPECT_FALSE(s);
+    EXPECT_EQ(s.message, relu);
+  }
+  const Status s = VerifierFichier(root / "absent.zvqH", octets);
+  EXPECT_FALSE(s);
+  EXPECT_EQ(s.message.rfind("Impossible de lire le fichier ", 0), 0u);
+}
