@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "drawing/canevas.h"
@@ -56,7 +57,16 @@ class Lecteur {
  public:
   Lecteur(const std::string& s, QTextDocument& doc) : s_(s), curseur_(&doc) {}
 
+  // The whole text as one edit: the document and its layout are brought up to date once, not
+  // after every run of characters.
   void Lire() {
+    curseur_.beginEditBlock();
+    LireTout();
+    curseur_.endEditBlock();
+  }
+
+ private:
+  void LireTout() {
     pile_.push_back(Etat{});
     size_t i = 0;
     if (s_.rfind("{\\rtf", 0) != 0) {
@@ -97,7 +107,6 @@ class Lecteur {
     FinParagraphe();
   }
 
- private:
   Etat& E() { return pile_.back(); }
 
   // One character of the current group.
@@ -243,7 +252,7 @@ class Lecteur {
     }
     size_t j = i;
     while (j < s_.size() && j - i < 32 && std::isalpha(static_cast<unsigned char>(s_[j]))) ++j;
-    const std::string mot = s_.substr(i, j - i);
+    const std::string_view mot = std::string_view(s_).substr(i, j - i);
     while (j < s_.size() && std::isalpha(static_cast<unsigned char>(s_[j]))) ++j;
     bool aParam = false, negatif = false;
     long long param = 0;
@@ -291,18 +300,18 @@ class Lecteur {
     return std::min(j, s_.size());
   }
 
-  void Mot(const std::string& m, bool aParam, int p, bool premier) {
-    static const char* const destinations[] = {"stylesheet",   "info",       "pict",
-                                               "object",       "header",     "footer",
-                                               "headerl",      "headerr",    "footerl",
-                                               "footerr",      "listtable",  "listoverridetable",
-                                               "rsidtbl",      "themedata",  "colorschememapping",
-                                               "latentstyles", "datastore",  "xmlnstbl",
-                                               "generator",    "filetbl",    "revtbl",
-                                               "fldinst",      "bkmkstart",  "bkmkend",
-                                               "footnote",     "annotation", "pn",
-                                               "pntext",       "listtext"};
-    for (const char* d : destinations)
+  void Mot(std::string_view m, bool aParam, int p, bool premier) {
+    static constexpr std::string_view destinations[] = {"stylesheet",   "info",       "pict",
+                                                        "object",       "header",     "footer",
+                                                        "headerl",      "headerr",    "footerl",
+                                                        "footerr",      "listtable",  "listoverridetable",
+                                                        "rsidtbl",      "themedata",  "colorschememapping",
+                                                        "latentstyles", "datastore",  "xmlnstbl",
+                                                        "generator",    "filetbl",    "revtbl",
+                                                        "fldinst",      "bkmkstart",  "bkmkend",
+                                                        "footnote",     "annotation", "pn",
+                                                        "pntext",       "listtext"};
+    for (const std::string_view d : destinations)
       if (m == d) {
         Vider();
         E().sauter = true;
@@ -424,7 +433,11 @@ class Lecteur {
 
 void LireRTF(const std::string& rtf, QTextDocument& doc) {
   doc.clear();
+  // Reading is no edit the user could undo; without the history it is also much quicker.
+  const bool historique = doc.isUndoRedoEnabled();
+  doc.setUndoRedoEnabled(false);
   Lecteur(rtf, doc).Lire();
+  doc.setUndoRedoEnabled(historique);
 }
 
 }  // namespace talvo::dessin

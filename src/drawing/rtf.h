@@ -10,7 +10,8 @@
 namespace talvo::dessin {
 
 // Replaces the document's content by the text; a text that is not RTF is taken as plain code
-// page 1252 lines. Characters keep the document's default font unless the text sets them.
+// page 1252 lines. Characters keep the document's default font unless the text sets them. The
+// text read leaves nothing to undo.
 void LireRTF(const std::string& rtf, QTextDocument& doc);
 
 // The document as RTF in code page 1252 bytes (other characters as \uN). Only what a character

@@ -82,6 +82,17 @@ TEST(LireRTF, DeepNestingAndHugeNumbersStayBounded) {
   EXPECT_NE(doc.toPlainText().toStdString().find(" fin"), std::string::npos);
 }
 
+TEST(LireRTF, ReadTextIsNoUndoStep) {
+  QTextDocument doc;
+  QTextCursor(&doc).insertText("avant");
+  LireRTF("{\\rtf1 rapport\\par suite}", doc);
+  EXPECT_FALSE(doc.isUndoAvailable());
+  EXPECT_TRUE(doc.isUndoRedoEnabled());
+  QTextCursor(&doc).insertText("x");
+  doc.undo();
+  EXPECT_EQ(doc.toPlainText().toStdString(), "rapport\nsuite");
+}
+
 // A document with every format the report editor's toolbar sets, written and read back.
 TEST(EcrireRTF, EveryToolbarFormatComesBack) {
   struct Cas {
