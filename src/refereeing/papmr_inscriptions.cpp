@@ -254,11 +254,10 @@ void AppliquerOrdrePoule(TDATA& d, PouleInscriptions& p, const std::vector<int>&
   p.ordonnee = true;
 }
 
-void PreparerFeuilleRencontreInscriptions(TDATA& d, const ReglagesRencontreInscriptions& r, int code,
-                                          const std::string& division, const std::string& poule, int mode) {
-  InitialiserFeuilleCourante(d);
-  typeFeuille& f = d.FeuilleCourante;
-  f.GENREFEUILLE = code;
+namespace {
+
+// The match header fields the day's settings give every sheet.
+void EntetesReglagesInscriptions(typeFeuille& f, const ReglagesRencontreInscriptions& r) {
   f.LIEURENCONTRE = r.lieu;
   f.LIGUERENCONTRE = r.ligue;
   f.DATERENCONTRE = r.date;
@@ -274,6 +273,16 @@ void PreparerFeuilleRencontreInscriptions(TDATA& d, const ReglagesRencontreInscr
   f.POINTSRENCONTRE = ExtraireEntierSur(r.points, 1, 0);
   f.SCOREACQUIS = ExtraireEntierSur(r.scoreAcquis, 1, 0);
   f.IDorganisme = ExtraireEntierSur(r.idOrganisme, 1, 0);
+}
+
+}  // namespace
+
+void PreparerFeuilleRencontreInscriptions(TDATA& d, const ReglagesRencontreInscriptions& r, int code,
+                                          const std::string& division, const std::string& poule, int mode) {
+  InitialiserFeuilleCourante(d);
+  typeFeuille& f = d.FeuilleCourante;
+  f.GENREFEUILLE = code;
+  EntetesReglagesInscriptions(f, r);
   f.DIVISIONRENCONTRE = division;
   f.POULERENCONTRE = poule;
   f.VORK = mode == 0 ? 1 : 0;
@@ -596,21 +605,7 @@ class CreationInscriptions {
       g.IDepreuve = 0;
       g.IDdivision = 0;
       g.IDpoule.clear();
-      g.LIEURENCONTRE = r_.lieu;
-      g.LIGUERENCONTRE = r_.ligue;
-      g.DATERENCONTRE = r_.date;
-      g.HEURERENCONTRE = r_.heure;
-      g.PHASE = r_.phase;
-      g.NUMEROJOURNEE = r_.journee;
-      g.NIVEAURENCONTRE = r_.niveau;
-      g.GENRERENCONTRE = r_.genre;
-      g.ORGANISME = r_.organisme;
-      g.TITREGENERAL = r_.titre;
-      g.SCOREACQUIS = ExtraireEntierSur(r_.scoreAcquis, 1, 0);
-      g.COMPTAGE = ExtraireEntierSur(r_.comptage, 1, 0);
-      g.MANCHESGAGNANTES = ExtraireEntierSur(r_.manches, 1, 0);
-      g.POINTSRENCONTRE = ExtraireEntierSur(r_.points, 1, 0);
-      g.IDorganisme = ExtraireEntierSur(r_.idOrganisme, 1, 0);
+      EntetesReglagesInscriptions(g, r_);
       g.COULEURonglet = couleur;
       g.NOMCLUBJA = r_.jaClub;
       g.NUMEROCLUBJA = r_.jaNumeroClub;
