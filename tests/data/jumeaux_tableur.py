@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-"""Makes jumeaux_tableur.xls and jumeaux_tableur.xlsx, the same workbook saved by a spreadsheet
-program in both formats (formulas computed on the way): python3 jumeaux_tableur.py [dossier].
-Needs python3-openpyxl and soffice (libreoffice-calc-nogui); run once, the files are kept."""
+"""Makes jumeaux_tableur.xls and .xlsx (every kind of cell) and inscriptions_tableur.xls and .xlsx
+(a tournament's registrations with computed columns), each the same workbook saved by a
+spreadsheet program in both formats, formulas computed on the way:
+python3 jumeaux_tableur.py [dossier]. Needs python3-openpyxl and soffice
+(libreoffice-calc-nogui); run once, the files are kept."""
 import os
 import shutil
 import subprocess
@@ -48,18 +50,30 @@ def source(chemin):
     wb.save(chemin)
 
 
+def inscriptions(chemin):
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = "EQUIPES"
+    ws.append(["Club", "N° club", "N° équipe", "Points", "Place"])
+    # club 1: its number, team, points and place computed; club 2 typed
+    ws.append(["CLUB 1", '="0"&"1750001"', "=3-2", "=1000+500", "=1+1", 1001, 1001, 1002]
+              + [None] * 8 + ["ENTENTE NORD", '=TEXT(1750009,"00000000")'])
+    ws.append(["CLUB 2", "01750002", 2, 1200, 1, 2001, 2001, 2002])
+    wb.save(chemin)
+
+
 def main():
     dossier = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     with tempfile.TemporaryDirectory() as t:
-        src = os.path.join(t, "jumeaux_tableur.xlsx")
-        source(src)
         profil = "-env:UserInstallation=file://" + os.path.join(t, "profil")
-        for fmt in ("xls", "xlsx"):
-            sortie = os.path.join(t, fmt)
-            subprocess.run(["soffice", profil, "--headless", "--convert-to", fmt, "--outdir", sortie, src],
-                           check=True, stdout=subprocess.DEVNULL)
-            shutil.copy(os.path.join(sortie, "jumeaux_tableur." + fmt), dossier)
-
+        for nom, faire in (("jumeaux_tableur", source), ("inscriptions_tableur", inscriptions)):
+            src = os.path.join(t, nom + ".xlsx")
+            faire(src)
+            for fmt in ("xls", "xlsx"):
+                sortie = os.path.join(t, fmt)
+                subprocess.run(["soffice", profil, "--headless", "--convert-to", fmt, "--outdir", sortie, src],
+                               check=True, stdout=subprocess.DEVNULL)
+                shutil.copy(os.path.join(sortie, nom + "." + fmt), dossier)
 
 if __name__ == "__main__":
     main()
