@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,45 @@ TEST(ValeursXls, RecordsAcrossContinuationsAndEachKindOfFormulaResult) {
                                     {"B3", "2,5"},  {"A4", "cd"},   {"B4", "ef"}};
   for (const Attendu& a : cas) EXPECT_EQ(f.Cellule(a.ref), cp(a.texte)) << a.ref;
   EXPECT_EQ(f.fusions, (std::vector<Plage>{{5, 1, 6, 3}}));
+}
+
+TEST(ValeursXls, NumbersShowTheirCellsDateFormatInBothDateSystems) {
+  auto format = [](uint16_t id, const std::string& code) {
+    return Rec(0x041E, Mot(id) + Mot(static_cast<uint16_t>(code.size())) + std::string(1, '\0') + code);
+  };
+  auto xf = [](uint16_t ifmt) { return Rec(0x00E0, Mot(0) + Mot(ifmt) + std::string(16, '\0')); };
+  const std::string styles = format(164, "[$-40C]dd/mm/yyyy") + format(165, "0.00\"d\"") + format(14, "0.0") +
+                             xf(0) + xf(14) + xf(164) + xf(165) + xf(15);
+  std::string cellules;
+  for (uint16_t k = 0; k < 6; ++k) {
+    double v = 46375;
+    uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    cellules += Rec(0x0203, Mot(0) + Mot(k) + Mot(k == 5 ? 99 : k) + Long(static_cast<uint32_t>(b)) +
+                                Long(static_cast<uint32_t>(b >> 32)));
+  }
+  const struct {
+    bool base1904;
+    std::vector<Attendu> cas;
+  } systemes[] = {
+      // General; id 14 redefined as no date; our own date code; quoted "d" is no date; id 15; no such XF
+      {false,
+       {{"A1", "46375"},
+        {"B1", "46375"},
+        {"C1", "19/12/2026"},
+        {"D1", "46375"},
+        {"E1", "19/12/2026"},
+        {"F1", "46375"}}},
+      {true, {{"A1", "46375"}, {"C1", "20/12/2030"}, {"E1", "20/12/2030"}}},
+  };
+  for (const auto& k : systemes) {
+    SCOPED_TRACE(k.base1904);
+    Classeur c;
+    VersionBiff v;
+    const std::string globaux = (k.base1904 ? Rec(0x0022, Mot(1)) : std::string()) + styles;
+    ASSERT_TRUE(LireFluxBiff8(Classeur1(globaux, cellules), c, {}, v).ok);
+    for (const Attendu& a : k.cas) EXPECT_EQ(c.Numero(1)->Cellule(a.ref), a.texte) << a.ref;
+  }
 }
 
 TEST(ValeursXls, DamagedRecordsAreRefusedWithTheirReason) {
