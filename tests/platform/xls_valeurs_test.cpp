@@ -43,9 +43,9 @@ void MemesCellules(const Classeur& xls, const Classeur& xlsx) {
     EXPECT_EQ(a.DerniereLigne(), b.DerniereLigne());
     EXPECT_EQ(a.DerniereColonne(), b.DerniereColonne());
     EXPECT_EQ(a.NombreCellules(), b.NombreCellules());
-    for (int r = 1; r <= b.DerniereLigne(); ++r)
-      for (int k = 1; k <= b.DerniereColonne(); ++k)
-        EXPECT_EQ(a.Cellule(r, k), b.Cellule(r, k)) << "ligne " << r << ", colonne " << k;
+    b.PourChaqueCellule([&a](int r, int k, const std::string& t) {
+      EXPECT_EQ(a.Cellule(r, k), t) << "ligne " << r << ", colonne " << k;
+    });
   }
 }
 
@@ -113,8 +113,11 @@ TEST(ValeursXls, AnXlwtWorkbookReadsAsItsOpenpyxlTwin) {
       {"C3", ""},
       {"D3", ""},
       {"E3", ""},
-      {"A5", Repete("é€", 3000)}};
+      {"A5", Repete("é€", 3000)},
+      {"IV65536", "fin"}};
   for (const Attendu& a : cas) EXPECT_EQ(xls.Numero(1)->Cellule(a.ref), cp(a.texte)) << a.ref;
+  EXPECT_EQ(xls.Numero(1)->DerniereLigne(), 65536);
+  EXPECT_EQ(xls.Numero(1)->DerniereColonne(), 256);
 }
 
 // ---- hand-made BIFF8 streams

@@ -3,7 +3,8 @@
 
 types      openpyxl: every cell kind, gaps, accented sheet names (the .xls twin: genre types_xls)
 valeurs    openpyxl: texts with leading zeros, numbers, dates, booleans, formulas without a computed
-           value, a long shared text (the .xls twin written by xlwt: genre valeurs_xls)
+           value, a long shared text, the last cell of a .xls (the twin written by xlwt: genre
+           valeurs_xls)
 brut       hand-made package: formula cached values, rich runs, inline strings, 1904 dates
 bombe      an entry that unpacks far beyond its packed size
 remonte    an entry named ../x
@@ -56,7 +57,7 @@ VALEURS = [
     ("A1", "0340123"), ("B1", "Hélène Œillet"), ("C1", 3400024), ("D1", 2.5), ("E1", -0.1),
     ("A2", True), ("B2", False), ("C2", 1234567.125), ("D2", -7), ("E2", 1e-5),
     ("A3", "0012"), ("B3", "€ 5"), ("C3", "=C1+1"), ("D3", "=\"0\"&\"340123\""), ("E3", "=1=1"),
-    ("A5", "é€" * 3000),
+    ("A5", "é€" * 3000), ("IV65536", "fin"),
 ]
 DATES = [("F1", (2026, 12, 19)), ("F2", (1900, 3, 1)), ("F3", (2020, 2, 29))]
 

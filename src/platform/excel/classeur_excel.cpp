@@ -19,6 +19,7 @@ namespace {
 
 const std::string kVide;
 
+// the key Feuille::PourChaqueCellule reads back
 uint64_t Cle(int ligne, int colonne) {
   return (static_cast<uint64_t>(ligne) << 16) | static_cast<uint64_t>(colonne);
 }

@@ -48,6 +48,12 @@ class Feuille {
   int DerniereColonne() const { return derniereColonne_; }
   size_t NombreCellules() const { return cellules_.size(); }
   void Poser(int ligne, int colonne, std::string texte);
+  // Each non-empty cell as (row, column, text), in no particular order.
+  template <class F>
+  void PourChaqueCellule(F&& f) const {
+    for (const auto& [cle, texte] : cellules_)
+      f(static_cast<int>(cle >> 16), static_cast<int>(cle & 0xFFFF), texte);
+  }
 
  private:
   std::unordered_map<uint64_t, std::string> cellules_;

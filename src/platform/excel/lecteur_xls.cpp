@@ -228,15 +228,12 @@ std::string Serialiser(const Status& s, const Classeur& c) {
   for (const Feuille& f : c.feuilles) {
     o += 'S';
     Texte(o, f.nom);
-    for (int r = 1; r <= f.DerniereLigne(); ++r)
-      for (int k = 1; k <= f.DerniereColonne(); ++k) {
-        const std::string& t = f.Cellule(r, k);
-        if (t.empty()) continue;
-        o += 'C';
-        Entier(o, static_cast<uint32_t>(r));
-        Entier(o, static_cast<uint32_t>(k));
-        Texte(o, t);
-      }
+    f.PourChaqueCellule([&o](int r, int k, const std::string& t) {
+      o += 'C';
+      Entier(o, static_cast<uint32_t>(r));
+      Entier(o, static_cast<uint32_t>(k));
+      Texte(o, t);
+    });
     for (const Plage& p : f.fusions) {
       o += 'M';
       for (int v : {p.ligne1, p.colonne1, p.ligne2, p.colonne2}) Entier(o, static_cast<uint32_t>(v));
