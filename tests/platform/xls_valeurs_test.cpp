@@ -250,6 +250,16 @@ TEST(ValeursXls, DamagedRecordsAreRefusedWithTheirReason) {
        "feuille illisible : R"},
       {"range upside down", Classeur1(sst, Rec(0x00E5, Mot(1) + Mot(4) + Mot(3) + Mot(0) + Mot(0))),
        "plage fusionnée invalide dans la feuille R"},
+      {"two sheets on the same records",
+       [&] {
+         // the globals, two sheet entries at one position, then the sheet
+         const std::string onglet = "\x01" + std::string(1, '\0') + "R";
+         const size_t taille = 20 + 2 * (4 + 9) + 4;
+         const std::string position = Long(static_cast<uint32_t>(taille)) + Mot(0);
+         return Bof(0x0005) + Rec(0x0085, position + onglet) + Rec(0x0085, position + onglet) + Eof() +
+                Bof(0x0010) + Rec(0x027E, Cell(0, 0) + Long(6)) + Eof();
+       }(),
+       "classeur .xls endommagé : feuilles entremêlées"},
       {"password", Classeur1(Rec(0x002F, std::string(6, '\0')), ""), "classeur protégé par un mot de passe"},
       {"no BOF", Rec(0x0001, "ab"), "classeur .xls endommagé"},
       {"empty", "", "classeur .xls endommagé"},

@@ -33,6 +33,7 @@ class Flux {
  public:
   explicit Flux(std::string_view f) : f_(f) {}
   void Aller(size_t p) { p_ = p; }
+  size_t Position() const { return p_; }
   bool Fin() const { return p_ >= f_.size(); }
   // The next record; false when the stream ends inside a record header or its data.
   bool Suivant(Enregistrement& e) {
@@ -463,7 +464,10 @@ Status LireFluxBiff8(std::string_view octets, Classeur& c, const Limites& l, Ver
   }
   Globaux g;
   if (Status s = LireGlobaux(flux, l, g); !s) return s;
+  const size_t finGlobaux = flux.Position();
   uint64_t cellules = 0;
+  // the sheets of a sound stream lie apart: records read twice mean a damaged one, and bound the work
+  size_t lus = 0;
   std::vector<Feuille> feuilles;
   feuilles.reserve(g.onglets.size());
   for (const Globaux::Onglet& o : g.onglets) {
@@ -476,6 +480,8 @@ Status LireFluxBiff8(std::string_view octets, Classeur& c, const Limites& l, Ver
       LecteurFeuille lecteur(g, l, cellules, f);
       if (Status s = lecteur.Lire(flux); !s) return s;
     }
+    lus += flux.Position() - o.position;
+    if (lus > octets.size() - finGlobaux) return Echec("classeur .xls endommagé : feuilles entremêlées");
     feuilles.push_back(std::move(f));
   }
   c.feuilles = std::move(feuilles);
