@@ -12,6 +12,7 @@ absolu     an entry named /x
 relation   a worksheet relation leaving the package
 tronque    the first half of a sound workbook
 feuilles   openpyxl: one sheet per argument "nom=v1|v2|...;v1|v2" (rows ';', cells '|')
+feuilles_xls  the same written by xlwt
 cellules   openpyxl: one sheet named by the first argument, then REF=valeur per cell
 """
 import datetime
@@ -175,6 +176,19 @@ def feuilles(chemin, *demandes):
             for c, v in enumerate(ligne.split("|"), start=1):
                 if v != "":
                     ws.cell(row=r, column=c, value=int(v) if v.lstrip("-").isdigit() and not v.startswith("0") else v)
+    wb.save(chemin)
+
+
+def feuilles_xls(chemin, *demandes):
+    import xlwt
+    wb = xlwt.Workbook(encoding="utf-8")
+    for demande in demandes:
+        nom, _, contenu = demande.partition("=")
+        ws = wb.add_sheet(nom)
+        for r, ligne in enumerate(contenu.split(";") if contenu else []):
+            for c, v in enumerate(ligne.split("|")):
+                if v != "":
+                    ws.write(r, c, int(v) if v.lstrip("-").isdigit() and not v.startswith("0") else v)
     wb.save(chemin)
 
 
