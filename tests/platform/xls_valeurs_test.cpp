@@ -120,6 +120,38 @@ TEST(ValeursXls, AnXlwtWorkbookReadsAsItsOpenpyxlTwin) {
   EXPECT_EQ(xls.Numero(1)->DerniereColonne(), 256);
 }
 
+TEST(ValeursXls, DamagedFilesGiveAReasonThroughTheChildProcess) {
+  std::string sain;
+  ASSERT_TRUE(LireFichier(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/data/jumeaux_tableur.xls", sain));
+  // the first sheet's entry, its position sent beyond the stream
+  std::string ailleurs = sain;
+  const size_t nom = ailleurs.find("Inscriptions");
+  ASSERT_NE(nom, std::string::npos);
+  ASSERT_GE(nom, 12u);
+  ASSERT_EQ(ailleurs.substr(nom - 12, 2), std::string("\x85\x00", 2));
+  ailleurs.replace(nom - 8, 4, "\xF0\xFF\xFF\x7F");
+  std::string endommage;
+  ASSERT_TRUE(
+      LireFichier(std::filesystem::path(TALVO_SOURCE_DIR) / "tests/data/xls_endommage.xls", endommage));
+  const struct {
+    const char* nom;
+    std::string octets;
+    const char* raison;  // UTF-8
+  } cas[] = {
+      {"first half", sain.substr(0, sain.size() / 2), "classeur .xls tronqué ou endommagé"},
+      {"sheet beyond its stream", ailleurs, "feuille illisible : Inscriptions"},
+      {"directory beyond the file", endommage, "classeur .xls tronqué ou endommagé"},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Classeur c;
+    const Status s = LireOctetsXls(k.octets, c);
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(s.message, cp(k.raison));
+    EXPECT_EQ(c.NombreFeuilles(), 0);
+  }
+}
+
 // ---- hand-made BIFF8 streams
 
 std::string Mot(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
