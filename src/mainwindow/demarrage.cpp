@@ -11,6 +11,7 @@
 #include "core/onglets.h"
 #include "core/reglages.h"
 #include "core/tdata.h"
+#include "entry/administration.h"
 #include "mainwindow/mise_a_jour.h"
 #include "platform/cp1252.h"
 #include "platform/folder_scanner.h"
@@ -128,6 +129,9 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
     case IssueDossiers::FinApplication:
       return IssueDemarrage::Fin;
   }
+  // administration logins written in clear by the installation: their digest instead
+  if (!ChiffrerIdentifiantsAdmin(reglages))
+    d.Messages.Avertir(cp("Les identifiants d'administration de TALVO.kcfg n'ont pas pu être enregistrés."));
   journal("Création des bases");
   CreerTablesClasseur(d);
   journal("Création de la configuration");

@@ -478,10 +478,7 @@ void Courrier(TDATA& d, const LigneRemontee& l, const HotesRemontee& h, const Op
     return;
   }
   if (!l.Selectionnee() || l.sel.certificat.empty()) return;
-  if (!h.messagerie) {
-    d.Messages.Informer(cp("La messagerie n'est pas encore disponible dans cette version."));
-    return;
-  }
+  if (!h.messagerie) return;
   const typeFeuille& f = d.FeuilleCourante;
   const int recevant = f.LETTRECLUBRECEVANT == "A" ? 0 : 1;
   const std::string sujet = "envoi rencontre " + Remplacer(LibelleEquipe(d, recevant), '.', '_') + " / " +

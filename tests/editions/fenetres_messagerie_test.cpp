@@ -96,12 +96,11 @@ struct Messagerie : ::testing::Test {
   talvo::CoffreSecretsMemoire coffre;
   talvo::FabriqueConnexions fabrique;
   std::unique_ptr<TFmessagerie> m;
+  int carnets = 0;  // contact books opened
   void SetUp() override {
     CreerTablesConfiguration(c.d);
     talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0).Joueurs(1);
-    ServicesMessagerie s;
-    s.fabrique = &fabrique;
-    s.coffre = &coffre;
+    ServicesMessagerie s{fabrique, coffre, [this] { ++carnets; }};
     m = std::make_unique<TFmessagerie>(c.d, s);
   }
   void Montrer(int tag = 0) {
@@ -211,8 +210,11 @@ TEST_F(Messagerie, AdressesDeLaFeuille) {
   c.messages.RepondreTexte(std::string("x@y.fr;z@w.fr"));
   m->Saisiruneadresse1Click();
   EXPECT_EQ(Textes(m->LBdestinataires), (QStringList{"ja@ligue.fr", "visiteur@club.fr"}));
+  // the contact book opens on its "Emails" selection
+  const size_t avant = c.messages.shown.size();
   m->carnetdescontacts1Click();
-  EXPECT_TRUE(c.messages.Contient(cp("Cette fonction n'est pas encore disponible.")));
+  EXPECT_EQ(carnets, 1);
+  EXPECT_EQ(c.messages.shown.size(), avant);
 }
 
 // A send to the server: no login while the box is unticked, the status of a success; Tag 1 closes.
@@ -294,9 +296,7 @@ TEST_F(MailingFeuilles, TroisFeuillesTroisCourriers) {
   serveur.Repondre("/mobile/pxml/xml_club_detail.php#club=01750002", "<liste/>");
   talvo::test::OngletsTest onglets(c.d);
   const auto etat = talvo::dessin::EtatDessinParDefaut();
-  ServicesMessagerie sm;
-  sm.fabrique = &fabriqueMail;
-  sm.coffre = &coffre;
+  ServicesMessagerie sm{fabriqueMail, coffre, [] {}};
   TFmessagerie m(c.d, sm);
   TFexportPDFmail f(c.d, onglets, etat, m, coffre,
                     [this](const std::string& a, const std::string& b, const std::string& p) {
@@ -345,9 +345,7 @@ TEST_F(MailingFeuilles, SansProfilSansMarque) {
   Feuilles();
   talvo::test::OngletsTest onglets(c.d);
   const auto etat = talvo::dessin::EtatDessinParDefaut();
-  ServicesMessagerie sm;
-  sm.fabrique = &fabriqueMail;
-  sm.coffre = &coffre;
+  ServicesMessagerie sm{fabriqueMail, coffre, [] {}};
   TFmessagerie m(c.d, sm);
   TFexportPDFmail f(c.d, onglets, etat, m, coffre, {});
   f.show();

@@ -59,12 +59,9 @@ struct CommandesResultatsTest : ::testing::Test {
   }
 
   void Demarrer(bool classeur) {
-    const auto avant = [&](TFprincipale& f) {
-      f.DefinirReseau(reseau);
-      f.DefinirCoffre(*coffre);
-    };
+    const talvo::test::Sources sources{reseau, *coffre};
     if (!classeur) {
-      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w, avant));
+      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w, {}, sources));
       return;
     }
     talvo::test::FeuilleBuilder(c.d).Feuille(1, 205).Joueurs(0).Joueurs(1);
@@ -79,7 +76,7 @@ struct CommandesResultatsTest : ::testing::Test {
     f.VERSION = "1.0.0.0";
     f.DATERENCONTRE = "09/12/2025";
     EnregistrerFeuille(c.d, 1);
-    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "poule.zvq", ecrans, fichier, w, avant));
+    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "poule.zvq", ecrans, fichier, w, {}, sources));
     talvo::test::RetirerAvertissementBases(c.messages);
   }
 
@@ -212,7 +209,7 @@ TEST_F(CommandesResultatsTest, EnvoiPuisRelectureDeLaRencontre) {
 
 TEST_F(CommandesResultatsTest, RecuperationDansLeDossierDeLaSaison) {
   ASSERT_NO_FATAL_FAILURE(Demarrer(false));
-  talvo::ServicesServeur& s = *w->Serveur();
+  talvo::ServicesServeur& s = w->Serveur();
   s.Connexion().OrganismeConnecte = true;
   s.Connexion().codeOrganisme = "D75";
   const std::string service = "/mobile/pxml/xml_result_equ.php";

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/classeur.h"
@@ -23,6 +24,7 @@
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/secret_store.h"
 
 namespace talvo::test {
 
@@ -41,13 +43,24 @@ inline int RetirerAvertissementBases(talvo::RecordingMessageService& m) {
   }));
 }
 
+// The network state and the secret store that the window's services are made over.
+struct Sources {
+  const talvo::EtatReseau& reseau;
+  talvo::CoffreSecrets& coffre;
+};
+
 // Creates the main window on the file named (none when empty), shows it at 1200 x 800 and waits
-// for its start-up to end. avant: what the test sets on the window before it is shown.
+// for its start-up to end. avant: what the test sets on the window before it is shown; sources:
+// the system's network state and the installation's secret store when not given.
 inline void DemarrerFenetre(TDATA& d, const talvo::Ecrans& ecrans, const std::filesystem::path& fichier,
                             std::unique_ptr<TFprincipale>& w,
-                            const std::function<void(TFprincipale&)>& avant = {}) {
-  w = std::make_unique<TFprincipale>(d, "1.0.0.0", &ecrans,
-                                     fichier.empty() ? QString() : QString::fromStdString(fichier.string()));
+                            const std::function<void(TFprincipale&)>& avant = {},
+                            std::optional<Sources> sources = std::nullopt) {
+  const QString argument = fichier.empty() ? QString() : QString::fromStdString(fichier.string());
+  if (sources)
+    w = std::make_unique<TFprincipale>(d, "1.0.0.0", sources->reseau, sources->coffre, &ecrans, argument);
+  else
+    w = std::make_unique<TFprincipale>(d, "1.0.0.0", &ecrans, argument);
   w->DefinirAttenteDemarrage(0);
   if (avant) avant(*w);
   w->resize(1200, 800);
@@ -62,13 +75,14 @@ inline void DemarrerFenetre(TDATA& d, const talvo::Ecrans& ecrans, const std::fi
 // on that file and waits for its start-up to end. The window is shown at 1200 x 800.
 inline void OuvrirFenetreSur(TDATA& d, const std::string& nom, const talvo::Ecrans& ecrans,
                              std::filesystem::path& fichier, std::unique_ptr<TFprincipale>& w,
-                             const std::function<void(TFprincipale&)>& avant = {}) {
+                             const std::function<void(TFprincipale&)>& avant = {},
+                             std::optional<Sources> sources = std::nullopt) {
   std::filesystem::create_directories(d.Racine / "TALVOclasseur");
   fichier = d.Racine / "TALVOclasseur" / nom;
   d.CheminClasseur = fichier.string();
   ASSERT_TRUE(EnregistrerClasseur(d, 3));
   d.CheminClasseur.clear();
-  DemarrerFenetre(d, ecrans, fichier, w, avant);
+  DemarrerFenetre(d, ecrans, fichier, w, avant, sources);
 }
 
 // A key pressed and released on the widget.

@@ -26,15 +26,20 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_affichage.h"
 #include "mainwindow/ui/commandes_blocs.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
+#include "support/services_essai.h"
 
 namespace {
 
 class HoteEssai : public HoteCommandes {
  public:
+  explicit HoteEssai(TDATA& d) : services(d, fenetre, sources.reseau, sources.coffre) {}
   QWidget fenetre;
+  talvo::test::SourcesEssai sources;
+  ServicesApplication services;
   BandeOnglets* bande = new BandeOnglets(&fenetre);
   Apercu* apercu = new Apercu(&fenetre);
   QTimer timer;
@@ -78,13 +83,14 @@ class HoteEssai : public HoteCommandes {
   void ClasseurFerme() override {}
   void Quitter() override {}
   bool Executer(const std::string&) override { return false; }
+  ServicesApplication& Services() override { return services; }
 };
 
 const char kPasEncore[] = "Cette fonction n'est pas encore disponible.";
 
 struct FamilleSansFenetre : ::testing::Test {
   talvo::test::Classeur c;
-  HoteEssai h;
+  HoteEssai h{c.d};
   RegistreCommandes commandes{c.d.Messages};
 
   void SetUp() override {
@@ -94,7 +100,7 @@ struct FamilleSansFenetre : ::testing::Test {
 };
 
 // A block whose dialog is not built runs its checks first, then says it is not available.
-TEST_F(FamilleSansFenetre, BlocAVenirSesRefusPuisPasEncoreDisponible) {
+TEST_F(FamilleSansFenetre, BlocSesRefusAvantSaFenetre) {
   CommandesBlocs famille(c.d, h);
   famille.Enregistrer(commandes);
   struct Cas {

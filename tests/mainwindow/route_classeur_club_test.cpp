@@ -86,17 +86,15 @@ struct RouteClasseurClub : ::testing::Test {
   }
 
   void Demarrer() {
-    const auto avant = [&](TFprincipale& f) {
-      f.DefinirReseau(reseau);
-      f.DefinirCoffre(*coffre);
-    };
+    const talvo::test::Sources sources{reseau, *coffre};
     if (w) {
       w.reset();
-      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, fichier, w, avant));
+      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, fichier, w, {}, sources));
     } else {
       talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014);
       EnregistrerFeuille(c.d, 1);
-      ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "club.zvq", ecrans, fichier, w, avant));
+      ASSERT_NO_FATAL_FAILURE(
+          talvo::test::OuvrirFenetreSur(c.d, "club.zvq", ecrans, fichier, w, {}, sources));
     }
     talvo::test::RetirerAvertissementBases(c.messages);
   }

@@ -103,18 +103,16 @@ struct RouteServeur : ::testing::Test {
 
   // The first start saves a binder of one sheet and opens it; the next ones open that file.
   void Demarrer() {
-    const auto avant = [&](TFprincipale& f) {
-      f.DefinirReseau(reseau);
-      f.DefinirCoffre(*coffre);
-    };
+    const talvo::test::Sources sources{reseau, *coffre};
     if (w) {
       w.reset();
-      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, fichier, w, avant));
+      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, fichier, w, {}, sources));
     } else {
       talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014);
       c.d.FeuilleCourante.DATERENCONTRE = "10/12/2025";
       EnregistrerFeuille(c.d, 1);
-      ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "serveur.zvq", ecrans, fichier, w, avant));
+      ASSERT_NO_FATAL_FAILURE(
+          talvo::test::OuvrirFenetreSur(c.d, "serveur.zvq", ecrans, fichier, w, {}, sources));
     }
     talvo::test::RetirerAvertissementBases(c.messages);
   }

@@ -31,6 +31,9 @@ using talvo::MsgButton;
 
 namespace {
 
+// The mail composer of tests that do not mail.
+void SansMail(const std::filesystem::path&) {}
+
 struct RapportJA : ::testing::Test {
   talvo::test::Classeur c;
   TDATA& d = c.d;
@@ -104,7 +107,7 @@ TEST_F(RapportJA, MissingFieldsListed) {
 }
 
 TEST_F(RapportJA, SaveRefusedThenClosingKeepsWhatWasTyped) {
-  TFrapportJugeArbitrageSaisie f(d);
+  TFrapportJugeArbitrageSaisie f(d, SansMail);
   f.show();
   EXPECT_EQ(f.Enom->text(), "MARTIN");
   EXPECT_TRUE(f.PageControl->currentIndex() == 0);
@@ -128,7 +131,7 @@ TEST_F(RapportJA, HomePhoneFromTheContactBook) {
   t.FieldByName("TELDOM").SetValue(std::string("0123456789"));
   t.Post();
   ASSERT_TRUE(t.SaveToFile(talvo::DossierConfig(d) / "contacts.kcfg"));
-  TFrapportJugeArbitrageSaisie f(d);
+  TFrapportJugeArbitrageSaisie f(d, SansMail);
   f.show();
   EXPECT_EQ(f.Etel_domicile->text(), "0123456789");
   EXPECT_EQ(f.Etel_travail->text(), "0600000000");  // the sheet's own is kept
@@ -139,7 +142,7 @@ TEST_F(RapportJA, HomePhoneFromTheContactBook) {
 
 TEST_F(RapportJA, ReportKeptAcrossOpeningsWithItsFormats) {
   {
-    TFrapportJugeArbitrageSaisie f(d);
+    TFrapportJugeArbitrageSaisie f(d, SansMail);
     f.show();
     f.PageControl->setCurrentIndex(1);
     QTextCursor cur = f.RErapport->textCursor();
@@ -154,7 +157,7 @@ TEST_F(RapportJA, ReportKeptAcrossOpeningsWithItsFormats) {
     EXPECT_NE(talvo::RapportStocke(d, 1).find("\\b"), std::string::npos);
     f.reject();
   }
-  TFrapportJugeArbitrageSaisie f(d);
+  TFrapportJugeArbitrageSaisie f(d, SansMail);
   f.show();
   EXPECT_EQ(f.RErapport->toPlainText(), "Incident grave en salle");
   QTextCursor g(f.RErapport->document());
@@ -167,7 +170,7 @@ TEST_F(RapportJA, ReportKeptAcrossOpeningsWithItsFormats) {
 }
 
 TEST_F(RapportJA, PreviewShowsPageButtonsOnlyForSeveralPages) {
-  TFrapportJugeArbitrageSaisie f(d);
+  TFrapportJugeArbitrageSaisie f(d, SansMail);
   f.show();
   f.PageControl->setCurrentIndex(1);
   f.RErapport->setPlainText("court");
@@ -187,7 +190,7 @@ TEST_F(RapportJA, PreviewShowsPageButtonsOnlyForSeveralPages) {
 }
 
 TEST_F(RapportJA, PdfAndMailNames) {
-  TFrapportJugeArbitrageSaisie f(d);
+  TFrapportJugeArbitrageSaisie f(d, SansMail);
   f.show();
   f.RErapport->setPlainText("Description");
   c.messages.Repondre(MsgButton::Yes);  // no JA signature: go on
@@ -225,7 +228,7 @@ TEST_F(RapportJA, PdfAndMailNames) {
 }
 
 TEST_F(RapportJA, SignatureFollowsTheMainWindowRules) {
-  TFrapportJugeArbitrageSaisie f(d);
+  TFrapportJugeArbitrageSaisie f(d, SansMail);
   f.show();
   int signatures = 0;
   f.signer = [&](int code) {

@@ -421,10 +421,11 @@ TEST_F(Envoi, ChoixDesDestinatairesEtDesPieces) {
   EXPECT_EQ(courriers[0].dest, (std::vector<std::string>{"x@club.fr", "ja@ligue.fr"}));
   ASSERT_EQ(courriers[0].pieces.size(), 1u);
   EXPECT_EQ(courriers[0].pieces[0].extension(), ".zvq");
-  // without the mail window yet, the upload says so and goes on
+  // without a mail window the upload goes on, and no mail is made
   h.messagerie = nullptr;
+  courriers.clear();
   Exporter();
-  EXPECT_TRUE(c.messages.Contient(cp("La messagerie n'est pas encore disponible dans cette version.")));
+  EXPECT_TRUE(courriers.empty());
 }
 
 TEST_F(Envoi, AucuneFeuilleSelectionnee) {

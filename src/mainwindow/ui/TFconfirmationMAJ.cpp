@@ -79,7 +79,7 @@ int VerifierVersionFenetre(TDATA& d, HoteCommandes& h, const std::string& versio
   const std::string site =
       Rogner(talvo::IniFile(talvo::CheminReglages(d.Racine)).ReadString("SERVEUR_ZUNO", "siteWeb", ""));
   if (site.empty() || !reseau || !reseau->ConnexionInternet()) return 0;
-  talvo::ServicesServeur* serveur = h.Serveur();
+  talvo::ServicesServeur* serveur = &h.Serveur();
   if (!serveur) return 0;
   serveur->Configurer();
   talvo::ContexteMiseAJour c;

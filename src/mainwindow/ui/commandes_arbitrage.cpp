@@ -8,11 +8,13 @@
 #include "core/tdata.h"
 #include "drawing/frais_pdf.h"
 #include "editions/ui/TFeditions.h"
+#include "editions/ui/TFmessagerie.h"
 #include "entry/controles_commandes.h"
 #include "entry/ui/TFfeuillesLocales.h"
 #include "entry/ui/TFfeuillesNationales.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_serveur.h"
+#include "mainwindow/ui/services_application.h"
 #include "refereeing/ui/TFarbitrage.h"
 #include "refereeing/ui/TFarbitrageAdmin.h"
 #include "refereeing/ui/TFbaseARB.h"
@@ -164,10 +166,15 @@ void CommandesArbitrage::CrerunebasedesJAetArbitres1Click() {
   });
 }
 
+std::function<void(const std::filesystem::path&)> CommandesArbitrage::MailPDF() {
+  // the only attachment, recipients to choose
+  return [this](const std::filesystem::path& pdf) { h_.Services().Messagerie().Composer(0, {}, {pdf}); };
+}
+
 void CommandesArbitrage::Feuilledefrais1Click() {
   if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
   if (!frais_) {
-    frais_ = new TFfeuilleDeFrais(d_, &h_.Fenetre());
+    frais_ = new TFfeuilleDeFrais(d_, MailPDF(), &h_.Fenetre());
     frais_->imprimer = [this](int tag, const talvo::dessin::TextesFrais& t) {
       TFeditions e(d_, frais_);
       e.Tag = tag;
@@ -179,7 +186,6 @@ void CommandesArbitrage::Feuilledefrais1Click() {
     };
     frais_->signer = [this](int code) { SaisirSignature(d_, frais_, d_.FeuilleCourante.IDFEUILLE, code); };
   }
-  frais_->envoyer = envoyerMail;
   frais_->Tag = h_.Bande().Actif();
   h_.SansTimer([this] { frais_->exec(); });
 }
@@ -194,7 +200,7 @@ void CommandesArbitrage::Configurerlafeuilledefrais1Click() {
 void CommandesArbitrage::RapportdeJugeArbitrage1Click() {
   if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
   if (!rapport_) {
-    rapport_ = new TFrapportJugeArbitrageSaisie(d_, &h_.Fenetre());
+    rapport_ = new TFrapportJugeArbitrageSaisie(d_, MailPDF(), &h_.Fenetre());
     rapport_->signer = [this](int code) {
       SaisirSignature(d_, rapport_, d_.FeuilleCourante.IDFEUILLE, code);
     };
@@ -204,7 +210,6 @@ void CommandesArbitrage::RapportdeJugeArbitrage1Click() {
       imprimante.Imprimer(doc, 1, doc.NombrePages(), h_.ReglagesCourants().EchelleImprimante, {});
     };
   }
-  rapport_->envoyer = envoyerMail;
   rapport_->etat = h_.EtatDessin();
   h_.SansTimer([this] { rapport_->exec(); });
   if (d_.FeuilleCourante.IDFEUILLE > 0) {

@@ -26,8 +26,8 @@ class CommandesArbitrage : public QObject {
 
   void Enregistrer(RegistreCommandes& commandes);
 
-  // The mail composer on one PDF (set by the main window once its mail family exists).
-  std::function<void(const std::filesystem::path&)> envoyerMail;
+  // The mail composer of the run on one PDF.
+  std::function<void(const std::filesystem::path&)> MailPDF();
 
   // The refereeing window, made once; nullptr before its first showing.
   TFarbitrage* FenetreArbitrage() const { return arbitrage_; }

@@ -7,6 +7,7 @@
 #include "core/tdata.h"
 #include "entry/controles_commandes.h"
 #include "mainwindow/import_poule_excel.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "server/services_serveur.h"
 
@@ -22,14 +23,7 @@ void CommandesExcel::Enregistrer(RegistreCommandes& c) {
                    {"IDFexcel2talvoClick", &CommandesExcel::IDFexcel2talvoClick}});
 }
 
-ServeurLicences& CommandesExcel::Licences() {
-  // made at each use: the server's client is made anew when its settings change
-  if (talvo::ServicesServeur* s = h_.Serveur())
-    serveur_ = std::make_unique<ServeurLicencesZuno>(s->Client(), s->Reseau());
-  else
-    serveur_ = std::make_unique<ServeurLicencesAbsent>();
-  return *serveur_;
-}
+ServeurLicences& CommandesExcel::Licences() { return h_.Services().Licences(); }
 
 void CommandesExcel::Contacts1Click() {
   TFcontacts f(d_, Licences(), &h_.Fenetre());

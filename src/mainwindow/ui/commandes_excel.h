@@ -26,5 +26,4 @@ class CommandesExcel : public QObject {
 
   TDATA& d_;
   HoteCommandes& h_;
-  std::unique_ptr<ServeurLicences> serveur_;
 };

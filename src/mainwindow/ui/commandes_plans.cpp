@@ -89,7 +89,7 @@ TFconstructionPAPMR& CommandesPlans::Construction() {
     };
     construction_->editer = [this](int tag) { Editer(tag, {}); };
     construction_->choisirPlanBase = [this] {
-      talvo::ServicesServeur* serveur = h_.Serveur();
+      talvo::ServicesServeur* serveur = &h_.Serveur();
       if (serveur) serveur->Configurer();
       if (!talvo::ChargerBasesPAPMR(d_, serveur ? &serveur->Sftp() : nullptr)) return 0;
       TFchoixPAPMR choix(d_, 0, construction_);
@@ -165,7 +165,7 @@ void CommandesPlans::PAPMRgestionFichiersTemporairesClick() {
 }
 
 void CommandesPlans::telechargerBasePAPMRserveurClick() {
-  talvo::ServicesServeur* serveur = h_.Serveur();
+  talvo::ServicesServeur* serveur = &h_.Serveur();
   if (serveur) serveur->Configurer();
   talvo::TelechargerBaseDeporteePAPMR(d_, serveur ? &serveur->Sftp() : nullptr);
 }

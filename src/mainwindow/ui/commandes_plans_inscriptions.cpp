@@ -48,8 +48,7 @@ void CommandesPlansInscriptions::Preparer(TFpapmrInscriptions& f) {
                                        talvo::Stocke(p.EnroDebut->text()), talvo::Stocke(p.EnroFin->text())};
   };
   f.telechargerBases = [this](const std::vector<std::string>& clubs) {
-    talvo::ServicesServeur* s = h_.Serveur();
-    if (s == nullptr) return;
+    talvo::ServicesServeur* s = &h_.Serveur();
     s->Configurer();
     for (const std::string& club : clubs) {
       std::filesystem::path fichier;

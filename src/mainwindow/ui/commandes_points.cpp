@@ -124,10 +124,7 @@ void CommandesPoints::pointsGangnesPerdusClick() {
   CopierShellSilencieux(TexteChemin(fusion), TexteChemin(cible));
   nettoyer();
   if (!d_.Messages.Confirmer(cp("Voulez-vous envoyer ce fichier par mail?"))) return;
-  if (!envoyerMail) {
-    PasEncoreDisponible(d_.Messages);
-    return;
-  }
+  if (!envoyerMail) return;
   const std::string corps = cp("Bonjour\r\n\r\nVeuillez trouver en pièce jointe les points gagnés / perdus "
                                "lors des rencontres du\r\ndate : ") +
                             d_.FeuilleCourante.DATERENCONTRE + "\r\n" + cp("journée : ") +

@@ -6,12 +6,14 @@
 #include "core/feuille_courante.h"
 #include "core/fichiers_annexes.h"
 #include "core/tdata.h"
+#include "editions/ui/TFeditions.h"
 #include "entry/entete.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
 #include "entry/ui/TFfeuillesLocales.h"
 #include "entry/ui/TFfeuillesNationales.h"
 #include "entry/ui/TFsaisieRencontre.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/commandes_series.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/ui/texte_ecran.h"
@@ -30,11 +32,10 @@
 
 ContexteRecherche RechercheServeur(HoteCommandes& h) {
   ContexteRecherche r;
-  if (talvo::ServicesServeur* serveur = h.Serveur()) {
-    serveur->Configurer();
-    r.reseau = &serveur->Reseau();
-    r.serveur = &serveur->Client();
-  }
+  talvo::ServicesServeur& serveur = h.Serveur();
+  serveur.Configurer();
+  r.reseau = &serveur.Reseau();
+  r.serveur = &serveur.Client();
   return r;
 }
 
@@ -58,8 +59,7 @@ void CommandesServeur::Enregistrer(RegistreCommandes& c) {
 }
 
 void CommandesServeur::Configurer_les_pass_equipesClick() {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr) return;
+  talvo::ServicesServeur* s = &h_.Serveur();
   s->Configurer();
   if (const std::string refus = s->Client().Refus(); !refus.empty()) {
     d_.Messages.Avertir(refus);
@@ -122,9 +122,9 @@ class CommandesServeur::Fenetres : public talvo::FenetresConstruction {
 };
 
 void CommandesServeur::ConstruireClasseurZuno(int mode) {
-  talvo::ServicesServeur* s = h_.Serveur();
+  talvo::ServicesServeur* s = &h_.Serveur();
   const ContexteRecherche recherche = RechercheServeur(h_);
-  if (s == nullptr || !EstConnecteInternet(recherche)) {
+  if (!EstConnecteInternet(recherche)) {
     d_.Messages.Avertir(talvo::cp("Pas de connexion internet détectée.\rAbandon"));
     return;
   }
@@ -175,11 +175,17 @@ void CommandesServeur::ApresClasseurServeur() {
 // The plan choice, the tab colour and the one-pool search of the plan variant.
 class CommandesServeur::FenetresPlan : public talvo::FenetresPlanPoule {
  public:
-  FenetresPlan(TDATA& d, talvo::ClientZuno& client, QWidget* parent)
-      : d_(d), client_(client), parent_(parent) {}
+  FenetresPlan(TDATA& d, HoteCommandes& h, talvo::ClientZuno& client, QWidget* parent)
+      : d_(d), h_(h), client_(client), parent_(parent) {}
   int ChoisirPlan() override {
     TFchoixPAPMR choix(d_, 0, parent_);
-    choix.editer = [this](const auto&) { PasEncoreDisponible(d_.Messages); };
+    // the list of plans printed, as from the plans menu
+    choix.editer = [this](const std::vector<std::vector<std::string>>& grille) {
+      TFeditions& e = EditionsDuClasseur(h_);
+      e.Tag = 35;
+      e.grillePlan = grille;
+      MontrerEditionsDuClasseur(h_, e);
+    };
     choix.exec();
     return d_.IdPAPMRCourant;
   }
@@ -197,13 +203,13 @@ class CommandesServeur::FenetresPlan : public talvo::FenetresPlanPoule {
 
  private:
   TDATA& d_;
+  HoteCommandes& h_;
   talvo::ClientZuno& client_;
   QWidget* parent_;
 };
 
 TFconstructionClasseurPoule* CommandesServeur::ClasseurPoule() {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr) return nullptr;
+  talvo::ServicesServeur* s = &h_.Serveur();
   if (classeurPoule_ == nullptr) {
     if (fenetres_ == nullptr) fenetres_ = std::make_unique<Fenetres>(d_, h_);
     const talvo::ServicesConstruction services{s->Client(), RechercheServeur(h_), *fenetres_, chargerBaseClub,
@@ -217,18 +223,14 @@ TFconstructionClasseurPoule* CommandesServeur::ClasseurPoule() {
       epreuve = f.libelleEpreuve;
       return f.Tag;
     };
-    fenetresPlan_ = std::make_unique<FenetresPlan>(d_, s->Client(), classeurPoule_);
+    fenetresPlan_ = std::make_unique<FenetresPlan>(d_, h_, s->Client(), classeurPoule_);
     classeurPoule_->fenetresPlan = fenetresPlan_.get();
   }
   return classeurPoule_;
 }
 
 void CommandesServeur::ConstruireClasseurPoules(int type) {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr) {
-    d_.Messages.Avertir(talvo::cp("Pas de connexion internet détectée.\rAbandon"));
-    return;
-  }
+  talvo::ServicesServeur* s = &h_.Serveur();
   s->Configurer();
   if (const std::string refus = s->Client().Refus(); !refus.empty()) {
     d_.Messages.Avertir(refus);
@@ -243,8 +245,8 @@ void CommandesServeur::ConstruireClasseurPoules(int type) {
 }
 
 void CommandesServeur::PAPMRtransformerFeuillesZUNOClick() {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr || !EstConnecteInternet(RechercheServeur(h_))) {
+  talvo::ServicesServeur* s = &h_.Serveur();
+  if (!EstConnecteInternet(RechercheServeur(h_))) {
     d_.Messages.Avertir(talvo::cp("Vous n'êtes pas connecté au Web.\rAbandon\r"));
     return;
   }
@@ -280,8 +282,7 @@ void CommandesServeur::PAPMRtransformerFeuillesZUNOClick() {
 }
 
 void CommandesServeur::VerifIDentifiantsClick() {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr) return;
+  talvo::ServicesServeur* s = &h_.Serveur();
   s->Configurer();
   int tag = 0;
   h_.SansTimer([&] {
@@ -302,9 +303,9 @@ void CommandesServeur::VerifIDentifiantsClick() {
 }
 
 void CommandesServeur::ransformeruneRencontrehorsZUNOenrencontreZUNO1Click() {
-  talvo::ServicesServeur* s = h_.Serveur();
+  talvo::ServicesServeur* s = &h_.Serveur();
   const ContexteRecherche recherche = RechercheServeur(h_);
-  if (s == nullptr || !EstConnecteInternet(recherche)) {
+  if (!EstConnecteInternet(recherche)) {
     d_.Messages.Avertir(talvo::cp("Pas de connexion internet détectée.\rAbandon"));
     return;
   }
