@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "application_widgets.h"
 #include "classeur_bench.h"
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
@@ -84,8 +83,6 @@ struct Ecrans50 {
 };
 
 void BM_ChargementCinqEcrans(benchmark::State& state) {
-  std::unique_ptr<QApplication> app;
-  if (!ApplicationWidgets(state, app)) return;
   Ecrans50 b;
   for (auto _ : state)
     for (auto& f : b.fenetres) f->ChargerConfigurationEcran();
@@ -93,8 +90,6 @@ void BM_ChargementCinqEcrans(benchmark::State& state) {
 BENCHMARK(BM_ChargementCinqEcrans)->Unit(benchmark::kMillisecond);
 
 void BM_RafraichissementApresUneSaisie(benchmark::State& state) {
-  std::unique_ptr<QApplication> app;
-  if (!ApplicationWidgets(state, app)) return;
   Ecrans50 b;
   for (auto& f : b.fenetres) f->ChargerConfigurationEcran();
   ChargerFeuille(b.d, 1);

@@ -243,6 +243,28 @@ TEST_F(Messagerie, EnvoiAuServeur) {
   EXPECT_EQ(m->textStatus->text(), QString::fromUtf8("Message a été transmis avec succès"));
 }
 
+// A send that fails: the status line and the box say in French what happened and what to check;
+// the window stays with its recipients for another try.
+TEST_F(Messagerie, EchecDitEnFrancaisCeQuiEstArrive) {
+  EcrireProfils(c.d, coffre, {{1, "127.0.0.1", talvo::test::PortLibre(), true, false}});
+  talvo::test::DossierTemporaire t;
+  std::ofstream(t.path() / "a.pdf") << "PDF A";
+  QTimer::singleShot(0, m.get(), [&] {
+    m->BTNsendClick();
+    m->BTNfermerClick();
+  });
+  m->Composer(1, {"ja@exemple.fr"}, {t.path() / "a.pdf"}, cp("Résultat"));
+  const std::string phrase =
+      cp("Le serveur ne répond pas : la connexion est refusée. Vérifiez le serveur et le port du profil de "
+         "messagerie et la connexion à Internet.\r(");
+  ASSERT_FALSE(c.messages.shown.empty());
+  EXPECT_EQ(c.messages.shown.back().text.rfind(phrase, 0), 0u) << c.messages.shown.back().text;
+  EXPECT_TRUE(m->textStatus->text().startsWith(talvo::VersEcran(phrase).left(40)))
+      << m->textStatus->text().toStdString();
+  for (const auto& msg : c.messages.shown)
+    EXPECT_EQ(msg.text.find("Failed to send"), std::string::npos) << msg.text;
+}
+
 // Abort while the server holds the data: the window says so and closes once the send has ended.
 TEST_F(Messagerie, AbandonFermeApresLaFin) {
   talvo::test::ServeurSmtp s(false, talvo::test::ServeurSmtp::Securite::Aucune, true);

@@ -428,7 +428,7 @@ void TFmessagerie::BTNsendClick() {
         QMetaObject::invokeMethod(
             this, [this, e] { Evenement(e); }, Qt::QueuedConnection);
       },
-      [this, &attente] { QMetaObject::invokeMethod(&attente, &QEventLoop::quit, Qt::QueuedConnection); });
+      [&attente] { QMetaObject::invokeMethod(&attente, &QEventLoop::quit, Qt::QueuedConnection); });
   if (pendantEnvoi) pendantEnvoi();
   if (!envoi_->Termine()) attente.exec();
   const ed::BilanEnvoi bilan = envoi_->Attendre();
@@ -452,20 +452,21 @@ void TFmessagerie::BTNsendClick() {
 void TFmessagerie::Evenement(const ed::EvenementEnvoi& e) {
   switch (e.etape) {
     case ed::EtapeEnvoi::Connecte:
-      textStatus->setText("Connected");
+      textStatus->setText(QString::fromUtf8("Connecté au serveur de messagerie"));
       break;
     case ed::EtapeEnvoi::Authentifie:
-      textStatus->setText("Authenticated");
+      textStatus->setText(QString::fromUtf8("Identification acceptée par le serveur"));
       break;
     case ed::EtapeEnvoi::Envoi:
-      textStatus->setText(QString("Sending %1/%2 ...").arg(e.envoye).arg(e.total));
+      textStatus->setText(
+          QString::fromUtf8("Envoi en cours : %1 / %2 octets ...").arg(e.envoye).arg(e.total));
       myPB->setMaximum(static_cast<int>(std::min<long long>(e.total, 1 << 30)));
       myPB->setValue(static_cast<int>(std::min<long long>(e.envoye, 1 << 30)));
       break;
     case ed::EtapeEnvoi::Erreur:
       echec_ = true;
       erreur_ = e.description;
-      textStatus->setText(VersEcran("Failed to send email with error: " + e.description));
+      textStatus->setText(VersEcran(cp("Échec de l'envoi du message : ") + e.description));
       break;
     case ed::EtapeEnvoi::Ferme:
       if (!echec_) textStatus->setText(VersEcran(cp("email expédié avec succès")));
