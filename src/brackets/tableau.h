@@ -148,6 +148,8 @@ class Tableau {
   // Loads a table file; sansClasseur leaves the main window's binder as it is. False (told) when
   // the file cannot be loaded, or when a table in play has lost its binder.
   bool ChargerTableau(const std::filesystem::path& fichier, bool sansClasseur);
+  // The last load was refused because a table in play had lost its binder.
+  bool ClasseurPerdu = false;
   // Saves the table and the open binder, then empties everything.
   void FermerTableau();
   // The page a loaded table opens on: 0 parameters, 1 team entry, 2 placement and bracket.

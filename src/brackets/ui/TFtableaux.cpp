@@ -511,10 +511,9 @@ void TFtableaux::MenuTableauClick(const std::string& nom) {
 
 bool TFtableaux::ChargerTableau(const fs::path& fichier, bool sansClasseur) {
   if (!tableau_.ChargerTableau(fichier, sansClasseur)) {
-    // a table in play whose binder is lost closes the window (the table was saved)
-    bool enJeu = false;
-    if (tab::ChargerTablesDuTableau(d_, fichier) && d_.CDStableauParam.RowCount() == 1)
-      enJeu = talvo::EntierDe(d_.CDStableauParam.Get(0, "PLACEMENT_EQUIPES_OK")) == 1;
+    // a table in play whose binder is lost closes the window (the table was saved); an unreadable
+    // file is not read (nor told) a second time
+    const bool enJeu = tableau_.ClasseurPerdu;
     for (talvo::Table* t : {&d_.CDStableauParam, &d_.CDStableauEquipes, &d_.CDStableauParties})
       t->EmptyDataSet();
     ReinitialiserTableau(0);
