@@ -17,9 +17,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
+#include "brackets/ui/TFtableauSaisieEquipes.h"
+#include "brackets/ui/TFtableaux.h"
 #include "core/feuille_courante.h"
 #include "core/reglages.h"
 #include "core/texte.h"
@@ -28,6 +31,7 @@
 #include "fenetre_fixture.h"
 #include "fenetre_modale.h"
 #include "mainwindow/ui/commandes_equipes.h"
+#include "mainwindow/ui/commandes_tableaux.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
 #include "platform/ui/texte_ecran.h"
@@ -213,6 +217,38 @@ TEST_F(RouteServeur, PassEquipesPuisLicenceDuServeur) {
   const auto requetes = serveur.Requetes();
   ASSERT_FALSE(requetes.empty());
   EXPECT_EQ(requetes.back().authentification, "ok");
+}
+
+// The team entry of a tournament table, opened from the table window made by the main window,
+// asks the server for a licence that no base holds, as the team window of a sheet does.
+TEST_F(RouteServeur, LicenceDuServeurDansLaSaisieDesEquipesDuTableau) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  c.messages.Repondre(talvo::MsgButton::Yes);  // the open binder emptied for the table
+  ASSERT_TRUE(w->Executer("utiliserlestableaux1Click"));
+  TFtableaux& t = w->findChild<CommandesTableaux*>()->Fenetre();
+  t.EnomCourtFichier->setText("coupe");
+  t.Moteur().p.CODE_FEUILLE = 72;
+  t.cadres = {true, true};
+  t.BTNvaliderParametrageClick();
+  ASSERT_EQ(t.Moteur().p.PARAMETRAGE_OK, 1);
+  const size_t avant = serveur.Requetes().size();
+  std::string nom;
+  t.montrerSaisieEquipe = [&](TFtableauSaisieEquipes& f) {
+    f.champNumeroClub->setText("08750012");
+    Taper(f.lignes[0].licence, "7512345");
+    QTest::keyClick(f.lignes[0].licence, Qt::Key_Return);
+    nom = talvo::Stocke(f.lignes[0].nom->text());
+    return 0;
+  };
+  t.BTNajouterEquipeClick();
+  EXPECT_EQ(nom, "SERVEUR");
+  const auto requetes = serveur.Requetes();
+  ASSERT_GT(requetes.size(), avant);
+  EXPECT_TRUE(
+      std::any_of(requetes.begin() + static_cast<std::ptrdiff_t>(avant), requetes.end(), [](const auto& r) {
+        return r.chemin == "/mobile/pxml/xml_licence_c.php" &&
+               r.parametres.find("7512345") != std::string::npos && r.authentification == "ok";
+      }));
 }
 
 TEST_F(RouteServeur, InstallationSansServeurRefuseLaCommande) {

@@ -96,11 +96,13 @@ talvo::editions::Papier PapierDe(const tab::PageTableau& p) {
 
 }  // namespace
 
-TFtableaux::TFtableaux(TDATA& d, tab::PorteClasseur& porte, TFchoixTypeFeuille* choixType, QWidget* parent)
+TFtableaux::TFtableaux(TDATA& d, tab::PorteClasseur& porte, talvo::ServicesServeur& serveur,
+                       TFchoixTypeFeuille* choixType, QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
       d_(d),
       porte_(porte),
+      serveur_(serveur),
       tableau_(d, porte),
       choixType_(choixType),
       contexteEntete_(std::make_unique<ContexteEntete>()) {
@@ -222,6 +224,17 @@ void TFtableaux::ConstruireParametrage() {
                  gt),
       0, 0);
   gg->addWidget(EnomCourtFichier, 0, 1);
+  // a refused key is said, not dropped in silence
+  LBnomRefuse = new QLabel(U("Caractère refusé : lettres (sans accent), chiffres et caractère _ "
+                             "uniquement, sans espace"),
+                           gt);
+  LBnomRefuse->setObjectName("LBnomRefuse");
+  LBnomRefuse->setStyleSheet("color: #b00000;");
+  LBnomRefuse->setWordWrap(true);
+  LBnomRefuse->hide();
+  gg->addWidget(LBnomRefuse, 6, 0, 1, 3);
+  connect(EnomCourtFichier, &QLineEdit::inputRejected, LBnomRefuse, &QWidget::show);
+  connect(EnomCourtFichier, &QLineEdit::textEdited, LBnomRefuse, &QWidget::hide);
   RGtypeTableau = new GroupeRadio("Tableau", {"4", "8", "16", "32", "24 (6 gr)"}, 5, gt);
   RGtypeTableau->setObjectName("RGtypeTableau");
   RGclassementIntegral = new GroupeRadio(U("Classement intégral"), {"oui", "non"}, 2, gt);
@@ -498,10 +511,9 @@ void TFtableaux::MenuTableauClick(const std::string& nom) {
 
 bool TFtableaux::ChargerTableau(const fs::path& fichier, bool sansClasseur) {
   if (!tableau_.ChargerTableau(fichier, sansClasseur)) {
-    // a table in play whose binder is lost closes the window (the table was saved)
-    bool enJeu = false;
-    if (tab::ChargerTablesDuTableau(d_, fichier) && d_.CDStableauParam.RowCount() == 1)
-      enJeu = talvo::EntierDe(d_.CDStableauParam.Get(0, "PLACEMENT_EQUIPES_OK")) == 1;
+    // a table in play whose binder is lost closes the window (the table was saved); an unreadable
+    // file is not read (nor told) a second time
+    const bool enJeu = tableau_.ClasseurPerdu;
     for (talvo::Table* t : {&d_.CDStableauParam, &d_.CDStableauEquipes, &d_.CDStableauParties})
       t->EmptyDataSet();
     ReinitialiserTableau(0);
@@ -844,7 +856,6 @@ void TFtableaux::PNcouleurClick(int k) {
 
 // ---------------------------------------------------------------- teams
 
-
 void TFtableaux::BTNrevenirParametrageClick() {
   if (!tableau_.RevenirParametrage()) return;
   Afficher();
@@ -865,7 +876,7 @@ void TFtableaux::BTNimportExcelClick() {
 void TFtableaux::BTNajouterEquipeClick() {
   grilleEquipes->setVisible(true);
   if (tableau_.TableauComplet()) return;
-  TFtableauSaisieEquipes f(d_, tableau_, this);
+  TFtableauSaisieEquipes f(d_, tableau_, serveur_, this);
   f.Tag = 0;
   f.NbLignesJoueurs = std::clamp(tableau_.p.NB_JOUEURS_EQUIPE, 0, 10);
   f.SansValidationDates = SansValidationDates;

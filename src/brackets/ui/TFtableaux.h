@@ -44,13 +44,17 @@ class TFtableauInscriptionsExcel;
 class TFtableauOutils;
 class TFtableauSaisieEquipes;
 class TTableauModificationLibelle;
+namespace talvo {
+class ServicesServeur;
+}
 
 class TFtableaux : public QWidget {
   Q_OBJECT
 
  public:
-  TFtableaux(TDATA& d, talvo::tableaux::PorteClasseur& porte, TFchoixTypeFeuille* choixType = nullptr,
-             QWidget* parent = nullptr);
+  // serveur: the team entry's look-ups and bases window reach the central server through it.
+  TFtableaux(TDATA& d, talvo::tableaux::PorteClasseur& porte, talvo::ServicesServeur& serveur,
+             TFchoixTypeFeuille* choixType = nullptr, QWidget* parent = nullptr);
   ~TFtableaux() override;
 
   int Tag = 0;  // 0 shown normally, -1 after the window's own close buttons
@@ -104,6 +108,8 @@ class TFtableaux : public QWidget {
   void EnregistrerTableau();
   void DessinerTableau();
   int NombreDessins() const { return dessins_; }
+  // The bracket as last drawn in the preview.
+  const talvo::editions::DocumentApercu& Dessin() const { return doc_; }
   // The close buttons: the table saved and closed, the window hidden with Tag -1.
   void Fermer();
   // Shows page n (0 to 2) when the step flags allow it.
@@ -161,6 +167,7 @@ class TFtableaux : public QWidget {
       *ChampJAemail;
   QPushButton* BTNsaisieJA;
   QLineEdit *EnomCourtFichier, *EdateCreation, *EtypeFeuille;
+  QLabel* LBnomRefuse;  // shown while the last key typed in the name was refused
   GroupeRadio *RGtypeTableau, *RGclassementIntegral, *RGtypePoints;
   QPushButton* BTNchoixTypeFeuille;
   QLineEdit *champLieuRencontre, *champLigueRencontre, *champDateRencontre, *champHeureRencontre,
@@ -213,6 +220,7 @@ class TFtableaux : public QWidget {
 
   TDATA& d_;
   talvo::tableaux::PorteClasseur& porte_;
+  talvo::ServicesServeur& serveur_;
   talvo::tableaux::Tableau tableau_;
   talvo::editions::DocumentApercu doc_;
   talvo::editions::ChoixImprimante choixPropre_;

@@ -89,7 +89,7 @@ void CommandesTableaux::Enregistrer(RegistreCommandes& c) {
 
 TFtableaux& CommandesTableaux::Fenetre() {
   if (!fenetre_) {
-    fenetre_ = new TFtableaux(d_, *porte_, nullptr, &h_.Fenetre());
+    fenetre_ = new TFtableaux(d_, *porte_, *h_.Serveur(), nullptr, &h_.Fenetre());
     fenetre_->aide = [this] { h_.Executer("BTNaideClick"); };
     // the public slideshows under way pause while a slide is written
     fenetre_->sansDiaporamas = [this](const std::function<void()>& ecrire) {
@@ -128,6 +128,7 @@ bool CommandesTableaux::eventFilter(QObject* o, QEvent* e) {
 }
 
 void CommandesTableaux::utiliserlestableaux1Click() {
+  if (occupe_) return;
   if (!::Rogner(d_.CheminClasseur.string()).empty()) {
     if (!d_.Messages.Confirmer(
             cp("création d'un tableau et de son classeur associé\rceci ne peut s'utiliser que "
@@ -147,7 +148,20 @@ void CommandesTableaux::utiliserlestableaux1Click() {
   Montrer();
 }
 
+namespace {
+
+// Sets the flag for the scope.
+struct Occupation {
+  explicit Occupation(bool& b) : b_(b) { b_ = true; }
+  ~Occupation() { b_ = false; }
+  bool& b_;
+};
+
+}  // namespace
+
 void CommandesTableaux::BTNmajTableauClick() {
+  if (occupe_) return;
+  const Occupation occupation(occupe_);
   if (!Existe(FichierTableauDuClasseur())) {
     d_.Messages.Avertir(cp("Il n'y a pas de tableau correspondant"));
     return;
@@ -165,10 +179,13 @@ void CommandesTableaux::BTNmajTableauClick() {
     h_.MettreAJourEtatFeuille();
     if (actif >= 0 && actif < h_.Bande().Nombre()) h_.TongletsTabClick(actif);
   });
+  occupe_ = false;
   TableauAuPremierPlan();
 }
 
 void CommandesTableaux::BTNcouplerClick() {
+  if (occupe_) return;
+  const Occupation occupation(occupe_);
   const int actif = h_.Bande().Actif();
   TFtableaux& w = Fenetre();
   if (d_.FeuilleCourante.IDFEUILLE > 0 && !d_.CheminClasseur.empty()) {
@@ -189,6 +206,7 @@ void CommandesTableaux::BTNcouplerClick() {
 }
 
 void CommandesTableaux::TableauAuPremierPlan() {
+  if (occupe_) return;  // the table comes to the front when the work ends
   h_.Executer("FermerReglagesAffichage");
   TFtableaux& w = Fenetre();
   if (!w.isVisible()) {
@@ -206,7 +224,8 @@ void CommandesTableaux::TableauAuPremierPlan() {
 }
 
 void CommandesTableaux::EquipeSauvegardee(int cote) {
-  if (!Existe(FichierTableauDuClasseur())) return;
+  if (occupe_ || !Existe(FichierTableauDuClasseur())) return;
+  const Occupation occupation(occupe_);
   TFtableaux& w = Fenetre();
   Montrer();
   if (talvo::tableaux::ReporterEquipeDansTableau(d_, w.Moteur(), cote)) w.ApresChargement();

@@ -44,6 +44,9 @@ class CommandesTableaux : public QObject {
 
   TDATA& d_;
   HoteCommandes& h_;
+  // An update, a coupling or a team report under way: a message box it shows lets events through,
+  // and F5 or a second command must not load the table again in the middle of it.
+  bool occupe_ = false;
   std::unique_ptr<talvo::tableaux::PorteClasseur> porte_;
   QPointer<TFtableaux> fenetre_;
   QWidget* principale_;  // the main window, whose closing closes the table window
