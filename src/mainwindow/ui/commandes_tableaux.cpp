@@ -89,7 +89,7 @@ void CommandesTableaux::Enregistrer(RegistreCommandes& c) {
 
 TFtableaux& CommandesTableaux::Fenetre() {
   if (!fenetre_) {
-    fenetre_ = new TFtableaux(d_, *porte_, *h_.Serveur(), nullptr, &h_.Fenetre());
+    fenetre_ = new TFtableaux(d_, *porte_, h_.Serveur(), nullptr, &h_.Fenetre());
     fenetre_->aide = [this] { h_.Executer("BTNaideClick"); };
     // the public slideshows under way pause while a slide is written
     fenetre_->sansDiaporamas = [this](const std::function<void()>& ecrire) {
