@@ -29,7 +29,7 @@
 #include "brackets/porte_classeur.h"
 #include "brackets/ui/BoitePatience.h"
 #include "brackets/ui/LBpartiesJouees.h"
-#include "brackets/ui/ModeleGrilleEquipes.h"
+#include "brackets/ui/ModeleGrilleTableau.h"
 #include "brackets/ui/TFtableauHoraireTables.h"
 #include "brackets/ui/TFtableauInscriptionsExcel.h"
 #include "brackets/ui/TFtableauOutils.h"
@@ -339,7 +339,7 @@ void TFtableaux::ConstruireSaisieEquipes() {
   v->addWidget(PN);
   grilleEquipes = new QTableView(NsaisieEquipes);
   grilleEquipes->setObjectName("grilleEquipes");
-  modele_ = new ModeleGrilleEquipes(tableau_.grille, this);
+  modele_ = new ModeleGrilleTableau(tableau_.grille, tab::CelluleSaisissable, this);
   modele_->SurSaisie = [this] { tableau_.EnregistrerTableau(); };
   grilleEquipes->setModel(modele_);
   v->addWidget(grilleEquipes, 1);

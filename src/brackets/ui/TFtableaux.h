@@ -21,7 +21,7 @@ class ApercuPages;
 class BoitePatience;
 class ContexteEntete;
 class GroupeRadio;
-class ModeleGrilleEquipes;
+class ModeleGrilleTableau;
 class PanneauGlissant;
 class QFrame;
 class QGroupBox;
@@ -224,7 +224,7 @@ class TFtableaux : public QWidget {
   talvo::tableaux::Tableau tableau_;
   talvo::editions::DocumentApercu doc_;
   talvo::editions::ChoixImprimante choixPropre_;
-  ModeleGrilleEquipes* modele_;
+  ModeleGrilleTableau* modele_;
   TFchoixTypeFeuille* choixType_;
   std::unique_ptr<ContexteEntete> contexteEntete_;
   TFsaisieRencontre* rencontre_ = nullptr;

@@ -213,8 +213,13 @@ void CommandesTableaux::TableauAuPremierPlan() {
     const fs::path fichier = FichierTableauDuClasseur();
     if (!Existe(fichier)) return;
     ViderTablesTableau(d_);
+    // loaded before it shows: what the load tells (the binder's bases) opens over the main window
+    // in front, not under the table window
+    w.ReinitialiserTableau(0);
+    const bool charge = w.ChargerTableau(fichier, false);
+    if (!charge && w.Moteur().ClasseurPerdu) return;  // a table in play without its binder stays closed
+    w.GarderAuProchainAffichage = charge;
     Montrer();
-    w.ChargerTableau(fichier, false);
   } else {
     Montrer();
   }
