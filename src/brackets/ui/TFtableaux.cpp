@@ -96,14 +96,15 @@ talvo::editions::Papier PapierDe(const tab::PageTableau& p) {
 
 }  // namespace
 
-TFtableaux::TFtableaux(TDATA& d, tab::PorteClasseur& porte, TFchoixTypeFeuille* choixType, QWidget* parent)
+TFtableaux::TFtableaux(TDATA& d, tab::PorteClasseur& porte, ContexteEntete& entete,
+                       TFchoixTypeFeuille* choixType, QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
       d_(d),
       porte_(porte),
       tableau_(d, porte),
       choixType_(choixType),
-      contexteEntete_(std::make_unique<ContexteEntete>()) {
+      contexteEntete_(entete) {
   setObjectName("TFtableaux");
   setWindowTitle("Tableau");
   resize(1200, 800);
@@ -804,7 +805,7 @@ void TFtableaux::BTNrencontreClick() {
   f.SCOREACQUIS = Entier(talvo::Stocke(champScoreAcquis->text()));
   f.IDorganisme = Entier(talvo::Stocke(champIDorganisme->text()));
   f.ORGANISME = p.ORGANISME;
-  if (!rencontre_) rencontre_ = new TFsaisieRencontre(d_, *contexteEntete_, this);
+  if (!rencontre_) rencontre_ = new TFsaisieRencontre(d_, contexteEntete_, this);
   rencontre_->Tag = 2;
   if (montrerRencontre(*rencontre_) == 1) {
     StockerEntete(d_, rencontre_->Lire());
@@ -843,7 +844,6 @@ void TFtableaux::PNcouleurClick(int k) {
 }
 
 // ---------------------------------------------------------------- teams
-
 
 void TFtableaux::BTNrevenirParametrageClick() {
   if (!tableau_.RevenirParametrage()) return;

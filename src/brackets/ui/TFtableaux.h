@@ -49,8 +49,9 @@ class TFtableaux : public QWidget {
   Q_OBJECT
 
  public:
-  TFtableaux(TDATA& d, talvo::tableaux::PorteClasseur& porte, TFchoixTypeFeuille* choixType = nullptr,
-             QWidget* parent = nullptr);
+  // entete: the main window's binder tabs, for the match header of the table's sheets
+  TFtableaux(TDATA& d, talvo::tableaux::PorteClasseur& porte, ContexteEntete& entete,
+             TFchoixTypeFeuille* choixType = nullptr, QWidget* parent = nullptr);
   ~TFtableaux() override;
 
   int Tag = 0;  // 0 shown normally, -1 after the window's own close buttons
@@ -218,7 +219,7 @@ class TFtableaux : public QWidget {
   talvo::editions::ChoixImprimante choixPropre_;
   ModeleGrilleEquipes* modele_;
   TFchoixTypeFeuille* choixType_;
-  std::unique_ptr<ContexteEntete> contexteEntete_;
+  ContexteEntete& contexteEntete_;
   TFsaisieRencontre* rencontre_ = nullptr;
   std::vector<PanneauGlissant*> panneaux_;
   QRubberBand* rectangleCapture_;

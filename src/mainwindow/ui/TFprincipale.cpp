@@ -59,6 +59,7 @@
 #include "mainwindow/ui/commandes_tableaux.h"
 #include "mainwindow/ui/commandes_touches.h"
 #include "mainwindow/ui/icones_theme.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
@@ -172,6 +173,7 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* e
   Timer1.setObjectName("Timer1");
   Timer1.setInterval(50);
 
+  hyper_ = std::make_unique<PortesHyperClasseur>(d_, *this);
   // the commands first: the toolbar and the menus enable what is there
   EnregistrerCommandes();
   ConstruireBarre();
@@ -332,7 +334,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesPlans>();
   Ajouter<CommandesPlansInscriptions>();
   Ajouter<CommandesPlansJournee>();
-  Ajouter<CommandesHyperClasseur>();
+  commandesHyper_ = Ajouter<CommandesHyperClasseur>();
   CommandesPoints* points = Ajouter<CommandesPoints>();
   Ajouter<CommandesOutilsClasseurs>();
   CommandesMessagerie* messagerie = Ajouter<CommandesMessagerie>();

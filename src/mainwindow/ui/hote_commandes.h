@@ -12,6 +12,7 @@
 class Apercu;
 class QAction;
 class BandeOnglets;
+class PortesHyperClasseur;
 class QTimer;
 class TFchoixEpreuveDivision;
 class TDATA;
@@ -107,6 +108,10 @@ class HoteCommandes {
   // data store's binder tabs, hidden when no hyper-binder is open
   virtual BandeOnglets* BandeClasseurs() { return nullptr; }
   virtual void ReconstruireOngletsClasseurs() {}
+  // The open hyper-binder's model and the ports every subsystem asks, built by the window once.
+  virtual PortesHyperClasseur& HyperClasseur() = 0;
+  // Binder tab i selected by the program: the open binder saved and closed, that tab's opened.
+  virtual void SelectionnerOngletClasseur(int index) = 0;
 
   // the server exchange of the run (settings read again by Configurer()); nullptr: none
   virtual talvo::ServicesServeur* Serveur() { return nullptr; }
