@@ -56,6 +56,7 @@ struct HyperTroisMembres : ::testing::Test {
     Membre("a", 2);
     Membre("b", 2);
     Membre("c", 1);
+    NouvelleExecution();
     ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w));
     ASSERT_NO_FATAL_FAILURE(Creer());
   }
@@ -81,6 +82,11 @@ struct HyperTroisMembres : ::testing::Test {
     ASSERT_TRUE(EnregistrerClasseur(c.d, 3));
     c.d.CheminClasseur.clear();
     ViderTablesClasseur(c.d);
+  }
+  // The start-up makes the screens' tables from nothing, as in a new run.
+  void NouvelleExecution() {
+    for (talvo::Table* t : {&c.d.CDScfgEcranSecondaire, &c.d.CDScadreEcranSecondaire, &c.d.CDSdiapo})
+      *t = talvo::Table{};
   }
   BandeOnglets& Bande() { return *w->OngletsClasseurs(); }
   void Cliquer(const QRect& r) {
@@ -186,6 +192,35 @@ TEST_F(HyperTroisMembres, UnEcranSurDeuxMembresRafraichiParChacunPuisRevientALaR
   EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(1)->Valeurs(), 4, 0), "4");
   EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(2)->Valeurs(), 2, 0), "7");
   EXPECT_EQ(c.d.OngletClasseurActif, 0);  // opening selected the first member; it is back
+}
+
+TEST_F(HyperTroisMembres, LEcranRevientAuDemarrageSuivantSurLHyperclasseur) {
+  w->ReglagesCourants().NombreEcrans = 1;
+  TFrecapitulationReglages& r = A().Reglages();
+  r.Ouvrir();
+  r.ToutDeselectionner();
+  r.Cadre(2)->RGes->button(0)->click();
+  r.Cadre(5)->RGes->button(1)->click();
+  r.TesterAffichage(0);
+  r.Fermer();
+  ASSERT_EQ(A().Fenetre(0)->NombreCadresDetailles(), 2);
+  // TALVO closed (the hyper-binder packed), then started again on the container
+  w->close();
+  w.reset();
+  ASSERT_TRUE(fs::exists(dossier / "jour.zvqH"));
+  NouvelleExecution();
+  ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, dossier / "jour.zvqH", w));
+  talvo::test::RetirerAvertissementBases(c.messages);
+  ASSERT_EQ(Bande().Nombre(), 3);
+  c.messages.shown.clear();
+  ASSERT_TRUE(w->Executer("affichage1Click"));
+  EXPECT_FALSE(c.messages.Contient(
+      cp("Aucun paramétrage n'a été effectué pour ce classeur\r\rrappel : F3 = réglages")));
+  TFrecapitulation* e = A().Fenetre(0);
+  ASSERT_TRUE(e->isVisible());
+  ASSERT_EQ(e->NombreCadresDetailles(), 2);
+  EXPECT_EQ(e->CadreDetaille(1)->Cadre().IDclasseur, 0);
+  EXPECT_EQ(e->CadreDetaille(2)->Cadre().IDclasseur, 2);
 }
 
 TEST_F(HyperTroisMembres, FeuillesIncompletesDeTousLesMembres) {
