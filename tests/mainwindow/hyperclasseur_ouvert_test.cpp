@@ -110,6 +110,15 @@ struct HyperTroisMembres : ::testing::Test {
     ASSERT_EQ(Bande().Nombre(), 3);
   }
   CommandesEcrans& A() { return w->Affichages(); }
+  // The hyper-binder just opened again: "affichage" finds its screen configuration.
+  void AfficherApresOuverture() {
+    talvo::test::RetirerAvertissementBases(c.messages);
+    ASSERT_EQ(Bande().Nombre(), 3);
+    c.messages.shown.clear();
+    ASSERT_TRUE(w->Executer("affichage1Click"));
+    EXPECT_FALSE(c.messages.Contient(
+        cp("Aucun paramétrage n'a été effectué pour ce classeur\r\rrappel : F3 = réglages")));
+  }
   // What the settings list: "binder number:tab place:caption" in order.
   std::vector<std::string> Liste() {
     std::vector<std::string> v;
@@ -181,12 +190,7 @@ TEST_F(HyperTroisMembres, UnEcranSurDeuxMembresRafraichiParChacunPuisRevientALaR
   ASSERT_TRUE(fs::exists(dossier / "jour.zvqH"));
   c.d.CheminHyperClasseur = dossier / "jour.zvqH";
   ASSERT_TRUE(w->Executer("OuvrirHyperClasseur"));
-  talvo::test::RetirerAvertissementBases(c.messages);
-  ASSERT_EQ(Bande().Nombre(), 3);
-  c.messages.shown.clear();
-  ASSERT_TRUE(w->Executer("affichage1Click"));
-  EXPECT_FALSE(c.messages.Contient(
-      cp("Aucun paramétrage n'a été effectué pour ce classeur\r\rrappel : F3 = réglages")));
+  ASSERT_NO_FATAL_FAILURE(AfficherApresOuverture());
   ASSERT_TRUE(e->isVisible());
   ASSERT_EQ(e->NombreCadresDetailles(), 2);
   EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(1)->Valeurs(), 4, 0), "4");
@@ -210,12 +214,7 @@ TEST_F(HyperTroisMembres, LEcranRevientAuDemarrageSuivantSurLHyperclasseur) {
   ASSERT_TRUE(fs::exists(dossier / "jour.zvqH"));
   NouvelleExecution();
   ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, dossier / "jour.zvqH", w));
-  talvo::test::RetirerAvertissementBases(c.messages);
-  ASSERT_EQ(Bande().Nombre(), 3);
-  c.messages.shown.clear();
-  ASSERT_TRUE(w->Executer("affichage1Click"));
-  EXPECT_FALSE(c.messages.Contient(
-      cp("Aucun paramétrage n'a été effectué pour ce classeur\r\rrappel : F3 = réglages")));
+  ASSERT_NO_FATAL_FAILURE(AfficherApresOuverture());
   TFrecapitulation* e = A().Fenetre(0);
   ASSERT_TRUE(e->isVisible());
   ASSERT_EQ(e->NombreCadresDetailles(), 2);

@@ -123,6 +123,7 @@ void TFprincipale::ReconstruireOnglets(int actif) {
   for (const talvo::Onglet& o : talvo::ListeOnglets(d_))
     Tonglets->Ajouter({talvo::TexteEcran(o.ONGLET), BandeOnglets::CouleurStockee(o.COULEURonglet), o.image});
   if (Tonglets->Nombre() > 0) Tonglets->DefinirActif(std::clamp(actif, 0, Tonglets->Nombre() - 1));
+  hyper_->Actualiser();  // a sheet made, destroyed or renamed in the open member
 }
 
 void TFprincipale::OuvrirClasseur() {
