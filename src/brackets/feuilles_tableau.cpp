@@ -196,7 +196,7 @@ void Tableau::CreerFeuillePartieTableau(int id) {
 
   if (std::vector<EntreeHyperClasseur>* h = porte_.HyperClasseur())
     h->push_back({f.ONGLET, F, porte_.OngletClasseurActif(), f.COULEURonglet, f.MANCHESGAGNANTES,
-                  NombreParties(code)});
+                  NombreParties(code), F, 0});
 
   if (!inscritsPrets_) ReconstruireInscrits();
 

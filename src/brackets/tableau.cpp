@@ -341,7 +341,8 @@ bool Tableau::ChargerTableau(const fs::path& fichier, bool sansClasseur) {
       ClasseurPerdu = true;
       return false;
     }
-    if (!sansClasseur) {
+    // inside an open hyper-binder the table's binder is one of its members: its tab is selected
+    if (!sansClasseur && !porte_.SelectionnerMembre(d_, CheminClasseurTableau)) {
       d_.CheminClasseur = CheminClasseurTableau;
       porte_.RouvrirClasseur(d_);
       const int F = IdFeuilleOnglet(d_, 1);

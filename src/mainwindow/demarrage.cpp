@@ -220,10 +220,10 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
   }
   d.FichiersBases.clear();
 
-  for (Table* t : {&d.CDScfgEcranSecondaire, &d.CDScadreEcranSecondaire, &d.CDScadreEcranSecondaireBis}) {
-    t->SetFiltered(false);
-    t->EmptyDataSet();
-  }
+  // the screen configurations loaded above stay: a binder or hyper-binder opened finds its screens
+  for (Table* t : {&d.CDScfgEcranSecondaire, &d.CDScadreEcranSecondaire}) t->SetFiltered(false);
+  d.CDScadreEcranSecondaireBis.SetFiltered(false);
+  d.CDScadreEcranSecondaireBis.EmptyDataSet();
   if (a.attendre) a.attendre();
   if (a.pret) a.pret();
   return IssueDemarrage::Pret;

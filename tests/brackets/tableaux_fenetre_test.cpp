@@ -41,7 +41,7 @@ namespace {
 using namespace talvo::test;
 
 // The main window as the engine sees it, counting what it is asked.
-struct PorteComptee : PorteClasseur {
+struct PorteComptee : talvo::test::PorteClasseurSeule {
   int vidages = 0, ouvertures = 0;
   std::vector<EntreeHyperClasseur>* hyper = nullptr;
   std::vector<EntreeHyperClasseur>* HyperClasseur() override { return hyper; }
@@ -58,7 +58,8 @@ struct PorteComptee : PorteClasseur {
 struct FenetreTableau : TableauFixture {
   PorteComptee porteFenetre;
   ServeurHorsLigne serveur{d};
-  TFtableaux w{d, porteFenetre, serveur.services};
+  talvo::test::ContexteEnteteSeul entete;
+  TFtableaux w{d, porteFenetre, serveur.services, entete};
   Tableau& m = w.Moteur();
   int equipesSaisies = 0;
 

@@ -13,6 +13,7 @@
 #include "entry/entete.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
+#include "support/portes_seules.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using talvo::test::Classeur;
 
 // The main window's side of a new sheet, scripted; the header is saved through the dialog's logic.
 // The tab caption and the binder file are answered through the data store's message service.
-struct FenetreFausse : talvo::InterfaceNouvelleFeuille, ContexteEntete {
+struct FenetreFausse : talvo::InterfaceNouvelleFeuille, talvo::test::ContexteEnteteSeul {
   TDATA& d;
   explicit FenetreFausse(Classeur& c) : d(c.d) {
     c.messages.repondreTexte = [this](const talvo::QuestionTexte& q) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
@@ -27,6 +28,7 @@
 #include "mainwindow/ui/commandes_affichage.h"
 #include "mainwindow/ui/commandes_blocs.h"
 #include "mainwindow/ui/services_application.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
@@ -84,6 +86,9 @@ class HoteEssai : public HoteCommandes {
   void Quitter() override {}
   bool Executer(const std::string&) override { return false; }
   ServicesApplication& Services() override { return services; }
+  std::optional<PortesHyperClasseur> portes;  // made over the fixture's data store
+  PortesHyperClasseur& HyperClasseur() override { return *portes; }
+  void SelectionnerOngletClasseur(int) override {}
 };
 
 const char kPasEncore[] = "Cette fonction n'est pas encore disponible.";
@@ -94,6 +99,7 @@ struct FamilleSansFenetre : ::testing::Test {
   RegistreCommandes commandes{c.d.Messages};
 
   void SetUp() override {
+    h.portes.emplace(c.d, h);
     talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Charger();
     c.d.CheminClasseur = (c.racine / "essai.zvq").string();
   }

@@ -97,6 +97,7 @@ talvo::editions::Papier PapierDe(const tab::PageTableau& p) {
 }  // namespace
 
 TFtableaux::TFtableaux(TDATA& d, tab::PorteClasseur& porte, talvo::ServicesServeur& serveur,
+                       ContexteEntete& entete,
                        TFchoixTypeFeuille* choixType, QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
@@ -105,7 +106,7 @@ TFtableaux::TFtableaux(TDATA& d, tab::PorteClasseur& porte, talvo::ServicesServe
       serveur_(serveur),
       tableau_(d, porte),
       choixType_(choixType),
-      contexteEntete_(std::make_unique<ContexteEntete>()) {
+      contexteEntete_(entete) {
   setObjectName("TFtableaux");
   setWindowTitle("Tableau");
   resize(1200, 800);
@@ -816,7 +817,7 @@ void TFtableaux::BTNrencontreClick() {
   f.SCOREACQUIS = Entier(talvo::Stocke(champScoreAcquis->text()));
   f.IDorganisme = Entier(talvo::Stocke(champIDorganisme->text()));
   f.ORGANISME = p.ORGANISME;
-  if (!rencontre_) rencontre_ = new TFsaisieRencontre(d_, *contexteEntete_, this);
+  if (!rencontre_) rencontre_ = new TFsaisieRencontre(d_, contexteEntete_, this);
   rencontre_->Tag = 2;
   if (montrerRencontre(*rencontre_) == 1) {
     StockerEntete(d_, rencontre_->Lire());

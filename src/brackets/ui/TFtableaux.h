@@ -52,8 +52,10 @@ class TFtableaux : public QWidget {
   Q_OBJECT
 
  public:
-  // serveur: the team entry's look-ups and bases window reach the central server through it.
+  // serveur: the team entry's look-ups and bases window reach the central server through it;
+  // entete: the main window's binder tabs, for the match header of the table's sheets
   TFtableaux(TDATA& d, talvo::tableaux::PorteClasseur& porte, talvo::ServicesServeur& serveur,
+             ContexteEntete& entete,
              TFchoixTypeFeuille* choixType = nullptr, QWidget* parent = nullptr);
   ~TFtableaux() override;
 
@@ -226,7 +228,7 @@ class TFtableaux : public QWidget {
   talvo::editions::ChoixImprimante choixPropre_;
   ModeleGrilleTableau* modele_;
   TFchoixTypeFeuille* choixType_;
-  std::unique_ptr<ContexteEntete> contexteEntete_;
+  ContexteEntete& contexteEntete_;
   TFsaisieRencontre* rencontre_ = nullptr;
   std::vector<PanneauGlissant*> panneaux_;
   QRubberBand* rectangleCapture_;

@@ -59,6 +59,7 @@
 #include "mainwindow/ui/commandes_tableaux.h"
 #include "mainwindow/ui/commandes_touches.h"
 #include "mainwindow/ui/icones_theme.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
@@ -197,6 +198,7 @@ void TFprincipale::Construire(const talvo::EtatReseau& reseau, talvo::CoffreSecr
   Timer1.setObjectName("Timer1");
   Timer1.setInterval(50);
 
+  hyper_ = std::make_unique<PortesHyperClasseur>(d_, *this);
   // the commands first: the toolbar and the menus enable what is there
   EnregistrerCommandes();
   ConstruireBarre();
@@ -357,7 +359,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesPlans>();
   Ajouter<CommandesPlansInscriptions>();
   Ajouter<CommandesPlansJournee>();
-  Ajouter<CommandesHyperClasseur>();
+  commandesHyper_ = Ajouter<CommandesHyperClasseur>();
   CommandesPoints* points = Ajouter<CommandesPoints>();
   Ajouter<CommandesOutilsClasseurs>();
   Ajouter<CommandesMessagerie>();

@@ -22,6 +22,8 @@
 class CommandesClasseur;
 class CommandesEcrans;
 class CommandesEquipes;
+class CommandesHyperClasseur;
+class PortesHyperClasseur;
 class CommandesImpression;
 class CommandesNouvelleFeuille;
 class CommandesSaisie;
@@ -107,6 +109,8 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   void ClasseurFerme() override;
   BandeOnglets* BandeClasseurs() override { return ongletsClasseurs; }
   void ReconstruireOngletsClasseurs() override;
+  PortesHyperClasseur& HyperClasseur() override { return *hyper_; }
+  void SelectionnerOngletClasseur(int index) override;
   void Quitter() override;
   QAction* ActionMenu(const std::string& nom) const override { return Action(nom); }
   void AjouterBande(QWidget* bande) override;
@@ -162,6 +166,8 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   QWidget* SB = nullptr;
   BandeOnglets* Tonglets = nullptr;
   BandeOnglets* ongletsClasseurs = nullptr;
+  std::unique_ptr<PortesHyperClasseur> hyper_;  // the open hyper-binder beside its strip
+  CommandesHyperClasseur* commandesHyper_ = nullptr;
   Apercu* GMP = nullptr;
   RegistreCommandes commandes_;
   std::map<std::string, QAction*> actions_;

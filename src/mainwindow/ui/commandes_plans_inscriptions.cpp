@@ -13,13 +13,14 @@
 #include "entry/ui/TFsaisieJA.h"
 #include "entry/ui/TFsaisieRencontre.h"
 #include "mainwindow/ui/commandes_serveur.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 #include "refereeing/ui/TFpapmrInscriptions.h"
 #include "server/services_serveur.h"
 
 CommandesPlansInscriptions::CommandesPlansInscriptions(TDATA& d, HoteCommandes& h)
-    : QObject(&h.Fenetre()), d_(d), h_(h), contexte_(std::make_unique<ContexteEntete>()) {}
+    : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
 CommandesPlansInscriptions::~CommandesPlansInscriptions() = default;
 
@@ -56,7 +57,7 @@ void CommandesPlansInscriptions::Preparer(TFpapmrInscriptions& f) {
     }
   };
   f.saisirRencontre = [this, &f]() -> std::optional<ChampsEntete> {
-    if (!rencontre_) rencontre_ = new TFsaisieRencontre(d_, *contexte_, &h_.Fenetre());
+    if (!rencontre_) rencontre_ = new TFsaisieRencontre(d_, h_.HyperClasseur(), &h_.Fenetre());
     rencontre_->setParent(&f, rencontre_->windowFlags());
     rencontre_->setWindowTitle(QString::fromUtf8("Paramétrage des rencontres"));
     rencontre_->Tag = 2;

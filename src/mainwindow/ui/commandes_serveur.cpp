@@ -14,6 +14,7 @@
 #include "entry/ui/TFsaisieRencontre.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_series.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/ui/texte_ecran.h"
@@ -93,7 +94,7 @@ class CommandesServeur::Fenetres : public talvo::FenetresConstruction {
         nat_(new TFfeuillesNationales(d, &h.Fenetre())),
         loc_(new TFfeuillesLocales(d, &h.Fenetre())),
         choix_(new TFchoixTypeFeuille(*nat_, *loc_, &h.Fenetre())),
-        saisie_(new TFsaisieRencontre(d, contexte_, &h.Fenetre())) {}
+        saisie_(new TFsaisieRencontre(d, h.HyperClasseur(), &h.Fenetre())) {}
 
   int SaisirEntete(const std::string& legende, int idRencontre, const DernieresRencontres& d) override {
     saisie_->setWindowTitle(talvo::TexteEcran(legende));
@@ -114,7 +115,6 @@ class CommandesServeur::Fenetres : public talvo::FenetresConstruction {
 
  private:
   HoteCommandes& h_;
-  ContexteEntete contexte_;  // no hyper-binder strip here
   TFfeuillesNationales* nat_;
   TFfeuillesLocales* loc_;
   TFchoixTypeFeuille* choix_;

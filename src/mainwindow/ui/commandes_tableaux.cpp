@@ -18,6 +18,7 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_ecrans.h"
 #include "mainwindow/ui/commandes_equipes.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/ecrans.h"
 
@@ -47,6 +48,14 @@ class PorteFenetrePrincipale : public talvo::tableaux::PorteClasseur {
     h_.ClasseurFerme();
   }
   void RouvrirClasseur(TDATA&) override { h_.OuvrirClasseur(); }
+  // the open hyper-binder, as the main window keeps it
+  std::vector<talvo::tableaux::EntreeHyperClasseur>* HyperClasseur() override {
+    return h_.HyperClasseur().Feuilles();
+  }
+  int OngletClasseurActif() const override { return h_.HyperClasseur().OngletActif(); }
+  bool SelectionnerMembre(TDATA&, const fs::path& classeur) override {
+    return h_.HyperClasseur().SelectionnerMembre(classeur);
+  }
 
  private:
   HoteCommandes& h_;
@@ -89,7 +98,7 @@ void CommandesTableaux::Enregistrer(RegistreCommandes& c) {
 
 TFtableaux& CommandesTableaux::Fenetre() {
   if (!fenetre_) {
-    fenetre_ = new TFtableaux(d_, *porte_, h_.Serveur(), nullptr, &h_.Fenetre());
+    fenetre_ = new TFtableaux(d_, *porte_, h_.Serveur(), h_.HyperClasseur(), nullptr, &h_.Fenetre());
     fenetre_->aide = [this] { h_.Executer("BTNaideClick"); };
     // the public slideshows under way pause while a slide is written
     fenetre_->sansDiaporamas = [this](const std::function<void()>& ecrire) {

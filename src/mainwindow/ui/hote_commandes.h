@@ -13,6 +13,7 @@
 class Apercu;
 class QAction;
 class BandeOnglets;
+class PortesHyperClasseur;
 class QTimer;
 class ServicesApplication;
 class TFchoixEpreuveDivision;
@@ -105,6 +106,10 @@ class HoteCommandes {
   // data store's binder tabs, hidden when no hyper-binder is open
   virtual BandeOnglets* BandeClasseurs() { return nullptr; }
   virtual void ReconstruireOngletsClasseurs() {}
+  // The open hyper-binder's model and the ports every subsystem asks, built by the window once.
+  virtual PortesHyperClasseur& HyperClasseur() = 0;
+  // Binder tab i selected by the program: the open binder saved and closed, that tab's opened.
+  virtual void SelectionnerOngletClasseur(int index) = 0;
 
   // The application's services of the run, made with the window (services_application.h); the
   // server exchange (settings read again by Configurer()) and the competition and division picker
