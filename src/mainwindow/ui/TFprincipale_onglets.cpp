@@ -26,6 +26,7 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
+#include "mainwindow/ui/commandes_tableaux.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_messages.h"
@@ -141,6 +142,7 @@ void TFprincipale::OuvrirClasseur() {
     AfficherFeuilleActive();
   }
   d_.ArbitresFeuille.clear();
+  if (auto* tableaux = findChild<CommandesTableaux*>()) tableaux->ClasseurOuvert();
   MettreAJourBarreOutils();
   ChargementClasseurEnCours_ = false;
 }
