@@ -61,6 +61,7 @@ struct TraitsFeuille {
   Ligue ligue = Ligue::Aucune;  // 6500, 6501: a substitute after game 3, no game past the acquired one
   int scoreAcquisImpose = -1;   // SCOREACQUIS set when the sheet is shown (1: 6500, 6501; 0: 6408, 6502-6504)
   bool scoreAcquis = false;     // below 7000: acquired-score button, recount after an automatic score
+                                // or a deleted game
   bool reglesComposition = false;     // below 6500: the line-up rules of the base apply
   bool paris = false;                 // above 7999: the Paris league family, counting fixed by the code
   int blocs = 0;                      // blocks of three players, nine games each, counted by block: 1, 2 or 3

@@ -178,7 +178,8 @@ TEST_F(NouvelleFeuille, AbandonedHeaderRemovesTheSheetAndItsRows) {
   talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0);
   ui.abandonEntete = true;
   EXPECT_FALSE(talvo::CreerFeuille(c.d, 8009, ui));
-  EXPECT_EQ(c.messages.shown.back().text, cp("La feuille n'a pas pu être sauvegardée\rAbandon"));
+  EXPECT_EQ(c.messages.shown.back().text,
+            cp("L'en-tête n'a pas été enregistré : la feuille n'est pas créée.\rAbandon"));
   EXPECT_EQ(c.messages.shown.back().kind, MsgKind::Warning);
   EXPECT_EQ(NombreFeuilles(c.d), 1);
   EXPECT_EQ(LignesSousFeuille(c.d.CDSpartie, "IDPARTIE", 2), 0);

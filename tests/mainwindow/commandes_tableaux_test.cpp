@@ -140,6 +140,24 @@ TEST_F(CommandesTableauxFenetre, SansTableauRienNeSeFait) {
   EXPECT_FALSE(Fenetre().isVisible());
 }
 
+// Opening a binder sets where the tables look players up: the licensee bases for a federation
+// match, the base of players without a licence otherwise.
+TEST_F(CommandesTableauxFenetre, OuvrirUnClasseurChoisitLaBaseDesJoueurs) {
+  FeuilleBuilder(d).Feuille(1, kQuatreSimples);
+  d.FeuilleCourante.VORK = 1;
+  EnregistrerFeuille(d, 1);
+  fs::path fichier;
+  ASSERT_NO_FATAL_FAILURE(OuvrirFenetreSur(d, "hors.zvq", ecrans, fichier, w));
+  EXPECT_EQ(Fenetre().Moteur().RechercheLicencies, 0);
+  // the same binder, its sheet now a federation match, opened again
+  d.FeuilleCourante.VORK = 0;
+  EnregistrerFeuille(d, 1);
+  ASSERT_TRUE(EnregistrerClasseur(d, 0));
+  w->OuvrirClasseur();
+  EXPECT_EQ(d.FeuilleCourante.VORK, 0);
+  EXPECT_EQ(Fenetre().Moteur().RechercheLicencies, 1);
+}
+
 TEST_F(CommandesTableauxFenetre, CouplageNommeDAbordLEquipeQuiRecoit) {
   Table();
   const int F = IdFeuilleMax(d) + 1;

@@ -249,6 +249,24 @@ TEST_F(RouteServeur, LicenceDuServeurDansLaSaisieDesEquipesDuTableau) {
         return r.chemin == "/mobile/pxml/xml_licence_c.php" &&
                r.parametres.find("7512345") != std::string::npos && r.authentification == "ok";
       }));
+
+// Linking a sheet made without the server: a server sheet and no binder are refused with a warning.
+TEST_F(RouteServeur, LiaisonRefuseeAUneFeuilleServeurEtSansClasseur) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  const struct {
+    bool classeur;
+    const char* texte;
+  } cas[] = {{true, "Ceci n'est pas une feuille non ZUNO.\rAbandon\r"},
+             {false, "Aucune feuille chargée.\rAbandon\r"}};
+  for (const auto& k : cas) {
+    c.d.FeuilleCourante.IDrencontre = 9001;
+    if (!k.classeur) c.d.CheminClasseur.clear();
+    c.messages.shown.clear();
+    EXPECT_TRUE(w->Executer("ransformeruneRencontrehorsZUNOenrencontreZUNO1Click"));
+    ASSERT_EQ(c.messages.shown.size(), 1u) << k.texte;
+    EXPECT_EQ(c.messages.shown[0].kind, talvo::MsgKind::Warning);
+    EXPECT_EQ(c.messages.shown[0].text, talvo::cp(k.texte));
+  }
 }
 
 TEST_F(RouteServeur, InstallationSansServeurRefuseLaCommande) {

@@ -23,6 +23,7 @@
 #include "platform/cp1252.h"
 #include "refereeing/rapport_ja.h"
 #include "refereeing/ui/TFrapportJugeArbitrageSaisie.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
 namespace fs = std::filesystem;
@@ -250,6 +251,74 @@ TEST_F(RapportJA, SignatureFollowsTheMainWindowRules) {
   EXPECT_EQ(signatures, 1);
   EXPECT_TRUE(SignatureExiste(d, 1, SIGNATURE_JA_RECTO));
   EXPECT_FALSE(f.ImageSignature1->pixmap().isNull());
+}
+
+// The report's signature has its own question and acts on the front JA signature only: the back's
+// JA signature stays, and "Modifier" keeps the old one until the pad stores another.
+TEST_F(RapportJA, StoredSignatureChangedOrDeletedAloneThroughItsOwnQuestion) {
+  auto poser = [&](int code, int largeur) {
+    QImage i(largeur, 20, QImage::Format_Mono);
+    i.fill(0);
+    int r = d.CDSsignatures.FindRow({"IDfeuille", "CODE"},
+                                    {talvo::Value(int32_t{1}), talvo::Value(int32_t{code})});
+    if (r < 0) {
+      r = d.CDSsignatures.AppendRow();
+      d.CDSsignatures.Set(r, "IDfeuille", talvo::Value(int32_t{1}));
+      d.CDSsignatures.Set(r, "CODE", talvo::Value(int32_t{code}));
+    }
+    d.CDSsignatures.Set(r, "SIGNATURE", talvo::Value(talvo::dessin::EncoderSignature(i)));
+  };
+  auto image = [](TDATA& x, int code) {
+    const int r = x.CDSsignatures.FindRow({"IDfeuille", "CODE"},
+                                          {talvo::Value(int32_t{1}), talvo::Value(int32_t{code})});
+    return r < 0 ? std::string() : talvo::TexteDe(x.CDSsignatures.Get(r, "SIGNATURE"));
+  };
+  const struct {
+    MsgButton reponse;
+    int pads;            // the pad opened
+    bool rectoApres;     // the front JA signature in the file afterwards
+    bool nouvelleImage;  // the pad's new picture stored
+  } cas[] = {
+      {MsgButton::Cancel, 0, true, false},  // "Abandon"
+      {MsgButton::Yes, 1, true, true},      // "Modifier"
+      {MsgButton::No, 0, false, false},     // "Supprimer"
+  };
+  for (const auto& k : cas) {
+    poser(SIGNATURE_JA_RECTO, 40);
+    poser(SIGNATURE_JA_VERSO, 60);
+    ASSERT_TRUE(EnregistrerClasseur(d, 0));
+    const std::string verso = image(d, SIGNATURE_JA_VERSO), recto = image(d, SIGNATURE_JA_RECTO);
+    TFrapportJugeArbitrageSaisie f(d);
+    f.show();
+    int pads = 0;
+    bool ancienneAuPad = false;
+    f.signer = [&](int code) {
+      ++pads;
+      EXPECT_EQ(code, SIGNATURE_JA_RECTO);
+      ancienneAuPad = image(d, SIGNATURE_JA_RECTO) == recto;
+      poser(code, 80);
+      EnregistrerClasseur(d, 0);
+    };
+    c.messages.shown.clear();
+    c.messages.Repondre(k.reponse);
+    f.BTNsignature1->click();
+    ASSERT_EQ(c.messages.shown.size(), 1u);
+    const talvo::Message& q = c.messages.shown[0];
+    EXPECT_EQ(q.text, cp("La signature existe déjà"));
+    EXPECT_EQ(q.caption, "signature");
+    EXPECT_EQ(q.style.buttonCaptions, (std::vector<std::string>{"Modifier", "Supprimer", "Abandon"}));
+    EXPECT_EQ(pads, k.pads);
+    if (k.pads > 0) {
+      EXPECT_TRUE(ancienneAuPad);
+    }
+    talvo::test::ClasseurRelu relu(c.racine.path(), d.CheminClasseur);
+    ASSERT_TRUE(relu.lu);
+    EXPECT_EQ(image(relu.d, SIGNATURE_JA_VERSO), verso);
+    EXPECT_EQ(!image(relu.d, SIGNATURE_JA_RECTO).empty(), k.rectoApres);
+    EXPECT_EQ(!image(relu.d, SIGNATURE_JA_RECTO).empty() && image(relu.d, SIGNATURE_JA_RECTO) != recto,
+              k.nouvelleImage);
+    EXPECT_EQ(f.ImageSignature1->pixmap().isNull(), !k.rectoApres);
+  }
 }
 
 }  // namespace

@@ -388,6 +388,24 @@ TEST_F(Envoi, RefusDesResultatsEtDuPDF) {
   EXPECT_FALSE(fs::exists(c.racine / "TALVOzuno" / "778_ABCDEFGHIJ.pdf"));
 }
 
+TEST_F(Envoi, UnRefusSansRaisonLeDit) {
+  talvo::CocherLignes(lignes, 1);
+  serveur.Repondre(kResultats + "#idrencontre=777",
+                   "<rencontre><traitement>0</traitement><erreur>  </erreur></rencontre>");
+  serveur.Repondre(kResultats + "#idrencontre=778", "<rencontre><traitement>0</traitement></rencontre>");
+  Exporter();
+  std::vector<std::string> rouges;
+  for (const auto& m : Boites()) rouges.push_back(m.second);
+  for (const char* feuille : {"Feuille 1", "Feuille 2"})
+    EXPECT_TRUE(std::find(rouges.begin(), rouges.end(),
+                          cp("feuille : ") + feuille +
+                              cp("\r\rLe serveur a refusé les résultats sans en donner la raison.\r")) !=
+                rouges.end())
+        << feuille << testing::PrintToString(rouges);
+  EXPECT_EQ(lignes[0].resultats, "");
+  EXPECT_EQ(lignes[1].resultats, "");
+}
+
 TEST_F(Envoi, ReponseIllisiblePourLaPremiereEpargneLaSeconde) {
   talvo::CocherLignes(lignes, 1);
   serveur.Repondre(kResultats + "#idrencontre=777", "<rencontre><traitement>1");

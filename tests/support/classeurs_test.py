@@ -13,6 +13,7 @@ relation   a worksheet relation leaving the package
 tronque    the first half of a sound workbook
 feuilles   openpyxl: one sheet per argument "nom=v1|v2|...;v1|v2" (rows ';', cells '|')
 feuilles_xls  the same written by xlwt
+homonymes  the same, names kept as given ("Feuil1" beside "FEUIL1")
 cellules   openpyxl: one sheet named by the first argument, then REF=valeur per cell
 """
 import datetime
@@ -190,6 +191,21 @@ def feuilles_xls(chemin, *demandes):
                 if v != "":
                     ws.write(r, c, int(v) if v.lstrip("-").isdigit() and not v.startswith("0") else v)
     wb.save(chemin)
+
+
+def homonymes(chemin, *demandes):
+    """As feuilles, each sheet keeping its name as given, even beside one that differs only in case."""
+    noms = [d.partition("=")[0] for d in demandes]
+    feuilles(chemin, *["S%d=%s" % (i, d.partition("=")[2]) for i, d in enumerate(demandes)])
+    with zipfile.ZipFile(chemin) as z:
+        parties = {n: z.read(n) for n in z.namelist()}
+    texte = parties["xl/workbook.xml"].decode("utf-8")
+    for i, nom in enumerate(noms):
+        texte = texte.replace('name="S%d"' % i, 'name="%s"' % nom)
+    parties["xl/workbook.xml"] = texte.encode("utf-8")
+    with zipfile.ZipFile(chemin, "w", zipfile.ZIP_DEFLATED) as z:
+        for n, o in parties.items():
+            z.writestr(n, o)
 
 
 def cellules(chemin, feuille, *paires):

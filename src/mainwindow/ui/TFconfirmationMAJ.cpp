@@ -109,6 +109,11 @@ int VerifierVersionFenetre(TDATA& d, HoteCommandes& h, const std::string& versio
     return tag;
   };
   c.lancer = talvo::LancerProgrammeDetache;
-  c.avantLancement = [&h] { h.Fenetre().setWindowTitle("TALVOold"); };
+  QString legende;
+  c.avantLancement = [&h, &legende] {
+    legende = h.Fenetre().windowTitle();
+    h.Fenetre().setWindowTitle("TALVOold");
+  };
+  c.lancementEchoue = [&h, &legende] { h.Fenetre().setWindowTitle(legende); };
   return talvo::VerifierVersion(d, c);
 }

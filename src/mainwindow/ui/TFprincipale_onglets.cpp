@@ -28,6 +28,7 @@
 #include "mainwindow/ui/commandes_hyperclasseur.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "mainwindow/ui/portes_hyperclasseur.h"
+#include "mainwindow/ui/commandes_tableaux.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_messages.h"
@@ -144,6 +145,7 @@ void TFprincipale::OuvrirClasseur() {
     AfficherFeuilleActive();
   }
   d_.ArbitresFeuille.clear();
+  if (auto* tableaux = findChild<CommandesTableaux*>()) tableaux->ClasseurOuvert();
   MettreAJourBarreOutils();
   ChargementClasseurEnCours_ = false;
   hyper_->Actualiser();

@@ -10,8 +10,7 @@
 #include "editions/ui/TFeditions.h"
 #include "editions/ui/TFmessagerie.h"
 #include "entry/controles_commandes.h"
-#include "entry/ui/TFfeuillesLocales.h"
-#include "entry/ui/TFfeuillesNationales.h"
+#include "entry/ui/ListeTypesFeuilles.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_serveur.h"
 #include "mainwindow/ui/services_application.h"
@@ -29,6 +28,8 @@
 namespace ed = talvo::editions;
 
 CommandesArbitrage::CommandesArbitrage(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
+
+CommandesArbitrage::~CommandesArbitrage() = default;
 
 void CommandesArbitrage::Enregistrer(RegistreCommandes& c) {
   using C = CommandesArbitrage;
@@ -134,16 +135,8 @@ void CommandesArbitrage::ArbitrageAdmin() {
 void CommandesArbitrage::PlansPersonnalises() {
   QWidget* parent = arbitrage_ && arbitrage_->isVisible() ? static_cast<QWidget*>(arbitrage_) : &h_.Fenetre();
   TFcfgArbitrage f(d_, parent);
-  f.choisirTypeFeuille = [this, &f](int genre) {
-    if (genre == 0) {
-      TFfeuillesNationales n(d_, &f);
-      n.Tag = 0;
-      return n.exec();
-    }
-    TFfeuillesLocales l(d_, &f);
-    l.Tag = 0;
-    return l.exec();
-  };
+  if (!pickers_) pickers_ = std::make_unique<PickersTypesFeuilles>(d_, &h_.Fenetre());
+  f.choisirTypeFeuille = [this](int genre) { return pickers_->Choisir(genre == 0); };
   f.exec();
 }
 

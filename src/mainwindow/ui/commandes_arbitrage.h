@@ -6,12 +6,14 @@
 #include <QObject>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editions/ui/ImprimanteQt.h"
 #include "mainwindow/ui/hote_commandes.h"
 
+class PickersTypesFeuilles;
 class TFarbitrage;
 class TFcaracteristiquesArbitre;
 class TFexportArbitres;
@@ -23,6 +25,7 @@ class CommandesArbitrage : public QObject {
 
  public:
   CommandesArbitrage(TDATA& d, HoteCommandes& h);
+  ~CommandesArbitrage() override;
 
   void Enregistrer(RegistreCommandes& commandes);
 
@@ -58,6 +61,7 @@ class CommandesArbitrage : public QObject {
   TFarbitrage* arbitrage_ = nullptr;
   TFfeuilleDeFrais* frais_ = nullptr;
   TFrapportJugeArbitrageSaisie* rapport_ = nullptr;
+  std::unique_ptr<PickersTypesFeuilles> pickers_;  // the custom plans' sheet-type pickers
   TFexportArbitres* export_ = nullptr;
   talvo::editions::ChoixImprimante choix_;
 };

@@ -309,9 +309,12 @@ void CommandesServeur::ransformeruneRencontrehorsZUNOenrencontreZUNO1Click() {
     d_.Messages.Avertir(talvo::cp("Pas de connexion internet détectée.\rAbandon"));
     return;
   }
-  if (d_.CheminClasseur.empty() || NombreFeuilles(d_) == 0) return;
+  if (d_.CheminClasseur.empty() || NombreFeuilles(d_) == 0) {
+    d_.Messages.Avertir(talvo::cp("Aucune feuille chargée.\rAbandon\r"));
+    return;
+  }
   if (d_.FeuilleCourante.IDrencontre > 0) {
-    d_.Messages.Informer(talvo::cp("Cette feuille est déjà reliée à une rencontre ZUNO."));
+    d_.Messages.Avertir(talvo::cp("Ceci n'est pas une feuille non ZUNO.\rAbandon\r"));
     return;
   }
   int tag = 0;

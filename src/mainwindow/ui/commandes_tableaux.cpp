@@ -96,9 +96,15 @@ void CommandesTableaux::Enregistrer(RegistreCommandes& c) {
                    {"TableauAuPremierPlan", &CommandesTableaux::TableauAuPremierPlan}});
 }
 
+void CommandesTableaux::ClasseurOuvert() {
+  rechercheLicencies_ = d_.FeuilleCourante.VORK == 0 ? 1 : 0;
+  if (fenetre_) fenetre_->Moteur().RechercheLicencies = rechercheLicencies_;
+}
+
 TFtableaux& CommandesTableaux::Fenetre() {
   if (!fenetre_) {
     fenetre_ = new TFtableaux(d_, *porte_, h_.Serveur(), h_.HyperClasseur(), nullptr, &h_.Fenetre());
+    fenetre_->Moteur().RechercheLicencies = rechercheLicencies_;
     fenetre_->aide = [this] { h_.Executer("BTNaideClick"); };
     // the public slideshows under way pause while a slide is written
     fenetre_->sansDiaporamas = [this](const std::function<void()>& ecrire) {

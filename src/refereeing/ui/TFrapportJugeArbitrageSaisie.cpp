@@ -425,11 +425,8 @@ void TFrapportJugeArbitrageSaisie::BTNmailClick() {
 void TFrapportJugeArbitrageSaisie::BTNsignature1Click() {
   // what page 1 holds reaches the sheet first: the checks read the sheet's JA
   EnregistrerRapportJA(false);
-  if (!talvo::ControlerSignature(d_, SIGNATURE_JA_RECTO)) {
-    AfficherSignatureJA(d_.FeuilleCourante.IDFEUILLE, SIGNATURE_JA_RECTO);
-    return;
-  }
-  if (signer) signer(SIGNATURE_JA_RECTO);
+  if (talvo::ControlerSignatureRapportJA(d_) == talvo::SignatureRapport::Signer && signer)
+    signer(SIGNATURE_JA_RECTO);
   AfficherSignatureJA(d_.FeuilleCourante.IDFEUILLE, SIGNATURE_JA_RECTO);
 }
 
