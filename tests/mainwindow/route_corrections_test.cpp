@@ -202,6 +202,28 @@ TEST_F(RouteCorrections, UnAutreOrganismeALaBoiteRouge) {
   EXPECT_EQ(Octets(fichier), avant);
 }
 
+// A login the server refuses: its message, the login window stays until abandoned, nothing changes.
+TEST_F(RouteCorrections, IdentifiantRefuseNeChangeRien) {
+  serveur.Repondre("/sportif/apirencontre/info_user.php", "<user><verification>0</verification></user>");
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  const std::string avant = Octets(fichier);
+  bool refuse = false;
+  Quand<TFidentificationZudorud>([&](TFidentificationZudorud& f) {
+    Taper(f.Elogin, "anne");
+    Taper(f.Epassword, "faux");
+    Taper(f.EcodeOrga, "L08");
+    QTest::mouseClick(f.BTNidentification, Qt::LeftButton);
+    refuse = f.isVisible() && f.Elogin->text().isEmpty();
+    QTest::mouseClick(f.BTNabandon, Qt::LeftButton);
+  });
+  ASSERT_TRUE(w->Executer("modificationScoreClick"));
+  EXPECT_TRUE(refuse);
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text, talvo::cp("Identifiant incorrect ou profil non autorisé."));
+  EXPECT_EQ(Logins(), 1);
+  EXPECT_EQ(Octets(fichier), avant);
+}
+
 // Logins written in clear become the digest at start-up; Ctrl+F12 then opens the menu, whose
 // identifier check opens the identifier copy and whose team entry has the run's network state.
 TEST_F(RouteCorrections, MenuAdministrationDerriereSesIdentifiants) {
