@@ -428,7 +428,7 @@ void TFmessagerie::BTNsendClick() {
         QMetaObject::invokeMethod(
             this, [this, e] { Evenement(e); }, Qt::QueuedConnection);
       },
-      [this, &attente] { QMetaObject::invokeMethod(&attente, &QEventLoop::quit, Qt::QueuedConnection); });
+      [&attente] { QMetaObject::invokeMethod(&attente, &QEventLoop::quit, Qt::QueuedConnection); });
   if (pendantEnvoi) pendantEnvoi();
   if (!envoi_->Termine()) attente.exec();
   const ed::BilanEnvoi bilan = envoi_->Attendre();
