@@ -17,12 +17,14 @@
 #include <string>
 
 #include "core/classeur.h"
+#include "core/reglages.h"
 #include "core/tdata.h"
 #include "entry/ui/TFsaisieRencontre.h"
 #include "mainwindow/demarrage.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
+#include "platform/ini.h"
 #include "platform/messages.h"
 #include "platform/secret_store.h"
 
@@ -48,6 +50,17 @@ struct Sources {
   const talvo::EtatReseau& reseau;
   talvo::CoffreSecrets& coffre;
 };
+
+// The installation's settings name the stand-in central server: its address, the application id
+// and the authority of its certificate (section SERVEUR_ZUNO of TALVO.kcfg).
+inline void NommerServeurCentral(const std::filesystem::path& racine, const std::string& adresse,
+                                 const std::filesystem::path& certificatCA) {
+  std::filesystem::create_directories(racine / "TALVOconfig");
+  talvo::IniFile ini(talvo::CheminReglages(racine));
+  ini.WriteString("SERVEUR_ZUNO", "adresse", adresse);
+  ini.WriteString("SERVEUR_ZUNO", "idApplication", "TA001");
+  ini.WriteString("SERVEUR_ZUNO", "fichierCA", certificatCA.string());
+}
 
 // Creates the main window on the file named (none when empty), shows it at 1200 x 800 and waits
 // for its start-up to end. avant: what the test sets on the window before it is shown; sources:

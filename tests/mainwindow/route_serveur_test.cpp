@@ -95,11 +95,8 @@ struct RouteServeur : ::testing::Test {
     // the organisms asked at start-up: none given, the built-in list is used
     serveur.Repondre("/mobile/pxml/xml_organisme.php", "");
     // the installation set to the local servers, its secrets written once in clear
-    fs::create_directories(c.racine / "TALVOconfig");
+    talvo::test::NommerServeurCentral(c.racine.path(), serveur.Adresse(), serveur.CertificatCA());
     talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
-    ini.WriteString("SERVEUR_ZUNO", "adresse", serveur.Adresse());
-    ini.WriteString("SERVEUR_ZUNO", "idApplication", "TA001");
-    ini.WriteString("SERVEUR_ZUNO", "fichierCA", serveur.CertificatCA().string());
     ini.WriteString("SERVEUR_ZUNO", "cleApplication", serveur.Cle());
     ini.WriteString("SERVEUR_ZUNO", "cleBrouillage", "brouillage");
     coffre = std::make_unique<talvo::CoffreSecretsFichier>(c.racine / "TALVOconfig" / "secrets.kcfg");

@@ -51,7 +51,7 @@ class RegistreCommandes {
   const std::vector<std::string>& Doublons() const { return doublons_; }
 
  private:
-  talvo::MessageService& messages_;
+  [[maybe_unused]] talvo::MessageService& messages_;  // used by debug builds
   std::map<std::string, Commande> commandes_;
   std::vector<std::string> doublons_;
 };
