@@ -246,6 +246,7 @@ TEST_F(RouteServeur, LicenceDuServeurDansLaSaisieDesEquipesDuTableau) {
         return r.chemin == "/mobile/pxml/xml_licence_c.php" &&
                r.parametres.find("7512345") != std::string::npos && r.authentification == "ok";
       }));
+}
 
 // Linking a sheet made without the server: a server sheet and no binder are refused with a warning.
 TEST_F(RouteServeur, LiaisonRefuseeAUneFeuilleServeurEtSansClasseur) {
