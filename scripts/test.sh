@@ -21,7 +21,7 @@ cmake --build "$BUILD" -j"$JOBS"
 etape "tests"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS" --timeout 600
-[ "${TALVO_GCC_ONLY:-0}" = 1 ] && exit 0
+if [ "${TALVO_GCC_ONLY:-0}" = 1 ]; then exit 0; fi
 
 etape "clang build with the fuzz targets"
 CC=clang CXX=clang++ cmake -S . -B "$CLANG_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVO_FUZZ=ON \
