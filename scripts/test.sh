@@ -1,10 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with sanitizers and runs every test.
+# Installs what is missing, then what CI runs: the gcc build with sanitizers and every test; the
+# clang build of the whole tree (tests and benchmarks included) with the fuzzer's instrumentation;
+# each fuzz target a few seconds from its seed corpus. Warnings are errors in both builds; ccache
+# keeps the second run short.
+#   TALVO_TEST_BUILD, TALVO_CLANG_BUILD: the build folders; TALVO_JOBS: parallel jobs;
+#   TALVO_FUZZ_SECONDS: seconds per fuzz target; TALVO_GCC_ONLY=1: the first step alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 BUILD=${TALVO_TEST_BUILD:-build-test}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVO_SANITIZE=ON -DTALVO_TESTS=ON -DTALVO_BENCH=ON
-cmake --build "$BUILD" -j"$(nproc)"
+CLANG_BUILD=${TALVO_CLANG_BUILD:-build-clang-fuzz}
+JOBS=${TALVO_JOBS:-$(nproc)}
+debut=$SECONDS
+etape() { echo "== $1 (at $((SECONDS - debut)) s)"; }
+
+etape "gcc build"
+CC=gcc CXX=g++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVO_SANITIZE=ON \
+  -DTALVO_TESTS=ON -DTALVO_BENCH=ON
+cmake --build "$BUILD" -j"$JOBS"
+etape "tests"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)" --timeout 600
+ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS" --timeout 600
+if [ "${TALVO_GCC_ONLY:-0}" = 1 ]; then exit 0; fi
+
+etape "clang build with the fuzz targets"
+CC=clang CXX=clang++ cmake -S . -B "$CLANG_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVO_FUZZ=ON \
+  -DTALVO_TESTS=ON -DTALVO_BENCH=ON
+cmake --build "$CLANG_BUILD" -j"$JOBS"
+etape "fuzz targets"
+bash scripts/fuzz.sh "$CLANG_BUILD" "${TALVO_FUZZ_SECONDS:-5}" "$JOBS"
+etape "done"

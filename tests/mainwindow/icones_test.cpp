@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -138,6 +139,8 @@ TEST(Icones, FenetrePrincipale) {
     ++boutons;
   }
   EXPECT_EQ(boutons, 24);
+  // the menu items get theirs once the window is usable
+  QCoreApplication::processEvents();
   for (const char* nom : {"Ouvrirunclasseur1", "Enregistrerleclasseursous1", "Rectodelafeuille1", "Chrono1"})
     AttendreUneImage(w->Action(nom)->icon(), nom);
 

@@ -282,7 +282,8 @@ void TFprincipale::ConstruireMenus() {
       case talvo::ElementMenu::Commande: {
         QString texte = QString::fromUtf8(e.legende);
         if (*e.raccourci) texte += "\t" + QString::fromUtf8(e.raccourci);
-        a = dans->addAction(talvo::Icone(talvo::IconeMenu(e.nom), talvo::FondIcone::Clair), texte);
+        a = dans->addAction(texte);
+        if (*talvo::IconeMenu(e.nom)) iconesMenus_.emplace_back(a, e.nom);
         a->setData(talvo::TagSignature(e.nom));
         const std::string cmd = e.commande;
         a->setProperty("commande", QString::fromStdString(cmd));
@@ -296,6 +297,14 @@ void TFprincipale::ConstruireMenus() {
     a->setObjectName(e.nom);
     actions_[e.nom] = a;
   }
+  for (const auto& [nom, m] : menus_)
+    connect(m, &QMenu::aboutToShow, this, &TFprincipale::PoserIconesMenus, Qt::UniqueConnection);
+}
+
+void TFprincipale::PoserIconesMenus() {
+  for (const auto& [a, nom] : iconesMenus_)
+    if (a) a->setIcon(talvo::Icone(talvo::IconeMenu(nom), talvo::FondIcone::Clair));
+  iconesMenus_.clear();
 }
 
 void TFprincipale::CreerMenuNouvelleFeuille() {
@@ -422,7 +431,10 @@ void TFprincipale::showEvent(QShowEvent* e) {
 
 void TFprincipale::Journal(const std::string& ligneUtf8) {
   REinitialisation->append(QString::fromStdString(ligneUtf8));
+  // painted at most every 40 ms: a paint of the log costs more than most steps it announces
+  if (journalPeint_.isValid() && journalPeint_.elapsed() < 40) return;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  journalPeint_.start();
 }
 
 QStringList TFprincipale::LignesJournal() const {
@@ -530,6 +542,8 @@ void TFprincipale::FinDemarrage() {
   MettreAJourBarreOutils();
   Timer1.start();
   demarrageTermine_ = true;
+  // what the first look does not need comes once the window is usable
+  QTimer::singleShot(0, this, &TFprincipale::PoserIconesMenus);
 }
 
 void TFprincipale::closeEvent(QCloseEvent* e) {

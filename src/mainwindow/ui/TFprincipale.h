@@ -2,7 +2,9 @@
 // The main window: toolbar, sheet tabs above the page preview, the start-up log and the timers.
 // A shell; its commands live in their own families (commandes_*.cpp), which see it only as their
 // host (hote_commandes.h).
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -10,6 +12,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/reglages.h"
 #include "drawing/etat_dessin.h"
@@ -140,6 +144,8 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   void Journal(const std::string& ligneUtf8);
   void Attendre(int ms);
   void FinDemarrage();
+  // The menu items' pictures, put once the window is usable (or when a menu opens first).
+  void PoserIconesMenus();
 
   TDATA& d_;
   std::unique_ptr<SourcesSysteme> systeme_;  // the program's network state and secret store
@@ -157,6 +163,8 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   bool premierAffichage_ = true;
   bool demarrageTermine_ = false;
   bool fermeture_ = false;
+  QElapsedTimer journalPeint_;  // since the start-up log was last painted
+  std::vector<std::pair<QPointer<QAction>, const char*>> iconesMenus_;  // items still without picture
 
   QTimer timer2;
   QTimer Timer1;

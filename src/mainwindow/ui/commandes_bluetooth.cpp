@@ -40,10 +40,21 @@ CommandesBluetooth::CommandesBluetooth(TDATA& d, HoteCommandes& h, std::unique_p
         if (!s) d_.Messages.Erreur(talvo::cp("Le PDF de la feuille n'a pas pu être créé :\r") + s.message);
         return static_cast<bool>(s);
       });
-  fenetre_ = new TFbluetooth(*liaison_, &h.Fenetre());
-  liaison_->FormCreate();
   principale_ = &h.Fenetre();
   principale_->installEventFilter(this);
+  // the link is opened with the first tick of the main window's timer, once the window is usable
+  connect(&h.Minuterie(), &QTimer::timeout, this, &CommandesBluetooth::Ouvrir, Qt::SingleShotConnection);
+}
+
+void CommandesBluetooth::Ouvrir() {
+  if (fenetre_ != nullptr) return;
+  fenetre_ = new TFbluetooth(*liaison_, &h_.Fenetre());
+  liaison_->FormCreate();
+}
+
+TFbluetooth& CommandesBluetooth::Fenetre() {
+  Ouvrir();
+  return *fenetre_;
 }
 
 CommandesBluetooth::~CommandesBluetooth() {
@@ -67,12 +78,14 @@ bool CommandesBluetooth::eventFilter(QObject* o, QEvent* e) {
 }
 
 void CommandesBluetooth::OuvrirleBluetooth1Click() {
+  Ouvrir();
   if (!fenetre_->isVisible()) fenetre_->show();
   fenetre_->raise();
   fenetre_->activateWindow();
 }
 
 talvo::bt::BilanIntegration CommandesBluetooth::IntegrerFichesDeParties() {
+  Ouvrir();
   talvo::bt::BilanIntegration bilan;
   IntegrationHote hote(h_);
   h_.SansTimer(
@@ -81,6 +94,7 @@ talvo::bt::BilanIntegration CommandesBluetooth::IntegrerFichesDeParties() {
 }
 
 void CommandesBluetooth::Voirlatabledesfichesdeparties1Click() {
+  Ouvrir();  // the rows of earlier runs are read on opening
   TFtableFichesDeParties visionneuse(
       d_, [this] { IntegrerFichesDeParties(); }, &h_.Fenetre());
   if (ApresCreationVisionneuse) ApresCreationVisionneuse(visionneuse);

@@ -1,7 +1,8 @@
 #pragma once
-// The Bluetooth drop-down: the Bluetooth window (created with the main window, the link opened at
-// once) and the viewer of the returned game sheets, whose "Enregistrer les fiches" writes them into
-// the open binder. Closing the main window closes the link.
+// The Bluetooth drop-down: the Bluetooth window (created and the link opened at the main window's
+// first timer tick after start-up, or at the first command that needs them) and the viewer of the returned
+// game sheets, whose "Enregistrer les fiches" writes them into the open binder. Closing the main window
+// closes the link.
 #include <QObject>
 #include <QPointer>
 #include <memory>
@@ -36,7 +37,9 @@ class CommandesBluetooth : public QObject {
   // "Enregistrer les fiches" of the viewer.
   talvo::bt::BilanIntegration IntegrerFichesDeParties();
 
-  TFbluetooth& Fenetre() const { return *fenetre_; }
+  // The window and the link opened, once.
+  void Ouvrir();
+  TFbluetooth& Fenetre();
   talvo::bt::LiaisonBluetooth& Liaison() const { return *liaison_; }
   // Called with the viewer once it is built, before it is shown (tests drive it from here).
   std::function<void(QWidget&)> ApresCreationVisionneuse;
