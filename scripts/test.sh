@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, then what CI runs: the gcc build with sanitizers and every test; the
-# clang build of the whole tree (tests and benchmarks included) with the fuzzer's instrumentation;
-# each fuzz target a few seconds from its seed corpus. Warnings are errors in both builds; ccache
+# Installs what is missing, then what CI runs: the clang build of the whole tree (tests and
+# benchmarks included) with the fuzzer's instrumentation; each fuzz target a few seconds from its
+# seed corpus; the gcc build with sanitizers and every test. Warnings are errors in both builds; ccache
 # keeps the second run short.
 #   TALVO_TEST_BUILD, TALVO_CLANG_BUILD: the build folders; TALVO_JOBS: parallel jobs;
-#   TALVO_FUZZ_SECONDS: seconds per fuzz target; TALVO_GCC_ONLY=1: the first step alone.
+#   TALVO_FUZZ_SECONDS: seconds per fuzz target; TALVO_GCC_ONLY=1: the gcc build and the tests alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,6 +14,19 @@ JOBS=${TALVO_JOBS:-$(nproc)}
 debut=$SECONDS
 etape() { echo "== $1 (at $((SECONDS - debut)) s)"; }
 
+# the compilers' cache keyed on paths inside the tree, so that another clone reuses it
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-25G}
+
+if [ "${TALVO_GCC_ONLY:-0}" != 1 ]; then
+  etape "clang build with the fuzz targets"
+  CC=clang CXX=clang++ cmake -S . -B "$CLANG_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVO_FUZZ=ON \
+    -DTALVO_TESTS=ON -DTALVO_BENCH=ON
+  cmake --build "$CLANG_BUILD" -j"$JOBS"
+  etape "fuzz targets"
+  bash scripts/fuzz.sh "$CLANG_BUILD" "${TALVO_FUZZ_SECONDS:-5}" "$JOBS"
+fi
+
+# the tests last, so that their summary closes the output
 etape "gcc build"
 CC=gcc CXX=g++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVO_SANITIZE=ON \
   -DTALVO_TESTS=ON -DTALVO_BENCH=ON
@@ -21,12 +34,3 @@ cmake --build "$BUILD" -j"$JOBS"
 etape "tests"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS" --timeout 600
-if [ "${TALVO_GCC_ONLY:-0}" = 1 ]; then exit 0; fi
-
-etape "clang build with the fuzz targets"
-CC=clang CXX=clang++ cmake -S . -B "$CLANG_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVO_FUZZ=ON \
-  -DTALVO_TESTS=ON -DTALVO_BENCH=ON
-cmake --build "$CLANG_BUILD" -j"$JOBS"
-etape "fuzz targets"
-bash scripts/fuzz.sh "$CLANG_BUILD" "${TALVO_FUZZ_SECONDS:-5}" "$JOBS"
-etape "done"
