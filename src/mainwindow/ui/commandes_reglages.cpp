@@ -65,7 +65,8 @@ void CommandesReglages::saisieSansValidationDateClick() {
 
 namespace {
 
-// A question whose Yes and No read as given; 1 for the first, 0 for the second, 1 when closed.
+// A question whose Yes and No read as given; 1 for the first, 0 for the second, -1 when left
+// with Échap or the closing cross.
 int Choix(talvo::MessageService& messages, const std::string& legende, const std::string& texte,
           const char* oui, const char* non) {
   talvo::Message m;
@@ -75,7 +76,9 @@ int Choix(talvo::MessageService& messages, const std::string& legende, const std
   m.buttons = {talvo::MsgButton::Yes, talvo::MsgButton::No};
   m.style.buttonCaptions = {cp(oui), cp(non)};
   m.style.handCursor = true;
-  return messages.Show(m) == talvo::MsgButton::No ? 0 : 1;
+  m.fermeture = talvo::MsgButton::None;
+  const talvo::MsgButton b = messages.Show(m);
+  return b == talvo::MsgButton::None ? -1 : b == talvo::MsgButton::No ? 0 : 1;
 }
 
 }  // namespace
@@ -84,6 +87,7 @@ void CommandesReglages::configTourJourClick() {
   int v = 1;
   h_.SansTimer(
       [&] { v = Choix(d_.Messages, cp("Tour ou journée"), cp("Choix par défaut\r"), "Tour", "Journée"); });
+  if (v < 0) return;
   talvo::FichierReglages(d_.Racine).Ecrire(talvo::kJourTour, v);
   d_.Messages.Informer(cp("Enregistrement effectué."));
 }
@@ -91,9 +95,10 @@ void CommandesReglages::configTourJourClick() {
 void CommandesReglages::configBarreMenuClick() {
   int v = 1;
   h_.SansTimer([&] {
-    v = Choix(d_.Messages, cp("Boutons de la bare de menu"), cp("Choix par défaut\r"), "Petite taille",
+    v = Choix(d_.Messages, cp("Boutons de la barre de menu"), cp("Choix par défaut\r"), "Petite taille",
               "Grande taille");
   });
+  if (v < 0) return;
   h_.ReglagesCourants().TailleBoutons = v;
   talvo::FichierReglages(d_.Racine).Ecrire(talvo::kTailleBoutons, v);
   h_.MettreAJourBarreOutils();
