@@ -20,6 +20,7 @@
 #include "mainwindow/ui/commandes_equipes.h"
 #include "platform/cp1252.h"
 #include "platform/ecrans.h"
+#include "platform/ui/ecrans_qt.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -90,6 +91,7 @@ void CommandesTableaux::Enregistrer(RegistreCommandes& c) {
 TFtableaux& CommandesTableaux::Fenetre() {
   if (!fenetre_) {
     fenetre_ = new TFtableaux(d_, *porte_, nullptr, &h_.Fenetre());
+    talvo::TouchesDeLaFenetre(*fenetre_, {Qt::Key_F3, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7});  // its panel
     fenetre_->aide = [this] { h_.Executer("BTNaideClick"); };
     // the public slideshows under way pause while a slide is written
     fenetre_->sansDiaporamas = [this](const std::function<void()>& ecrire) {
