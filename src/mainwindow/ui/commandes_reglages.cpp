@@ -15,6 +15,7 @@
 #include "mainwindow/demarrage.h"
 #include "mainwindow/ui/TFchoixEcran.h"
 #include "platform/cp1252.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::cp;
@@ -206,6 +207,8 @@ void CommandesReglages::ReglageEchelleClick() {
     ligne->addWidget(edit);
     ligne->addWidget(pas);
     ligne->addWidget(ok);
+    // Échap and the frame leave it without changing the scale
+    talvo::FermerPar(*PNreglageEchelleMTK, [this] { PNreglageEchelleMTK->hide(); });
   }
   if (PNreglageEchelleMTK->isVisible()) {
     PNreglageEchelleMTK->hide();

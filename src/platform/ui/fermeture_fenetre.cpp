@@ -12,8 +12,8 @@ namespace {
 
 class FiltreFermeture : public QObject {
  public:
-  FiltreFermeture(QWidget& fenetre, std::function<void()> abandon)
-      : QObject(&fenetre), fenetre_(fenetre), abandon_(std::move(abandon)) {}
+  FiltreFermeture(QWidget& fenetre, std::function<void()> abandon, bool echapSeulement)
+      : QObject(&fenetre), fenetre_(fenetre), abandon_(std::move(abandon)), echapSeulement_(echapSeulement) {}
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -25,7 +25,7 @@ class FiltreFermeture : public QObject {
       Abandonner();
       return true;
     }
-    if (e->type() == QEvent::Close) {
+    if (e->type() == QEvent::Close && !echapSeulement_) {
       if (!fenetre_.isVisible()) return false;
       QPointer<QWidget> garde(&fenetre_);
       Abandonner();
@@ -48,12 +48,13 @@ class FiltreFermeture : public QObject {
 
   QWidget& fenetre_;
   std::function<void()> abandon_;
+  bool echapSeulement_;
   bool enCours_ = false;  // the abandon may close the window itself
 };
 
 }  // namespace
 
-void FermerPar(QWidget& fenetre, std::function<void()> abandon) {
+void FermerPar(QWidget& fenetre, std::function<void()> abandon, bool echapSeulement) {
   if (fenetre.isWindow() || fenetre.windowFlags().testFlag(Qt::Window)) {
     Qt::WindowFlags f = fenetre.windowFlags();
     if (f.testFlag(Qt::CustomizeWindowHint))
@@ -62,7 +63,7 @@ void FermerPar(QWidget& fenetre, std::function<void()> abandon) {
     fenetre.setWindowFlags(f);
     if (visible) fenetre.show();
   }
-  fenetre.installEventFilter(new FiltreFermeture(fenetre, std::move(abandon)));
+  fenetre.installEventFilter(new FiltreFermeture(fenetre, std::move(abandon), echapSeulement));
 }
 
 void FermerCommeBouton(QWidget& fenetre, QAbstractButton& bouton) {

@@ -12,6 +12,7 @@ namespace talvo {
 void FermerCommeBouton(QWidget& fenetre, QAbstractButton& bouton);
 // The same with the window's own abandon. The window is left when the abandon hid it; when it is
 // still shown afterwards (the abandon asked and the user stayed), the close request is refused.
-void FermerPar(QWidget& fenetre, std::function<void()> abandon);
+// `echapSeulement`: the close request is left to the window (one that closes itself through it).
+void FermerPar(QWidget& fenetre, std::function<void()> abandon, bool echapSeulement = false);
 
 }  // namespace talvo
