@@ -74,7 +74,7 @@ inline void AjouterFeuilleExemple(TDATA& d, int F, int code, int joues) {
   f.TITREGENERAL = cp("CHAMPIONNAT PAR ÉQUIPES");
   f.LIEURENCONTRE = cp("Salle Léo Lagrange");
   f.LIGUERENCONTRE = "Centre";
-  f.ORGANISME = "Ligue";
+  f.ORGANISME = "L07";  // an organism code, as the match header stores it
   f.DATERENCONTRE = "14/03/2026";
   f.HEURERENCONTRE = "14h30";
   f.DIVISIONRENCONTRE = "R" + std::to_string(1 + F % 3);

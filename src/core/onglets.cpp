@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "core/extraction.h"
 #include "core/feuille_courante.h"
 #include "core/parties.h"
+#include "core/tables_classeur.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/atomic_file.h"
@@ -73,6 +75,14 @@ std::vector<std::string> ClubsDuClasseur(TDATA& d) {
       if (n.size() == 8) clubs.insert(n);
     }
   return {clubs.begin(), clubs.end()};
+}
+
+bool ClasseurLisible(TDATA& d, const std::filesystem::path& chemin) {
+  std::string octets;
+  if (!LireFichier(chemin, octets)) return false;
+  auto essai = std::make_unique<TDATA>(d.Racine, d.Messages);
+  CreerTablesClasseur(*essai);
+  return LireOctetsClasseur(*essai, octets).ok;
 }
 
 IssueOuverture OuvrirClasseurTables(TDATA& d) {

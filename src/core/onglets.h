@@ -36,6 +36,8 @@ enum class IssueOuverture {
 // Loads CheminClasseur into the tables, writes PLACEonglet 1..n in tab order and drops the
 // registered licensees of clubs that no team of the binder has (8-character club numbers).
 IssueOuverture OuvrirClasseurTables(TDATA& d);
+// Whether the file reads as a binder, checked on tables of its own (nothing of d changes, no message).
+bool ClasseurLisible(TDATA& d, const std::filesystem::path& chemin);
 // Club numbers (trimmed, 8 characters) of every team and its grouping, sorted, no duplicates.
 std::vector<std::string> ClubsDuClasseur(TDATA& d);
 

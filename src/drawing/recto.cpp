@@ -102,7 +102,10 @@ class Page {
     if (pdf_)
       c_.TexteCadre(t, x1, y1, x2, y2, f | TX_DECOUPE | (ellipse ? unsigned(TX_ELLIPSE) : 0u), 0);
     else
-      c_.TexteCadre(t, x1, y1, x2, y2, f | (retour_ ? unsigned(TX_COUPURE_MOTS) : 0u), 1);
+      c_.TexteCadre(
+          t, x1, y1, x2, y2,
+          f | (retour_ ? unsigned(TX_COUPURE_MOTS) : 0u) | (ellipse ? unsigned(TX_DECOUPE | TX_ELLIPSE) : 0u),
+          1);
   }
   void Cadre(const std::string& t, double x1, double y1, double x2, double y2, int h, bool ellipse) {
     // clipped on the print canvas, cut with an ellipsis where asked on the PDF
@@ -280,7 +283,14 @@ void Page::BlocRencontre() {
     return;
   }
   const double d = pdf_ ? 1 : 0.5;
+  // a long venue is drawn smaller, and what still does not fit is cut at its cell
+  const int largeurLieu = static_cast<int>(M - L9 - 2);
+  if (pdf_)
+    AjusterPoliceLargeurPDF(c_, largeurLieu, 8, f.LIEURENCONTRE);
+  else
+    AjusterPoliceLargeur(c_, largeurLieu, 8, f.LIEURENCONTRE);
   Cellule(f.LIEURENCONTRE, L9 + 1, y(1), M, y(2), 2, 1, true);
+  Police(8, true);
   Cellule(f.ORGANISME + " : " + f.LIGUERENCONTRE, M + d, y(1), D - 1, y(2), 2, 1, true);
   Cellule(f.DATERENCONTRE.substr(0, 10), L9 + 1, y(2), M, y(3), 2);
   Cellule(f.HEURERENCONTRE, M + d, y(2), D, y(3), 2);

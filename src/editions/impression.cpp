@@ -83,15 +83,15 @@ bool ControlesRectoVerso(TDATA& d) {
 bool HoteImpression::RouvrirClasseur(TDATA& d) { return ChargerClasseur(d); }
 
 RequeteExemplaires RequeteDe(GenreImpression g, const std::string& onglet) {
-  const std::string neuf = cp("Nombre d'exemplaires ? (de 0 à 9)"),
-                    huit = cp("Nombre d'exemplaires ? (de 0 à 8)");
+  // every print offers 0 to 9 copies, its back included
+  const std::string neuf = cp("Nombre d'exemplaires ? (de 0 à 9)");
   switch (g) {
     case GenreImpression::Recto:
       return {13, "", neuf, 9, true};
     case GenreImpression::Verso:
-      return {14, "verso : " + onglet, huit, 8, true};
+      return {14, "verso : " + onglet, neuf, 9, true};
     case GenreImpression::RectoVerso:
-      return {15, "recto-verso : " + onglet, huit, 8, true};
+      return {15, "recto-verso : " + onglet, neuf, 9, true};
     case GenreImpression::SansScores:
       return {16, onglet, neuf, 9, false};
     case GenreImpression::ViergeRecto:

@@ -1,5 +1,7 @@
 #include "entry/cartouche_rencontre.h"
 
+#include <algorithm>
+
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
 #include "core/requetes.h"
@@ -10,8 +12,14 @@
 namespace talvo {
 
 std::string LegendeEntete(TDATA& d) {
+  // a team without a club name reads as its number alone ("2 / 2"): the plain caption then
+  const auto nommee = [&](int cote) {
+    const std::string l = LibelleEquipe(d, cote);
+    return std::any_of(l.begin(), l.end(), [](char c) { return c != ' ' && (c < '0' || c > '9'); });
+  };
   const std::string libelle = LibelleRencontre(d);
-  return libelle.empty() ? std::string("Saisie de la rencontre") : libelle;
+  if (libelle.empty() || !nommee(0) || !nommee(1)) return "Saisie de la rencontre";
+  return libelle;
 }
 
 bool VerifierCartoucheRencontre(TDATA& d, FenetresEntete& ui) {

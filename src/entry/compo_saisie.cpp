@@ -785,6 +785,25 @@ bool VerifierEtEnregistrerJoueurs(TDATA& d, SaisieEquipe& s, const OptionsCompo&
   if (!constats.Accepte()) return false;
   for (const std::string& t : VerifierRegleDivision(d, s, n, o)) d.Messages.Avertir(t);
 
+  // a licensee plays for one team of the sheet only
+  {
+    std::string doubles;
+    for (int k = 1; k <= n; ++k) {
+      const std::string licence = Rogner(s.Cadres[k - 1].NumeroLicence);
+      if (licence.empty()) continue;
+      for (int j = 1; j <= 10; ++j)
+        if (Rogner(LireJoueurRang(d, f.IDFEUILLE, 1 - s.EquipeSaisie, j).NUMEROLICENCE) == licence) {
+          doubles += Libelle(s.Cadres[k - 1]);
+          break;
+        }
+    }
+    if (!doubles.empty() &&
+        !QuestionInfo(d, cp("Le ou les joueurs suivants figurent déjà dans l'autre équipe de la feuille, "
+                            "est-ce normal?\r") +
+                             "\r" + doubles))
+      return false;
+  }
+
   const std::string club = Rogner(s.NumeroClub);
   if (club.size() == 8 && !s.ClubsMultiples) {
     const std::string entente = Rogner(s.NumeroEntente);

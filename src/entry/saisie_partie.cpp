@@ -171,10 +171,12 @@ bool SaisiePartie::VerifierValeursSets() {
                        "Attention",
                        cp("Ce score semble particulèrement élevé.\rConfirmez-vous ?"),
                        {MsgButton::Yes, MsgButton::No},
-                       MsgButton::Yes,
-                       {}};
+                       MsgButton::No,
+                       {},
+                       MsgButton::No};
+      // an unlikely score is kept only when the user says so: "non" by default and when left
       question.style.buttonCaptions = {"oui", "non"};
-      if (d_.Messages.Show(question) == MsgButton::No) {
+      if (d_.Messages.Show(question) != MsgButton::Yes) {
         focus = i + 1;
         return false;
       }

@@ -253,6 +253,7 @@ bool BTNeffacerPartieClick(TDATA& d, FenetreScores& fen) {
   if (!OuiNon(d, MsgKind::Warning, cp("Confirmez-vous vouloir effacer le dernier score enregistré ?\r")))
     return false;
   const bool efface = EffacerDernierScore(d, fen);
+  if (efface) fen.MettreAJourEtatFeuille();  // the sheet and the binder file rewritten
   fen.RafraichirEcransSecondaires();
   return efface;
 }

@@ -76,7 +76,7 @@ void MemoriserZoom(ZoomsMemorises& z, int code, bool verso, int zoom) {
 
 std::string TitreFenetre(const std::string& version, int idRencontre) {
   std::string t = "   T.A.L.V.O.   logiciel Version " + version + cp("  /  rencontre n° ");
-  if (idRencontre != 0) t += std::to_string(idRencontre);
+  if (idRencontre > 0) t += std::to_string(idRencontre);  // local matches have negative ids
   return t;
 }
 

@@ -42,6 +42,7 @@ MsgButton RecordingMessageService::Show(const Message& m) {
     answers.pop_front();
     return a;
   }
+  if (repondre) return repondre(m);
   return m.buttons.empty() ? MsgButton::Ok : m.buttons.front();
 }
 

@@ -51,6 +51,9 @@ struct Message {
   std::vector<MsgButton> buttons{MsgButton::Ok};
   MsgButton defaultButton = MsgButton::None;
   MsgStyle style;
+  // What Échap and the closing cross give: unset, Cancel or No when the message has one; None,
+  // nothing chosen (the caller gives up).
+  std::optional<MsgButton> fermeture = std::nullopt;
 };
 
 class MessageService {
@@ -77,8 +80,10 @@ class MessageService {
 // Keeps every message and answers as scripted (default: the first button of the message).
 class RecordingMessageService : public MessageService {
  public:
+  // Answered from the queue, else by the function, else with the first button of the message.
   MsgButton Show(const Message& m) override;
   void Repondre(MsgButton answer) { answers.push_back(answer); }
+  std::function<MsgButton(const Message&)> repondre;
 
   std::vector<Message> shown;
   std::deque<MsgButton> answers;

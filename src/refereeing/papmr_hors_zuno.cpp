@@ -64,6 +64,13 @@ std::string VerifierEquipesHorsZuno(const std::vector<EquipeHorsZuno>& equipes) 
   for (const EquipeHorsZuno& e : equipes)
     if (Rogner(e.numeroClub).empty() || Rogner(e.numeroEquipe).empty())
       return cp("Les équipes n' ont pas été saisies\rAbandon");
+  // a team number is a number from 1 ("a" would make team 0)
+  for (const EquipeHorsZuno& e : equipes) {
+    const std::string n = Rogner(e.numeroEquipe);
+    if (!std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        ExtraireEntierSur(n, 1, 0) <= 0)
+      return cp("Le numéro d'équipe doit être un nombre à partir de 1 : ") + n + cp("\rAbandon");
+  }
   std::set<std::pair<std::string, std::string>> vues;
   for (const EquipeHorsZuno& e : equipes)
     if (!vues.insert({e.numeroClub, e.numeroEquipe}).second) return cp("2 équipes sont identiques\rAbandon");

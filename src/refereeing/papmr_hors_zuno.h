@@ -22,7 +22,8 @@ int RencontresPlanHorsZuno(TDATA& d);
 bool PlaceHorsZuno(TDATA& d, int sheetsToAdd);
 
 // The checks of the frames: "Erreur dans ordre poule\rAbandon", "Les équipes n' ont pas été
-// saisies\rAbandon", "2 équipes sont identiques\rAbandon"; empty when the teams are sound.
+// saisies\rAbandon", a team number that is not a number from 1, "2 équipes sont identiques\rAbandon";
+// empty when the teams are sound.
 std::string VerifierEquipesHorsZuno(const std::vector<EquipeHorsZuno>& equipes);
 
 // The counter value from which the day's ids run, moved on past ids already used by another sheet

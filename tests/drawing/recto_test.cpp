@@ -411,6 +411,30 @@ TEST(EnteteRecto, StampsLogoPadlockAndTitles) {
   EXPECT_EQ(p.PoliceCourante().couleur, QColor(Qt::black));
 }
 
+// A venue of 64 characters (the field's length) stays in its cell on the print and on the PDF:
+// drawn smaller, cut at the cell with "...".
+TEST(EnteteRecto, LongVenueStaysInItsCell) {
+  DonneesRecto s = FeuilleExemple(205);
+  const std::string court = s.feuille.LIEURENCONTRE;
+  s.feuille.LIEURENCONTRE = cp("Complexe sportif intercommunal Jean-Baptiste Lemaître, salle n°3");
+  ASSERT_EQ(s.feuille.LIEURENCONTRE.size(), 64u);
+  for (bool pdf : {false, true}) {
+    const CanevasEnregistreur c = pdf ? ImprimerPDF(s) : Imprimer(s, Etat());
+    const Operation* lieu = Seul(c, s.feuille.LIEURENCONTRE);
+    ASSERT_TRUE(lieu) << pdf;
+    EXPECT_EQ(lieu->genre, Operation::TexteCadre) << pdf;
+    EXPECT_TRUE(lieu->format & TX_DECOUPE) << pdf;
+    EXPECT_TRUE(lieu->format & TX_ELLIPSE) << pdf;
+    EXPECT_LT(lieu->police.taille, 8) << pdf;
+    // the organism's cell starts where the venue's ends
+    const Operation* orga = c.TextesContenant(" : " + s.feuille.LIGUERENCONTRE).at(0);
+    EXPECT_LE(lieu->x2, orga->x1 + 0.01) << pdf;
+  }
+  // a short venue keeps the cell's size
+  s.feuille.LIEURENCONTRE = court;
+  EXPECT_EQ(Seul(Imprimer(s, Etat()), court)->police.taille, 8);
+}
+
 TEST(EnteteRecto, PlayerRowsMarksAndTeamNumbers) {
   DonneesRecto s = FeuilleExemple(205);
   typeJoueur& a1 = s.joueurs[0];

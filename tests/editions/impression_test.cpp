@@ -105,7 +105,7 @@ TEST_F(Impressions, CopiesQueryAsksAgainAboveItsMaximumAndZeroPrintsNothing) {
   hote.reponses = {"12", "abc", std::nullopt};
   EXPECT_EQ(ImprimerFeuille(job, GenreImpression::Verso).pages, 0);
   EXPECT_EQ(hote.invites.size(), 2u);  // "12" asked again, "abc" has no digits: 0
-  EXPECT_EQ(hote.invites[0], cp("Nombre d'exemplaires ? (de 0 à 8)"));
+  EXPECT_EQ(hote.invites[0], cp("Nombre d'exemplaires ? (de 0 à 9)"));
   EXPECT_FALSE(std::filesystem::exists(pdf.dossier.filePath("sortie.pdf").toStdString()));
 
   struct Cas {

@@ -124,6 +124,28 @@ TEST_F(Cartouche, CaptainsFrontSignaturesGivenUpThenTheDialogUnderTheMatchLabel)
   EXPECT_EQ(talvo::LegendeEntete(c.d), "Saisie de la rencontre");
 }
 
+// A team without a club name would read as its number alone ("2 / 2"): the default caption then.
+TEST_F(Cartouche, TeamsWithoutClubNamesGiveTheDefaultCaption) {
+  struct Cas {
+    const char* recevant;
+    const char* visiteur;
+    const char* legende;
+  };
+  const Cas cas[] = {{"", "", "Saisie de la rencontre"},
+                     {"RECEVANT", "", "Saisie de la rencontre"},
+                     {"RECEVANT", "VISITEUR", "RECEVANT  2 / VISITEUR  2"}};
+  c.d.FeuilleCourante.LETTRECLUBRECEVANT = "A";
+  for (const Cas& k : cas) {
+    for (int s = 0; s < 2; ++s) {
+      typeEquipe& e = c.d.EquipesCourantes[static_cast<size_t>(s)];
+      e.CLUBCOURT = s == 0 ? k.recevant : k.visiteur;
+      e.LIBELLE.clear();
+      e.NUMEROEQUIPE = 2;
+    }
+    EXPECT_EQ(talvo::LegendeEntete(c.d), k.legende) << k.recevant << "/" << k.visiteur;
+  }
+}
+
 TEST_F(Cartouche, AbandonDropsWhatTheDialogChangedInMemory) {
   // what the dialog does before it is abandoned: an unknown organism code empties the label and id
   f.reponses = {[this] {

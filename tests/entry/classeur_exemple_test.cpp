@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
 #include "core/onglets.h"
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
 #include "entry/ui/TFsaisieJoueurs.h"
+#include "entry/ui/TFsaisieRencontre.h"
 #include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
 #include "support/temp_root.h"
 
 namespace {
@@ -67,4 +71,17 @@ TEST_F(Exemple, LesCartonsNommentLeJoueurDeLaFeuille) {
     ++cartons;
   }
   EXPECT_EQ(cartons, kFeuilles / 2);
+}
+
+// The match header shows each example sheet's organism whole: a code its field can hold.
+TEST_F(Exemple, LOrganismeEstUnCodeQueLEnteteGardeEntier) {
+  ContexteEntete contexte;
+  TFsaisieRencontre entete(d, contexte);
+  for (int F = 1; F <= kFeuilles; ++F) {
+    ChargerFeuille(d, F);
+    entete.Tag = 1;
+    entete.FormShow();
+    EXPECT_EQ(talvo::Stocke(entete.EsaisieOrganisme->text()), d.FeuilleCourante.ORGANISME) << F;
+    EXPECT_EQ(d.FeuilleCourante.ORGANISME, "L07") << F;
+  }
 }

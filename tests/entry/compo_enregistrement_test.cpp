@@ -110,6 +110,15 @@ TEST_F(EnregistrementEquipe, RefusalsInOrderWriteNothing) {
        [](SaisieEquipe& s, TDATA&) { s.Cadres[0].Points = "3000"; },
        {},
        "Le nombre de points dépasse 3200 (duo 1)\rRecommencez."},
+      {"licence of the other team answered No",
+       4014,
+       [](SaisieEquipe& s, TDATA& d) {
+         talvo::test::FeuilleBuilder(d).Sur(1).Joueurs(1);
+         s.Cadres[1].NumeroLicence = talvo::test::JoueurExemple(1, 1, 3).NUMEROLICENCE;
+       },
+       {MsgButton::No},
+       "Le ou les joueurs suivants figurent déjà dans l'autre équipe de la feuille, est-ce normal?\r\r"
+       "NOM2 Jean-luc\r"},
       {"licences of another club answered No",
        4014,
        [](SaisieEquipe& s, TDATA&) { s.Cadres[1].NumeroClub = "01759999"; },

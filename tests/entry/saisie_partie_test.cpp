@@ -96,6 +96,8 @@ TEST_F(Saisie, ValidationDUnePartie) {
        {"08", "-06", "-00", "-00", "-1", "-1", "-1"}, 1, 2, PARTIE_ABANDON_A},
       {"eleve refuse", kSimple, 0, {"5", "-25", "5"}, "", "", CHOIX_NEANT, {MsgButton::No},
        "Ce score semble particulèrement élevé.\rConfirmez-vous ?", {}, 0, 0, 0},
+      {"eleve laisse sans choix", kSimple, 0, {"777", "5", "5"}, "", "", CHOIX_NEANT, {MsgButton::None},
+       "Ce score semble particulèrement élevé.\rConfirmez-vous ?", {}, 0, 0, 0},
       {"lettre", kSimple, 0, {"5", "1a", "5"}, "", "", CHOIX_NEANT, {},
        "Seule la saisie des nombres est autorisée.\rRecommencez", {}, 0, 0, 0},
       {"dernier set", kSimple, 0, {"5", "7", "9", "-3"}, "", "", CHOIX_NEANT, {},
@@ -126,6 +128,11 @@ TEST_F(Saisie, ValidationDUnePartie) {
     const bool ok = saisie.VerifierValeursSets() && saisie.ValiderEtEnregistrerPartie();
     typeScore sc;
     const bool stocke = LireScoreStocke(frais.d, ClePartie(F, 1), sc);
+    for (const talvo::Message& m : frais.messages.shown)
+      if (m.text == cp("Ce score semble particulèrement élevé.\rConfirmez-vous ?")) {
+        EXPECT_EQ(m.defaultButton, MsgButton::No);  // "non" is what Enter gives
+        EXPECT_EQ(m.fermeture, MsgButton::No);
+      }
     if (k.refus) {
       EXPECT_FALSE(ok);
       ASSERT_FALSE(frais.messages.shown.empty());

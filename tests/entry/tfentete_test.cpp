@@ -124,8 +124,14 @@ TEST_F(FenetreEntete, RefusalKeepsTheWindowOpenAndAbandonReturnsZero) {
   ASSERT_EQ(c.messages.shown.size(), 1u);
   EXPECT_EQ(c.messages.shown[0].text, cp("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez."));
 
-  QTest::keyClick(f.get(), Qt::Key_Escape);  // no way out but the two buttons
-  EXPECT_EQ(fin.count(), 0);
+  // Échap leaves as the abandon does: 0, nothing written
+  QTest::keyClick(f.get(), Qt::Key_Escape);
+  ASSERT_EQ(fin.count(), 1);
+  EXPECT_EQ(fin.at(0).at(0).toInt(), 0);
+  EXPECT_TRUE(c.d.FeuilleCourante.LIEURENCONTRE.empty());
+  fin.clear();
+  Ouvrir(2);
+  f->champLieuRencontre->clear();
   QTest::keyClicks(f->champLieuRencontre, "gymnase");
   QTest::mouseClick(f->BTNsauvegarderRencontre, Qt::LeftButton);  // tag 2: validated, nothing written
   ASSERT_EQ(fin.count(), 1);

@@ -73,6 +73,23 @@ TEST_F(FenetresVerso, CardEntryStoresAndTheListShowsIt) {
   EXPECT_TRUE(f.Emotif->text().isEmpty());
 }
 
+// The caption gives the rule of the save: a reason of 88 characters at most, all of them kept.
+TEST_F(FenetresVerso, CardReasonKeepsTheCharactersItsCaptionSays) {
+  {
+    TFsaisieCarton f(c.d, 2);
+    bool legende = false;
+    for (auto* l : f.findChildren<QLabel*>())
+      legende |= l->text() == QString::fromUtf8("Motif (88 caractères maxi)");
+    EXPECT_TRUE(legende);
+    f.RGjoueurs->button(1)->setChecked(true);
+    f.RGcarton->button(4)->setChecked(true);
+    f.Emotif->setText(QString(95, u'm'));
+    f.BTNok->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(LireCarton(c.d, CleCarton(F, 2)).MOTIF, std::string(88, 'm'));
+}
+
 TEST_F(FenetresVerso, ReserveAbandonPutsTheSignaturesBack) {
   Signer(7);
   Signer(8);

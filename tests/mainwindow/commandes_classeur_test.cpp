@@ -19,6 +19,7 @@
 #include "fenetre_fixture.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
+#include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
@@ -95,6 +96,32 @@ TEST_F(FenetreClasseur, QuitterApresUnEnregistrementRefuse) {
   EXPECT_TRUE(c.messages.fichiersDemandes.empty());
 }
 
+// "Ouvrir un classeur ..." cancelled, or given a file that is no binder: the open binder stays,
+// with its tabs and its file, and only the refusal is shown.
+TEST_F(FenetreClasseur, OuvrirAnnuleOuRefuseGardeLeClasseurOuvert) {
+  const fs::path faux = c.racine / "TALVOclasseur" / "faux.zvq";
+  ASSERT_TRUE(talvo::EcrireFichierAtomique(faux, "ceci n'est pas un classeur"));
+  std::string avant, apres;
+  ASSERT_TRUE(talvo::LireFichier(fichier, avant));
+  for (const QString& donne : {QString(), Chemin(faux), Chemin(c.racine / "TALVOclasseur" / "absent.zvq")}) {
+    fichiers[QString::fromUtf8(" Ouverture d'un classeur.")] = donne;
+    c.messages.shown.clear();
+    w->Action("Ouvrirunclasseur1")->trigger();
+    EXPECT_EQ(c.d.CheminClasseur, fichier.string()) << donne.toStdString();
+    EXPECT_EQ(w->Onglets()->Nombre(), 3) << donne.toStdString();
+    EXPECT_EQ(c.d.CDSfeuilles.RecordCount(), 3) << donne.toStdString();
+    if (donne.isEmpty()) {
+      EXPECT_TRUE(c.messages.shown.empty());
+    } else {
+      ASSERT_EQ(c.messages.shown.size(), 1u) << donne.toStdString();
+      EXPECT_EQ(c.messages.shown[0].text,
+                cp("Ceci n'est pas un  classeur de feuilles de rencontres.\rAbandon\r"));
+    }
+    ASSERT_TRUE(talvo::LireFichier(fichier, apres));
+    EXPECT_EQ(apres, avant);
+  }
+}
+
 // Opening another binder after a failed save: saved under another name, then the other one opens.
 TEST_F(FenetreClasseur, OuvrirUnAutreClasseurApresUnEnregistrementRefuse) {
   const fs::path autre = c.racine / "TALVOclasseur" / "autre.zvq";
@@ -138,6 +165,34 @@ TEST_F(FenetreClasseur, EnregistrerSousUnFichierImpossible) {
   EXPECT_EQ(c.messages.shown.size(), 1u);
   EXPECT_EQ(c.d.CheminClasseur, (c.racine / "TALVOclasseur" / "neuf.zvq").string());
   EXPECT_TRUE(talvo::test::ClasseurRelu(c.racine.path(), c.d.CheminClasseur).lu);
+}
+
+// The copy's caption is of 20 characters at most: a longer one is refused with the rule and asked
+// again, with its first 20 characters proposed.
+TEST_F(FenetreClasseur, CopieDontLOngletDepasseVingtCaracteresRedemandee) {
+  c.messages.Repondre(MsgButton::Yes);  // "1"
+  QStringList proposes;
+  QStringList reponses{QString(30, u'x'), QString::fromUtf8("Copie à vingt lettre")};
+  QTimer guetteur;
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (!boite || reponses.isEmpty()) return;
+    proposes << boite->textValue();
+    boite->setTextValue(reponses.takeFirst());
+    boite->accept();
+  });
+  guetteur.start(20);
+  w->Action("Dupliquerlafeuillecourante1")->trigger();
+  guetteur.stop();
+  ASSERT_EQ(proposes.size(), 2);
+  EXPECT_EQ(proposes[1], QString(20, u'x'));
+  EXPECT_TRUE(c.messages.Contient(cp("20 caractères maximum.")));
+  ASSERT_EQ(w->Onglets()->Nombre(), 4);
+  talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
+  ASSERT_TRUE(relu.lu);
+  typeFeuille f;
+  ASSERT_TRUE(LireFeuille(relu.d, 4, f));
+  EXPECT_EQ(f.ONGLET, cp("Copie à vingt lettre"));
 }
 
 // A sheet duplicated with its teams and players is unplayed in the file: no total, set or point.

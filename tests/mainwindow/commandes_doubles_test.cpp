@@ -60,6 +60,15 @@ struct Pendant {
   }
 };
 
+// Qt's warnings, kept while a test runs.
+QStringList& AvertissementsQt() {
+  static QStringList l;
+  return l;
+}
+void GarderAvertissement(QtMsgType type, const QMessageLogContext&, const QString& texte) {
+  if (type == QtWarningMsg) AvertissementsQt() << texte;
+}
+
 struct FenetreDoubles : ::testing::Test {
   talvo::test::Classeur c;
   fs::path fichier;
@@ -99,6 +108,41 @@ TEST_F(FenetreDoubles, F4OuvreLesDoublesUneFoisEtLEnregistrementDessineLesPaires
   EXPECT_EQ(LireEquipe(r.d, CleEquipe(1, 0)).DOUBLE2, "CD");
   EXPECT_EQ(LireEquipe(r.d, CleEquipe(1, 1)).DOUBLE1, "WX");
   EXPECT_EQ(LirePartie(r.d, ClePartie(1, 9)).LETTREA, "AB");
+}
+
+// A function key pressed inside an open window does not run the main window's command again in it:
+// F4 in the doubles window opens no other one, and the window is still the one saved.
+TEST_F(FenetreDoubles, F4DansLesDoublesNOuvrePasUneAutreSaisie) {
+  Ouvrir(4014);
+  Pendant<TFsaisieDoubles> p;
+  int empilees = -1;
+  p.action = [&](TFsaisieDoubles& f) {
+    AvertissementsQt().clear();
+    const QtMessageHandler avant = qInstallMessageHandler(GarderAvertissement);
+    for (int touche : {Qt::Key_F4, Qt::Key_F7}) QTest::keyClick(&f, touche);
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(avant);
+    empilees = 0;
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t != &f && t->isVisible() && t != w.get()) ++empilees;
+    EXPECT_EQ(QApplication::activeModalWidget(), &f);
+    Cliquer(f.cadres[CADRE_A1]->cac[0]);
+    Cliquer(f.cadres[CADRE_A1]->cac[1]);
+    Cliquer(f.cadres[CADRE_X1]->cac[0]);
+    Cliquer(f.cadres[CADRE_X1]->cac[1]);
+    Cliquer(f.BTNJAenregistrer);
+  };
+  p.Armer();
+  w->setFocus();
+  QTest::keyClick(w.get(), Qt::Key_F4);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(p.ouvertures, 1);
+  EXPECT_EQ(empilees, 0);
+  EXPECT_FALSE(AvertissementsQt().join("\n").contains("Recursive"))
+      << AvertissementsQt().join("\n").toStdString();
+  talvo::test::ClasseurRelu r(c.racine.path(), fichier);
+  ASSERT_TRUE(r.lu);
+  EXPECT_EQ(LireEquipe(r.d, CleEquipe(1, 0)).DOUBLE1, "AB");
 }
 
 TEST_F(FenetreDoubles, Touches) {

@@ -159,11 +159,11 @@ TEST(CommandesImpression, ExemplairesHorsLimiteOuAnnulesNImprimentRien) {
   FenetreImpression f;
   f.Lancer(true);
   TFprincipale& w = *f.w;
-  // the back allows 8 copies at most: asked again, then 0 prints nothing
+  // the back allows 9 copies at most: asked again, then 0 prints nothing
   f.reponses = {"12", "0"};
   w.Executer("Versodelafeuille1Click");
   EXPECT_EQ(f.invites.size(), 2u);
-  EXPECT_EQ(f.invites[0], "Nombre d'exemplaires ? (de 0 à 8)");
+  EXPECT_EQ(f.invites[0], "Nombre d'exemplaires ? (de 0 à 9)");
   EXPECT_TRUE(f.Pages().empty());
   EXPECT_EQ(w.Impression().DerniereImpression().pages, 0);
 

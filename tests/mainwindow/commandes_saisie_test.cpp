@@ -272,6 +272,25 @@ TEST_F(FenetreSaisie, EffacerLaDernierePartieReactiveLeTimerAuClic) {
   EXPECT_TRUE(w->Timer1Actif());
 }
 
+// The erase reaches the binder file at once, as every confirmed change does: a run killed just
+// after it does not bring the score back.
+TEST_F(FenetreSaisie, EffacerLaDernierePartieReecritLeClasseur) {
+  FeuilleBuilder(c.d).Sur(1).Score(1, {"5", "6", "7"}, 1, 0).Score(2, {"8", "9", "10"}, 1, 0).Charger();
+  ASSERT_TRUE(EnregistrerClasseur(c.d, 0));
+  {
+    talvo::test::ClasseurRelu avant(c.racine.path(), fichier);
+    ASSERT_TRUE(avant.lu);
+    ASSERT_EQ(avant.Score(ClePartie(1, 2)).PARTIEJOUEE, PARTIE_JOUEE);
+  }
+  w->AfficherFeuilleActive();
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  w->Bouton("BTNeffacerPartie")->click();
+  talvo::test::ClasseurRelu r(c.racine.path(), fichier);
+  ASSERT_TRUE(r.lu);
+  EXPECT_NE(r.Score(ClePartie(1, 2)).PARTIEJOUEE, PARTIE_JOUEE);
+  EXPECT_EQ(r.Score(ClePartie(1, 1)).PARTIEJOUEE, PARTIE_JOUEE);
+}
+
 // A real double click (press, release, double-click, release) at the fitted zoom: on the set
 // columns of a game row it opens that game; on the order column of the row it opens nothing.
 TEST_F(FenetreSaisie, VraiDoubleClicAuZoomAjusteOuvreLaPartieSurSesColonnesDeSets) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/reglages.h"
 #include "core/tables_configuration.h"
 #include "fenetre_fixture.h"
 #include "mainwindow/ui/BandeOnglets.h"
@@ -94,7 +95,7 @@ TEST_F(QuestionsReglages, TourJourneeAndToolbarSizeAskWithAText) {
   };
   const Cas cas[] = {
       {"configTourJour", "Tour ou journée", {"Tour", "Journée"}},
-      {"configBarreMenu", "Boutons de la bare de menu", {"Petite taille", "Grande taille"}},
+      {"configBarreMenu", "Boutons de la barre de menu", {"Petite taille", "Grande taille"}},
   };
   for (const Cas& k : cas) {
     c.messages.shown.clear();
@@ -109,6 +110,23 @@ TEST_F(QuestionsReglages, TourJourneeAndToolbarSizeAskWithAText) {
     for (const auto& b : k.boutons) attendus.push_back(talvo::cp(b));
     EXPECT_EQ(m.style.buttonCaptions, attendus);
     EXPECT_EQ(c.messages.shown.back().text, talvo::cp("Enregistrement effectué."));
+  }
+}
+
+// Leaving either question with Échap or the frame chooses nothing: no setting written, no
+// "Enregistrement effectué.".
+TEST_F(QuestionsReglages, TourJourneeAndToolbarSizeLeftWithoutAChoiceSaveNothing) {
+  const talvo::CleReglage* cles[] = {&talvo::kJourTour, &talvo::kTailleBoutons};
+  const char* actions[] = {"configTourJour", "configBarreMenu"};
+  for (int i = 0; i < 2; ++i) {
+    talvo::FichierReglages(c.d.Racine).Ecrire(*cles[i], 7);
+    c.messages.shown.clear();
+    c.messages.Repondre(talvo::MsgButton::None);
+    w->Action(actions[i])->trigger();
+    ASSERT_EQ(c.messages.shown.size(), 1u) << actions[i];
+    EXPECT_EQ(c.messages.shown.front().fermeture, talvo::MsgButton::None) << actions[i];
+    EXPECT_FALSE(c.messages.Contient(talvo::cp("Enregistrement effectué."))) << actions[i];
+    EXPECT_EQ(talvo::FichierReglages(c.d.Racine).LireEntier(*cles[i]), 7) << actions[i];
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QToolBar>
 #include <QToolButton>
+#include <cstdlib>
 #include <fstream>
 
 #include "../../examples/classeur_exemple.h"
@@ -157,6 +158,30 @@ TEST(Icones, FenetrePrincipale) {
       if (c.green() > 140 && c.red() < 80 && c.blue() < 120) ++verts;
     }
   EXPECT_GT(verts, 20);
+
+  // a drop-down button keeps its picture on a panel of its own colour after use (pressed, open,
+  // under the mouse), not a blank square
+  for (const talvo::BoutonBarre& b : talvo::BoutonsBarre()) {
+    if (b.genre != talvo::BoutonBarre::Menu) continue;
+    QToolButton* t = w->Bouton(b.nom);
+    for (int etat = 0; etat < 3; ++etat) {
+      t->setDown(etat == 1);
+      t->setAttribute(Qt::WA_UnderMouse, etat == 2);
+      t->update();
+      const QImage img = t->grab().toImage();
+      const QColor fond = img.pixelColor(img.width() / 2, 1);
+      int dessin = 0;
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+          const QColor c = img.pixelColor(x, y);
+          dessin += std::abs(c.lightness() - fond.lightness()) > 60;
+        }
+      EXPECT_GT(dessin, 20) << b.nom << " state " << etat;
+      EXPECT_LT(fond.lightness(), 160) << b.nom << " state " << etat;
+    }
+    t->setDown(false);
+    t->setAttribute(Qt::WA_UnderMouse, false);
+  }
 
   const QImage barre = w->findChild<QToolBar*>("ToolBar1")->grab().toImage();
   ASSERT_FALSE(barre.isNull());

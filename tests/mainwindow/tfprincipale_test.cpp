@@ -169,8 +169,8 @@ TEST(TFprincipale, ClasseurOuvertDessineOngletsZoomRectoVersoEtQuitter) {
   EXPECT_EQ(w.Onglets()->Actif(), 0);
   EXPECT_EQ(w.Onglets()->At(0).legende, QString::fromUtf8("Équipe 1 / R2"));
   EXPECT_EQ(f.d.FeuilleCourante.IDFEUILLE, 1);
-  EXPECT_EQ(w.windowTitle(),
-            QString::fromUtf8("   T.A.L.V.O.   logiciel Version 1.2.3.4  /  rencontre n° -1"));
+  // the example's matches are local (negative ids): no match number in the title
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("   T.A.L.V.O.   logiciel Version 1.2.3.4  /  rencontre n° "));
   EXPECT_TRUE(w.ActionBarre("BTNzoomPlus")->isVisible());
   EXPECT_TRUE(w.Action("Enregistrerleclasseursous1")->isEnabled());
   EXPECT_TRUE(w.Action("SaisiePartie")->isEnabled());
@@ -264,10 +264,11 @@ TEST(TFprincipale, OuvrirUnClasseurRefuseLesHyperclasseurs) {
   EXPECT_EQ(w.Onglets()->Nombre(), 2);
   EXPECT_EQ(f.messages.shown.size(), 1u);
 
+  // cancelled: the open binder stays
   choisi.clear();
   w.Action("Ouvrirunclasseur1")->trigger();
-  EXPECT_TRUE(f.d.CheminClasseur.empty());
-  EXPECT_EQ(w.Onglets()->Nombre(), 0);
+  EXPECT_EQ(f.d.CheminClasseur, autre.string());
+  EXPECT_EQ(w.Onglets()->Nombre(), 2);
 }
 
 // Folder and binder names that code page 1252 cannot spell: the binder named on the command line

@@ -152,7 +152,7 @@ TEST_F(FenetreJournee, GestionDesFichiersTemporaires) {
   std::filesystem::copy_file(fichier, fichier.parent_path() / "ancien.kprm.bak");
   TFgestionFichiersTmp f(c.d);
   f.show();
-  EXPECT_EQ(f.windowTitle(), "Gestion des fichiers tempraires des PAPMR");
+  EXPECT_EQ(f.windowTitle(), "Gestion des fichiers temporaires des PAPMR");
   ASSERT_EQ(f.CLBfichiers->count(), 2);
   EXPECT_EQ(f.CLBfichiers->item(0)->text(), "ancien.kprm.bak");
   f.BTNdetruire->click();

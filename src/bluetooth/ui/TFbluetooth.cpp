@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::TexteEcran;
@@ -163,6 +164,17 @@ TFbluetooth::TFbluetooth(talvo::bt::LiaisonBluetooth& l, QWidget* parent)
   lvClients = Liste(import, "lvClients", {U("Adresse"), U("Nom")}, {200, 150});
   vi->addWidget(lvClients);
   grille->addWidget(import, 1, 1);
+
+  // the window is only hidden: the link keeps running for the whole run
+  auto* fin = new QHBoxLayout;
+  fin->setContentsMargins(6, 0, 6, 6);
+  fin->addStretch(1);
+  auto* fermer = Bouton(this, "BTNfermer", "Fermer");
+  fermer->setToolTip(U("Fermer la fenêtre (la liaison Bluetooth reste active)"));
+  fin->addWidget(fermer);
+  racine->addLayout(fin);
+  connect(fermer, &QPushButton::clicked, this, &QWidget::hide);
+  talvo::FermerCommeBouton(*this, *fermer);
 
   PopupMenuExport = new QMenu(this);
   PopupMenuExport->setObjectName(QStringLiteral("PopupMenuExport"));

@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -457,9 +458,11 @@ void TFtableaux::Fermer() {
 }
 
 void TFtableaux::closeEvent(QCloseEvent* e) {
-  // only the window's own close buttons close it
+  // the window's own close buttons close it; any other request runs "Fermer"
   if (!fermetureDemandee_) {
     e->ignore();
+    // a close request (the frame's close button): as "Fermer", once this request is over
+    QTimer::singleShot(0, this, &TFtableaux::Fermer);
     return;
   }
   FermerTableau();

@@ -12,6 +12,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "editions/ui/cadres_duplication.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
 TFcadreDupliquerCartouches::TFcadreDupliquerCartouches(QWidget* parent) : QFrame(parent) {
@@ -82,6 +83,7 @@ TFduplicationCartouches::TFduplicationCartouches(TDATA& d, QWidget* parent) : QD
     Tag = 0;
     done(Tag);
   });
+  talvo::FermerCommeBouton(*this, *BTNabandon);
   resize(760, 600);
 }
 

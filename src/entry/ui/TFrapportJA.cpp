@@ -9,6 +9,7 @@
 #include "core/tdata.h"
 #include "entry/rapport.h"
 #include "platform/cp1252.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::Stocke;
@@ -33,6 +34,7 @@ TFrapportJA::TFrapportJA(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setWindowTitle(QString::fromUtf8("Rapport du Juge Arbitre"));
   connect(BTNsauver, &QPushButton::clicked, this, &TFrapportJA::Sauver);
   connect(BTNfermer, &QPushButton::clicked, this, &QDialog::reject);
+  talvo::FermerCommeBouton(*this, *BTNfermer);
 }
 
 void TFrapportJA::Sauver() {

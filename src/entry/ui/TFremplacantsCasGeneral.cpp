@@ -11,6 +11,7 @@
 
 #include "core/tdata.h"
 #include "entry/ui/TFsaisieDoubles.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::Stocke;
@@ -60,6 +61,7 @@ TFremplacantsCasGeneral::TFremplacantsCasGeneral(TDATA& d, QWidget* parent) : QD
   connect(BTNsauvegardeJoueurs, &QPushButton::clicked, this,
           &TFremplacantsCasGeneral::BTNsauvegardeJoueursClick);
   connect(BTNabandonJoueurs, &QPushButton::clicked, this, &TFremplacantsCasGeneral::BTNabandonJoueursClick);
+  talvo::FermerCommeBouton(*this, *BTNabandonJoueurs);
 }
 
 void TFremplacantsCasGeneral::showEvent(QShowEvent* e) {

@@ -40,9 +40,9 @@ TFsaisieCarton::TFsaisieCarton(TDATA& d, int tag, QWidget* parent) : QDialog(par
   }
   haut->addWidget(cartons);
   auto* champs = new QGridLayout;
-  champs->addWidget(new QLabel(QString::fromUtf8("Motif (90 caractères maxi)"), this), 0, 0);
+  champs->addWidget(new QLabel(QString::fromUtf8("Motif (88 caractères maxi)"), this), 0, 0);
   Emotif = new QLineEdit(this);
-  Emotif->setMaxLength(88);
+  Emotif->setMaxLength(88);  // the rule of the save, as its caption says
   champs->addWidget(Emotif, 0, 1);
   LBpartie = new QLabel(QString::fromUtf8("Numéro de la partie"), this);
   EnumeroPartie = new QLineEdit(this);

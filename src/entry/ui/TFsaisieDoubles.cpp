@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/tdata.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::TexteEcran;
@@ -97,6 +98,7 @@ TFsaisieDoubles::TFsaisieDoubles(TDATA& d, QWidget* parent) : QDialog(parent), d
   connect(BTNJAenregistrer, &QPushButton::clicked, this, &TFsaisieDoubles::BTNJAenregistrerClick);
   connect(BTNimprimer, &QPushButton::clicked, this, &TFsaisieDoubles::BTNimprimerClick);
   connect(BTNabandonJA, &QPushButton::clicked, this, &TFsaisieDoubles::BTNabandonJAClick);
+  talvo::FermerCommeBouton(*this, *BTNabandonJA);
 }
 
 void TFsaisieDoubles::showEvent(QShowEvent* e) {

@@ -16,6 +16,7 @@
 
 #include "core/tdata.h"
 #include "platform/cp1252.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
 namespace {
@@ -232,6 +233,7 @@ TFsaisieRencontre::TFsaisieRencontre(TDATA& d, ContexteEntete& contexte, QWidget
   connect(BTNsauvegarderRencontre, &QPushButton::clicked, this,
           &TFsaisieRencontre::BTNsauvegarderRencontreClick);
   connect(BTNabandonRencontre, &QPushButton::clicked, this, &TFsaisieRencontre::BTNabandonRencontreClick);
+  talvo::FermerCommeBouton(*this, *BTNabandonRencontre);
   connect(BTNlireRegle, &QPushButton::clicked, this, &TFsaisieRencontre::BTNlireRegleClick);
   connect(RGcomptage, &GroupeRadio::Clicked, this, &TFsaisieRencontre::RGcomptageClick);
   connect(RGrencontreVORK, &GroupeRadio::Clicked, this, &TFsaisieRencontre::RGrencontreVORKClick);

@@ -6,12 +6,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/tailles_fenetres.h"
 
 TFchoixEcran::TFchoixEcran(QWidget* parent) : QDialog(parent) {
   setObjectName("TFchoixEcran");
   setWindowTitle(QString::fromUtf8("choix écran"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // Échap and the frame end the showing at once, as a key that stops the identification
+  talvo::FermerPar(*this, [this] {
+    touche_ = true;
+    done(0);
+  });
   auto* pile = new QVBoxLayout(this);
   chiffre_ = new QLabel(this);
   chiffre_->setObjectName("Image");

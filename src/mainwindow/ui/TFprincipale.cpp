@@ -212,7 +212,13 @@ void TFprincipale::ConstruireBarre() {
   ToolBar1->setObjectName("ToolBar1");
   ToolBar1->setMovable(false);
   ToolBar1->setFloatable(false);
-  ToolBar1->setStyleSheet("QToolBar { background: rgb(0, 105, 155); border: none; }");
+  // the light icons stay visible on a pressed, hovered or open button: a darker panel, never the
+  // style's light one
+  ToolBar1->setStyleSheet(
+      "QToolBar { background: rgb(0, 105, 155); border: none; }"
+      "QToolBar QToolButton { background: transparent; border: 1px solid transparent; border-radius: 3px; }"
+      "QToolBar QToolButton:hover, QToolBar QToolButton:pressed, QToolBar QToolButton:checked,"
+      " QToolBar QToolButton:open { background: rgb(0, 75, 115); border-color: rgb(110, 170, 205); }");
   addToolBar(Qt::TopToolBarArea, ToolBar1);
   for (const talvo::BoutonBarre& b : talvo::BoutonsBarre()) {
     if (b.genre == talvo::BoutonBarre::Separateur) {

@@ -31,6 +31,8 @@ namespace {
 const char kInviteOnglet[] =
     "Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / SM 4\r20 caractères maximum.";
 
+constexpr int kLongueurOnglet = 20;
+
 QString Invite(const char* utf8) { return QString::fromUtf8(utf8).replace('\r', '\n'); }
 
 }  // namespace
@@ -65,21 +67,25 @@ void CommandesClasseur::Ouvrirunclasseur1Click() {
                              : QFileDialog::getOpenFileName(&h_.Fenetre(), titre, depart, filtre, nullptr,
                                                             QFileDialog::ReadOnly);
   });
+  // cancelled: the open binder stays
+  if (fichier.isEmpty()) return;
   const fs::path chemin = talvo::CheminSaisi(fichier);
   const talvo::GenreFichier genre = talvo::GenreFichierClasseur(chemin);
-  // an unreadable hyper-binder is refused before the open binder is closed
-  if (!fichier.isEmpty() && genre == talvo::GenreFichier::HyperClasseur &&
-      !talvo::HyperClasseurLisible(d_, chemin))
+  // a file that cannot be opened is refused before the open binder is closed
+  if (genre == talvo::GenreFichier::HyperClasseur && !talvo::HyperClasseurLisible(d_, chemin)) return;
+  if (genre != talvo::GenreFichier::HyperClasseur && !talvo::ClasseurLisible(d_, chemin)) {
+    d_.Messages.Avertir(cp("Ceci n'est pas un  classeur de feuilles de rencontres.\rAbandon\r"));
     return;
+  }
   viderClasseurClick();
   // kept open after a failed save, or a hyper-binder that could not be packed
-  if (!d_.CheminClasseur.empty() || !d_.CheminHyperClasseur.empty() || fichier.isEmpty()) return;
+  if (!d_.CheminClasseur.empty() || !d_.CheminHyperClasseur.empty()) return;
   talvo::OublierAffichagesSecondaires(d_);
   d_.CDSdiapo.EmptyDataSet();
-  if (genre == talvo::GenreFichier::Classeur) {
+  if (genre != talvo::GenreFichier::HyperClasseur) {
     d_.CheminClasseur = chemin;
     h_.OuvrirClasseur();
-  } else if (genre == talvo::GenreFichier::HyperClasseur) {
+  } else {
     d_.CheminHyperClasseur = chemin;
     h_.Executer("OuvrirHyperClasseur");
   }
@@ -192,18 +198,25 @@ void CommandesClasseur::Dupliquerlafeuillecourante1Click() {
                talvo::MsgButton::Abort};
   m.style.buttonCaptions = {"1", "2", "3", "Abandon"};
   m.style.handCursor = true;
+  m.fermeture = talvo::MsgButton::Abort;  // Échap and the frame give up, as "Abandon" does
   const talvo::MsgButton b = d_.Messages.Show(m);
-  if (b == talvo::MsgButton::Abort) return;
+  if (b == talvo::MsgButton::Abort || b == talvo::MsgButton::None) return;
   const int choix = b == talvo::MsgButton::Yes ? 1 : b == talvo::MsgButton::Retry ? 2 : 3;
   const QString actuel = talvo::TexteEcran(d_.FeuilleCourante.ONGLET);
-  QString saisie = actuel;
-  while (saisie == actuel) {
+  QString saisie = actuel, propose = actuel;
+  // the new tab needs its own caption, of 20 characters at most
+  while (saisie == actuel || saisie.trimmed().size() > kLongueurOnglet) {
     bool ok = false;
     h_.SansTimer([&] {
       saisie = QInputDialog::getText(&h_.Fenetre(), QString(), Invite(kInviteOnglet), QLineEdit::Normal,
-                                     actuel, &ok);
+                                     propose, &ok);
     });
     if (!ok) return;  // leaving the box gives up the copy
+    saisie = saisie.trimmed();
+    if (saisie.size() > kLongueurOnglet) {
+      d_.Messages.Avertir(cp("20 caractères maximum."));
+      propose = saisie.left(kLongueurOnglet);
+    }
   }
   const int actif = h_.Bande().Actif();
   talvo::DupliquerFeuille(d_, choix, talvo::Stocke(saisie));

@@ -84,6 +84,7 @@ CommandesEcrans::CommandesEcrans(TDATA& d, HoteCommandes& h)
   lr.poster = [this](talvo::ToucheFonction t) { poste_->Poster(t); };
   lr.choisirCouleur = [this](const QColor& c) { return QColorDialog::getColor(c, &h_.Fenetre()); };
   reglages_ = new TFrecapitulationReglages(d_, h_.HyperClasseur(), lr, &h.Fenetre());
+  talvo::TouchesDeLaFenetre(*reglages_, {Qt::Key_F5, Qt::Key_F7});  // its panel posts them
 
   identifierEcrans = [this](int m) {
     const std::vector<talvo::Ecran> ecrans = h_.Moniteurs().Liste();

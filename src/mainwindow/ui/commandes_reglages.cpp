@@ -15,6 +15,7 @@
 #include "mainwindow/demarrage.h"
 #include "mainwindow/ui/TFchoixEcran.h"
 #include "platform/cp1252.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::cp;
@@ -65,7 +66,8 @@ void CommandesReglages::saisieSansValidationDateClick() {
 
 namespace {
 
-// A question whose Yes and No read as given; 1 for the first, 0 for the second, 1 when closed.
+// A question whose Yes and No read as given; 1 for the first, 0 for the second, -1 when left
+// with Échap or the closing cross.
 int Choix(talvo::MessageService& messages, const std::string& legende, const std::string& texte,
           const char* oui, const char* non) {
   talvo::Message m;
@@ -75,7 +77,9 @@ int Choix(talvo::MessageService& messages, const std::string& legende, const std
   m.buttons = {talvo::MsgButton::Yes, talvo::MsgButton::No};
   m.style.buttonCaptions = {cp(oui), cp(non)};
   m.style.handCursor = true;
-  return messages.Show(m) == talvo::MsgButton::No ? 0 : 1;
+  m.fermeture = talvo::MsgButton::None;
+  const talvo::MsgButton b = messages.Show(m);
+  return b == talvo::MsgButton::None ? -1 : b == talvo::MsgButton::No ? 0 : 1;
 }
 
 // A choice the settings file could not keep: said instead of "Enregistrement effectué.".
@@ -89,6 +93,7 @@ void CommandesReglages::configTourJourClick() {
   int v = 1;
   h_.SansTimer(
       [&] { v = Choix(d_.Messages, cp("Tour ou journée"), cp("Choix par défaut\r"), "Tour", "Journée"); });
+  if (v < 0) return;
   if (!talvo::FichierReglages(d_.Racine).Ecrire(talvo::kJourTour, v)) return ReglageNonEcrit(d_);
   d_.Messages.Informer(cp("Enregistrement effectué."));
 }
@@ -96,9 +101,10 @@ void CommandesReglages::configTourJourClick() {
 void CommandesReglages::configBarreMenuClick() {
   int v = 1;
   h_.SansTimer([&] {
-    v = Choix(d_.Messages, cp("Boutons de la bare de menu"), cp("Choix par défaut\r"), "Petite taille",
+    v = Choix(d_.Messages, cp("Boutons de la barre de menu"), cp("Choix par défaut\r"), "Petite taille",
               "Grande taille");
   });
+  if (v < 0) return;
   h_.ReglagesCourants().TailleBoutons = v;
   const bool ecrit = talvo::FichierReglages(d_.Racine).Ecrire(talvo::kTailleBoutons, v);
   h_.MettreAJourBarreOutils();
@@ -207,6 +213,8 @@ void CommandesReglages::ReglageEchelleClick() {
     ligne->addWidget(edit);
     ligne->addWidget(pas);
     ligne->addWidget(ok);
+    // Échap and the frame leave it without changing the scale
+    talvo::FermerPar(*PNreglageEchelleMTK, [this] { PNreglageEchelleMTK->hide(); });
   }
   if (PNreglageEchelleMTK->isVisible()) {
     PNreglageEchelleMTK->hide();

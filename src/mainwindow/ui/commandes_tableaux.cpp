@@ -21,6 +21,8 @@
 #include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/ecrans.h"
+#include "platform/ui/ecrans_qt.h"
+#include "platform/ui/fermeture_fenetre.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -105,6 +107,10 @@ TFtableaux& CommandesTableaux::Fenetre() {
   if (!fenetre_) {
     fenetre_ = new TFtableaux(d_, *porte_, h_.Serveur(), h_.HyperClasseur(), nullptr, &h_.Fenetre());
     fenetre_->Moteur().RechercheLicencies = rechercheLicencies_;
+    talvo::TouchesDeLaFenetre(*fenetre_, {Qt::Key_F3, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7});  // its panel
+    // Échap: its "Fermer" (the frame's close button is answered by the window itself)
+    talvo::FermerPar(
+        *fenetre_, [f = fenetre_] { f->Fermer(); }, true);
     fenetre_->aide = [this] { h_.Executer("BTNaideClick"); };
     // the public slideshows under way pause while a slide is written
     fenetre_->sansDiaporamas = [this](const std::function<void()>& ecrire) {

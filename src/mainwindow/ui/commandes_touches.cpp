@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "mainwindow/ui/commandes_corrections.h"
+#include "platform/ui/ecrans_qt.h"
 
 CommandesTouches::CommandesTouches(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {
   qApp->installEventFilter(this);
@@ -83,6 +84,11 @@ bool CommandesTouches::eventFilter(QObject* o, QEvent* e) {
   if (k->key() < Qt::Key_F1 || k->key() > Qt::Key_F12 || k->isAutoRepeat()) return false;
   auto* w = qobject_cast<QWidget*>(o);
   if (!w) return false;
+  // a key acts in the main window, or in a window that offers it; any other window (an open
+  // dialog, whose command would run again inside itself) keeps it
+  QWidget* fenetre = w->window();
+  if (fenetre != &h_.Fenetre() && !talvo::FenetrePrendTouche(*fenetre, k->key())) return false;
+  if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != fenetre) return false;
   // a key press reaches the filter again for each parent it goes up to: answer it only once
   if (e == evenement_ && recepteur_ && w != recepteur_ && w->isAncestorOf(recepteur_)) return false;
   evenement_ = e;

@@ -1,8 +1,8 @@
 #pragma once
 // The function keys of the whole application: one application event filter sees every key press
 // before the menus and runs the command of the key by name (a key whose command is not there does
-// nothing). Only F1 is taken from the focused control; Ctrl+F10 and Ctrl+F11 ask the
-// administration login first.
+// nothing). A key acts only in the main window and in the windows that offer it (TouchesDeLaFenetre). Only F1
+// is taken from the focused control; Ctrl+F10 and Ctrl+F11 ask the administration login first.
 #include <QObject>
 #include <QPointer>
 #include <string>

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 namespace talvo {
@@ -26,6 +27,16 @@ void PosteTouchesQt::Poster(ToucheFonction t) {
   if (!cible) cible = qApp;
   const int touche = t == ToucheFonction::F5 ? Qt::Key_F5 : Qt::Key_F7;
   QCoreApplication::postEvent(cible, new QKeyEvent(QEvent::KeyPress, touche, Qt::NoModifier));
+}
+
+void TouchesDeLaFenetre(QWidget& fenetre, std::initializer_list<int> touches) {
+  QVariantList l;
+  for (int t : touches) l << t;
+  fenetre.setProperty("touchesFonction", l);
+}
+
+bool FenetrePrendTouche(const QWidget& fenetre, int touche) {
+  return fenetre.property("touchesFonction").toList().contains(QVariant(touche));
 }
 
 QPixmap CopieEcran(const Ecran& e) {

@@ -1,8 +1,11 @@
 #pragma once
 // The monitors, the beep, posted keys and the desktop copy of the real system.
 #include <QPixmap>
+#include <initializer_list>
 
 #include "platform/ecrans.h"
+
+class QWidget;
 
 namespace talvo {
 
@@ -22,6 +25,11 @@ class PosteTouchesQt : public PosteTouches {
  public:
   void Poster(ToucheFonction t) override;
 };
+
+// Function keys (Qt key codes) that a window other than the main window answers with the main
+// window's command, because it offers them itself (its panel posts them).
+void TouchesDeLaFenetre(QWidget& fenetre, std::initializer_list<int> touches);
+bool FenetrePrendTouche(const QWidget& fenetre, int touche);
 
 // The whole area of a monitor copied from the desktop; an empty picture when it cannot be read.
 QPixmap CopieEcran(const Ecran& e);

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/tailles_fenetres.h"
 
 namespace talvo {
@@ -148,11 +149,16 @@ std::unique_ptr<QMessageBox> QtMessageService::Construire(const Message& m) cons
     if (boutons[i] == m.defaultButton ||
         (parDefaut == nullptr && m.defaultButton == MsgButton::None && i == 0))
       parDefaut = p;
-    if (boutons[i] == MsgButton::Cancel || (boutons[i] == MsgButton::No && echap == nullptr)) echap = p;
+    if (m.fermeture ? boutons[i] == *m.fermeture
+                    : boutons[i] == MsgButton::Cancel || (boutons[i] == MsgButton::No && echap == nullptr))
+      echap = p;
   }
   if (parDefaut == nullptr) parDefaut = box->buttons().front();
   box->setDefaultButton(qobject_cast<QPushButton*>(parDefaut));
-  if (echap != nullptr) box->setEscapeButton(echap);
+  if (echap != nullptr)
+    box->setEscapeButton(echap);
+  else if (m.fermeture)  // none of its buttons: the box is left without a choice
+    FermerPar(*box, [b = box.get()] { b->reject(); });
 
   if (m.style.background || m.style.textColour) {
     QPalette pal = box->palette();
@@ -183,6 +189,7 @@ MsgButton QtMessageService::Show(const Message& m) {
   const MsgButton b = Bouton(box->clickedButton());
   if (b != MsgButton::None) return b;
   // closed without a button
+  if (m.fermeture) return *m.fermeture;
   const auto a = [&](MsgButton x) {
     return std::find(m.buttons.begin(), m.buttons.end(), x) != m.buttons.end();
   };

@@ -56,7 +56,7 @@ QVariant ModelePlansPersonnalises::headerData(int section, Qt::Orientation o, in
 
 TFcfgArbitrage::TFcfgArbitrage(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setObjectName("TFcfgArbitrage");
-  setWindowTitle(Utf8("Construction d'un plan d'arbitage personnalisé"));
+  setWindowTitle(Utf8("Construction d'un plan d'arbitrage personnalisé"));
   setStyleSheet("QDialog { background: #CCDDEE; }");
   auto* l = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;

@@ -1,5 +1,5 @@
 #pragma once
-// "Construction d'un plan d'arbitage personnalisé": the custom refereeing plans of
+// "Construction d'un plan d'arbitrage personnalisé": the custom refereeing plans of
 // planArbitrage.kcfg, listed, added, changed and deleted; a click on the list chooses the plan
 // the refereeing window applies.
 #include <QAbstractTableModel>

@@ -29,6 +29,7 @@
 #include "core/fichiers_annexes.h"
 #include "core/tdata.h"
 #include "platform/cp1252.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 #include "refereeing/ui/TFpapmrDouble.h"
 #include "refereeing/ui/barre_plans.h"
@@ -146,6 +147,7 @@ TFconstructionPAPMR::TFconstructionPAPMR(TDATA& d, QWidget* parent) : QDialog(pa
   BTNsauver = bouton("BTNsauver", "", "document-save", QStyle::SP_DialogSaveButton);
   BTNauto = bouton("BTNauto", "Construction automatique", "run-build", QStyle::SP_MediaPlay);
   BTNfermer = bouton("BTNfermer", "Fermeture de la fenêtre", "window-close", QStyle::SP_DialogCloseButton);
+  AvecLegende(BTNfermer, "Fermer");
   menuCharger = new QMenu(this);
   menuCharger->addAction(QStringLiteral("charger un PAPMR de construction"), this,
                          [this] { chargerunPAPMRdeconstructionClick(); });
@@ -169,6 +171,7 @@ TFconstructionPAPMR::TFconstructionPAPMR(TDATA& d, QWidget* parent) : QDialog(pa
   BTNauto->setPopupMode(QToolButton::InstantPopup);
   connect(BTNsauver, &QToolButton::clicked, this, [this] { BTNsauverClick(); });
   connect(BTNfermer, &QToolButton::clicked, this, [this] { BTNfermerClick(); });
+  talvo::FermerCommeBouton(*this, *BTNfermer);
   v->addWidget(barre);
 
   classeur = new QTabWidget(this);

@@ -11,7 +11,7 @@
 
 TFgestionFichiersTmp::TFgestionFichiersTmp(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setObjectName(QStringLiteral("TFgestionFichiersTmp"));
-  setWindowTitle(QStringLiteral("Gestion des fichiers tempraires des PAPMR"));
+  setWindowTitle(QStringLiteral("Gestion des fichiers temporaires des PAPMR"));
   auto* v = new QVBoxLayout(this);
   LBbandeau =
       new QLabel(QString::fromUtf8("Quand vous utilisez les PAPMR, \nune fois la journée terminée,\n les "

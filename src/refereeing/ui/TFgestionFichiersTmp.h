@@ -1,5 +1,5 @@
 #pragma once
-// "Gestion des fichiers tempraires des PAPMR": the day files of TALVOtemporaire in a check list;
+// "Gestion des fichiers temporaires des PAPMR": the day files of TALVOtemporaire in a check list;
 // the ticked ones described and deleted one by one after a confirmation.
 #include <QDialog>
 

@@ -15,6 +15,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/ui/choix_saisies.h"
 #include "platform/ui/texte_ecran.h"
 #include "refereeing/ui/TFchoixMultipleClubs.h"
 #include "refereeing/ui/barre_plans.h"
@@ -37,6 +38,7 @@ TFcadreClubPAPMR::TFcadreClubPAPMR(QWidget* parent) : QFrame(parent) {
   nomClub = Champ(this, "nomClub", 260, true);
   numeroClub = Champ(this, "numeroClub", 90, true);
   EnroEquipe = Champ(this, "EnroEquipe", 70, false);
+  talvo::FiltrerChiffres(EnroEquipe, true);  // a team number: digits only
   EnumeroPoule = Champ(this, "EnumeroPoule", 70, false);
   EclubCourt = Champ(this, "EclubCourt", 100, true);
   EclubCourt->hide();
@@ -65,7 +67,7 @@ talvo::EquipeHorsZuno TFcadreClubPAPMR::Equipe() const {
 
 TFpapMRhorsZUNO::TFpapMRhorsZUNO(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setObjectName("TFpapMRhorsZUNO");
-  setWindowTitle(QString::fromUtf8("Préparation d'une compétion multi-rencontres hors ZUNO"));
+  setWindowTitle(QString::fromUtf8("Préparation d'une compétition multi-rencontres hors ZUNO"));
   auto* l = new QVBoxLayout(this);
   auto* barre = new QToolBar(this);
   BTNrechercheClubs = BoutonPlans(barre, "BTNrechercheClubs", "Recherche des clubs", "system-search",

@@ -1,5 +1,5 @@
 #pragma once
-// "Préparation d'une compétion multi-rencontres hors ZUNO": the pool's teams named by hand in
+// "Préparation d'une compétition multi-rencontres hors ZUNO": the pool's teams named by hand in
 // twelve frames (club chosen among the club bases, team number, rank in the pool), then one sheet
 // per match of the plan in use built on the sheet just created, and the day file written.
 // exec() returns Tag: 1 built, 0 abandoned.

@@ -32,6 +32,7 @@
 #include "platform/excel/classeur_excel.h"
 #include "platform/messages.h"
 #include "platform/table.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 #include "refereeing/ui/TFchoixPAPMR.h"
 #include "refereeing/ui/barre_plans.h"
@@ -135,6 +136,7 @@ TFpapmrInscriptions::TFpapmrInscriptions(TDATA& d, int tag, QWidget* parent)
                                   QStyle::SP_DialogApplyButton);
   BTNfermer =
       BoutonPlans(barre, "BTNfermer", "Fermer la fenêtre", "window-close", QStyle::SP_DialogCloseButton);
+  AvecLegende(BTNfermer, "Fermer");
   v->addWidget(barre);
   LBaide = new QLabel(this);
   LBaide->setObjectName("LBaide");
@@ -244,6 +246,7 @@ TFpapmrInscriptions::TFpapmrInscriptions(TDATA& d, int tag, QWidget* parent)
   connect(BTNcharger, &QToolButton::clicked, this, &TFpapmrInscriptions::BTNchargerClick);
   connect(BTNvalidationPage, &QToolButton::clicked, this, &TFpapmrInscriptions::BTNvalidationPageClick);
   connect(BTNfermer, &QToolButton::clicked, this, &TFpapmrInscriptions::BTNfermerClick);
+  talvo::FermerCommeBouton(*this, *BTNfermer);
   connect(BTNrencontre, &QToolButton::clicked, this, &TFpapmrInscriptions::BTNrencontreClick);
   connect(BTNsaisieJA, &QToolButton::clicked, this, &TFpapmrInscriptions::BTNsaisieJAClick);
   connect(PC, &QTabWidget::currentChanged, this, &TFpapmrInscriptions::PCChange);

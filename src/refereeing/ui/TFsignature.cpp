@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/tdata.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 #include "refereeing/saisie_signature.h"
 #include "refereeing/ui/SurfaceSignature.h"
@@ -48,6 +49,12 @@ TFsignature::TFsignature(TDATA& d, int idFeuille, QWidget* parent)
   connect(BTNconfirmer, &QPushButton::clicked, this, &TFsignature::BTNconfirmerClick);
   connect(BTNeffacer, &QPushButton::clicked, this, &TFsignature::BTNeffacerClick);
   connect(BTNfermer, &QPushButton::clicked, this, &TFsignature::BTNfermerClick);
+  // leaving by Échap or the frame keeps the stored signature as it was
+  talvo::FermerPar(*this, [this] {
+    delete surface_;
+    surface_ = nullptr;
+    done(Rejected);
+  });
 }
 
 void TFsignature::Preparer(QPoint coin) {

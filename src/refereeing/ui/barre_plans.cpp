@@ -29,3 +29,8 @@ QToolButton* BoutonPlans(QToolBar* barre, const char* nom, const char* bulleUtf8
   barre->addWidget(b);
   return b;
 }
+
+void AvecLegende(QToolButton* b, const char* legendeUtf8) {
+  b->setText(QString::fromUtf8(legendeUtf8));
+  b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}

@@ -12,3 +12,5 @@ QColor CouleurMarquePAPMR(int k);
 
 QToolButton* BoutonPlans(QToolBar* barre, const char* nom, const char* bulleUtf8, const char* icone,
                          QStyle::StandardPixmap secours);
+// The button shows its caption beside its icon.
+void AvecLegende(QToolButton* b, const char* legendeUtf8);

@@ -4,8 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFileDialog>
 #include <QDialog>
+#include <QFileDialog>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
@@ -247,7 +247,7 @@ TEST(QtMessages, TheWholeCaptionFitsAboveAShortText) {
     const char* legende;
     const char* texte;
   };
-  for (const Cas& c : {Cas{"Boutons de la bare de menu", ""}, Cas{"Tour ou journée", "Choix par défaut\r"},
+  for (const Cas& c : {Cas{"Boutons de la barre de menu", ""}, Cas{"Tour ou journée", "Choix par défaut\r"},
                        Cas{"Duplication de la feuille ", "1"}}) {
     Message m;
     m.caption = cp(c.legende);
