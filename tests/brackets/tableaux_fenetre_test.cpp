@@ -24,6 +24,7 @@
 #include "entry/ui/PanneauGlissant.h"
 #include "entry/ui/TFsaisieRencontre.h"
 #include "support/pages_pdf.h"
+#include "support/services_central.h"
 #include "tableau_fixture.h"
 
 namespace fs = std::filesystem;
@@ -49,7 +50,8 @@ struct PorteComptee : PorteClasseur {
 
 struct FenetreTableau : TableauFixture {
   PorteComptee porteFenetre;
-  TFtableaux w{d, porteFenetre};
+  talvo::test::ServicesHorsLigne serveur{d};
+  TFtableaux w{d, *serveur, porteFenetre};
   Tableau& m = w.Moteur();
   int equipesSaisies = 0;
 

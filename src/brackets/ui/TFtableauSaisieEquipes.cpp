@@ -47,7 +47,7 @@ void Ecrire(QLineEdit* e, const std::string& s) { e->setText(talvo::VersEcran(s)
 }  // namespace
 
 TFtableauSaisieEquipes::TFtableauSaisieEquipes(TDATA& d, Tableau& t, QWidget* parent)
-    : QDialog(parent), d_(d), t_(t), zuno_(new TFsaisieZuno(d, this)) {
+    : QDialog(parent), d_(d), t_(t), zuno_(new TFsaisieZuno(d, recherche, this)) {
   setObjectName("TFtableauSaisieEquipes");
   setWindowTitle(QString::fromUtf8("Saisie des équipes"));
   NbLignesJoueurs = std::clamp(t.p.NB_JOUEURS_EQUIPE, 0, 10);
@@ -274,8 +274,7 @@ void TFtableauSaisieEquipes::Operer(const std::function<void(SaisieEquipeTableau
 }
 
 void TFtableauSaisieEquipes::BTNbasesClick() {
-  TFbases bases(d_, this);
-  bases.recherche = recherche;
+  TFbases bases(d_, recherche, this);
   bases.exec();
   ConstruireListeBases(d_);
 }

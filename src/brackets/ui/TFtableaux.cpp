@@ -96,10 +96,12 @@ talvo::editions::Papier PapierDe(const tab::PageTableau& p) {
 
 }  // namespace
 
-TFtableaux::TFtableaux(TDATA& d, tab::PorteClasseur& porte, TFchoixTypeFeuille* choixType, QWidget* parent)
+TFtableaux::TFtableaux(TDATA& d, talvo::ServicesServeur& serveur, tab::PorteClasseur& porte,
+                       TFchoixTypeFeuille* choixType, QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
       d_(d),
+      serveur_(serveur),
       porte_(porte),
       tableau_(d, porte),
       choixType_(choixType),
@@ -763,7 +765,7 @@ void TFtableaux::BTNchoixTypeFeuilleClick() {
 }
 
 void TFtableaux::BTNsaisieJAClick() {
-  TFsaisieJA f(d_, this);
+  TFsaisieJA f(d_, serveur_, this);
   f.Tag = 2;
   if (montrerJA(f) != 1) return;
   const ChampsJA c = f.Champs();
@@ -843,7 +845,6 @@ void TFtableaux::PNcouleurClick(int k) {
 }
 
 // ---------------------------------------------------------------- teams
-
 
 void TFtableaux::BTNrevenirParametrageClick() {
   if (!tableau_.RevenirParametrage()) return;

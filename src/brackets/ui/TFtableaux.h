@@ -44,13 +44,17 @@ class TFtableauInscriptionsExcel;
 class TFtableauOutils;
 class TFtableauSaisieEquipes;
 class TTableauModificationLibelle;
+namespace talvo {
+class ServicesServeur;
+}
 
 class TFtableaux : public QWidget {
   Q_OBJECT
 
  public:
-  TFtableaux(TDATA& d, talvo::tableaux::PorteClasseur& porte, TFchoixTypeFeuille* choixType = nullptr,
-             QWidget* parent = nullptr);
+  // serveur: the run's server exchange (the JA's look-ups and contact book).
+  TFtableaux(TDATA& d, talvo::ServicesServeur& serveur, talvo::tableaux::PorteClasseur& porte,
+             TFchoixTypeFeuille* choixType = nullptr, QWidget* parent = nullptr);
   ~TFtableaux() override;
 
   int Tag = 0;  // 0 shown normally, -1 after the window's own close buttons
@@ -212,6 +216,7 @@ class TFtableaux : public QWidget {
   void EcrireDiapo(const QImage& image);
 
   TDATA& d_;
+  talvo::ServicesServeur& serveur_;
   talvo::tableaux::PorteClasseur& porte_;
   talvo::tableaux::Tableau tableau_;
   talvo::editions::DocumentApercu doc_;

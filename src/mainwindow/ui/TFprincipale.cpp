@@ -333,15 +333,10 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesPlansInscriptions>();
   Ajouter<CommandesPlansJournee>();
   Ajouter<CommandesHyperClasseur>();
-  CommandesPoints* points = Ajouter<CommandesPoints>();
+  Ajouter<CommandesPoints>();
   Ajouter<CommandesOutilsClasseurs>();
   CommandesMessagerie* messagerie = Ajouter<CommandesMessagerie>();
   Ajouter<CommandesTableaux>();
-  // the points' PDF goes to the mail composer, subject and body given
-  points->envoyerMail = [messagerie](const std::string& objet, const std::string& corps,
-                                     const std::filesystem::path& pdf) {
-    messagerie->Messagerie().Composer(3, {}, {pdf}, objet, corps);
-  };
   // after an upload, the results go to the clubs and the referee through the same composer
   resultats->messagerie = [messagerie](const std::string& sujet,
                                        const std::vector<std::string>& destinataires,

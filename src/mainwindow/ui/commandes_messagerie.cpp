@@ -1,6 +1,5 @@
 #include "mainwindow/ui/commandes_messagerie.h"
 
-#include "bases/serveur_licences.h"
 #include "bases/ui/TFcontacts.h"
 #include "core/fichiers_config.h"
 #include "core/tdata.h"
@@ -74,21 +73,13 @@ bool CommandesMessagerie::Connecte() {
   return s == nullptr || s->Reseau().ConnexionInternet();
 }
 
-ServeurLicences& CommandesMessagerie::Licences() {
-  if (talvo::ServicesServeur* s = h_.Serveur())
-    licences_ = std::make_unique<ServeurLicencesZuno>(s->Client(), s->Reseau());
-  else
-    licences_ = std::make_unique<ServeurLicencesAbsent>();
-  return *licences_;
-}
-
 TFmessagerie& CommandesMessagerie::Messagerie() {
   if (messagerie_ == nullptr) {
     ServicesMessagerie s;
     s.fabrique = &Fabrique();
     s.coffre = &coffre_;
     s.ouvrirCarnet = [this] {
-      TFcontacts f(d_, Licences(), messagerie_);
+      TFcontacts f(d_, *h_.Serveur(), messagerie_);
       f.Tag = 3;
       f.exec();
     };

@@ -7,7 +7,6 @@
 
 #include "mainwindow/ui/hote_commandes.h"
 
-class ServeurLicences;
 class TFconvertirEnregistrer;
 class TFmessagerie;
 
@@ -44,7 +43,6 @@ class CommandesMessagerie : public QObject {
  private:
   const talvo::FabriqueConnexions& Fabrique();
   bool Connecte();
-  ServeurLicences& Licences();
   template <class Fenetre>
   void Echange(int tag);
 
@@ -53,7 +51,6 @@ class CommandesMessagerie : public QObject {
   talvo::CoffreSecrets& coffre_;
   std::unique_ptr<talvo::editions::OngletsFeuilles> onglets_;
   std::unique_ptr<talvo::FabriqueConnexions> fabriqueLocale_;
-  std::unique_ptr<ServeurLicences> licences_;
   TFmessagerie* messagerie_ = nullptr;
   TFconvertirEnregistrer* conversion_ = nullptr;
 };

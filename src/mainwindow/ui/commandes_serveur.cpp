@@ -6,12 +6,14 @@
 #include "core/feuille_courante.h"
 #include "core/fichiers_annexes.h"
 #include "core/tdata.h"
+#include "editions/ui/TFeditions.h"
 #include "entry/entete.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
 #include "entry/ui/TFfeuillesLocales.h"
 #include "entry/ui/TFfeuillesNationales.h"
 #include "entry/ui/TFsaisieRencontre.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/commandes_series.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/ui/texte_ecran.h"
@@ -175,11 +177,12 @@ void CommandesServeur::ApresClasseurServeur() {
 // The plan choice, the tab colour and the one-pool search of the plan variant.
 class CommandesServeur::FenetresPlan : public talvo::FenetresPlanPoule {
  public:
-  FenetresPlan(TDATA& d, talvo::ClientZuno& client, QWidget* parent)
-      : d_(d), client_(client), parent_(parent) {}
+  FenetresPlan(TDATA& d, HoteCommandes& h, talvo::ClientZuno& client, QWidget* parent)
+      : d_(d), h_(h), client_(client), parent_(parent) {}
   int ChoisirPlan() override {
-    TFchoixPAPMR choix(d_, 0, parent_);
-    choix.editer = [this](const auto&) { PasEncoreDisponible(d_.Messages); };
+    // the plan list prints as from the plans menu
+    TFchoixPAPMR choix(d_, 0, EditionsDuClasseur(h_), parent_);
+    choix.montrerEditions = [this](TFeditions& e) { MontrerEditionsDuClasseur(h_, e); };
     choix.exec();
     return d_.IdPAPMRCourant;
   }
@@ -197,6 +200,7 @@ class CommandesServeur::FenetresPlan : public talvo::FenetresPlanPoule {
 
  private:
   TDATA& d_;
+  HoteCommandes& h_;
   talvo::ClientZuno& client_;
   QWidget* parent_;
 };
@@ -217,7 +221,7 @@ TFconstructionClasseurPoule* CommandesServeur::ClasseurPoule() {
       epreuve = f.libelleEpreuve;
       return f.Tag;
     };
-    fenetresPlan_ = std::make_unique<FenetresPlan>(d_, s->Client(), classeurPoule_);
+    fenetresPlan_ = std::make_unique<FenetresPlan>(d_, h_, s->Client(), classeurPoule_);
     classeurPoule_->fenetresPlan = fenetresPlan_.get();
   }
   return classeurPoule_;

@@ -20,6 +20,7 @@
 #include "mainwindow/ui/commandes_equipes.h"
 #include "platform/cp1252.h"
 #include "platform/ecrans.h"
+#include "server/services_serveur.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -89,7 +90,7 @@ void CommandesTableaux::Enregistrer(RegistreCommandes& c) {
 
 TFtableaux& CommandesTableaux::Fenetre() {
   if (!fenetre_) {
-    fenetre_ = new TFtableaux(d_, *porte_, nullptr, &h_.Fenetre());
+    fenetre_ = new TFtableaux(d_, *h_.Serveur(), *porte_, nullptr, &h_.Fenetre());
     fenetre_->aide = [this] { h_.Executer("BTNaideClick"); };
     // the public slideshows under way pause while a slide is written
     fenetre_->sansDiaporamas = [this](const std::function<void()>& ecrire) {

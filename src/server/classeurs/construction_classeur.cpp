@@ -49,7 +49,8 @@ std::string DeuxChiffres(int v) {
 // The date text moved by some days ("dd/mm/yyyy"); unchanged when it does not read as a date.
 std::string Decaler(const std::string& date, int jours) {
   if (jours == 0 || !EstDateValide(date)) return date;
-  const int j = ExtraireEntierSur(date, 1, 1), m = ExtraireEntierSur(date, 2, 1), a = ExtraireEntierSur(date, 3, 2000);
+  const int j = ExtraireEntierSur(date, 1, 1), m = ExtraireEntierSur(date, 2, 1),
+            a = ExtraireEntierSur(date, 3, 2000);
   return DateEnTexte(EncoderDate(a, m, j) + jours);
 }
 
@@ -409,6 +410,7 @@ std::string CategorieDivision(ClientZuno& client, int idDivision) {
 // Builds one sheet; its id, 0 when the match was left out.
 int ConstruireFeuille(TDATA& d, ServicesConstruction& s, Run& run, const DescriptionFeuille& e) {
   InitialiserFeuilleCourante(d);
+  s.fenetres.Plage(9);
   typeFeuille& f = d.FeuilleCourante;
   const int F = IdFeuilleMax(d) + 1;
   f.IDFEUILLE = F;
@@ -481,6 +483,8 @@ std::string ChargerBases(TDATA& d, ServicesConstruction& s, std::set<std::string
   std::string noms;
   std::vector<fs::path> fusionnes;
   int k = 0;
+  // one step per club, and the referee base after them
+  s.fenetres.Plage(static_cast<int>(clubs.size()) + 1);
   for (const std::string& club : clubs) {
     s.fenetres.Aide(cp("   chargement de la base des licenciés du club ") + club, ++k);
     fs::path fichier;
