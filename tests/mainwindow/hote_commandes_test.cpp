@@ -29,6 +29,7 @@
 #include "platform/cp1252.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
+#include "support/services_central.h"
 
 namespace {
 
@@ -78,6 +79,9 @@ class HoteEssai : public HoteCommandes {
   void ClasseurFerme() override {}
   void Quitter() override {}
   bool Executer(const std::string&) override { return false; }
+  // the run's server exchange, offline
+  std::unique_ptr<talvo::test::ServicesHorsLigne> serveur;
+  talvo::ServicesServeur* Serveur() override { return serveur ? &serveur->services : nullptr; }
 };
 
 const char kPasEncore[] = "Cette fonction n'est pas encore disponible.";
@@ -90,6 +94,7 @@ struct FamilleSansFenetre : ::testing::Test {
   void SetUp() override {
     talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Charger();
     c.d.CheminClasseur = (c.racine / "essai.zvq").string();
+    h.serveur = std::make_unique<talvo::test::ServicesHorsLigne>(c.d);
   }
 };
 

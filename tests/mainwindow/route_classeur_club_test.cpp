@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -108,8 +109,11 @@ TEST_F(RouteClasseurClub, RechercheParClubDeuxFeuillesApresRedemarrage) {
   ASSERT_NO_FATAL_FAILURE(Demarrer());
   int lignes = 0;
   std::vector<std::string> entetes;
+  std::vector<std::pair<int, int>> progression;  // the club window's bar at each header
   std::function<void(TFsaisieRencontre&)> confirmer = [&](TFsaisieRencontre& s) {
     entetes.push_back(talvo::Stocke(s.windowTitle()));
+    if (auto* club = w->findChild<TFconstructionClasseurClub*>())
+      progression.emplace_back(club->myPB->value(), club->myPB->maximum());
     if (entetes.size() == 1) Quand<TFsaisieRencontre>(confirmer);
     QTest::mouseClick(s.BTNsauvegarderRencontre, Qt::LeftButton);
     if (s.isVisible()) {  // refused: the test fails instead of waiting
@@ -135,6 +139,8 @@ TEST_F(RouteClasseurClub, RechercheParClubDeuxFeuillesApresRedemarrage) {
   w->Action("ZUNOclub")->trigger();
   EXPECT_EQ(lignes, 2);
   EXPECT_EQ(entetes, (std::vector<std::string>{"PONT 1  /   VAL 2", "PONT 1  /   VAL 2"}));
+  // the header dialog comes once the server's header and the rule file are read: step 9 of 9
+  EXPECT_EQ(progression, (std::vector<std::pair<int, int>>{{9, 9}, {9, 9}}));
   ASSERT_EQ(w->Onglets()->Nombre(), 3);
   EXPECT_EQ(talvo::Stocke(w->Onglets()->At(1).legende), "PONT 1 / VAL 2");
   for (const auto& m : c.messages.shown) EXPECT_NE(m.kind, talvo::MsgKind::Error) << m.text;
