@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "application_widgets.h"
 #include "bases/bases_clubs.h"
 #include "bases/export_bases.h"
 #include "bases/ui/TFbases.h"
@@ -56,17 +55,9 @@ Bases& Donnees() {
   return b;
 }
 
-bool Application(benchmark::State& state) {
-  std::unique_ptr<QApplication> app;
-  if (!ApplicationWidgets(state, app)) return false;
-  app.release();  // kept to the end of the run
-  return true;
-}
-
 void BM_FenetreBases(benchmark::State& state) {
-  if (!Application(state)) return;
   Bases& b = Donnees();
-  TFbases f(b.d);
+  TFbases f(b.d, ContexteRecherche());  // no server: the window over the disk bases
   for (auto _ : state) {
     f.show();
     benchmark::DoNotOptimize(f.Cadres().size());

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "application_widgets.h"
 #include "bluetooth/fiches_retournees.h"
 #include "bluetooth/ui/TFtableFichesDeParties.h"
 #include "core/tables_configuration.h"
@@ -48,8 +47,6 @@ void BM_PaquetStocke500Lignes(benchmark::State& state) {
 BENCHMARK(BM_PaquetStocke500Lignes)->Unit(benchmark::kMillisecond);
 
 void BM_Visionneuse500Lignes(benchmark::State& state) {
-  std::unique_ptr<QApplication> app;
-  if (!ApplicationWidgets(state, app)) return;
   const fs::path racine = Racine("talvo-bench-visionneuse-");
   {
     talvo::RecordingMessageService m;

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "application_widgets.h"
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
 #include "core/feuille_courante.h"
@@ -54,9 +53,6 @@ struct Classeur50 {
 };
 
 void BM_Conversion50FeuillesQuatreFormats(benchmark::State& state) {
-  // the PDF needs the fonts of an application; any kind made before will do
-  std::unique_ptr<QApplication> app;
-  if (!QCoreApplication::instance() && !ApplicationWidgets(state, app)) return;
   Classeur50 c;
   const auto etat = talvo::dessin::EtatDessinParDefaut();
   namespace ed = talvo::editions;

@@ -9,7 +9,6 @@
 #include <random>
 
 #include "../examples/classeur_exemple.h"
-#include "application_widgets.h"
 #include "core/classeur.h"
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
@@ -28,9 +27,6 @@ fs::path RacineTemporaire() {
 }
 
 void BM_DemarrageClasseur50Feuilles(benchmark::State& state) {
-  std::unique_ptr<QApplication> app;
-  if (!ApplicationWidgets(state, app)) return;
-
   const fs::path racine = RacineTemporaire();
   const fs::path chemin = racine / "TALVOclasseur" / "bench.zvq";
   {

@@ -1,7 +1,6 @@
 // Drawing one general sheet front: to the recorder, to a 150 dpi image and to a PDF file.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
@@ -16,15 +15,6 @@
 using namespace talvo::dessin;
 
 namespace {
-
-QGuiApplication& Application() {
-  static int argc = 1;
-  static char nom[] = "talvo_bench";
-  static char* argv[] = {nom, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QGuiApplication app(argc, argv);
-  return app;
-}
 
 DonneesRecto Feuille(int code) {
   DonneesRecto s;
@@ -65,7 +55,6 @@ DonneesRecto Feuille(int code) {
 }
 
 void BM_DessinEnregistreur(benchmark::State& state) {
-  Application();
   const DonneesRecto s = Feuille(static_cast<int>(state.range(0)));
   const EtatDessin e = EtatDessinParDefaut();
   for (auto _ : state) {
@@ -77,7 +66,6 @@ void BM_DessinEnregistreur(benchmark::State& state) {
 BENCHMARK(BM_DessinEnregistreur)->Arg(205)->Arg(4018)->Unit(benchmark::kMillisecond);
 
 void BM_DessinImage150(benchmark::State& state) {
-  Application();
   const DonneesRecto s = Feuille(static_cast<int>(state.range(0)));
   const EtatDessin e = EtatDessinParDefaut();
   QImage img(1754, 1240, QImage::Format_RGB32);
@@ -94,7 +82,6 @@ BENCHMARK(BM_DessinImage150)->Arg(205)->Arg(4018)->Unit(benchmark::kMillisecond)
 
 // 50 sheets, one PDF file each: the time of the whole batch.
 void BM_DessinPDF50(benchmark::State& state) {
-  Application();
   const DonneesRecto s = Feuille(static_cast<int>(state.range(0)));
   const EtatDessin e = EtatDessinParDefaut();
   const auto dossier = std::filesystem::temp_directory_path() / "talvo-bench-pdf";

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "application_widgets.h"
 #include "classeur_bench.h"
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
@@ -34,10 +33,24 @@ class CinqEcrans : public talvo::Ecrans {
   }
 };
 
+// One binder, no hyper-binder: a sheet is found by its tab place.
+struct UnClasseur : talvo::PorteEcrans {
+  std::vector<talvo::FeuilleListee> FeuillesListees(TDATA&) override { return {}; }
+  int ClasseurCourant(const TDATA&) const override { return 0; }
+  bool SelectionnerFeuille(TDATA& d, int, int place) override {
+    const int F = IdFeuilleOnglet(d, place);
+    if (F != d.FeuilleCourante.IDFEUILLE) ChargerFeuille(d, F);
+    return F > 0;
+  }
+  Position Memoriser(const TDATA&) const override { return {}; }
+  void Restaurer(TDATA&, const Position&) override {}
+};
+
 struct Ecrans50 {
   talvo::RecordingMessageService messages;
   TDATA d{std::filesystem::temp_directory_path(), messages};
   CinqEcrans ecrans;
+  UnClasseur classeurs;
   BandeDiaporamas bande{talvo::ImagesListe{}, nullptr};
   std::array<std::unique_ptr<TFrecapitulation>, 5> fenetres;
   std::array<int, 5> cadre{};
@@ -48,11 +61,6 @@ struct Ecrans50 {
     d.CheminClasseur = std::filesystem::temp_directory_path() / "bench_ecrans.zvq";
     for (int F = 1; F <= 50; ++F) Feuille(F);
     LiensRecapitulation l;
-    l.selectionnerFeuille = [this](int, int place) {
-      const int F = IdFeuilleOnglet(d, place);
-      if (F != d.FeuilleCourante.IDFEUILLE) ChargerFeuille(d, F);
-      return F > 0;
-    };
     for (int n = 0; n < 5; ++n) {
       // ten sheets a monitor, detailed on even monitors, simplified on odd ones
       std::vector<talvo::FeuilleListee> v;
@@ -71,8 +79,8 @@ struct Ecrans50 {
       cfg.ASnbRencontresHauteur = 2;
       const int id = talvo::EcrireConfiguration(d, talvo::NomCourtClasseur(d), n, cfg, v, {});
       cadre[static_cast<size_t>(n)] = talvo::CadresConfiguration(d, id).front().idCadreEcranSecondaire;
-      fenetres[static_cast<size_t>(n)] =
-          std::make_unique<TFrecapitulation>(d, n, ecrans, l, bande.rappels[static_cast<size_t>(n)]);
+      fenetres[static_cast<size_t>(n)] = std::make_unique<TFrecapitulation>(
+          d, n, ecrans, classeurs, l, bande.rappels[static_cast<size_t>(n)]);
       fenetres[static_cast<size_t>(n)]->show();
     }
   }
@@ -84,8 +92,6 @@ struct Ecrans50 {
 };
 
 void BM_ChargementCinqEcrans(benchmark::State& state) {
-  std::unique_ptr<QApplication> app;
-  if (!ApplicationWidgets(state, app)) return;
   Ecrans50 b;
   for (auto _ : state)
     for (auto& f : b.fenetres) f->ChargerConfigurationEcran();
@@ -93,8 +99,6 @@ void BM_ChargementCinqEcrans(benchmark::State& state) {
 BENCHMARK(BM_ChargementCinqEcrans)->Unit(benchmark::kMillisecond);
 
 void BM_RafraichissementApresUneSaisie(benchmark::State& state) {
-  std::unique_ptr<QApplication> app;
-  if (!ApplicationWidgets(state, app)) return;
   Ecrans50 b;
   for (auto& f : b.fenetres) f->ChargerConfigurationEcran();
   ChargerFeuille(b.d, 1);

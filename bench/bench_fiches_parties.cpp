@@ -2,7 +2,6 @@
 // binders; the binders are read back from their files first.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,15 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace talvo::editions;
-
-QGuiApplication& Application() {
-  static int argc = 1;
-  static char nom[] = "talvo_bench";
-  static char* argv[] = {nom, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QGuiApplication app(argc, argv);
-  return app;
-}
 
 // A data root holding ten binders of 50 example sheets, the first one open.
 struct Racine {
@@ -51,7 +41,6 @@ struct Racine {
 };
 
 void BM_FichesPartiesClasseur50(benchmark::State& state) {
-  Application();
   Racine r;
   DocumentApercu doc;
   for (auto _ : state) {
@@ -67,7 +56,6 @@ void BM_FichesPartiesClasseur50(benchmark::State& state) {
 BENCHMARK(BM_FichesPartiesClasseur50)->Unit(benchmark::kMillisecond);
 
 void BM_ExportPartiesSimplesDixClasseurs(benchmark::State& state) {
-  Application();
   Racine r;
   DemandeExport demande;
   demande.classeurs = r.classeurs;

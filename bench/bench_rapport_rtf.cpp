@@ -7,7 +7,6 @@
 #include <QTextList>
 #include <memory>
 
-#include "application_widgets.h"
 #include "drawing/rtf.h"
 
 namespace {
@@ -36,8 +35,6 @@ void RapportDixPages(QTextDocument& doc) {
 }
 
 void BM_RapportRTFEcrit10Pages(benchmark::State& state) {
-  std::unique_ptr<QApplication> app;
-  if (!QCoreApplication::instance() && !ApplicationWidgets(state, app)) return;
   QTextDocument doc;
   RapportDixPages(doc);
   for (auto _ : state) benchmark::DoNotOptimize(talvo::dessin::EcrireRTF(doc));
@@ -45,8 +42,6 @@ void BM_RapportRTFEcrit10Pages(benchmark::State& state) {
 BENCHMARK(BM_RapportRTFEcrit10Pages)->Unit(benchmark::kMillisecond);
 
 void BM_RapportRTFLu10Pages(benchmark::State& state) {
-  std::unique_ptr<QApplication> app;
-  if (!QCoreApplication::instance() && !ApplicationWidgets(state, app)) return;
   QTextDocument source;
   RapportDixPages(source);
   const std::string rtf = talvo::dessin::EcrireRTF(source);

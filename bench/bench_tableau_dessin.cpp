@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
@@ -21,17 +20,6 @@ namespace fs = std::filesystem;
 using namespace talvo::tableaux;
 
 namespace {
-
-void ApplicationGui() {
-  static int argc = 1;
-  static char nom[] = "talvo_bench";
-  static char* argv[] = {nom, nullptr};
-  if (QCoreApplication::instance()) return;
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // kept to the end of the run: destroyed among the statics, it would outlive its platform
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  (void)app;
-}
 
 struct TableauJoue {
   fs::path dossier = fs::temp_directory_path() / ("talvo-bench-dessin-tableau-" + std::to_string(::getpid()));
@@ -77,7 +65,6 @@ struct TableauJoue {
 };
 
 void BM_TableauDessinA3Image150(benchmark::State& state) {
-  ApplicationGui();
   TableauJoue j;
   const PageTableau page = PageEcranTableau(7);
   QImage img(qRound(page.largeurMm / 25.4 * 150), qRound(page.hauteurMm / 25.4 * 150), QImage::Format_RGB32);
@@ -93,7 +80,6 @@ void BM_TableauDessinA3Image150(benchmark::State& state) {
 BENCHMARK(BM_TableauDessinA3Image150)->Unit(benchmark::kMillisecond);
 
 void BM_TableauDessinPDFDeuxPages(benchmark::State& state) {
-  ApplicationGui();
   TableauJoue j;
   for (auto _ : state) {
     std::string octets;

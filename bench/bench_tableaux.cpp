@@ -28,7 +28,11 @@ struct Tournoi {
   fs::path dossier = fs::temp_directory_path() / ("talvo-bench-tableaux-" + std::to_string(::getpid()));
   talvo::RecordingMessageService messages;
   TDATA d{dossier, messages};
-  PorteClasseur porte;
+  struct : PorteClasseur {
+    std::vector<talvo::tableaux::EntreeHyperClasseur>* HyperClasseur() override { return nullptr; }
+    int OngletClasseurActif() const override { return 0; }
+    bool SelectionnerMembre(TDATA&, const fs::path&) override { return false; }
+  } porte;
   Tableau t{d, porte};
   std::string classeur, parties;
 

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "../examples/classeur_exemple.h"
-#include "application_widgets.h"
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
@@ -28,22 +27,12 @@ struct ClasseurVerification {
   }
 };
 
-// Widgets need a QApplication; a non-widget one made by another benchmark cannot serve.
-bool Application(benchmark::State& state) {
-  std::unique_ptr<QApplication> app;
-  if (!ApplicationWidgets(state, app)) return false;
-  // kept to the end of the run: destroying it after the benchmarks' statics is not safe
-  app.release();
-  return true;
-}
-
 ClasseurVerification& Classeur() {
   static ClasseurVerification c;
   return c;
 }
 
 void BM_VerificationOuverture(benchmark::State& state) {
-  if (!Application(state)) return;
   ClasseurVerification& c = Classeur();
   for (auto _ : state) {
     TFverification v(c.d);
@@ -55,7 +44,6 @@ void BM_VerificationOuverture(benchmark::State& state) {
 BENCHMARK(BM_VerificationOuverture)->Unit(benchmark::kMillisecond);
 
 void BM_VerificationOnglets(benchmark::State& state) {
-  if (!Application(state)) return;
   ClasseurVerification& c = Classeur();
   TFverification v(c.d);
   v.Tag = 1;

@@ -32,7 +32,11 @@ struct Etat {
   fs::path racine = fs::temp_directory_path() / ("fuzz_tableau_" + std::to_string(::getpid()));
   talvo::RecordingMessageService messages;
   TDATA d{racine, messages};
-  talvo::tableaux::PorteClasseur porte;
+  struct : talvo::tableaux::PorteClasseur {
+    std::vector<talvo::tableaux::EntreeHyperClasseur>* HyperClasseur() override { return nullptr; }
+    int OngletClasseurActif() const override { return 0; }
+    bool SelectionnerMembre(TDATA&, const fs::path&) override { return false; }
+  } porte;
   Etat() {
     for (const char* sous : {"TALVOconfig", "TALVOtableaux", "TALVOclasseur"})
       fs::create_directories(racine / sous);

@@ -9,7 +9,7 @@ PACKAGES=(
   # the SVG picture and icon plugins, the pictures, Qt's own dialogs in French
   libqt6svg6 breeze-icon-theme qt6-translations-l10n
   libcurl4-openssl-dev libssl-dev libzip-dev zipcmp zipmerge ziptool
-  libxlsxwriter-dev libfreexl-dev libpugixml-dev libpoppler-cpp-dev libjpeg-dev zlib1g-dev
+  libxlsxwriter-dev libfreexl-dev libgsf-1-dev libpugixml-dev libpoppler-cpp-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsecret-1-dev
   clang libclang-rt-14-dev

@@ -83,7 +83,7 @@ bool ConstruireBaseComite(TDATA& d, const std::filesystem::path& fichier, const 
       set("MENSUELS", mensuel != 0 ? std::to_string(std::abs(mensuel)) : j.POINTSCLASSEMENTS);
       set("CERTIFICAT", j.CERTIFICAT);
       set("NUMEROCLUB", "99999999");
-      set("NOMCLUB", DoublerApostrophes(Rogner(N)));
+      set("NOMCLUB", Rogner(N));
       set("NAISSANCE", j.NAISSANCE);
       t.Set(r, "RANGDANSEQUIPE", int32_t{0});
       set("MAJ", DateHeureEnTexte(d.Horloge.Maintenant()));
@@ -99,7 +99,7 @@ bool ConstruireBaseComite(TDATA& d, const std::filesystem::path& fichier, const 
           court = "L" + Prem(e.numclub, 0, 2);
           break;
         case RegroupementBase::Autres:
-          court = DoublerApostrophes(Rogner(N));
+          court = Rogner(N);
           break;
       }
       set("CLUBCOURT", court);

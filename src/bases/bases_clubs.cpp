@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <vector>
 
 #include "bases/licencies_serveur.h"
 #include "bases/telechargement_bases.h"
@@ -14,6 +15,7 @@
 #include "core/texte.h"
 #include "platform/cp1252.h"
 #include "platform/folder_scanner.h"
+#include "platform/paths.h"
 #include "server/client_zuno.h"
 #include "server/reponse.h"
 #include "server/services_serveur.h"
@@ -139,6 +141,18 @@ bool Existe(const std::string& chemin) {
   return !chemin.empty() && std::filesystem::is_regular_file(chemin, ec);
 }
 
+// A base file named in the code page by an older version takes the UTF-8 name of the same
+// characters; it keeps its name when that one is taken or the folder is read-only.
+void NommerEnUtf8(std::filesystem::path& chemin) {
+  const std::string nom = chemin.filename().string();
+  if (talvo::EstUtf8(nom)) return;
+  const std::filesystem::path nouveau = chemin.parent_path() / talvo::Utf8Lisible(nom);
+  std::error_code ec;
+  if (std::filesystem::symlink_status(nouveau, ec).type() != std::filesystem::file_type::not_found) return;
+  std::filesystem::rename(chemin, nouveau, ec);
+  if (!ec) chemin = nouveau;
+}
+
 }  // namespace
 
 std::filesystem::path DossierBasesClubs(const TDATA& d) { return d.Racine / "TALVObasesClubs"; }
@@ -147,7 +161,12 @@ std::filesystem::path CheminBaseClub(const TDATA& d, const std::string& nomClub)
   std::string nom;
   for (char c : nomClub)
     if (std::string_view("'*/\\-.;:, ()_").find(c) == std::string_view::npos) nom += c;
-  return DossierBasesClubs(d) / ("baseClub_" + nom + ".cds");
+  const std::string stocke = "baseClub_" + nom + ".cds";
+  const std::filesystem::path chemin = DossierBasesClubs(d) / talvo::NomFichierSur(stocke);
+  // a base written by an older version under the code page's bytes of the name
+  const std::filesystem::path ancien = DossierBasesClubs(d) / stocke;
+  if (ancien != chemin && !Existe(chemin.string()) && Existe(ancien.string())) return ancien;
+  return chemin;
 }
 
 bool EstTableLicencies(const TDATA& d, const talvo::Table& t) {
@@ -197,25 +216,30 @@ void ConstruireListeBases(TDATA& d) {
     scrute.Filtre = "baseClub_*.cds";
     scrute.SousDossier = true;
     scrute.MaxPenetration = 10;
-    scrute.OnFichier = [&d](TScruteDossier&, const std::filesystem::path& nom) {
+    std::vector<std::filesystem::path> trouves;
+    scrute.OnFichier = [&trouves](TScruteDossier&, const std::filesystem::path& nom) {
+      trouves.push_back(nom);
+    };
+    scrute.Execute();
+    for (std::filesystem::path nom : trouves) {
+      NommerEnUtf8(nom);
       talvo::Table t;
       if (!LireBaseClub(d, nom, t)) {
         AvertirPasUneBase(d, nom);
-        return;
+        continue;
       }
       typeBase b;
       if (t.RowCount() > 0) {
         b.NUMEROCLUB = Texte(t, 0, "NUMEROCLUB");
-        b.NOMCLUB = Texte(t, 0, "NOMCLUB");
-        b.CLUBCOURT = Texte(t, 0, "CLUBCOURT");
+        b.NOMCLUB = ApostrophesSimples(Texte(t, 0, "NOMCLUB"));
+        b.CLUBCOURT = ApostrophesSimples(Texte(t, 0, "CLUBCOURT"));
         b.MAJ = Texte(t, 0, "MAJ");
       }
       b.NBLICENCIES = t.RowCount();
       b.FICHIER = nom.string();
       b.ORIGINE = "D";
       d.ListeBases.push_back(b);
-    };
-    scrute.Execute();
+    }
   }
   if (d.CDSinscrits.Active()) {
     d.CDSinscrits.SetFiltered(false);
@@ -228,8 +252,8 @@ void ConstruireListeBases(TDATA& d) {
       typeBase b;
       const int r = d.CDSinscrits.FindRow("NUMEROCLUB", talvo::Value{n});
       if (r >= 0) {
-        b.NOMCLUB = Texte(d.CDSinscrits, r, "NOMCLUB");
-        b.CLUBCOURT = Texte(d.CDSinscrits, r, "CLUBCOURT");
+        b.NOMCLUB = ApostrophesSimples(Texte(d.CDSinscrits, r, "NOMCLUB"));
+        b.CLUBCOURT = ApostrophesSimples(Texte(d.CDSinscrits, r, "CLUBCOURT"));
         b.NUMEROCLUB = Texte(d.CDSinscrits, r, "NUMEROCLUB");
         b.MAJ = Texte(d.CDSinscrits, r, "MAJ");
         b.NBLICENCIES = CompterInscritsClub(d, n);

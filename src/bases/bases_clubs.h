@@ -22,7 +22,8 @@ class ServicesServeur;
 
 // The folder of the club base files under the data root.
 std::filesystem::path DossierBasesClubs(const TDATA& d);
-// baseClub_ + the club name without ' * / \ - . ; : , blank ( ) _ + .cds, in that folder.
+// baseClub_ + the club name without ' * / \ - . ; : , blank ( ) _ + .cds, in that folder, its
+// UTF-8 name on disk; the code-page name an older version wrote when only that file is there.
 std::filesystem::path CheminBaseClub(const TDATA& d, const std::string& nomClub);
 
 // True when the table has exactly the licensee fields (names and kinds, in order).

@@ -13,15 +13,21 @@ bool OuvrirClasseurExcel(TDATA& d, const std::filesystem::path& chemin, talvo::e
 }
 
 const talvo::excel::Feuille* FeuilleExcelNommee(TDATA& d, const std::filesystem::path& chemin,
-                                                const std::string& nom, talvo::excel::Classeur& c) {
+                                                const std::string& nom, talvo::excel::Classeur& c,
+                                                bool derniere) {
   std::error_code ec;
   if (chemin.empty() || !std::filesystem::is_regular_file(chemin, ec)) {
     d.Messages.Avertir(talvo::cp("Le fichier Excel n'a pas été trouvé.\rAbandon"));
     return nullptr;
   }
   if (!OuvrirClasseurExcel(d, chemin, c)) return nullptr;
+  const talvo::excel::Feuille* trouvee = nullptr;
   for (const auto& f : c.feuilles)
-    if (Majuscules(f.nom) == Majuscules(nom)) return &f;
+    if (Majuscules(f.nom) == Majuscules(nom)) {
+      trouvee = &f;
+      if (!derniere) break;
+    }
+  if (trouvee) return trouvee;
   d.Messages.Avertir("La feuille " + nom + talvo::cp(" n'a pas été trouvée.") + "\r" + "Abandon");
   return nullptr;
 }

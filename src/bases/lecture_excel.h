@@ -13,9 +13,11 @@ bool OuvrirClasseurExcel(TDATA& d, const std::filesystem::path& chemin, talvo::e
 
 // The worksheet of that name (compared without regard to case) of the workbook at that path; nullptr
 // after "Le fichier Excel n'a pas été trouvé.\rAbandon", the unreadable-file warning or "La feuille
-// <nom> n'a pas été trouvée.\rAbandon". The sheet lives in c.
+// <nom> n'a pas été trouvée.\rAbandon". The sheet lives in c. Of several of that name, the first,
+// or the last with derniere.
 const talvo::excel::Feuille* FeuilleExcelNommee(TDATA& d, const std::filesystem::path& chemin,
-                                                const std::string& nom, talvo::excel::Classeur& c);
+                                                const std::string& nom, talvo::excel::Classeur& c,
+                                                bool derniere = false);
 
 // The folder TALVOexcel of the data root, where workbooks are looked for and written.
 std::filesystem::path DossierExcel(const TDATA& d);

@@ -30,7 +30,8 @@ typeJoueur LicencieServeur(const talvo::ReponseServeur& r, size_t i, const Optio
   j.PRENOM = CapitaliserMots(DoublerApostrophes(Rogner(champ("prenom"))));
   j.PLACE = champ("place") == "0" ? std::string() : champ("place");
   j.POINTSCLASSEMENTS = champ("point");
-  j.NOMCLUB = o.nomClubTel ? champ("nomclub") : DoublerApostrophes(Rogner(champ("nomclub")));
+  // the club's name as the server writes it: it is shown, never put inside a quoted value
+  j.NOMCLUB = o.nomClubTel ? champ("nomclub") : Rogner(champ("nomclub"));
   j.POINTSPHASE1 = champ("initial") == "0" ? std::string("500") : champ("initial");
   j.DATEMUTATION = champ("mutation");
   j.NATIONALITE = champ("natio");

@@ -99,7 +99,7 @@ bool TelechargementBases::ChargerBaseClub(const std::string& numero, std::filesy
         cp("Cette base n'est pas disponible.\rou ce club n'existe plus.\rAvez-vous effectué correctement la "
            "saisie?"));
   } else if (Rogner(reponse) == "erreur4" || !r.Lire(reponse)) {
-    d_.Messages.Erreur("Erreur de lecture de la base");
+    d_.Messages.Erreur(cp("Erreur de lecture de la base du club ") + (club.nom.empty() ? numero : club.nom));
   } else {
     Table& t = d_.CDSjoueurs;
     t.SetFiltered(false);
@@ -266,7 +266,8 @@ bool TelechargementBases::MettreAJourBasesClasseur(const std::vector<typeBase>& 
     suivi.afficherBases();
   else
     ConstruireListeBases(d_);
-  EnregistrerClasseur(d_);
+  // a binder that could not be written says so (its save's warning), never "Terminé"
+  if (!EnregistrerClasseur(d_)) return false;
   d_.Messages.Informer(cp("Terminé"));
   return true;
 }

@@ -69,6 +69,7 @@ int Tableau::AjouterEquipe(const EquipeSaisie& e) {
   l[COL_NUMERO_ENTENTE] = e.numeroEntente;
   d_.NumeroClubRecherche = e.numeroClub;
   EnregistrerTableau();
+  InscrireJoueurs(e.fiches);
   return id;
 }
 

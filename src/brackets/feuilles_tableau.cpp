@@ -69,6 +69,64 @@ void Tableau::ReconstruireInscrits() {
   };
   std::error_code ec;
   if (fs::is_directory(scrute.Dossier, ec)) scrute.Execute();
+  // the players typed for the teams, where no club base holds their licence
+  talvo::Table joueurs;
+  if (!fs::exists(FichierJoueurs(), ec) || !LireBaseClub(d_, FichierJoueurs(), joueurs)) return;
+  for (int r = 0; r < joueurs.RowCount(); ++r) {
+    if (ins.FindRow("NUMEROLICENCE", joueurs.Get(r, "NUMEROLICENCE")) >= 0) continue;
+    const int cible = ins.AppendRow();
+    for (int f = 0; f < ins.FieldCount() && f < joueurs.FieldCount(); ++f)
+      ins.Set(cible, f, joueurs.Get(r, f));
+  }
+}
+
+fs::path Tableau::FichierJoueurs() const {
+  return d_.Racine / "TALVOtableaux" / (Rogner(p.NOM_FICHIER_COURT) + "_joueurs.cds");
+}
+
+void Tableau::InscrireJoueurs(const std::vector<typeJoueur>& joueurs) {
+  if (Rogner(p.NOM_FICHIER_COURT).empty()) return;
+  talvo::Table t;
+  std::error_code ec;
+  if (!fs::exists(FichierJoueurs(), ec) || !LireBaseClub(d_, FichierJoueurs(), t)) {
+    t = d_.CDSinscrits;  // the layout of the binder's licensees
+    t.SetFiltered(false);
+    t.EmptyDataSet();
+  }
+  bool change = false;
+  std::vector<std::string> vues;  // a licence twice in the list: its first record holds
+  for (const typeJoueur& j : joueurs) {
+    const std::string licence = Rogner(j.NUMEROLICENCE), nom = Majuscules(Rogner(j.NOM));
+    if (licence.empty() || nom.empty() || nom == "ABSENT") continue;
+    if (std::find(vues.begin(), vues.end(), licence) != vues.end()) continue;
+    vues.push_back(licence);
+    int r = t.FindRow("NUMEROLICENCE", Value{licence});
+    if (r < 0) r = t.AppendRow();
+    typeJoueur k = j;
+    k.NUMEROLICENCE = licence;
+    EcrireJoueurBase(t, r, k);
+    change = true;
+  }
+  if (change && !t.SaveToFile(FichierJoueurs()).ok)
+    d_.Messages.Avertir(cp("Les joueurs saisis n'ont pas pu être enregistrés dans ") +
+                        FichierJoueurs().filename().string());
+}
+
+typeJoueur Tableau::Inscrit(const std::string& licence) {
+  const std::string l = Rogner(licence);
+  if (l.empty()) return JoueurVide();
+  if (RechercheLicencies != 1) {
+    typeJoueur j = JoueurVide();
+    ChercherNonLicencie(d_, l, j);
+    return j;
+  }
+  d_.CDSinscrits.SetFiltered(false);
+  if (d_.CDSinscrits.FindRow("NUMEROLICENCE", Value{l}) < 0) {
+    if (std::find(introuvables_.begin(), introuvables_.end(), l) == introuvables_.end())
+      introuvables_.push_back(l);
+    return JoueurVide();
+  }
+  return LireInscritParLicence(d_, l);
 }
 
 void Tableau::CreerFeuillePartieTableau(int id) {
@@ -138,17 +196,11 @@ void Tableau::CreerFeuillePartieTableau(int id) {
 
   if (std::vector<EntreeHyperClasseur>* h = porte_.HyperClasseur())
     h->push_back({f.ONGLET, F, porte_.OngletClasseurActif(), f.COULEURonglet, f.MANCHESGAGNANTES,
-                  NombreParties(code)});
+                  NombreParties(code), F, 0});
 
   if (!inscritsPrets_) ReconstruireInscrits();
 
-  auto licencie = [&](const std::string& licence) {
-    typeJoueur j = JoueurVide();
-    if (Rogner(licence).empty()) return j;
-    if (RechercheLicencies == 1) return LireInscritParLicence(d_, licence);
-    ChercherNonLicencie(d_, licence, j);
-    return j;
-  };
+  auto licencie = [&](const std::string& licence) { return Inscrit(licence); };
   const int joueurs = std::min(JoueursParEquipe(code), 10);
   for (int s = 0; s < 2; ++s) {
     const typeFicheEquipeTableau& src = s == 0 ? r : v;

@@ -1,24 +1,20 @@
 #pragma once
 // What the tournament engine needs of the main window: making a sheet current as its tab is
-// selected, emptying and reopening the open binder, and the hyper-binder's sheet list. The plain
-// port works on the data store alone, so that the engine runs without any window; the main
-// window gives one of its own that also moves its tabs.
+// selected, emptying and reopening the open binder, and the open hyper-binder (its sheet list,
+// its active binder tab, the selection of a member). The binder steps have a plain form on the
+// data store alone; the hyper-binder side is the main window's, given by every port.
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "core/feuille_hyper.h"
 
 class TDATA;
 
 namespace talvo::tableaux {
 
 // One sheet of the open hyper-binder's list.
-struct EntreeHyperClasseur {
-  std::string ONGLET;  // code page 1252
-  int IDFEUILLE = 0;
-  int ongletClasseur = 0;  // index of its binder tab
-  int couleur = 0xFFFFFF;
-  int manches = 0;  // sets to win a game
-  int parties = 0;  // games of the sheet code
-};
+using EntreeHyperClasseur = typeFeuilleHyper;
 
 class PorteClasseur {
  public:
@@ -29,10 +25,14 @@ class PorteClasseur {
   virtual void ViderClasseur(TDATA& d);
   // The binder of d.CheminClasseur is opened again and its tabs rebuilt in tab order.
   virtual void RouvrirClasseur(TDATA& d);
-  // The open hyper-binder's sheet list; nullptr when none is open.
-  virtual std::vector<EntreeHyperClasseur>* HyperClasseur() { return nullptr; }
+  // The open hyper-binder's sheet list; nullptr while no hyper-binder is open.
+  virtual std::vector<EntreeHyperClasseur>* HyperClasseur() = 0;
   // Index of the active binder tab of the hyper-binder.
-  virtual int OngletClasseurActif() const { return 0; }
+  virtual int OngletClasseurActif() const = 0;
+  // With a hyper-binder open, the binder tab of the member of that file is selected (its binder
+  // opened; nothing when no member is that file) and the result is true: the file is not opened
+  // outside the container. False when no hyper-binder is open.
+  virtual bool SelectionnerMembre(TDATA& d, const std::filesystem::path& classeur) = 0;
 };
 
 // Puts the hyper-binder's list in order: sorted by "|tab|sheet|caption|colour|sets|games|" as

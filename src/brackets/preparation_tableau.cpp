@@ -171,13 +171,26 @@ bool ReporterEquipeDansTableau(TDATA& d, Tableau& t, int cote) {
   if (!t.ChargerTableau(fichier, true)) return false;
   if (t.p.PLACEMENT_EQUIPES_OK != 1) return true;
   const int id = cote == 0 ? f.IDequipe1 : f.IDequipe2;
+  std::vector<typeJoueur> joueurs;
   for (int r = 1; r < t.grille.Lignes(); ++r) {
     if (ExtraireEntierSur(t.grille(r, COL_ID), 1, 0) != id || id == 0) continue;
-    t.grille(r, COL_CAPITAINE) = LireEquipe(d, CleEquipe(f.IDFEUILLE, cote)).NUMEROLICENCECAPITAINE;
-    for (int k = 0; k < t.p.NB_JOUEURS_EQUIPE && k < 10; ++k)
-      t.grille(r, COL_JOUEUR1 + k) = LireJoueur(d, CleJoueur(f.IDFEUILLE, cote, k)).NUMEROLICENCE;
+    const typeEquipe e = LireEquipe(d, CleEquipe(f.IDFEUILLE, cote));
+    t.grille(r, COL_CAPITAINE) = e.NUMEROLICENCECAPITAINE;
+    for (int k = 0; k < t.p.NB_JOUEURS_EQUIPE && k < 10; ++k) {
+      joueurs.push_back(LireJoueur(d, CleJoueur(f.IDFEUILLE, cote, k)));
+      t.grille(r, COL_JOUEUR1 + k) = joueurs.back().NUMEROLICENCE;
+    }
+    typeJoueur capitaine = JoueurVide();
+    capitaine.NOM = e.NOMCAPITAINE;
+    capitaine.PRENOM = e.PRENOMCAPITAINE;
+    capitaine.NUMEROLICENCE = e.NUMEROLICENCECAPITAINE;
+    capitaine.NUMEROCLUB = e.NUMEROCLUB;
+    capitaine.NOMCLUB = e.NOMCLUB;
+    joueurs.push_back(capitaine);
   }
   t.EnregistrerTableau();
+  // the players typed on the sheet reach the team's later sheets with their names
+  t.InscrireJoueurs(joueurs);
   return true;
 }
 

@@ -68,8 +68,10 @@ void Arriver(talvo::Table& t, int depuis, const std::string& code, const std::st
 
 }  // namespace
 
-void Tableau::MettreAJourResultatsTableau() {
-  if (p.PLACEMENT_EQUIPES_OK != 1) return;
+int Tableau::MettreAJourResultatsTableau() {
+  if (p.PLACEMENT_EQUIPES_OK != 1) return 0;
+  int decidees = 0;
+  introuvables_.clear();
   if (!d_.CheminClasseur.empty()) EnregistrerClasseur(d_, 0);
   talvo::Table& t = d_.CDStableauParties;
   t.SetFiltered(false);
@@ -118,6 +120,7 @@ void Tableau::MettreAJourResultatsTableau() {
         const typeEquipe& visiteur = aRecoit ? x : a;
         propagation.insert(std::to_string(id) + "*" + std::to_string(recevant.TOTALPOINTS) + "  " +
                            std::to_string(visiteur.TOTALPOINTS));
+        ++decidees;
         change = true;
       } else if (etat == 0 && Champ(t, r, "OKV") == 1 && Champ(t, r, "OKP") == 1) {
         if (idR == 0 || idD == 0) continue;  // a side not known (a damaged file): nothing to play
@@ -156,7 +159,17 @@ void Tableau::MettreAJourResultatsTableau() {
     EnregistrerClasseur(d_, 0);
     porte_.RouvrirClasseur(d_);
   }
+  if (!introuvables_.empty()) {
+    // one notice for the whole update, not one per licence
+    std::string liste;
+    for (const std::string& l : introuvables_) liste += (liste.empty() ? "" : ", ") + l;
+    d_.Messages.Avertir(cp("Licences introuvables dans les bases des clubs et parmi les joueurs saisis pour "
+                           "le tableau :\r") +
+                        liste + cp("\rLes lignes de ces joueurs restent vides sur les nouvelles feuilles."));
+    introuvables_.clear();
+  }
   if (p.NRO_TABLEAU == 7) d_.Messages.Informer(cp("Terminé"));
+  return decidees;
 }
 
 void Tableau::ReporterResultatPartie(const std::string& entree) {
@@ -264,7 +277,13 @@ bool MettreAJourTableauDuClasseur(TDATA& d, PorteClasseur& porte) {
   for (talvo::Table* t : {&d.CDStableauParam, &d.CDStableauEquipes, &d.CDStableauParties}) t->EmptyDataSet();
   Tableau t(d, porte);
   if (!t.ChargerTableau(fichier, false)) return false;
-  t.MettreAJourResultatsTableau();
+  talvo::Table& parties = d.CDStableauParties;
+  bool enAttente = false;
+  for (int r = 0; r < parties.RowCount(); ++r) enAttente |= EntierDe(parties.Get(r, "ETAT_PARTIE")) == 1;
+  if (t.MettreAJourResultatsTableau() == 0 && enAttente)
+    d.Messages.Informer(
+        cp("Aucune partie du tour en cours n'est encore terminée sur sa feuille.\rLe tableau "
+           "reste tel quel."));
   t.FermerTableau();
   if (actif > 0 && IdFeuilleValide(actif)) porte.ActiverFeuille(d, actif);
   return true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/accesseurs.h"
 #include "core/catalogue.h"
 #include "core/dates.h"
 #include "core/fichiers_annexes.h"
@@ -410,6 +411,19 @@ EquipeSaisie EquipeDeLaSaisie(const SaisieEquipeTableau& s) {
   for (int k = 0; k < n; ++k) {
     const CadreJoueur& c = s.Cadres[static_cast<size_t>(k)];
     e.joueurs.push_back({c.NumeroLicence, c.Points, c.Mensuels});
+    e.fiches.push_back(JoueurDepuisCadre(c, false));
+  }
+  // the captain, when he is not one of the lines
+  if (std::none_of(e.fiches.begin(), e.fiches.end(), [&](const typeJoueur& j) {
+        return j.NUMEROLICENCE == Rogner(s.NumeroLicenceCapitaine);
+      })) {
+    typeJoueur c = JoueurVide();
+    c.NOM = Majuscules(Rogner(s.NomCapitaine));
+    c.PRENOM = CapitaliserMots(Rogner(s.PrenomCapitaine));
+    c.NUMEROLICENCE = Rogner(s.NumeroLicenceCapitaine);
+    c.NUMEROCLUB = Rogner(s.NumeroClub);
+    c.NOMCLUB = Rogner(s.NomClub);
+    e.fiches.push_back(c);
   }
   return e;
 }

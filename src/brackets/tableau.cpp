@@ -266,6 +266,7 @@ bool Tableau::ChargerTableau(const fs::path& fichier, bool sansClasseur) {
     FermerTableau();
     ReinitialiserTableau(0);
   }
+  ClasseurPerdu = false;
   const std::string refus = cp("Impossible de charger le fichier correspondant.\rAbandon");
   if (!ChargerTablesDuTableau(d_, fichier)) {
     d_.Messages.Avertir(refus);
@@ -337,9 +338,11 @@ bool Tableau::ChargerTableau(const fs::path& fichier, bool sansClasseur) {
     if (!fs::exists(CheminClasseurTableau, ec)) {
       d_.Messages.Avertir(cp("Le classeur correspondant est introuvable.\rAbandon"));
       FermerTableau();
+      ClasseurPerdu = true;
       return false;
     }
-    if (!sansClasseur) {
+    // inside an open hyper-binder the table's binder is one of its members: its tab is selected
+    if (!sansClasseur && !porte_.SelectionnerMembre(d_, CheminClasseurTableau)) {
       d_.CheminClasseur = CheminClasseurTableau;
       porte_.RouvrirClasseur(d_);
       const int F = IdFeuilleOnglet(d_, 1);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "brackets/porte_classeur.h"
+#include "core/types.h"
 
 class TDATA;
 
@@ -81,6 +82,8 @@ struct EquipeSaisie {
     std::string licence, pointsLicence, mensuels;
   };
   std::vector<Joueur> joueurs;
+  // The captain and the players as typed or found, kept with the table for its sheets.
+  std::vector<typeJoueur> fiches;
 };
 
 // Labels of the bracket (title, club, entente and team number of each team).
@@ -127,6 +130,12 @@ class Tableau {
   // ---- life cycle
   std::filesystem::path FichierTableau() const;   // TALVOtableaux/<name>.ktab
   std::filesystem::path FichierClasseur() const;  // TALVOclasseur/<name>.zvq
+  // The players of the teams as typed in the team entry or on a sheet, beside the table file in
+  // the layout of a club base (TALVOtableaux/<name>_joueurs.cds): the sheets take them from there
+  // when no club base holds their licence.
+  std::filesystem::path FichierJoueurs() const;
+  // Adds (or updates, by licence) the players that have a licence and a name; the file is saved.
+  void InscrireJoueurs(const std::vector<typeJoueur>& joueurs);
   // Empties the tables and the state for a new table; conserver 1 keeps the JA block, 2 the match
   // block and the title, 3 both.
   void ReinitialiserTableau(int conserver);
@@ -139,6 +148,8 @@ class Tableau {
   // Loads a table file; sansClasseur leaves the main window's binder as it is. False (told) when
   // the file cannot be loaded, or when a table in play has lost its binder.
   bool ChargerTableau(const std::filesystem::path& fichier, bool sansClasseur);
+  // The last load was refused because a table in play had lost its binder.
+  bool ClasseurPerdu = false;
   // Saves the table and the open binder, then empties everything.
   void FermerTableau();
   // The page a loaded table opens on: 0 parameters, 1 team entry, 2 placement and bracket.
@@ -180,7 +191,8 @@ class Tableau {
   bool CouplerPartie(const std::string& code);
 
   // ---- propagation and erase
-  void MettreAJourResultatsTableau();
+  // The games decided by their sheets during this update.
+  int MettreAJourResultatsTableau();
   void ReporterResultatPartie(const std::string& entree);
   // The codes of the games that can be erased, in game order; warned when none.
   std::vector<std::string> PartiesEffacables();
@@ -212,9 +224,14 @@ class Tableau {
   void EffacerLigne(int ligne, std::vector<int>& feuilles);
   void SupprimerFeuilles(const std::vector<int>& feuilles);
 
+  // The licensee of a licence among the registered ones; a licence found nowhere is noted in
+  // introuvables_ and gives the blank record.
+  typeJoueur Inscrit(const std::string& licence);
+
   TDATA& d_;
   PorteClasseur& porte_;
   bool inscritsPrets_ = false;
+  std::vector<std::string> introuvables_;
   int feuilleCouplage_ = 0;
 };
 

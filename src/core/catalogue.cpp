@@ -260,6 +260,8 @@ TraitsFeuille Traits(int code) {
   if (code == 4010) t.comptageImpose = 6;
   t.zoneDoublePro = code == 6408 || code == 6501;
   t.deuxPartiesParJoueur = code == 6502 || code == 6504;
+  t.partiesQuatreCinqCroisees = code == 6504;
+  t.regleDivision = code < 6500 || code > 8000;
   t.titreRegions = code == 6502 || code == 6503;
   t.niveauRegionsEcran = code == 6503;
   t.pouleEcran = Parmi(code, {6500, 6502, 6504});

@@ -61,17 +61,20 @@ struct TraitsFeuille {
   Ligue ligue = Ligue::Aucune;  // 6500, 6501: a substitute after game 3, no game past the acquired one
   int scoreAcquisImpose = -1;   // SCOREACQUIS set when the sheet is shown (1: 6500, 6501; 0: 6408, 6502-6504)
   bool scoreAcquis = false;     // below 7000: acquired-score button, recount after an automatic score
+                                // or a deleted game
   bool reglesComposition = false;     // below 6500: the line-up rules of the base apply
   bool paris = false;                 // above 7999: the Paris league family, counting fixed by the code
   int blocs = 0;                      // blocks of three players, nine games each, counted by block: 1, 2 or 3
   bool absencesAutomatiques = false;  // 8003: absences and retirements scored by themselves at any COMPTAGE
   int comptageImpose = -1;            // counting mode of every game (4010: 6); -1: the sheet's own
   bool zoneDoublePro = false;  // 6408, 6501: the professional front has a doubles zone on the double's row
-  bool deuxPartiesParJoueur = false;  // 6502, 6504: the double of game 3 is asked once game 2 is in
-  bool titreRegions = false;          // 6502, 6503: default title "Championnat de France des Régions"
-  bool niveauRegionsEcran = false;    // 6503: the screen front shows that title as the level
-  bool pouleEcran = false;            // the professional front shows the pool on screen (6500, 6502, 6504)
-  bool poulePDF = false;              // ... and in its PDF (6502, 6504)
+  bool deuxPartiesParJoueur = false;       // 6502, 6504: the double of game 3 is asked once game 2 is in
+  bool partiesQuatreCinqCroisees = false;  // 6504: games 4 and 5 take the players beside the double crossed
+  bool regleDivision = false;       // below 6500 and above 8000: the division's composition rule is checked
+  bool titreRegions = false;        // 6502, 6503: default title "Championnat de France des Régions"
+  bool niveauRegionsEcran = false;  // 6503: the screen front shows that title as the level
+  bool pouleEcran = false;          // the professional front shows the pool on screen (6500, 6502, 6504)
+  bool poulePDF = false;            // ... and in its PDF (6502, 6504)
   FicheComposition fiche = FicheComposition::Equipes;  // Pro: 6500, ProB: 6501, Regions: 6502
   bool tablesParGroupe = false;   // 6021: each group plays on its own tables, game orders side by side
   bool doublesParGroupe = false;  // 6020, 6021: double 1 from players 1-3, double 2 from players 4-6

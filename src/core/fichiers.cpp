@@ -117,7 +117,7 @@ fs::path NomLibre(const fs::path& target) {
 
 fs::path CheminSysteme(const std::string& path) { return fs::path(talvo::Cp1252VersUtf8(path)); }
 
-std::string TexteChemin(const fs::path& p) { return talvo::Utf8VersCp1252(p.string()); }
+std::string TexteChemin(const fs::path& p) { return talvo::Utf8VersCp1252(talvo::Utf8Lisible(p.string())); }
 
 bool FichierEnLectureSeule(const std::string& path) {
   std::error_code ec;

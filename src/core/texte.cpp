@@ -327,6 +327,16 @@ std::string DoublerApostrophes(const std::string& s) {
   return r;
 }
 
+std::string ApostrophesSimples(const std::string& s) {
+  std::string r;
+  r.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    r += s[i];
+    if (s[i] == '\'' && i + 1 < s.size() && s[i + 1] == '\'') ++i;
+  }
+  return r;
+}
+
 std::string EchapperXml(const std::string& s) {
   std::string r;
   for (char c : s) {

@@ -67,6 +67,8 @@ std::string SansPonctuation(const std::string& s);
 std::string SansAccents(const std::string& s);
 std::string NomFichierValide(const std::string& s);
 std::string DoublerApostrophes(const std::string& s);
+// Every "''" back to one "'" (a club name stored doubled by an older version, as it is shown).
+std::string ApostrophesSimples(const std::string& s);
 std::string EchapperXml(const std::string& s);
 char MajusculeCar(char c);
 char MinusculeCar(char c);

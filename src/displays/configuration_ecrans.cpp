@@ -152,6 +152,7 @@ std::optional<ConfigEcran> Plus(TDATA& d, Garder garder) {
 }  // namespace
 
 std::string NomCourtClasseur(const TDATA& d) {
+  if (!d.CheminHyperClasseur.empty()) return NomFichierValide(TexteChemin(d.CheminHyperClasseur.stem()));
   if (d.CheminClasseur.empty()) return {};
   return NomFichierValide(TexteChemin(d.CheminClasseur.stem()));
 }

@@ -76,8 +76,9 @@ struct Diapo {
   std::string descriptionDiapo;
 };
 
-// The short name of the open binder: its file name without folder and extension, made safe for a
-// file name; the one name every look-up, write and swap uses.
+// The short name of the open binder: the file name of the open hyper-binder's container, else of the
+// binder, without folder and extension, made safe for a file name; the one name every look-up,
+// write and swap uses.
 std::string NomCourtClasseur(const TDATA& d);
 
 // The newest configuration (largest id) of the short name on monitor n; with auto, only those

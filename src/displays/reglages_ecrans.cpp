@@ -44,6 +44,23 @@ void ChoisirCadre(std::vector<FeuilleListee>& v, size_t k, int choix, bool rapid
     for (size_t i = k + 1; i < v.size(); ++i) v[i].choix = choix;
 }
 
+std::vector<FeuilleListee> FeuillesDeLHyperClasseur(const std::vector<typeFeuilleHyper>& liste) {
+  std::vector<FeuilleListee> v;
+  for (const typeFeuilleHyper& h : liste) {
+    FeuilleListee f;
+    f.libelle = h.ONGLET;
+    f.numeroClasseur = h.ongletClasseur + 1;
+    f.place = h.PLACEonglet;
+    f.nbParties = h.parties;
+    f.nbSets = h.manches;
+    f.couleur = h.couleur;
+    f.IDepreuve = h.IDepreuve;
+    f.choix = v.size() % 2 == 0 ? 0 : 1;
+    v.push_back(f);
+  }
+  return v;
+}
+
 void SelectionnerIncompletes(std::vector<FeuilleListee>& v) {
   int gauche = 0, droite = 0;
   for (FeuilleListee& f : v) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/feuille_hyper.h"
 #include "displays/configuration_ecrans.h"
 
 class TDATA;
@@ -14,6 +15,8 @@ namespace talvo {
 
 // The sheets of the open binder in tab order, frame k starting left when k is odd, right when even.
 std::vector<FeuilleListee> FeuillesDuClasseur(TDATA& d);
+// The sheets of every member of an open hyper-binder, in the list's order, numbered by binder tab.
+std::vector<FeuilleListee> FeuillesDeLHyperClasseur(const std::vector<typeFeuilleHyper>& liste);
 // "Oui" when more than 10 frames were built.
 inline bool SelectionRapideParDefaut(size_t nombre) { return nombre > 10; }
 // Frame k (from 0) takes the choice; with the quick selection the frames after it take it too.

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
 #include <memory>
+#include <random>
 
 #include "core/texte.h"
 #include "editions/transfert_curl.h"
@@ -117,6 +119,39 @@ BilanEnvoi Echec(Suivi& s, std::string description) {
 
 }  // namespace
 
+std::string DateEntete(std::time_t t, long decalageSecondes) {
+  static const char* jours[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char* mois[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const std::time_t local = t + decalageSecondes;
+  std::tm tm{};
+  gmtime_r(&local, &tm);
+  const long minutes = (decalageSecondes < 0 ? -decalageSecondes : decalageSecondes) / 60;
+  char texte[64];
+  std::snprintf(texte, sizeof texte, "%s, %02d %s %04d %02d:%02d:%02d %c%02ld%02ld", jours[tm.tm_wday % 7],
+                tm.tm_mday, mois[tm.tm_mon % 12], tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                decalageSecondes < 0 ? '-' : '+', minutes / 60, minutes % 60);
+  return texte;
+}
+
+std::string IdentifiantMessage(const std::string& expediteur) {
+  static const char* hex = "0123456789abcdef";
+  std::random_device source;
+  std::string aleatoire;
+  for (int i = 0; i < 4; ++i) {
+    const unsigned v = source();
+    for (int k = 28; k >= 0; k -= 4) aleatoire += hex[(v >> k) & 15];
+  }
+  const std::string adresse = Cp1252VersUtf8(Rogner(expediteur));
+  const size_t arobase = adresse.rfind('@');
+  std::string domaine = arobase == std::string::npos ? std::string() : adresse.substr(arobase + 1);
+  // a domain of plain characters only, as a message id wants it
+  std::erase_if(
+      domaine, [](char c) { return !(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'); });
+  if (domaine.empty()) domaine = "talvo.invalid";
+  return "<" + aleatoire + "." + std::to_string(std::time(nullptr)) + "@" + domaine + ">";
+}
+
 std::optional<std::string> RefusDestinataire(const std::string& adresse) {
   const std::string a = Rogner(adresse);
   if (a.empty()) return cp("Adresse vide");
@@ -145,7 +180,7 @@ BilanEnvoi EnvoyerCourrier(const FabriqueConnexions& fabrique, const Courrier& c
       return Echec(s, cp("Pièce jointe illisible : ") + Utf8VersCp1252(p.string()));
   }
   PoigneeCurl h = fabrique.Nouvelle();
-  if (!h) return Echec(s, "curl");
+  if (!h) return Echec(s, cp("La connexion au serveur de messagerie n'a pas pu être préparée."));
   CURL* k = h.get();
   const std::string serveur = Cp1252VersUtf8(Rogner(c.serveur));
   const bool implicite = c.ssl && c.port == c.portTlsImplicite;
@@ -171,6 +206,11 @@ BilanEnvoi EnvoyerCourrier(const FabriqueConnexions& fabrique, const Courrier& c
   curl_easy_setopt(k, CURLOPT_MAIL_RCPT, rcpt.get());
 
   Liste entetes;
+  const std::time_t maintenant = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&maintenant, &local);
+  Ajouter(entetes, "Date: " + DateEntete(maintenant, local.tm_gmtoff));
+  Ajouter(entetes, "Message-ID: " + IdentifiantMessage(c.expediteur));
   Ajouter(entetes, "From: " + de);
   Ajouter(entetes, "To: " + to);
   if (!de.empty()) Ajouter(entetes, "Reply-To: " + de);
@@ -214,10 +254,17 @@ BilanEnvoi EnvoyerCourrier(const FabriqueConnexions& fabrique, const Courrier& c
   });
   if (r == CURLE_ABORTED_BY_CALLBACK || abandon) return {FinEnvoi::Abandon, {}};
   if (r != CURLE_OK) {
-    std::string description = erreur[0] != 0 ? erreur : curl_easy_strerror(r);
+    std::string detail = erreur[0] != 0 ? erreur : curl_easy_strerror(r);
+    while (!detail.empty() && detail.back() == '\n') detail.pop_back();
     const std::string& rep = s.derniereReponse;
-    if (rep.size() >= 3 && (rep[0] == '4' || rep[0] == '5')) description += " : " + rep;
-    return Echec(s, Utf8VersCp1252(description));
+    const bool refus = rep.size() >= 3 && (rep[0] == '4' || rep[0] == '5');
+    if (refus) detail += " : " + rep;
+    // a sender or a recipient refused by the server reads as such, not as a cut connection
+    if (refus && (r == CURLE_SEND_ERROR || r == CURLE_RECV_ERROR))
+      return Echec(s, cp("Le serveur de messagerie a refusé le message : vérifiez l'adresse de l'expéditeur, "
+                         "celles des destinataires et le profil de messagerie.\r(") +
+                          Utf8VersCp1252(detail) + ")");
+    return Echec(s, RaisonEchec(r, detail, Destinataire::Messagerie));
   }
   Signaler(s, {EtapeEnvoi::Ferme});
   return {FinEnvoi::Transmis, {}};

@@ -5,6 +5,7 @@
 // Sending runs on the caller's thread; the events report its steps, and the abort flag, read by
 // the progress callback, stops it. It is done only when the server has accepted the message.
 #include <atomic>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -51,6 +52,12 @@ struct BilanEnvoi {
   FinEnvoi fin = FinEnvoi::Echec;
   std::string description;  // the failure, code page 1252
 };
+
+// The Date header's value for the moment t, the local offset given in seconds east of UTC:
+// "Tue, 01 Dec 2026 14:05:09 +0100" (RFC 5322, English names whatever the locale).
+std::string DateEntete(std::time_t t, long decalageSecondes);
+// A Message-ID header's value, unique for each call: "<random.time@domain of the sender>".
+std::string IdentifiantMessage(const std::string& expediteur);
 
 // Sends the mail; events in order Connecte, [Authentifie], Envoi..., then Ferme or Erreur.
 BilanEnvoi EnvoyerCourrier(const FabriqueConnexions& fabrique, const Courrier& c,

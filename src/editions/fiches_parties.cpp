@@ -360,7 +360,7 @@ void ImprimerFichesParties(TDATA& d, Canevas& c, const ContexteFiche& k, int tab
     } else if ((s == 0 && p.IDJOUEURDBLA != 0) || (s == 1 && p.IDJOUEURDBLX > 99)) {
       std::string n1 = cote.joueur.NOM + " " + cote.joueur.PRENOM;
       std::string n2 = cote.partenaire.NOM + " " + cote.partenaire.PRENOM;
-      if (f.GENREFEUILLE == 41 && numero == 9) {
+      if (Traits(f.GENREFEUILLE).duos && numero == 9) {
         n1 = s == 0 ? d.NomJoueur5Recevant : d.NomJoueur5Visiteur;
         n2 = s == 0 ? d.NomJoueur6Recevant : d.NomJoueur6Visiteur;
       }

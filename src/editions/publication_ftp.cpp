@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -47,13 +48,28 @@ struct Dialogue {
   std::string derniere;  // the last reply line
 };
 
+// What a refusal of the FTP server means, by its reply code and the step refused.
+std::string PhraseRefus(int k, int code) {
+  if (code == 530 || k == kUtilisateur || k == kMotDePasse)
+    return cp(
+        "Le serveur FTP a refusé l'identification : vérifiez l'identifiant et le mot de passe du profil "
+        "FTP.");
+  if (k == kDossier) return cp("Le dossier distant n'existe pas sur le serveur FTP : vérifiez son nom.");
+  if (k == kStocker)
+    return cp("Le serveur FTP a refusé le fichier : vérifiez le dossier distant et vos droits d'écriture.");
+  if (code < 500) return cp("Le serveur FTP est momentanément indisponible : réessayez plus tard.");
+  return cp("Le serveur FTP a refusé la demande.");
+}
+
 void Etape(Dialogue& g, int k, int code, const std::string& texte) {
   const int e = code >= 400 ? code : 0;
   g.journal->Ajouter("OnRequestDone. RqType = " + std::to_string(k) + "    ErrCode = " + std::to_string(e));
   if (e != 0) {
     g.erreurVue = true;
-    g.erreur = texte;
+    const std::string phrase = PhraseRefus(k, code);
+    g.erreur = phrase + " (" + texte + ")";
     g.journal->Ajouter("*** ERROR " + std::to_string(e) + " ***");
+    g.journal->Ajouter("*** " + phrase + " ***");
     g.journal->Ajouter("*** " + texte + " ***");
   }
   if (k == kOuverture) g.ouvert = e == 0;
@@ -104,7 +120,9 @@ bool PublierFichier(const FabriqueConnexions& fabrique, const CompteFtp& s,
                     JournalFtp& journal, const std::atomic<bool>& abandon) {
   const std::string nom = local.filename().string();  // UTF-8
   const std::string dossier = Rogner(dossierDistant);
-  const std::string distant = dossier + Utf8VersCp1252(nom);
+  // the folder and the name joined by one separator
+  const std::string distant = dossier.empty() || dossier.back() == '/' ? dossier + Utf8VersCp1252(nom)
+                                                                       : dossier + "/" + Utf8VersCp1252(nom);
   if (distant.empty() || distant == "/" || dossier == "/") {
     journal.Ajouter("Veuillez donner le dossier distant !");
     return false;
@@ -174,15 +192,22 @@ bool PublierFichier(const FabriqueConnexions& fabrique, const CompteFtp& s,
 
   if (!g.ouvert && !g.erreurVue) {
     // no greeting: the connection itself failed
-    const std::string message = Utf8VersCp1252(erreur[0] != 0 ? erreur : curl_easy_strerror(r));
+    const std::string message = RaisonEchec(r, erreur, Destinataire::Ftp);
     g.journal->Ajouter("OnRequestDone. RqType = 1    ErrCode = " + std::to_string(static_cast<int>(r)));
     g.journal->Ajouter("*** ERROR " + std::to_string(static_cast<int>(r)) + " ***");
-    g.journal->Ajouter("*** " + message + " ***");
+    // the French sentence, then the library's text, each on its line
+    for (size_t debut = 0; debut <= message.size();) {
+      const size_t fin = std::min(message.find('\r', debut), message.size());
+      g.journal->Ajouter("*** " + message.substr(debut, fin - debut) + " ***");
+      debut = fin + 1;
+    }
     journal.Ajouter("Done.");
     return false;
   }
-  if (r != CURLE_OK && !g.erreurVue)
-    g.erreur = Utf8VersCp1252(erreur[0] != 0 ? erreur : curl_easy_strerror(r));
+  if (r != CURLE_OK && !g.erreurVue) {
+    g.erreur = RaisonEchec(r, erreur, Destinataire::Ftp);
+    std::replace(g.erreur.begin(), g.erreur.end(), '\r', ' ');
+  }
   const bool stocke = g.stocke && r == CURLE_OK;
   journal.Ajouter("");
   if (stocke)

@@ -8,6 +8,7 @@
 
 #include "core/reglages.h"
 #include "core/texte.h"
+#include "platform/ini.h"
 
 const char* const kSectionAdministration = "ADMINISTRATION";
 
@@ -52,6 +53,7 @@ bool Empreinte(const std::string& motDePasse, const std::vector<unsigned char>& 
                            iterations, EVP_sha256(), static_cast<int>(kTailleEmpreinte), sortie) == 1;
 }
 
+constexpr const char* kMotDePasseClair = "motDePasse";
 const talvo::CleReglage kLogins{kSectionAdministration, "logins", talvo::GenreReglage::Texte, ""};
 const talvo::CleReglage kSel{kSectionAdministration, "sel", talvo::GenreReglage::Texte, ""};
 const talvo::CleReglage kEmpreinte{kSectionAdministration, "empreinte", talvo::GenreReglage::Texte, ""};
@@ -84,6 +86,19 @@ bool DefinirIdentifiantsAdmin(talvo::FichierReglages& reglages, const std::vecto
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::replace, ec);
   return !ec;
+}
+
+bool ChiffrerIdentifiantsAdmin(talvo::FichierReglages& reglages) {
+  talvo::IniFile& ini = reglages.Ini();
+  if (!ini.ValueExists(kSectionAdministration, kMotDePasseClair)) return true;
+  const std::string clair = ini.ReadString(kSectionAdministration, kMotDePasseClair, "");
+  std::vector<std::string> logins;
+  for (const std::string& l : DecouperEnListe(reglages.LireTexte(kLogins), ";"))
+    for (const std::string& m : DecouperEnListe(l, ",")) logins.push_back(m);
+  // a password without logins, or an empty one, opens nothing: it is only taken out of the file
+  if (!Rogner(clair).empty() && !logins.empty() && !DefinirIdentifiantsAdmin(reglages, logins, clair))
+    return false;
+  return ini.DeleteKey(kSectionAdministration, kMotDePasseClair);
 }
 
 bool IdentifiantsAdminValides(const talvo::FichierReglages& reglages, const std::string& login,

@@ -17,6 +17,11 @@ extern const char* const kSectionAdministration;
 // then readable by its owner only. False when the file cannot be written.
 bool DefinirIdentifiantsAdmin(talvo::FichierReglages& reglages, const std::vector<std::string>& logins,
                               const std::string& motDePasse);
+// An installation sets its logins and password by writing them in clear in the section
+// ("logins": separated by ";" or ",", "motDePasse"): the next start-up replaces them by the digest
+// (DefinirIdentifiantsAdmin) and removes the clear password from the file. True when the file holds
+// no clear password afterwards (nothing to do included).
+bool ChiffrerIdentifiantsAdmin(talvo::FichierReglages& reglages);
 // True when the login (trimmed, upper-cased) is one of the logins and the password's digest is the
 // stored one (compared in constant time). No logins stored: always false.
 bool IdentifiantsAdminValides(const talvo::FichierReglages& reglages, const std::string& login,

@@ -563,6 +563,8 @@ void EcrireEntete(TDATA& d, SaisieEquipe& s, const typeEquipe& e, const OptionsC
   s.ClubsMultiples = false;
 }
 
+}  // namespace
+
 // A line typed by hand (no licensee id: "0", or nothing after its erase button) takes part in the
 // games with the id 1.
 bool SaisieALaMain(const CadreJoueur& c) {
@@ -599,6 +601,8 @@ typeJoueur JoueurDepuisCadre(const CadreJoueur& c, bool marqueAbsent) {
   j.CLUBCOURT = c.ClubCourt;
   return j;
 }
+
+namespace {
 
 void EcrireJoueurs(TDATA& d, SaisieEquipe& s, int n) {
   const int F = d.FeuilleCourante.IDFEUILLE;

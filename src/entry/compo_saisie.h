@@ -26,6 +26,10 @@ struct CadreJoueur {
 void ViderCadre(CadreJoueur& c);
 // The frame's boxes from a stored player line.
 CadreJoueur CadreDepuisJoueur(const typeJoueur& j);
+// A line typed by hand (no licensee id: "0", or nothing after its erase button).
+bool SaisieALaMain(const CadreJoueur& c);
+// The stored player of a frame, as both team windows store it (marqueAbsent: position marked absent).
+typeJoueur JoueurDepuisCadre(const CadreJoueur& c, bool marqueAbsent);
 
 struct SaisieEquipe {
   int EquipeSaisie = 0;  // 0 team A, 1 team X

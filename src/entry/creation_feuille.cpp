@@ -95,7 +95,8 @@ bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui) {
   CreerParties(d, code);
 
   if (ui.SaisirEntete(LegendeEntete(d)) == 0) {
-    d.Messages.Avertir(cp("La feuille n'a pas pu être sauvegardée\rAbandon"));
+    // a header left (or one its own save refused, which said so) is no failed save of the sheet
+    d.Messages.Avertir(cp("L'en-tête n'a pas été enregistré : la feuille n'est pas créée.\rAbandon"));
     SupprimerFeuilleEtAnnexes(d, F);
     return Refuser(d, active, ui);
   }

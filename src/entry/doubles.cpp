@@ -74,8 +74,8 @@ int PointsLigne(TDATA& d, int cote, int k, bool phase1) {
 
 // The rule of the sheet's division, for codes below 6500 and above 8000.
 std::optional<RegleCompo> RegleDoubles(TDATA& d) {
-  const int code = d.FeuilleCourante.GENREFEUILLE;
-  if (!(code < 6500 || code > 8000) || d.FeuilleCourante.IDREGLECOMPO <= 0) return std::nullopt;
+  if (!Traits(d.FeuilleCourante.GENREFEUILLE).regleDivision || d.FeuilleCourante.IDREGLECOMPO <= 0)
+    return std::nullopt;
   talvo::Table& t = d.CDSregleCompo;
   if (!t.Active() || t.FieldIndex("IDREGLECOMPO") < 0) return std::nullopt;
   t.SetFiltered(false);
@@ -145,7 +145,7 @@ void EcrireArbitrageDouble(TDATA& d, int n, const std::string& paireA, const std
 // Games 3 to 5 of the 6502 and 6504 sheets from the player chosen beside C (Z).
 void PartiesDeuxParJoueur(TDATA& d, const SaisieDoubles& s) {
   const int F = d.FeuilleCourante.IDFEUILLE;
-  const bool code6504 = s.code == 6504;
+  const bool code6504 = Traits(s.code).partiesQuatreCinqCroisees;
   // player lines (0, 1, 2) of a side in games 3 to 5
   struct Choix {
     int double_[2];

@@ -100,15 +100,15 @@ bool ValiderEntete(talvo::MessageService& messages, ChampsEntete& c);
 // The fields into the current sheet.
 void StockerEntete(TDATA& d, const ChampsEntete& c);
 
-// What the save needs from the main window: the binder tabs (the file of a new binder is asked
-// through the message service). As it is: no hyper-binder strip.
+// What the save needs from the main window: the open hyper-binder's binder tabs (the file of a new
+// binder is asked through the message service).
 class ContexteEntete {
  public:
   virtual ~ContexteEntete() = default;
   // Binders of the hyper-binder strip (0 when none is open).
-  virtual int NombreClasseursHyper() { return 0; }
+  virtual int NombreClasseursHyper() = 0;
   // After the save: the active binder tab captioned "classeur vide" takes this file name.
-  virtual void NommerOngletClasseurVide(const std::string& /*nomFichier*/) {}
+  virtual void NommerOngletClasseurVide(const std::string& nomFichier) = 0;
 };
 
 enum class IssueEntete { Rester, Enregistre };

@@ -13,7 +13,7 @@ bool ImporterEquipeExcel(TDATA& d, SaisieEquipe& s, const ParametresExcelEquipe&
                          const ContexteRecherche& c) {
   const int n = std::min(JoueursParEquipe(d.FeuilleCourante.GENREFEUILLE), 10);
   talvo::excel::Classeur classeur;
-  const talvo::excel::Feuille* f = FeuilleExcelNommee(d, p.fichier, p.feuille, classeur);
+  const talvo::excel::Feuille* f = FeuilleExcelNommee(d, p.fichier, p.feuille, classeur, true);
   if (!f) return false;
   const int r = p.ligne;
   s.NumeroClub = f->Cellule(r, 2);

@@ -305,7 +305,7 @@ bool SaisiePartie::SupprimerScorePartie() {
   }
   const typeFeuille& f = d_.FeuilleCourante;
   CalculerTotauxRencontre(d_);
-  if (f.SCOREACQUIS > 0 && f.COMPTAGE != 2) CalculerScoreRencontre(d_);
+  if (Traits(f.GENREFEUILLE).scoreAcquis && f.SCOREACQUIS > 0 && f.COMPTAGE != 2) CalculerScoreRencontre(d_);
   CalculerTotauxRencontre(d_);
   return EnregistrerClasseurPartie();
 }

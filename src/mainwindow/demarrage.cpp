@@ -11,6 +11,7 @@
 #include "core/onglets.h"
 #include "core/reglages.h"
 #include "core/tdata.h"
+#include "entry/administration.h"
 #include "mainwindow/mise_a_jour.h"
 #include "platform/cp1252.h"
 #include "platform/folder_scanner.h"
@@ -128,6 +129,9 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
     case IssueDossiers::FinApplication:
       return IssueDemarrage::Fin;
   }
+  // administration logins written in clear by the installation: their digest instead
+  if (!ChiffrerIdentifiantsAdmin(reglages))
+    d.Messages.Avertir(cp("Les identifiants d'administration de TALVO.kcfg n'ont pas pu être enregistrés."));
   journal("Création des bases");
   CreerTablesClasseur(d);
   journal("Création de la configuration");
@@ -216,10 +220,10 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
   }
   d.FichiersBases.clear();
 
-  for (Table* t : {&d.CDScfgEcranSecondaire, &d.CDScadreEcranSecondaire, &d.CDScadreEcranSecondaireBis}) {
-    t->SetFiltered(false);
-    t->EmptyDataSet();
-  }
+  // the screen configurations loaded above stay: a binder or hyper-binder opened finds its screens
+  for (Table* t : {&d.CDScfgEcranSecondaire, &d.CDScadreEcranSecondaire}) t->SetFiltered(false);
+  d.CDScadreEcranSecondaireBis.SetFiltered(false);
+  d.CDScadreEcranSecondaireBis.EmptyDataSet();
   if (a.attendre) a.attendre();
   if (a.pret) a.pret();
   return IssueDemarrage::Pret;

@@ -179,8 +179,10 @@ bool DetruireConfigsEquipes(TDATA& d, std::vector<LigneDefaut>& grille) {
       change = true;
     }
   }
-  if (change) EnregistrerFichierConfig(d, t, kFichier);
+  // a file that could not be written says so (the save's warning), never "Terminé."
+  const bool ecrit = !change || EnregistrerFichierConfig(d, t, kFichier);
   grille = GrilleFeuillesDefaut(d);
+  if (!ecrit) return false;
   d.Messages.Informer(cp("Terminé.\r"));
   return true;
 }

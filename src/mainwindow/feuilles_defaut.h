@@ -67,7 +67,7 @@ RequeteServeur RequeteMobile(TDATA& d, ClientZuno& client);
 bool ConnecteAuWeb(TDATA& d, const EtatReseau& reseau);
 
 // The club search: the club number checked (8 characters), the club confirmed, then the teams of
-// type A and the others merged into the grid. Without a server client: "pas encore disponible".
+// type A and the others merged into the grid.
 void RechercherEquipesClub(TDATA& d, std::vector<LigneDefaut>& grille, const std::string& numero,
                            const RequeteServeur& requete);
 

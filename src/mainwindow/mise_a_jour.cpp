@@ -275,6 +275,7 @@ int VerifierVersion(TDATA& d, const ContexteMiseAJour& c) {
   ini.WriteString("2", "2", p.nomZipDerniereVersion);
   if (c.avantLancement) c.avantLancement();
   if (!c.lancer || !c.lancer(programme, {c.executable.string(), Rogner(c.version)})) {
+    if (c.lancementEchoue) c.lancementEchoue();
     d.Messages.Avertir(cp("Le logiciel de mise à jour ") + p.nomLogicielMAJ +
                        cp(" n'a pas pu être démarré\rLa mise à jour est interrompue"));
     return echec;

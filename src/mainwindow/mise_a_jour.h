@@ -57,7 +57,8 @@ struct ContexteMiseAJour {
   // the updater started with its arguments; false when it did not start
   std::function<bool(const std::filesystem::path& programme, const std::vector<std::string>& arguments)>
       lancer;
-  std::function<void()> avantLancement;  // the caption becomes "TALVOold"
+  std::function<void()> avantLancement;   // the caption becomes "TALVOold"
+  std::function<void()> lancementEchoue;  // the updater did not start: the caption as it was
 };
 
 // 0 no parameter file, 1 below the minimum and not updated (the application ends), 2 not the

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace talvo {
 namespace {
@@ -48,34 +49,37 @@ std::string Cp1252VersUtf8(std::string_view cp1252) {
   return out;
 }
 
+namespace {
+
+// The character of the well-formed UTF-8 sequence at utf8[i] and its length; length 0 when the
+// bytes there are not one (bad lead byte, missing continuation, overlong form, surrogate).
+std::pair<char32_t, size_t> SequenceUtf8(std::string_view utf8, size_t i) {
+  const size_t n = utf8.size();
+  auto suite = [&](size_t k) { return k < n && (static_cast<unsigned char>(utf8[k]) & 0xC0) == 0x80; };
+  auto bits = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(utf8[k]) & 0x3Fu); };
+  const auto b = static_cast<unsigned char>(utf8[i]);
+  if (b < 0x80) return {b, 1};
+  if (b >= 0xC2 && b <= 0xDF && suite(i + 1)) return {((b & 0x1Fu) << 6) | bits(i + 1), 2};
+  if (b >= 0xE0 && b <= 0xEF && suite(i + 1) && suite(i + 2)) {
+    const char32_t c = ((b & 0x0Fu) << 12) | (bits(i + 1) << 6) | bits(i + 2);
+    if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
+    return {c, 3};
+  }
+  if (b >= 0xF0 && b <= 0xF4 && suite(i + 1) && suite(i + 2) && suite(i + 3)) {
+    const char32_t c = ((b & 0x07u) << 18) | (bits(i + 1) << 12) | (bits(i + 2) << 6) | bits(i + 3);
+    if (c < 0x10000 || c > 0x10FFFF) return {0, 0};
+    return {c, 4};
+  }
+  return {0, 0};
+}
+
+}  // namespace
+
 std::string Utf8VersCp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  size_t i = 0;
-  const size_t n = utf8.size();
-  auto suite = [&](size_t k) { return k < n && (static_cast<unsigned char>(utf8[k]) & 0xC0) == 0x80; };
-  while (i < n) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    char32_t c = 0;
-    size_t len = 0;
-    if (b < 0x80) {
-      c = b;
-      len = 1;
-    } else if (b >= 0xC2 && b <= 0xDF && suite(i + 1)) {
-      c = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-      len = 2;
-    } else if (b >= 0xE0 && b <= 0xEF && suite(i + 1) && suite(i + 2)) {
-      c = ((b & 0x0Fu) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6) |
-          (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
-      len = 3;
-      if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) len = 0;  // overlong or surrogate
-    } else if (b >= 0xF0 && b <= 0xF4 && suite(i + 1) && suite(i + 2) && suite(i + 3)) {
-      c = ((b & 0x07u) << 18) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 12) |
-          ((static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu) << 6) |
-          (static_cast<unsigned char>(utf8[i + 3]) & 0x3Fu);
-      len = 4;
-      if (c < 0x10000 || c > 0x10FFFF) len = 0;
-    }
+  for (size_t i = 0; i < utf8.size();) {
+    const auto [c, len] = SequenceUtf8(utf8, i);
     if (len == 0) {  // malformed: one "?" for the bad lead byte, go on with the next
       out += '?';
       ++i;
@@ -86,6 +90,31 @@ std::string Utf8VersCp1252(std::string_view utf8) {
     i += len;
   }
   return out;
+}
+
+std::string Utf8Lisible(std::string_view octets) {
+  std::string out;
+  out.reserve(octets.size() + octets.size() / 2);
+  for (size_t i = 0; i < octets.size();) {
+    const auto [c, len] = SequenceUtf8(octets, i);
+    if (len == 0) {
+      AjouterUtf8(out, VersUnicode(static_cast<unsigned char>(octets[i])));
+      ++i;
+      continue;
+    }
+    out.append(octets.substr(i, len));
+    i += len;
+  }
+  return out;
+}
+
+bool EstUtf8(std::string_view octets) {
+  for (size_t i = 0; i < octets.size();) {
+    const size_t len = SequenceUtf8(octets, i).second;
+    if (len == 0) return false;
+    i += len;
+  }
+  return true;
 }
 
 }  // namespace talvo

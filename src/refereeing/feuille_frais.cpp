@@ -13,6 +13,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 
 namespace talvo {
 
@@ -348,7 +349,7 @@ std::string SuffixePDFRencontre(TDATA& d) {
 std::filesystem::path CheminPDFFrais(TDATA& d) {
   const typeFeuille& f = d.FeuilleCourante;
   const std::string nom = "feuilleDeFrais_PH" + f.PHASE + "_J" + f.NUMEROJOURNEE + SuffixePDFRencontre(d);
-  return d.Racine / "TALVOpdf" / (NomFichierValide(nom) + ".pdf");
+  return d.Racine / "TALVOpdf" / NomFichierSur(NomFichierValide(nom) + ".pdf");
 }
 
 }  // namespace talvo

@@ -7,6 +7,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 #include "refereeing/feuille_frais.h"
 
 namespace talvo {
@@ -71,7 +72,7 @@ std::string NomPDFRapportJA(TDATA& d, bool pourMail) {
 }
 
 std::filesystem::path CheminPDFRapportJA(TDATA& d, bool pourMail) {
-  return d.Racine / "TALVOpdf" / (NomPDFRapportJA(d, pourMail) + ".pdf");
+  return d.Racine / "TALVOpdf" / NomFichierSur(NomPDFRapportJA(d, pourMail) + ".pdf");
 }
 
 }  // namespace talvo

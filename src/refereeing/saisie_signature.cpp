@@ -174,18 +174,55 @@ std::string TitreSignature(TDATA& d, int idFeuille, int code) {
   return nom + "\r" + cp("cliquez sur le bouton pour confirmer avoir vérifié");
 }
 
-bool ControlerSignature(TDATA& d, int code) {
+namespace {
+
+// A binder, the lock, the referee block for the referee's codes.
+bool SignaturePermise(TDATA& d, int code) {
   if (ControlerCommande(d, CONTROLE_CLASSEUR | CONTROLE_VERROU).refuse) return false;
   if ((code == SIGNATURE_JA_RECTO || code == SIGNATURE_JA_VERSO) && !FeuilleAvecJA(d)) {
     d.Messages.Avertir(cp("Le cartouche JA n'est pas saisi\rabandon"));
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool ControlerSignature(TDATA& d, int code) {
+  if (!SignaturePermise(d, code)) return false;
   const int F = d.FeuilleCourante.IDFEUILLE;
   if (!SignatureExiste(d, F, code)) return true;
   const bool modifier = DebloquerSignature(d, code);
   // "Détruire" ends here: the file loses the signature now, not at some later save
   if (!modifier && !SignatureExiste(d, F, code)) EnregistrerClasseur(d, 0);
   return modifier;
+}
+
+Message MessageSignatureRapportJA() {
+  Message m;
+  m.kind = MsgKind::Warning;
+  m.caption = "signature";
+  m.text = cp("La signature existe déjà");
+  m.buttons = {MsgButton::Yes, MsgButton::No, MsgButton::Cancel};
+  m.style.buttonCaptions = {"Modifier", "Supprimer", "Abandon"};
+  return m;
+}
+
+SignatureRapport ControlerSignatureRapportJA(TDATA& d) {
+  if (!SignaturePermise(d, SIGNATURE_JA_RECTO)) return SignatureRapport::Abandon;
+  const int F = d.FeuilleCourante.IDFEUILLE;
+  if (!SignatureExiste(d, F, SIGNATURE_JA_RECTO)) return SignatureRapport::Signer;
+  switch (d.Messages.Show(MessageSignatureRapportJA())) {
+    case MsgButton::Yes:
+      // the stored signature stays until the pad stores the new one
+      return SignatureRapport::Signer;
+    case MsgButton::No:
+      SupprimerSignature(d, F, SIGNATURE_JA_RECTO);
+      EnregistrerClasseur(d, 0);
+      return SignatureRapport::Supprimee;
+    default:
+      return SignatureRapport::Abandon;
+  }
 }
 
 }  // namespace talvo

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <string>
 
+#include "platform/messages.h"
+
 class TDATA;
 
 namespace talvo {
@@ -40,5 +42,13 @@ std::string TitreSignature(TDATA& d, int idFeuille, int code);
 // when the signature exists. true when the pad is to open. A signature destroyed on the way is
 // saved at once.
 bool ControlerSignature(TDATA& d, int code);
+
+// The JA report window's signature, the front JA signature (code 1) of the current sheet, after the
+// same checks: without one the pad opens; with one, "La signature existe déjà" ("Modifier": the pad,
+// the old signature kept until the pad stores another; "Supprimer": that signature alone deleted and
+// the binder written; "Abandon"). No other signer's signature is touched.
+enum class SignatureRapport { Signer, Supprimee, Abandon };
+Message MessageSignatureRapportJA();
+SignatureRapport ControlerSignatureRapportJA(TDATA& d);
 
 }  // namespace talvo

@@ -248,13 +248,12 @@ EchangeHttp ClientZuno::ExecuterOctets(const std::string& url, const std::string
     curl_slist_free_all(entetes);
     if (r == CURLE_OK) {
       e.ok = e.statut < 400;
-      if (!e.ok) e.erreur = e.ligneStatut.empty() ? "HTTP " + std::to_string(e.statut) : e.ligneStatut;
+      if (!e.ok) e.erreur = RaisonStatutHttp(e.statut, e.ligneStatut);
       return e;
     }
     e.delaiDepasse = r == CURLE_OPERATION_TIMEDOUT;
     delaiDepasse_ = e.delaiDepasse;
-    e.erreur = Utf8VersCp1252(tampon[0] != 0 ? tampon : curl_easy_strerror(r));
-    while (!e.erreur.empty() && e.erreur.back() == '\n') e.erreur.pop_back();
+    e.erreur = RaisonEchec(r, tampon, Destinataire::ServeurCentral);
     // only a connection that failed before anything was sent is tried again
     if (r != CURLE_COULDNT_CONNECT || essai >= essais) return e;
   }
@@ -284,11 +283,11 @@ std::string ClientZuno::RequeteAPI(const std::string& mode, const std::string& s
     return {};
   }
   if (Contient(Minuscules(e.corps), "attention erreur")) {
-    d_.Messages.Avertir(e.corps);
+    d_.Messages.Avertir(ReponseLisible(e.corps));
     return {};
   }
   if (EstXMLvalide(e.corps)) return e.corps;
-  d_.Messages.Avertir(cp("La réponse du serveur n'est pas au format XML\r") + e.corps);
+  d_.Messages.Avertir(cp("La réponse du serveur n'est pas au format XML\r") + ReponseLisible(e.corps));
   return {};
 }
 
@@ -303,11 +302,11 @@ std::string ClientZuno::ListerRencontres(const std::string& parametres) {
   }
   const std::string bas = Minuscules(e.corps);
   if (Contient(bas, "attention erreur") || Contient(bas, "bad request")) {
-    d_.Messages.Avertir(e.corps);
+    d_.Messages.Avertir(ReponseLisible(e.corps));
     return {};
   }
   if (EstXMLvalide(e.corps)) return e.corps;
-  d_.Messages.Avertir(cp("La réponse du serveur n'est pas au format XML\r") + e.corps);
+  d_.Messages.Avertir(cp("La réponse du serveur n'est pas au format XML\r") + ReponseLisible(e.corps));
   return {};
 }
 
@@ -329,11 +328,11 @@ std::string ClientZuno::RequeteCertificat(const std::string& parametres, const s
            "rencontre?\rDate de "
            "traitement dépassée?");
   else if (Contient(bas, "attention erreur"))
-    message = "Erreur lors de la recherche du certificat\r" + texte;
+    message = "Erreur lors de la recherche du certificat\r" + ReponseLisible(texte);
   else if (!talvo::EstXMLvalide(texte, &raison))
     message =
         cp("Erreur lors de la recherche du certificat\rLa réponse du serveur n'est pas au format XML\r") +
-        texte;
+        ReponseLisible(texte);
   if (message.empty()) return texte;
   BoiteEtapeRouge(d_, "Recherche du certificat", "feuille : " + onglet + "\r\r" + message + "\r");
   return {};
@@ -360,9 +359,9 @@ std::string ClientZuno::EnvoyerTraitementRencontre(const std::string& corps, con
   }
   const std::string bas = Minuscules(e.corps);
   if (Contient(bas, "error") || Contient(bas, "erreur"))
-    d_.Messages.Avertir(e.corps);
+    d_.Messages.Avertir(ReponseLisible(e.corps));
   else
-    d_.Messages.Avertir(cp("La réponse du serveur n'est pas au format XML\r") + e.corps);
+    d_.Messages.Avertir(cp("La réponse du serveur n'est pas au format XML\r") + ReponseLisible(e.corps));
   return {};
 }
 

@@ -46,6 +46,16 @@ class FabriqueConnexions {
   ReglagesConnexion reglages_;
 };
 
+// Whom a failed transfer was with: what the user is told to check depends on it.
+enum class Destinataire { ServeurCentral, ServeurFichiers, Messagerie, Ftp };
+
+// A failed transfer as the user reads it: a French sentence saying what happened and what to
+// check, then, on its own line, the library's text (kept for the log), code page 1252. detail: the
+// error buffer's text (UTF-8), empty for the library's text of the code.
+std::string RaisonEchec(CURLcode code, const std::string& detail, Destinataire avec);
+// An HTTP answer with an error status, the same way; ligneStatut: "HTTP/1.1 404 Not Found".
+std::string RaisonStatutHttp(long statut, const std::string& ligneStatut);
+
 // The default profile of TALVOconfig/proxy.kcfg, its password from the secret store; no proxy when
 // the file is absent or unreadable, or has no default profile with a server.
 ProxyConnexion ProxyParDefaut(TDATA& d, CoffreSecrets& coffre);

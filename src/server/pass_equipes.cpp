@@ -138,6 +138,11 @@ void DetruirePassEquipes(TDATA& d, const std::string& numeroClub, std::vector<Li
   if (const auto chemin = CheminPassEquipes(d, numeroClub)) {
     std::error_code ec;
     fs::remove(*chemin, ec);
+    if (ec) {  // said, never "Terminé"; the grid stays as it was
+      d.Messages.Avertir(cp("Le fichier ") + chemin->filename().string() +
+                         cp(" n'a pas pu être détruit.\rAbandon"));
+      return;
+    }
   }
   lignes.clear();
   d.Messages.Informer(cp("Terminé"));

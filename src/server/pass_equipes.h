@@ -45,7 +45,8 @@ std::string ControlerSaisiePass(const std::string& idEquipe, const std::string& 
 // cannot be written.
 bool EnregistrerPassEquipes(TDATA& d, const std::string& numeroClub, const std::string& cle,
                             const std::vector<LignePassEquipe>& lignes);
-// Deletes the file and empties the grid; "Terminé".
+// Deletes the file and empties the grid; "Terminé". A file that cannot be deleted is said and the
+// grid kept.
 void DetruirePassEquipes(TDATA& d, const std::string& numeroClub, std::vector<LignePassEquipe>& lignes);
 
 }  // namespace talvo

@@ -9,6 +9,7 @@
 #include "platform/cp1252.h"
 #include "platform/excel/classeur_excel.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "server/client_zuno.h"
 #include "server/identification.h"
 #include "server/reponse.h"
@@ -36,8 +37,7 @@ std::string NomDossier(const std::string& libelle) {
   for (char& ch : n)
     if (ch == '/' || ch == '\\' || ch == '"' || ch == '<' || ch == '>' || ch == '|' || ch == '?' || ch == '*')
       ch = '_';
-  if (n.empty() || n == "." || n == "..") n = "_";
-  return n;
+  return NomFichierSur(n);  // the file system's UTF-8 name
 }
 
 bool CreerDossier(TDATA& d, const fs::path& p, bool dire) {

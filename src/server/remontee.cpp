@@ -17,6 +17,7 @@
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "platform/table.h"
 #include "server/client_zuno.h"
 #include "server/identification.h"
@@ -369,7 +370,9 @@ class Expedition {
     const int issue = r.NomRacine() == "rencontre" ? ExtraireEntierSur(r.ChampRacine("traitement"), 1, 0) : 0;
     if (issue != 1) {
       Info(f.ONGLET + cp(" : erreur lors de la remontée des résultats"));
-      BoiteEtapeRouge(d_, cp("Remontée des résultats"), EnTete(f) + r.ChampRacine("erreur") + "\r");
+      std::string raison = Rogner(r.ChampRacine("erreur"));
+      if (raison.empty()) raison = cp("Le serveur a refusé les résultats sans en donner la raison.");
+      BoiteEtapeRouge(d_, cp("Remontée des résultats"), EnTete(f) + raison + "\r");
       return issue;
     }
     Info(f.ONGLET + cp(" : résultats remontés"));
@@ -478,10 +481,7 @@ void Courrier(TDATA& d, const LigneRemontee& l, const HotesRemontee& h, const Op
     return;
   }
   if (!l.Selectionnee() || l.sel.certificat.empty()) return;
-  if (!h.messagerie) {
-    d.Messages.Informer(cp("La messagerie n'est pas encore disponible dans cette version."));
-    return;
-  }
+  if (!h.messagerie) return;
   const typeFeuille& f = d.FeuilleCourante;
   const int recevant = f.LETTRECLUBRECEVANT == "A" ? 0 : 1;
   const std::string sujet = "envoi rencontre " + Remplacer(LibelleEquipe(d, recevant), '.', '_') + " / " +
@@ -500,12 +500,12 @@ void Courrier(TDATA& d, const LigneRemontee& l, const HotesRemontee& h, const Op
   std::error_code ec;
   if (o.classeur) {
     fs::create_directories(d.Racine / "TALVOtalvo", ec);
-    if (auto p = ExtraireFeuille(d, f.IDFEUILLE, d.Racine / "TALVOtalvo" / (nom + ".zvq"));
+    if (auto p = ExtraireFeuille(d, f.IDFEUILLE, d.Racine / "TALVOtalvo" / NomFichierSur(nom + ".zvq"));
         p && fs::exists(*p))
       pieces.push_back(*p);
   }
   if (o.pdf && h.creerPDF) {
-    const fs::path p = d.Racine / "TALVOpdf" / (NomFichierValide(nom) + ".pdf");
+    const fs::path p = d.Racine / "TALVOpdf" / NomFichierSur(NomFichierValide(nom) + ".pdf");
     fs::create_directories(p.parent_path(), ec);
     if (h.creerPDF(p) && fs::exists(p)) pieces.push_back(p);
   }

@@ -73,7 +73,7 @@ struct HotesRemontee {
   std::function<void()> pause;  // the 2 seconds before the PDF goes
   std::function<void(const std::string&)> info;
   std::function<void()> rafraichir;
-  // the mail window with tag 1: subject, recipients, attachments; empty: not available
+  // the mail window with tag 1: subject, recipients, attachments
   std::function<void(const std::string&, const std::vector<std::string>&,
                      const std::vector<std::filesystem::path>&)>
       messagerie;

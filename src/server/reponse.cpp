@@ -43,6 +43,79 @@ std::string TexteNoeud(const pugi::xml_node& n) { return n ? EnOctets(n.text().g
 
 constexpr unsigned kOptions = pugi::parse_default & ~pugi::parse_wconv_attribute;
 
+std::string Minuscules(std::string_view s) {
+  std::string m(s);
+  for (char& c : m)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return m;
+}
+
+// The French sentence for a reason of the XML reader, the reader's text on its own line.
+std::string RaisonXml(pugi::xml_parse_status statut, const char* texte) {
+  const char* phrase = nullptr;
+  switch (statut) {
+    case pugi::status_no_document_element:
+      phrase = "La réponse du serveur est vide : elle ne contient aucune donnée.";
+      break;
+    case pugi::status_out_of_memory:
+    case pugi::status_internal_error:
+      phrase = "La réponse du serveur est trop grande pour être lue.";
+      break;
+    case pugi::status_end_element_mismatch:
+      phrase = "La réponse du serveur est incomplète ou mal formée : une balise n'est pas refermée.";
+      break;
+    default:
+      phrase = "La réponse du serveur est mal formée : ce ne sont pas des données XML lisibles.";
+      break;
+  }
+  return Utf8VersCp1252(phrase) + "\r(" + Utf8VersCp1252(texte) + ")";
+}
+
+// The title of a page, else its first text, blanks made single; at most 200 characters.
+std::string TitreOuPremierTexte(std::string_view page) {
+  const std::string bas = Minuscules(page);
+  size_t debut = 0;
+  size_t fin = page.size();
+  const size_t t = bas.find("<title");
+  if (t != std::string::npos) {
+    const size_t d = bas.find('>', t);
+    const size_t f = bas.find("</title", t);
+    if (d != std::string::npos && f != std::string::npos && f > d + 1) {
+      debut = d + 1;
+      fin = f;
+    }
+  }
+  const bool titre = debut > 0;
+  std::string texte;
+  bool balise = false;
+  bool blanc = false;
+  for (size_t i = debut; i < fin && texte.size() < 200; ++i) {
+    const char c = page[i];
+    if (!titre && c == '<') {
+      // head, scripts and styles carry no text to read
+      const std::string suite = Minuscules(page.substr(i, 8));
+      for (const char* saute : {"<script", "<style", "<head"}) {
+        if (suite.rfind(saute, 0) != 0) continue;
+        const std::string ferme = std::string("</") + (saute + 1);
+        const size_t f = bas.find(ferme, i);
+        if (f != std::string::npos) i = f;
+        break;
+      }
+      balise = true;
+      blanc = true;
+    } else if (balise) {
+      balise = c != '>';
+    } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      blanc = true;
+    } else {
+      if (blanc && !texte.empty()) texte += ' ';
+      blanc = false;
+      texte += c;
+    }
+  }
+  return texte;
+}
+
 }  // namespace
 
 bool ReponseServeur::Lire(std::string_view texte) {
@@ -53,7 +126,7 @@ bool ReponseServeur::Lire(std::string_view texte) {
   const pugi::xml_parse_result r =
       doc_.load_buffer(texte.data(), texte.size(), kOptions, pugi::encoding_latin1);
   if (!r) {
-    erreur_ = Utf8VersCp1252(r.description());
+    erreur_ = EstPageWeb(texte) ? ReponseLisible(texte) : RaisonXml(r.status, r.description());
     doc_.reset();
     return false;
   }
@@ -62,7 +135,15 @@ bool ReponseServeur::Lire(std::string_view texte) {
   for (pugi::xml_node n = doc_.first_child(); n; n = n.next_sibling())
     racines += n.type() == pugi::node_element;
   if (!racine || racines != 1) {
-    erreur_ = racine ? "More than one document element" : "No document element found";
+    erreur_ = racine ? Utf8VersCp1252(
+                           "La réponse du serveur contient plusieurs documents au lieu d'un "
+                           "seul.\r(More than one document element)")
+                     : RaisonXml(pugi::status_no_document_element, "No document element found");
+    doc_.reset();
+    return false;
+  }
+  if (Minuscules(racine.name()) == "html") {
+    erreur_ = ReponseLisible(texte);
     doc_.reset();
     return false;
   }
@@ -105,8 +186,31 @@ bool EstXMLvalide(std::string_view texte, std::string* raison) {
   const pugi::xml_parse_result r =
       doc.load_buffer(texte.data(), texte.size(), kOptions, pugi::encoding_latin1);
   if (r) return true;
-  if (raison != nullptr) *raison = Utf8VersCp1252(r.description());
+  if (raison != nullptr)
+    *raison = EstPageWeb(texte) ? ReponseLisible(texte) : RaisonXml(r.status, r.description());
   return false;
+}
+
+bool EstPageWeb(std::string_view texte) {
+  const std::string bas = Minuscules(texte);
+  for (const char* marque : {"<html", "<!doctype html", "<head", "<body", "<title", "<h1", "<p>", "<br",
+                             "<b>", "<div", "<font", "<center"})
+    if (bas.find(marque) != std::string::npos) return true;
+  return false;
+}
+
+std::string ReponseLisible(std::string_view texte) {
+  if (!EstPageWeb(texte)) return std::string(texte);
+  const std::string bas = Minuscules(texte);
+  bool page = false;
+  for (const char* marque : {"<html", "<!doctype", "<head", "<body", "<title"})
+    page = page || bas.find(marque) != std::string::npos;
+  // a piece of markup around the server's own words: the words alone
+  if (!page) return TitreOuPremierTexte(texte);
+  const std::string titre = TitreOuPremierTexte(texte);
+  const std::string ligne =
+      Utf8VersCp1252("Le serveur a répondu par une page web au lieu des données attendues");
+  return titre.empty() ? ligne + "." : ligne + " : " + titre;
 }
 
 }  // namespace talvo

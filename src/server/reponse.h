@@ -14,7 +14,8 @@ class ReponseServeur {
   // Strict: false (and no item) when the text is not a well-formed document with a root element.
   bool Lire(std::string_view texte);
   bool Lue() const { return lue_; }
-  // The parser's reason when Lire failed (code page 1252).
+  // Why Lire failed, for the user: a French sentence, then the parser's own text on the next line
+  // (code page 1252). A web page (root "html") is refused with ReponseLisible's line.
   const std::string& Erreur() const { return erreur_; }
 
   std::string NomRacine() const;
@@ -39,5 +40,12 @@ class ReponseServeur {
 // The answer check of every request: true for the empty text and for plain words ("erreur4"),
 // false only for a text that begins as markup and that the XML reader refuses. reason: why.
 bool EstXMLvalide(std::string_view texte, std::string* raison = nullptr);
+
+// A web page, or a piece of one, where data were expected: the text holds HTML markup.
+bool EstPageWeb(std::string_view texte);
+// An answer as a message shows it: a web page becomes one French line followed by its title, or its
+// first text when it has none, never its markup; words set in markup ("<b>Attention erreur</b> :
+// ...") lose their tags; any other text is kept as it is.
+std::string ReponseLisible(std::string_view texte);
 
 }  // namespace talvo

@@ -65,9 +65,7 @@ int Progres(void* suivi, curl_off_t total, curl_off_t recu, curl_off_t, curl_off
 }
 
 std::string Texte(CURLcode r, const char* tampon) {
-  std::string t = Utf8VersCp1252(tampon[0] != 0 ? tampon : curl_easy_strerror(r));
-  while (!t.empty() && t.back() == '\n') t.pop_back();
-  return t;
+  return RaisonEchec(r, tampon, Destinataire::ServeurFichiers);
 }
 
 bool RefusServeur(CURLcode r) {

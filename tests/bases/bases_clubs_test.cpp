@@ -68,6 +68,17 @@ TEST_F(BasesClubs, FileNameDropsPunctuation) {
             "baseClub_ASLISLESURMER2x.cds");
 }
 
+// A club name an older version stored with its apostrophes doubled is listed as the club writes it.
+TEST_F(BasesClubs, ListShowsClubNamesWithSingleApostrophes) {
+  auto j = Licencie(1, "751", "DURAND", "01750001");
+  j.NOMCLUB = "TT D''ARCHIPEL";
+  Base("baseClub_TTDARCHIPEL.cds", {j});
+  ConstruireListeBases(d);
+  ASSERT_EQ(d.ListeBases.size(), 1u);
+  EXPECT_EQ(d.ListeBases[0].NOMCLUB, "TT D'ARCHIPEL");
+  EXPECT_EQ(IndiceBaseParNom(d, "d'arch"), 0);
+}
+
 TEST_F(BasesClubs, ListHoldsDiskAndBinderBasesSortedAndDropsUndated) {
   EXPECT_TRUE((ConstruireListeBases(d), d.ListeBases.empty()));
   Base("baseClub_PPCNORD.cds", {Licencie(1, "751", "DURAND", "01750001")});

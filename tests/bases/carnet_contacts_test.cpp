@@ -63,6 +63,8 @@ struct Carnet : ::testing::Test {
     return r;
   }
   std::string Champ(int r, const char* f) { return talvo::TexteDe(d.CDScontacts.Get(r, f)); }
+  // The rows of kContacts imported from that workbook, twice.
+  void VerifierImport(const std::filesystem::path& chemin);
   std::vector<std::string> Noms(const EtatCarnet& e, const std::string& onglet) {
     std::vector<std::string> n;
     for (int r : LignesListees(d, e, onglet)) n.push_back(Champ(r, "NOM"));
@@ -143,15 +145,15 @@ TEST_F(Carnet, SavedCardsAndTheDefaultJaRule) {
   EXPECT_EQ(c.messages.shown.back().kind, talvo::MsgKind::Error);
 }
 
-TEST_F(Carnet, ImportOfAWorkbookTableOfRows) {
-  const auto chemin = c.racine / "contacts.xlsx";
-  talvo::test::FaireClasseur(
-      "feuilles", chemin,
-      {"Feuil1=dupont|Jean|123456|PPC|03400024|rue|75000 Paris|AR 2|1|0|1||||0601|jean@x.fr;"
-       "|||||||9||||||||seul@x.fr;"
-       "durand|Eve||||||-3;"
-       "||||||||||||||||;"
-       "apres|le|vide"});
+// A table of rows: numbers, texts with leading zeros, gaps, a negative grade.
+const std::vector<std::string> kContacts = {
+    "Feuil1=dupont|Jean|123456|PPC|03400024|rue|75000 Paris|AR 2|1|0|1||||0601|jean@x.fr;"
+    "|||||||9||||||||seul@x.fr;"
+    "durand|Eve||||||-3;"
+    "||||||||||||||||;"
+    "apres|le|vide"};
+
+void Carnet::VerifierImport(const std::filesystem::path& chemin) {
   OuvrirCarnet(d, 0);
   EXPECT_EQ(ImporterContacts(d, chemin), 3);
   EXPECT_EQ(c.messages.shown.back().text, cp("Import terminé."));
@@ -176,6 +178,18 @@ TEST_F(Carnet, ImportOfAWorkbookTableOfRows) {
   EXPECT_EQ(Champ(0, "CODEPOSTAL"), "75000 Paris");
   EXPECT_EQ(ImporterContacts(d, chemin), 3);  // twice: every contact twice
   EXPECT_EQ(d.CDScontacts.RowCount(), 6);
+}
+
+TEST_F(Carnet, ImportOfAWorkbookTableOfRows) {
+  const auto chemin = c.racine / "contacts.xlsx";
+  talvo::test::FaireClasseur("feuilles", chemin, kContacts);
+  VerifierImport(chemin);
+}
+
+TEST_F(Carnet, ImportOfTheSameRowsFromAnXls) {
+  const auto chemin = c.racine / "contacts.xls";
+  talvo::test::FaireClasseur("feuilles_xls", chemin, kContacts);
+  VerifierImport(chemin);
 }
 
 TEST_F(Carnet, ExportThenImportAddsTheHeaderCard) {

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -46,6 +47,17 @@ struct Fenetres : ::testing::Test {
       std::filesystem::create_directories(c.racine / dossier);
   }
 };
+
+TEST_F(Fenetres, ImportParametersReminderBandIsOrange) {
+  TFsaisieJoueursExcel f(d);
+  f.show();
+  QLabel* bande = nullptr;
+  for (QLabel* l : f.findChildren<QLabel*>())
+    if (l->text().startsWith("Rappel")) bande = l;
+  ASSERT_NE(bande, nullptr);
+  const QImage vue = bande->grab().toImage();
+  EXPECT_EQ(QColor(vue.pixel(2, 2)), QColor(0xFD, 0xB8, 0x27));
+}
 
 TEST_F(Fenetres, ImportParametersShowOneRowOrABlockAndReturnTheirTag) {
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

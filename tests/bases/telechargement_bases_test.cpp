@@ -89,8 +89,8 @@ TEST_F(Telechargement, ClubAnswerGivesOneRowPerLicenseeWithTheRulesOfTheBase) {
   EXPECT_EQ(Champ(t, 0, "NUMEROLICENCE"), "0340001");
   EXPECT_EQ(Champ(t, 1, "PLACE"), "");
   EXPECT_EQ(Champ(t, 1, "POINTSPHASE1"), "500");
-  EXPECT_EQ(Champ(t, 1, "MENSUELS"), "700");  // mensuel 0: the ranking points
-  EXPECT_EQ(Champ(t, 1, "NOMCLUB"), "A.S. L''ISLE-SUR-MER");
+  EXPECT_EQ(Champ(t, 1, "MENSUELS"), "700");                 // mensuel 0: the ranking points
+  EXPECT_EQ(Champ(t, 1, "NOMCLUB"), "A.S. L'ISLE-SUR-MER");  // shown as the server writes it
   EXPECT_EQ(Champ(t, 1, "CLUBCOURT"), "ASLI");
   EXPECT_EQ(Champ(t, 1, "MAJ"), "09/12/2025 12:00:00");
   EXPECT_EQ(talvo::EntierDe(t.Get(1, "IDJOUEUREQUIPE")), 0);
@@ -111,6 +111,11 @@ TEST_F(Telechargement, ClubAnswerGivesOneRowPerLicenseeWithTheRulesOfTheBase) {
 TEST_F(Telechargement, RefusedClubsWriteNothingAndSayWhy) {
   serveur.Repondre(std::string(kLicenceC) + "#club=08750020", "abc");
   serveur.Repondre(std::string(kLicenceC) + "#club=08750021", "erreur4");
+  serveur.Repondre(std::string(kLicenceC) + "#club=08750023", "erreur4");
+  serveur.Repondre(
+      "/mobile/pxml/xml_recup_club.php#numero=08750023",
+      "<liste><club><numero>08750023</numero><nom>TT D'ARCHIPEL</nom><nomcourt>ARCHIPEL</nomcourt>"
+      "</club></liste>");
   // not XML: the client says so and gives nothing
   serveur.Repondre(std::string(kLicenceC) + "#club=08750022", "<liste><licence>");
   struct Cas {
@@ -118,7 +123,8 @@ TEST_F(Telechargement, RefusedClubsWriteNothingAndSayWhy) {
     const char* message;
   };
   for (const Cas& k : {Cas{"0875002", nullptr}, Cas{"08750020", "Cette base n'est pas disponible."},
-                       Cas{"08750021", "Erreur de lecture de la base"},
+                       Cas{"08750021", "Erreur de lecture de la base du club 08750021"},
+                       Cas{"08750023", "Erreur de lecture de la base du club TT D'ARCHIPEL"},
                        Cas{"08750022", "Cette base n'est pas disponible."}}) {
     fs::path fichier = "x";
     EXPECT_FALSE(talvo::ChargerBaseClub(c.d, *client, k.numero, fichier)) << k.numero;
@@ -260,6 +266,24 @@ TEST_F(Telechargement, BinderUpdateReplacesRegisteredLicenseesClubByClub) {
   EXPECT_EQ(Octets(c.d.CheminClasseur), avant);
   EXPECT_EQ(ins.RowCount(), lignes);
   EXPECT_TRUE(c.messages.Contient(cp(" n'est pas une base de licenciés.")));
+
+  // a binder file that cannot be written: the save's warning, never "Terminé"
+  serveur.Repondre(std::string(kLicenceC) + "#club=01750001",
+                   "<liste>" +
+                       Licencie("7", "777", "NEUF", "<nomclub>UN</nomclub><numclub>01750001</numclub>") +
+                       "</liste>");
+  ConstruireListeBases(c.d);
+  c.messages.Repondre(talvo::MsgButton::No);  // the past phase of DEUX
+  const fs::path classeur = c.d.CheminClasseur;
+  c.d.CheminClasseur = c.d.Racine / "absent" / "essai.zvq";
+  Messages();
+  EXPECT_FALSE(t.MettreAJourBasesClasseur(c.d.ListeBases));
+  const std::vector<std::string> vus = Messages();
+  EXPECT_EQ(std::count(vus.begin(), vus.end(), cp("Terminé")), 0) << testing::PrintToString(vus);
+  EXPECT_TRUE(std::any_of(vus.begin(), vus.end(), [](const std::string& m) {
+    return m.rfind(cp("Modifications non enregistrées"), 0) == 0;
+  })) << testing::PrintToString(vus);
+  c.d.CheminClasseur = classeur;
 
   // no binder: refused
   c.d.CheminClasseur.clear();

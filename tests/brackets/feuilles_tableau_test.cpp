@@ -2,6 +2,7 @@
 // and tables, the game creation and the table file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "brackets/organigramme.h"
@@ -75,15 +76,57 @@ TEST_F(Feuilles, JoueursSansLicence) {
   EXPECT_EQ(d.CDSinscrits.RowCount(), 0);
 }
 
+// Licences found in no base: one notice names them all, their lines stay empty.
 TEST_F(Feuilles, LicenceInconnue) {
   Parametrer(1);
   Equipes(4);
   t.grille(1, COL_JOUEUR1 + 1) = "4242";
+  t.grille(3, COL_JOUEUR1 + 1) = "4343";
   t.EnregistrerTableau();
   Lancer();
-  EXPECT_TRUE(c.messages.Contient(std::string("4\r4242\r4242\r") + cp("non trouvée")));
+  const std::string avis = cp(
+      "Licences introuvables dans les bases des clubs et parmi les joueurs saisis pour le tableau :\r4242, "
+      "4343\rLes lignes de ces joueurs restent vides sur les nouvelles feuilles.");
+  EXPECT_EQ(std::count_if(c.messages.shown.begin(), c.messages.shown.end(),
+                          [&](const talvo::Message& m) { return m.text == avis; }),
+            1);
+  EXPECT_FALSE(c.messages.Contient(cp("non trouvée")));
   EXPECT_EQ(LireJoueur(d, CleJoueur(Feuille("1_2"), 0, 1)).NOM, "");
   EXPECT_EQ(LireJoueur(d, CleJoueur(Feuille("1_2"), 0, 0)).NOM, "NOM1J1");
+}
+
+// Without any club base, the players typed with their teams reach every sheet of their team with
+// their names; the table file stays as it was and the players are kept beside it.
+TEST_F(Feuilles, JoueursSaisisSansBaseDeClub) {
+  Parametrer(1);
+  for (int k = 1; k <= 4; ++k) {
+    EquipeSaisie e = Equipe(k, 2);
+    for (int j = 1; j <= 2; ++j) {
+      typeJoueur f = JoueurVide();
+      f.NOM = "SAISI" + std::to_string(k) + "J" + std::to_string(j);
+      f.PRENOM = "Paul";
+      f.NUMEROLICENCE = Licence(k, j);
+      e.fiches.push_back(f);
+    }
+    t.AjouterEquipe(e);
+  }
+  ASSERT_TRUE(std::filesystem::exists(t.FichierJoueurs()));
+  Lancer();
+  EXPECT_FALSE(c.messages.Contient(cp("Licences introuvables")));
+  for (const char* code : {"1_2", "3_4"})
+    for (int s = 0; s < 2; ++s) {
+      const int F = Feuille(code);
+      const typeEquipe e = LireEquipe(d, CleEquipe(F, s));
+      const std::string k = e.NOMCLUB.substr(5);
+      EXPECT_EQ(e.NOMCAPITAINE, "SAISI" + k + "J1") << code;
+      EXPECT_EQ(LireJoueur(d, CleJoueur(F, s, 1)).NOM, "SAISI" + k + "J2") << code;
+      EXPECT_EQ(LireJoueur(d, CleJoueur(F, s, 1)).PRENOM, "Paul") << code;
+    }
+  // the table file reads as before: three tables, no more
+  Classeur relu;
+  CreerTablesConfiguration(relu.d);
+  ASSERT_TRUE(ChargerTablesDuTableau(relu.d, t.FichierTableau()));
+  EXPECT_EQ(relu.d.CDStableauEquipes.RowCount(), 4);
 }
 
 TEST_F(Feuilles, CouplageDUneFeuilleDuServeur) {

@@ -184,3 +184,34 @@ TEST_F(Inscriptions, ClubsDuServeurFederalEtEquipesLibres) {
 }
 
 }  // namespace
+
+TEST_F(Inscriptions, UnXlsDuTableurSeLitCommeSonJumeauXlsx) {
+  // saved by a spreadsheet program: club number, team, points, place and the entente's number
+  // computed by formulas on the first team, typed on the second
+  const fs::path dossier = fs::path(TALVO_SOURCE_DIR) / "tests/data";
+  GrilleEquipes lues[2] = {GrilleInscriptionsVide(), GrilleInscriptionsVide()};
+  for (int i = 0; i < 2; ++i) {
+    classeur = dossier / (i == 0 ? "inscriptions_tableur.xls" : "inscriptions_tableur.xlsx");
+    SCOPED_TRACE(classeur.string());
+    ASSERT_TRUE(Importer(2, 40));
+    ASSERT_EQ(g.Lignes(), 3);
+    for (int e = 1; e <= 2; ++e) {
+      EXPECT_EQ(g(e, COL_NOM_CLUB), "CLUB " + std::to_string(e));
+      EXPECT_EQ(g(e, COL_NUMERO_CLUB), NumeroClub(e));
+      EXPECT_EQ(g(e, COL_NUMERO_EQUIPE), std::to_string(e));
+      EXPECT_EQ(g(e, COL_CAPITAINE), Licence(e, 1));
+      EXPECT_EQ(g(e, COL_JOUEUR1 + 1), Licence(e, 2));
+    }
+    EXPECT_EQ(g(1, COL_POINTS), "1500");
+    EXPECT_EQ(g(1, COL_PLACE), "2");
+    EXPECT_EQ(g(2, COL_POINTS), "1200");
+    EXPECT_EQ(g(1, COL_NOM_ENTENTE), "ENTENTE NORD");
+    EXPECT_EQ(g(1, COL_NUMERO_ENTENTE), "01750009");
+    lues[i] = g;
+  }
+  for (int r = 0; r < 3; ++r)
+    for (int col = 0; col <= COL_NUMERO_ENTENTE; ++col)
+      if (col != COL_ID) {
+        EXPECT_EQ(lues[0](r, col), lues[1](r, col)) << r << ", " << col;
+      }
+}

@@ -235,7 +235,7 @@ TEST_F(MiseAJour, DepuisLeClasseurOuvert) {
 }
 
 // A main window with a hyper-binder open.
-struct PorteHyper : PorteClasseur {
+struct PorteHyper : talvo::test::PorteClasseurSeule {
   std::vector<EntreeHyperClasseur> liste;
   std::vector<EntreeHyperClasseur>* HyperClasseur() override { return &liste; }
   int OngletClasseurActif() const override { return 1; }

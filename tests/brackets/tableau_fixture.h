@@ -19,6 +19,7 @@
 #include "entry/saisie_partie.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
+#include "support/portes_seules.h"
 
 namespace talvo::test {
 
@@ -41,7 +42,7 @@ inline std::string Licence(int k, int j) { return std::to_string(1000 * k + j); 
 struct TableauFixture : ::testing::Test {
   Classeur c;
   TDATA& d = c.d;
-  PorteClasseur porte;
+  talvo::test::PorteClasseurSeule porte;
   Tableau t{d, porte};
 
   TableauFixture() {

@@ -1,17 +1,23 @@
 // The table window offscreen: its parameter checks, new tables, loading by step, pages, team
 // commands, placement panels, prints and captures, with scripted answers.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <fstream>
 
 #include "brackets/preparation_tableau.h"
+#include "brackets/ui/BoitePatience.h"
 #include "brackets/ui/LBpartiesJouees.h"
 #include "brackets/ui/TFtableauHoraireTables.h"
 #include "brackets/ui/TFtableauInscriptionsExcel.h"
@@ -23,8 +29,9 @@
 #include "editions/ui/ApercuPages.h"
 #include "entry/ui/PanneauGlissant.h"
 #include "entry/ui/TFsaisieRencontre.h"
+#include "platform/ui/qt_messages.h"
 #include "support/pages_pdf.h"
-#include "support/services_central.h"
+#include "support/serveur_hors_ligne.h"
 #include "tableau_fixture.h"
 
 namespace fs = std::filesystem;
@@ -34,7 +41,7 @@ namespace {
 using namespace talvo::test;
 
 // The main window as the engine sees it, counting what it is asked.
-struct PorteComptee : PorteClasseur {
+struct PorteComptee : talvo::test::PorteClasseurSeule {
   int vidages = 0, ouvertures = 0;
   std::vector<EntreeHyperClasseur>* hyper = nullptr;
   std::vector<EntreeHyperClasseur>* HyperClasseur() override { return hyper; }
@@ -50,8 +57,9 @@ struct PorteComptee : PorteClasseur {
 
 struct FenetreTableau : TableauFixture {
   PorteComptee porteFenetre;
-  talvo::test::ServicesHorsLigne serveur{d};
-  TFtableaux w{d, *serveur, porteFenetre};
+  ServeurHorsLigne serveur{d};
+  talvo::test::ContexteEnteteSeul entete;
+  TFtableaux w{d, porteFenetre, serveur.services, entete};
   Tableau& m = w.Moteur();
   int equipesSaisies = 0;
 
@@ -636,6 +644,69 @@ TEST_F(FenetreTableau, BlocRencontreSansTypeDeFeuilleRefuse) {
   EXPECT_EQ(m.p.MANCHESGAGNANTES, 3);
   EXPECT_EQ(w.Etitre->text(), "Coupe du Nord");
   EXPECT_EQ(d.FeuilleCourante.LIEURENCONTRE, "");  // the current sheet's header reset again
+}
+
+// A key the table's name cannot hold is refused, and the window says which characters it takes.
+TEST_F(FenetreTableau, LeNomDuTableauDitCeQuIlRefuse) {
+  w.show();
+  QLabel* refus = w.LBnomRefuse;
+  struct Cas {
+    const char* frappe;
+    const char* texte;
+    bool refuse;
+  };
+  for (const Cas& k : std::vector<Cas>{
+           {"coupe8", "coupe8", false}, {"coupe 8!", "coupe8", true}, {"coupe_8!x", "coupe_8x", false}}) {
+    w.EnomCourtFichier->clear();
+    refus->hide();
+    w.EnomCourtFichier->setFocus();
+    QTest::keyClicks(w.EnomCourtFichier, QString::fromUtf8(k.frappe));
+    EXPECT_EQ(w.EnomCourtFichier->text(), QString::fromUtf8(k.texte)) << k.frappe;
+    EXPECT_EQ(refus->isVisibleTo(&w), k.refuse) << k.frappe;
+  }
+  EXPECT_TRUE(refus->text().contains(QString::fromUtf8("lettres (sans accent), chiffres et caractère _")));
+}
+
+// "SVP Patience!" never stays over a question: a box opened during the work hides it.
+TEST_F(FenetreTableau, PasDePatienceAuDessusDUneQuestion) {
+  w.show();
+  bool patienceVisible = true, vu = false;
+  w.Patience->Pendant([&] {
+    EXPECT_TRUE(w.Patience->isVisible());
+    QMessageBox question(QMessageBox::Question, "Tableau", "Confirmez-vous ?", QMessageBox::Yes, &w);
+    QTimer::singleShot(0, &question, [&] {
+      vu = true;
+      patienceVisible = w.Patience->isVisible();
+      question.accept();
+    });
+    question.exec();
+  });
+  EXPECT_TRUE(vu);
+  EXPECT_FALSE(patienceVisible);
+  EXPECT_FALSE(w.Patience->isVisible());
+}
+
+// A message asked while the table window is the active one opens over it, not over the main
+// window.
+TEST_F(FenetreTableau, LesMessagesSOuvrentSurLaFenetreQuiDemande) {
+  QMainWindow principale;
+  principale.show();
+  w.show();
+  w.activateWindow();
+  QApplication::processEvents();
+  talvo::QtMessageService service;
+  talvo::Message message;
+  message.text = "Votre tableau est complet";
+  if (QApplication::activeWindow() == &w) {
+    EXPECT_EQ(service.Construire(message)->parentWidget(), &w);
+  } else {
+    GTEST_SKIP() << "the platform does not activate windows";
+  }
+  principale.activateWindow();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() == &principale) {
+    EXPECT_EQ(service.Construire(message)->parentWidget(), &principale);
+  }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "core/requetes.h"
 #include "platform/excel/classeur_excel.h"
 #include "platform/ui/texte_ecran.h"
+#include "support/serveur_hors_ligne.h"
 #include "tableau_fixture.h"
 
 namespace {
@@ -276,7 +277,8 @@ TEST_F(DialoguesTableau, SaisieDUneEquipe) {
   Parametrer(1);
   Base(1, 3);
   ConstruireListeBases(d);
-  TFtableauSaisieEquipes f(d, t);
+  ServeurHorsLigne serveur(d);
+  TFtableauSaisieEquipes f(d, t, serveur.services);
   ASSERT_EQ(f.NbLignesJoueurs, 2);
   f.NbLignesJoueurs = 10;  // every line searches
   f.show();

@@ -214,3 +214,19 @@ TEST(TraitsFeuille, CeQuUnCodeDeFeuilleImplique) {
 }
 
 }  // namespace
+
+// The division's rule is checked below 6500 and above 8000 (8000 itself not); only 6504 crosses
+// games 4 and 5.
+TEST(TraitsFeuille, RegleDeDivisionEtPartiesCroisees) {
+  struct CasRegle {
+    int code;
+    bool regle, croisees;
+  };
+  for (const CasRegle& k :
+       {CasRegle{41, true, false}, CasRegle{6499, true, false}, CasRegle{6500, false, false},
+        CasRegle{6502, false, false}, CasRegle{6504, false, true}, CasRegle{7000, false, false},
+        CasRegle{8000, false, false}, CasRegle{8001, true, false}}) {
+    EXPECT_EQ(Traits(k.code).regleDivision, k.regle) << k.code;
+    EXPECT_EQ(Traits(k.code).partiesQuatreCinqCroisees, k.croisees) << k.code;
+  }
+}

@@ -11,6 +11,7 @@
 #include "displays/ui/TFrecapitulation.h"
 #include "displays/ui/TcadreDiaporamaRappel.h"
 #include "platform/ecrans.h"
+#include "support/porte_ecrans_seule.h"
 
 namespace talvo::test {
 
@@ -23,23 +24,18 @@ class CinqEcrans : public Ecrans {
 
 struct FenetresEcrans : ClasseurEcrans {
   CinqEcrans ecrans;
+  PorteEcransSeule classeurs;
   std::unique_ptr<BandeDiaporamas> bande = std::make_unique<BandeDiaporamas>(ImagesListe{}, nullptr);
   std::array<std::unique_ptr<TFrecapitulation>, 5> fenetres;
 
   FenetresEcrans() {
     bande->resize(1000, 32);
     LiensRecapitulation l;
-    l.selectionnerFeuille = [this](int, int place) {
-      const int F = IdFeuilleOnglet(d, place);
-      if (F <= 0) return false;
-      if (d.FeuilleCourante.IDFEUILLE != F) ChargerFeuille(d, F);
-      return true;
-    };
     l.largeurBandeDiaporamas = [this] { return bande->width(); };
     l.nombreDiaporamas = [this] { return std::max(1, bande->NombreVisibles()); };
     for (int n = 0; n < 5; ++n)
-      fenetres[static_cast<size_t>(n)] =
-          std::make_unique<TFrecapitulation>(d, n, ecrans, l, bande->rappels[static_cast<size_t>(n)]);
+      fenetres[static_cast<size_t>(n)] = std::make_unique<TFrecapitulation>(
+          d, n, ecrans, classeurs, l, bande->rappels[static_cast<size_t>(n)]);
   }
   TFrecapitulation& F(int n) { return *fenetres[static_cast<size_t>(n)]; }
   // Shows window n and loads its configuration.

@@ -35,7 +35,7 @@ struct Reglages : test::FenetresEcrans {
     };
     l.fenetre = [this](int n) { return &F(n); };
     l.choisirCouleur = [](const QColor&) { return QColor(0, 0, 255); };
-    f = std::make_unique<TFrecapitulationReglages>(d, l);
+    f = std::make_unique<TFrecapitulationReglages>(d, classeurs, l);
     f->Ouvrir();
   }
   // The last message shown, emptied.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -38,6 +39,8 @@ std::map<std::string, std::string> Decoder(const std::string& eml, const fs::pat
       "m=email.message_from_bytes(open(sys.argv[1],'rb').read(),policy=email.policy.default)\n"
       "open(os.path.join(sys.argv[2],'subject'),'w',encoding='utf-8').write(str(m['subject']))\n"
       "open(os.path.join(sys.argv[2],'to'),'w',encoding='utf-8').write(str(m['to']))\n"
+      "open(os.path.join(sys.argv[2],'date'),'w').write(m['date'].datetime.isoformat())\n"
+      "open(os.path.join(sys.argv[2],'message-id'),'w').write(str(m['message-id']))\n"
       "b=m.get_body(('plain',))\n"
       "open(os.path.join(sys.argv[2],'body'),'w',encoding='utf-8').write(b.get_content())\n"
       "for a in m.iter_attachments():\n"
@@ -99,6 +102,97 @@ TEST(Courrier, MessageClairDecodeAvecDeuxPiecesIdentiques) {
   EXPECT_NE(m.at("body").find("été compris."), std::string::npos);
   EXPECT_EQ(m.at("pj-feuille 1.pdf"), pdf);
   EXPECT_EQ(m.at("pj-équipe.xml"), "<x>\xc3\xa9</x>");
+}
+
+// Every mail carries its date and an id of its own, as a mail reader parses them.
+TEST(Courrier, DateEtIdentifiantDuMessage) {
+  ServeurSmtp s;
+  ASSERT_TRUE(s.Pret()) << s.Erreur();
+  talvo::test::DossierTemporaire t;
+  talvo::FabriqueConnexions f;
+  std::atomic<bool> abandon{false};
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(ed::EnvoyerCourrier(f, Base(s), abandon).fin, ed::FinEnvoi::Transmis);
+  const auto recus = s.Recus();
+  ASSERT_EQ(recus.size(), 2u);
+  std::vector<std::string> ids;
+  for (int i = 0; i < 2; ++i) {
+    const auto m = Decoder(recus[static_cast<size_t>(i)].donnees, t.path() / std::to_string(i));
+    ASSERT_TRUE(m.count("date")) << recus[static_cast<size_t>(i)].donnees;
+    // a date with its offset: "2026-12-27T10:05:09+01:00"
+    EXPECT_TRUE(std::regex_match(m.at("date"), std::regex(R"(20\d\d-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")))
+        << m.at("date");
+    EXPECT_TRUE(std::regex_match(m.at("message-id"), std::regex(R"(<[0-9a-f]{32}\.\d+@exemple\.fr>)")))
+        << m.at("message-id");
+    ids.push_back(m.at("message-id"));
+  }
+  EXPECT_NE(ids[0], ids[1]);
+  struct Cas {
+    std::time_t t;
+    long decalage;
+    const char* texte;
+  };
+  for (const Cas& k : {Cas{0, 0, "Thu, 01 Jan 1970 00:00:00 +0000"},
+                       Cas{1798761600, 3600, "Fri, 01 Jan 2027 01:00:00 +0100"},
+                       Cas{1782864000, -16200, "Tue, 30 Jun 2026 19:30:00 -0430"}})
+    EXPECT_EQ(ed::DateEntete(k.t, k.decalage), k.texte);
+  EXPECT_TRUE(std::regex_match(ed::IdentifiantMessage("sans arobase"),
+                               std::regex(R"(<[0-9a-f]{32}\.\d+@talvo\.invalid>)")));
+}
+
+// Each failure says in French what happened and what to check, the library's and the server's
+// words after it.
+TEST(Courrier, EchecsNommesEnFrancais) {
+  talvo::test::DossierTemporaire autre;
+  std::string e;
+  ASSERT_TRUE(talvo::test::CreerCertificat(autre.path(), e)) << e;
+  ServeurSmtp s(true, ServeurSmtp::Securite::StartTls);
+  ASSERT_TRUE(s.Pret()) << s.Erreur();
+  struct Cas {
+    const char* nom;
+    const char* francais;
+    const char* apres;  // the words of the library or of the server that follow
+  };
+  const Cas cas[] = {
+      {"mot de passe",
+       "Le serveur a refusé l'identification : vérifiez l'identifiant et le mot de passe du profil de "
+       "messagerie.\r(",
+       "535"},
+      {"autorite",
+       "Le certificat du serveur n'est pas reconnu : la connexion n'est pas sûre et a été refusée. Vérifiez "
+       "le "
+       "serveur et le port du profil de messagerie et le fichier d'autorité fichierCA de la section "
+       "SERVEUR_ZUNO.\r(",
+       "SSL certificate problem"},
+      {"personne",
+       "Le serveur ne répond pas : la connexion est refusée. Vérifiez le serveur et le port du profil de "
+       "messagerie et la connexion à Internet.\r(",
+       "Couldn't connect to server"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    ed::Courrier c = Base(s);
+    c.ssl = true;
+    c.authentification = true;
+    c.login = s.Utilisateur();
+    c.motDePasse = s.MotDePasse();
+    talvo::ReglagesConnexion r;
+    r.fichierCA = s.CertificatCA().string();
+    const std::string nom = k.nom;
+    if (nom == "mot de passe") c.motDePasse = "faux";
+    if (nom == "autorite") r.fichierCA = (autre.path() / "cert.pem").string();
+    if (nom == "personne") c.port = talvo::test::PortLibre();
+    talvo::FabriqueConnexions f(r);
+    std::atomic<bool> abandon{false};
+    std::vector<std::string> erreurs;
+    const ed::BilanEnvoi b = ed::EnvoyerCourrier(f, c, abandon, [&](const ed::EvenementEnvoi& ev) {
+      if (ev.etape == ed::EtapeEnvoi::Erreur) erreurs.push_back(ev.description);
+    });
+    EXPECT_EQ(b.fin, ed::FinEnvoi::Echec);
+    EXPECT_EQ(b.description.rfind(cp(k.francais), 0), 0u) << b.description;
+    EXPECT_NE(b.description.find(k.apres), std::string::npos) << b.description;
+    EXPECT_EQ(erreurs, std::vector<std::string>{b.description});
+  }
+  EXPECT_TRUE(s.Recus().empty());
 }
 
 // With a login: accepted; refused with the server's own text.

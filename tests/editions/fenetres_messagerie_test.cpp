@@ -96,12 +96,11 @@ struct Messagerie : ::testing::Test {
   talvo::CoffreSecretsMemoire coffre;
   talvo::FabriqueConnexions fabrique;
   std::unique_ptr<TFmessagerie> m;
+  int carnets = 0;  // contact books opened
   void SetUp() override {
     CreerTablesConfiguration(c.d);
     talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0).Joueurs(1);
-    ServicesMessagerie s;
-    s.fabrique = &fabrique;
-    s.coffre = &coffre;
+    ServicesMessagerie s{fabrique, coffre, [this] { ++carnets; }};
     m = std::make_unique<TFmessagerie>(c.d, s);
   }
   void Montrer(int tag = 0) {
@@ -211,8 +210,11 @@ TEST_F(Messagerie, AdressesDeLaFeuille) {
   c.messages.RepondreTexte(std::string("x@y.fr;z@w.fr"));
   m->Saisiruneadresse1Click();
   EXPECT_EQ(Textes(m->LBdestinataires), (QStringList{"ja@ligue.fr", "visiteur@club.fr"}));
+  // the contact book opens on its "Emails" selection
+  const size_t avant = c.messages.shown.size();
   m->carnetdescontacts1Click();
-  EXPECT_TRUE(c.messages.Contient(cp("Cette fonction n'est pas encore disponible.")));
+  EXPECT_EQ(carnets, 1);
+  EXPECT_EQ(c.messages.shown.size(), avant);
 }
 
 // A send to the server: no login while the box is unticked, the status of a success; Tag 1 closes.
@@ -239,6 +241,28 @@ TEST_F(Messagerie, EnvoiAuServeur) {
   EXPECT_TRUE(s.Recus()[0].login.empty());
   EXPECT_EQ(c.messages.shown.back().text, cp("Message a été transmis avec succès"));
   EXPECT_EQ(m->textStatus->text(), QString::fromUtf8("Message a été transmis avec succès"));
+}
+
+// A send that fails: the status line and the box say in French what happened and what to check;
+// the window stays with its recipients for another try.
+TEST_F(Messagerie, EchecDitEnFrancaisCeQuiEstArrive) {
+  EcrireProfils(c.d, coffre, {{1, "127.0.0.1", talvo::test::PortLibre(), true, false}});
+  talvo::test::DossierTemporaire t;
+  std::ofstream(t.path() / "a.pdf") << "PDF A";
+  QTimer::singleShot(0, m.get(), [&] {
+    m->BTNsendClick();
+    m->BTNfermerClick();
+  });
+  m->Composer(1, {"ja@exemple.fr"}, {t.path() / "a.pdf"}, cp("Résultat"));
+  const std::string phrase =
+      cp("Le serveur ne répond pas : la connexion est refusée. Vérifiez le serveur et le port du profil de "
+         "messagerie et la connexion à Internet.\r(");
+  ASSERT_FALSE(c.messages.shown.empty());
+  EXPECT_EQ(c.messages.shown.back().text.rfind(phrase, 0), 0u) << c.messages.shown.back().text;
+  EXPECT_TRUE(m->textStatus->text().startsWith(talvo::VersEcran(phrase).left(40)))
+      << m->textStatus->text().toStdString();
+  for (const auto& msg : c.messages.shown)
+    EXPECT_EQ(msg.text.find("Failed to send"), std::string::npos) << msg.text;
 }
 
 // Abort while the server holds the data: the window says so and closes once the send has ended.
@@ -294,9 +318,7 @@ TEST_F(MailingFeuilles, TroisFeuillesTroisCourriers) {
   serveur.Repondre("/mobile/pxml/xml_club_detail.php#club=01750002", "<liste/>");
   talvo::test::OngletsTest onglets(c.d);
   const auto etat = talvo::dessin::EtatDessinParDefaut();
-  ServicesMessagerie sm;
-  sm.fabrique = &fabriqueMail;
-  sm.coffre = &coffre;
+  ServicesMessagerie sm{fabriqueMail, coffre, [] {}};
   TFmessagerie m(c.d, sm);
   TFexportPDFmail f(c.d, onglets, etat, m, coffre,
                     [this](const std::string& a, const std::string& b, const std::string& p) {
@@ -345,9 +367,7 @@ TEST_F(MailingFeuilles, SansProfilSansMarque) {
   Feuilles();
   talvo::test::OngletsTest onglets(c.d);
   const auto etat = talvo::dessin::EtatDessinParDefaut();
-  ServicesMessagerie sm;
-  sm.fabrique = &fabriqueMail;
-  sm.coffre = &coffre;
+  ServicesMessagerie sm{fabriqueMail, coffre, [] {}};
   TFmessagerie m(c.d, sm);
   TFexportPDFmail f(c.d, onglets, etat, m, coffre, {});
   f.show();

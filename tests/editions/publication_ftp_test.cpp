@@ -135,6 +135,7 @@ struct CasRefus {
   std::string dossier;
   bool mauvaisMotDePasse;
   const char* ligneAttendue;
+  const char* francais;  // the log's line that says what happened, "" for none
 };
 
 TEST(PublicationFtp, Refus) {
@@ -145,14 +146,26 @@ TEST(PublicationFtp, Refus) {
   talvo::FabriqueConnexions f;
   std::atomic<bool> abandon{false};
   for (const CasRefus& k :
-       {CasRefus{"sans dossier", "/", false, "Veuillez donner le dossier distant !"},
-        CasRefus{"mot de passe", "", true, "OnRequestDone. RqType = 3    ErrCode = 530"},
-        CasRefus{"dossier absent", "absent/", false, "OnRequestDone. RqType = 4    ErrCode = 550"}}) {
+       {CasRefus{"sans dossier", "/", false, "Veuillez donner le dossier distant !", ""},
+        CasRefus{
+            "mot de passe", "", true, "OnRequestDone. RqType = 3    ErrCode = 530",
+            "*** Le serveur FTP a refusé l'identification : vérifiez l'identifiant et le mot de passe du "
+            "profil FTP. ***"},
+        CasRefus{"dossier absent", "absent/", false, "OnRequestDone. RqType = 4    ErrCode = 550",
+                 "*** Le dossier distant n'existe pas sur le serveur FTP : vérifiez son nom. ***"}}) {
     ed::JournalFtp j;
     ed::CompteFtp c = Compte(s);
     if (k.mauvaisMotDePasse) c.motDePasse = "faux";
     EXPECT_FALSE(ed::PublierFichier(f, c, p, k.dossier, j, abandon)) << k.nom;
     EXPECT_TRUE(Contient(j, k.ligneAttendue)) << k.nom;
+    if (*k.francais) {
+      EXPECT_TRUE(Contient(j, talvo::cp(k.francais))) << k.nom << Journal(j);
+      // the closing line repeats the sentence, the server's reply after it
+      const std::string phrase = talvo::cp(k.francais).substr(4, talvo::cp(k.francais).size() - 8);
+      ASSERT_GE(j.Lignes().size(), 2u);
+      const std::string fin = j.Lignes()[j.Lignes().size() - 2];
+      EXPECT_EQ(fin.rfind(phrase + " (5", 0), 0u) << fin;
+    }
     EXPECT_FALSE(Contient(j, talvo::cp("Fichier exporté \"") + p.string() + "\"")) << k.nom;
     if (std::string(k.ligneAttendue).starts_with("OnRequest")) {
       EXPECT_EQ(j.Lignes().back(), "Done.") << k.nom;
@@ -165,6 +178,28 @@ TEST(PublicationFtp, Refus) {
   EXPECT_TRUE(ed::PublierFichier(f, Compte(s), p, "", j, abandon));
   EXPECT_TRUE(Lire(s.Fichiers() / p.filename()) == Lire(p));
   EXPECT_FALSE(Contient(j, "OnRequestDone. RqType = 4    ErrCode = 0"));
+
+  // a folder typed without its closing "/" is joined to the name by one
+  fs::create_directories(s.Fichiers() / "resultats");
+  ed::JournalFtp sansBarre;
+  EXPECT_TRUE(ed::PublierFichier(f, Compte(s), p, "resultats", sansBarre, abandon)) << Journal(sansBarre);
+  EXPECT_TRUE(Lire(s.Fichiers() / "resultats" / p.filename()) == Lire(p));
+  EXPECT_TRUE(Contient(sansBarre, "FileName = \"" + p.filename().string() + "\"")) << Journal(sansBarre);
+  EXPECT_TRUE(Contient(sansBarre, "Path     = \"resultats\"")) << Journal(sansBarre);
+
+  // nobody listens: what happened in French, the library's words on the next line
+  ed::CompteFtp personne = Compte(s);
+  personne.port = std::to_string(talvo::test::PortLibre());
+  ed::JournalFtp ferme;
+  EXPECT_FALSE(ed::PublierFichier(f, personne, p, "", ferme, abandon));
+  const auto& l = ferme.Lignes();
+  const auto it = std::find(l.begin(), l.end(),
+                            talvo::cp("*** Le serveur ne répond pas : la connexion est refusée. Vérifiez le "
+                                      "serveur et le port du profil FTP et la connexion à Internet. ***"));
+  ASSERT_NE(it, l.end()) << Journal(ferme);
+  ASSERT_NE(it + 1, l.end());
+  EXPECT_TRUE((it + 1)->find("Couldn't connect to server") != std::string::npos) << *(it + 1);
+  EXPECT_EQ(l.back(), "Done.");
 }
 
 TEST(PublicationFtp, JournalGardeSesDernieresLignesEtPortParDefaut) {

@@ -213,4 +213,34 @@ TEST_F(Corrections, IdentifiantsAdministration) {
     EXPECT_EQ(ReponseIdentificationAdmin(reglages, k.login, k.mdp, k.action), k.attendu) << k.login << k.mdp;
 }
 
+// A password written in clear by the installation becomes the digest and leaves the file; an empty
+// one or one without logins only leaves it.
+TEST_F(Corrections, IdentifiantsEnClairChiffresAuDemarrage) {
+  std::filesystem::create_directories(d.Racine / "TALVOconfig");
+  struct Cas {
+    const char *logins, *clair;
+    bool valide;
+  } cas[] = {{"admin; chef", "Secret", true},
+             {"admin,chef", " Secret ", true},
+             {"admin", "", false},
+             {"", "Secret", false}};
+  for (const Cas& k : cas) {
+    talvo::FichierReglages reglages(d.Racine);
+    reglages.Ini().EraseSection(kSectionAdministration);
+    reglages.Ini().WriteString(kSectionAdministration, "logins", k.logins);
+    reglages.Ini().WriteString(kSectionAdministration, "motDePasse", k.clair);
+    ASSERT_TRUE(ChiffrerIdentifiantsAdmin(reglages)) << k.logins;
+    EXPECT_FALSE(reglages.Ini().ValueExists(kSectionAdministration, "motDePasse")) << k.logins;
+    EXPECT_EQ(IdentifiantsAdminValides(reglages, "CHEF", "secret"),
+              k.valide && std::string(k.logins).find("chef") != std::string::npos)
+        << k.logins;
+    EXPECT_EQ(IdentifiantsAdminValides(reglages, " admin", "SECRET"), k.valide) << k.logins;
+  }
+  // nothing in clear: the digest stays as it was
+  talvo::FichierReglages reglages(d.Racine);
+  ASSERT_TRUE(DefinirIdentifiantsAdmin(reglages, {"admin"}, "autre"));
+  ASSERT_TRUE(ChiffrerIdentifiantsAdmin(reglages));
+  EXPECT_TRUE(IdentifiantsAdminValides(reglages, "admin", "autre"));
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "entry/entete.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
+#include "support/portes_seules.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using talvo::test::Classeur;
 
 // The main window's side of a new sheet, scripted; the header is saved through the dialog's logic.
 // The tab caption and the binder file are answered through the data store's message service.
-struct FenetreFausse : talvo::InterfaceNouvelleFeuille, ContexteEntete {
+struct FenetreFausse : talvo::InterfaceNouvelleFeuille, talvo::test::ContexteEnteteSeul {
   TDATA& d;
   explicit FenetreFausse(Classeur& c) : d(c.d) {
     c.messages.repondreTexte = [this](const talvo::QuestionTexte& q) {
@@ -177,7 +178,8 @@ TEST_F(NouvelleFeuille, AbandonedHeaderRemovesTheSheetAndItsRows) {
   talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0);
   ui.abandonEntete = true;
   EXPECT_FALSE(talvo::CreerFeuille(c.d, 8009, ui));
-  EXPECT_EQ(c.messages.shown.back().text, cp("La feuille n'a pas pu être sauvegardée\rAbandon"));
+  EXPECT_EQ(c.messages.shown.back().text,
+            cp("L'en-tête n'a pas été enregistré : la feuille n'est pas créée.\rAbandon"));
   EXPECT_EQ(c.messages.shown.back().kind, MsgKind::Warning);
   EXPECT_EQ(NombreFeuilles(c.d), 1);
   EXPECT_EQ(LignesSousFeuille(c.d.CDSpartie, "IDPARTIE", 2), 0);

@@ -8,11 +8,13 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <map>
 
 #include "core/ui/TrieurListe.h"
+#include "entry/ui/ListeTypesFeuilles.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
 #include "entry/ui/TFfeuillesLocales.h"
 #include "entry/ui/TFfeuillesNationales.h"
@@ -80,6 +82,32 @@ TEST_F(ListesTypes, TheChosenRowStaysReadableAlsoAfterASort) {
   autre.activateWindow();
   QApplication::processEvents();
   EXPECT_GT(PixelsDuTexte(l, item, 8), 10) << "window not active";
+}
+
+// A picker shown again keeps its rows in the order the user last gave them.
+TEST_F(ListesTypes, APickerShownAgainKeepsItsSortOrder) {
+  QWidget parent;
+  PickersTypesFeuilles pickers(c.d, &parent);
+  std::vector<QString> premiers;
+  for (int fois = 0; fois < 2; ++fois) {
+    QTimer::singleShot(0, [&, fois] {
+      auto* f = qobject_cast<ListeTypesFeuilles*>(QApplication::activeModalWidget());
+      if (!f) {
+        ADD_FAILURE() << "no picker shown";
+        return;
+      }
+      QTreeWidget* l = f->lvMessages;
+      if (fois == 0)
+        for (int clic = 0; clic < 2; ++clic) emit l->header()->sectionClicked(8);  // codes, descending
+      premiers.push_back(l->topLevelItem(0)->text(8));
+      f->done(0);
+    });
+    EXPECT_EQ(pickers.Choisir(false), 0);
+  }
+  ASSERT_EQ(premiers.size(), 2u);
+  TFfeuillesLocales neuve(c.d);
+  EXPECT_NE(premiers[0], neuve.lvMessages->topLevelItem(0)->text(8));  // the sort changed the order
+  EXPECT_EQ(premiers[1], premiers[0]);
 }
 
 TEST_F(ListesTypes, CountsSortByValueBothWays) {

@@ -411,6 +411,28 @@ TEST_F(Saisie, NumeroHorsDeLaFeuille) {
   EXPECT_EQ(Stocke(4).IDSCORE, -99);
 }
 
+// Deleting a game recounts the decisive game of an acquired score only for the codes below 7000:
+// the decisive game of the reloaded binder after game 1 of a sheet is deleted.
+int PartieAcquiseApresSuppression(Saisie& t, int code) {
+  t.Feuille(code, 1, 1);
+  t.s.Afficher(1);  // the preparation recounts
+  t.c.d.FeuilleCourante.PARTIESCOREACQUIS = 5;
+  EnregistrerFeuille(t.c.d, F);
+  EXPECT_TRUE(t.s.SupprimerScorePartie()) << code;
+  talvo::test::ClasseurRelu relu(t.c.racine.path(), t.c.d.CheminClasseur);
+  EXPECT_TRUE(relu.lu);
+  ChargerFeuille(relu.d, F);
+  return relu.d.FeuilleCourante.PARTIESCOREACQUIS;
+}
+
+TEST_F(Saisie, SuppressionRecompteLePointAcquis) {
+  EXPECT_EQ(PartieAcquiseApresSuppression(*this, kSimple), NombreParties(kSimple) + 1);
+}
+
+TEST_F(Saisie, SuppressionSansRecompteAuDessusDe7000) {
+  EXPECT_EQ(PartieAcquiseApresSuppression(*this, 8009), 5);
+}
+
 TEST_F(Saisie, SuppressionDuScore) {
   Feuille(kSimple, 1);
   s.Afficher(1);

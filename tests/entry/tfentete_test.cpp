@@ -26,6 +26,7 @@
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
 #include "support/feuille_builder.h"
+#include "support/portes_seules.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ using talvo::test::Classeur;
 using talvo::test::FeuilleBuilder;
 
 // The binder file the message service answers.
-struct Fichier : ContexteEntete {
+struct Fichier : talvo::test::ContexteEnteteSeul {
   std::optional<fs::path> choix;
   int demandes = 0;
   explicit Fichier(talvo::RecordingMessageService& m) {
@@ -299,7 +300,7 @@ TEST(DialogueClasseur, ProposesTheNameInItsFolderAndCancelGivesNothing) {
     else
       EXPECT_EQ(r, std::nullopt);
   }
-  EXPECT_EQ(ContexteEntete().NombreClasseursHyper(), 0);
+  EXPECT_EQ(talvo::test::ContexteEnteteSeul().NombreClasseursHyper(), 0);
 }
 
 // ------------------------------------------------ sheet-type pickers

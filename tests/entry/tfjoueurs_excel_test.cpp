@@ -79,6 +79,24 @@ TEST_F(EquipeExcel, OneRowFillsTheTeamSheetCaseIgnoredEntenteKept) {
   EXPECT_TRUE(c.messages.Contient(cp("Certificat : ni entrainement ni compétition")));
 }
 
+// Of several worksheets with the name (letter case aside), the last one is read.
+TEST_F(EquipeExcel, TheLastWorksheetOfTheNameIsRead) {
+  talvo::test::FeuilleBuilder(d).Feuille(1, kSixJoueurs);
+  const auto p = c.racine / "equipes.xlsx";
+  talvo::test::FaireClasseur(
+      "homonymes", p,
+      {"Feuil1=ligne un;x|01750001|3", "Autre=ligne un;x|01750001|5", "FEUIL1=ligne un;x|01750001|4"});
+  f.PreparerSaisieJoueurs(0);
+  f.montrerParametresExcel = [&](TFsaisieJoueursExcel& x) {
+    x.EfichierExcel->setText(talvo::CheminEcran(p));
+    x.EnomFeuille->setText("feuil1");
+    x.EnroLigne->setText("2");
+    x.Tag = 1;
+  };
+  f.ExcelLicenciesClick();
+  EXPECT_EQ(talvo::Stocke(f.champNumeroEquipe->text()), "4");
+}
+
 TEST_F(EquipeExcel, NothingReadWithoutFileSheetOrRow) {
   talvo::test::FeuilleBuilder(d).Feuille(1, kSixJoueurs);
   const auto p = c.racine / "equipes.xlsx";

@@ -30,6 +30,8 @@
 #include "mainwindow/ui/commandes_touches.h"
 #include "platform/cp1252.h"
 #include "refereeing/ui/TFtest.h"
+#include "server/identification.h"
+#include "server/services_serveur.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
@@ -268,6 +270,10 @@ TEST_F(FenetreDoubles, DateCorrigeeParLOrganismeEcritLeClasseur) {
   auto* corrections = w->findChild<CommandesCorrections*>();
   ASSERT_TRUE(corrections);
   // offline: refused before anything
+  struct HorsLigne : talvo::EtatReseau {
+    bool ConnexionInternet() const override { return false; }
+  } horsLigne;
+  corrections->acces.reseau = &horsLigne;
   c.messages.shown.clear();
   w->Executer("ModificationDateRencontreClick");
   ASSERT_FALSE(c.messages.shown.empty());
@@ -275,7 +281,11 @@ TEST_F(FenetreDoubles, DateCorrigeeParLOrganismeEcritLeClasseur) {
 
   EnLigne reseau;
   corrections->acces.reseau = &reseau;
-  corrections->connexion = {true, "L08 D75", "DUPONT J"};
+  // an organism user logged in through the server exchange of the run
+  talvo::EtatConnexion& e = w->Serveur().Connexion();
+  e.OrganismeConnecte = true;
+  e.DomaineOrganisme = "L08 D75";
+  e.nomEmetteur = "DUPONT J";
   c.d.FeuilleCourante.ORGANISME = "D75";
   Pendant<TFmodifDateRencontre> p;
   p.action = [](TFmodifDateRencontre& f) {

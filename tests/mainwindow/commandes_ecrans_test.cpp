@@ -26,6 +26,7 @@
 #include "displays/ui/TcadreEcranRencontre.h"
 #include "entry/ui/TFsaisiePartie.h"
 #include "fenetre_fixture.h"
+#include "fenetre_partie.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_classeur.h"
 #include "mainwindow/ui/commandes_saisie.h"
@@ -122,21 +123,8 @@ TEST_F(CommandesEcransFenetre, UnScoreTapeDansLaFenetreDePartieEstDansSonCadre) 
   Configurer(0, {{1, 0}, {2, 1}});
   w->TongletsTabClick(0);
   ASSERT_TRUE(w->Executer("affichage1Click"));
-  bool tape = false;
-  QTimer guetteur;
-  QObject::connect(&guetteur, &QTimer::timeout, [&] {
-    auto* fen = qobject_cast<TFsaisiePartie*>(QApplication::activeModalWidget());
-    if (!fen || tape) return;
-    tape = true;
-    talvo::test::TaperSet(fen->EditScore[0], "5");
-    talvo::test::TaperSet(fen->EditScore[1], "6");
-    talvo::test::TaperSet(fen->EditScore[2], "7");
-    if (fen->isVisible()) fen->reject();
-  });
-  guetteur.start(20);
-  w->Saisie().OuvrirSaisiePartie(3);
-  guetteur.stop();
-  ASSERT_TRUE(tape);
+  ASSERT_TRUE(
+      talvo::test::SetsDansLaFenetreDePartie([&] { w->Saisie().OuvrirSaisiePartie(3); }, {"5", "6", "7"}));
   const talvo::ValeursCadreDetaille& v = A().Fenetre(0)->CadreDetaille(1)->Valeurs();
   EXPECT_EQ(talvo::TexteCellule(v, 3, 0), "05");  // set codes as stored
   EXPECT_EQ(talvo::TexteCellule(v, 3, 2), "07");

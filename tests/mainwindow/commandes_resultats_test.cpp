@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <filesystem>
 
 #include "core/feuille_courante.h"
 #include "core/reglages.h"
 #include "editions/ui/TFeditions.h"
+#include "entry/ui/TFcorrections.h"
 #include "fenetre_fixture.h"
+#include "fenetre_modale.h"
 #include "mainwindow/ui/commandes_impression.h"
 #include "platform/atomic_file.h"
 #include "platform/ini.h"
@@ -19,6 +22,7 @@
 #include "server/services_serveur.h"
 #include "server/ui/TFchoixEpreuveDivision.h"
 #include "server/ui/TFidentification.h"
+#include "server/ui/TFidentificationZudorud.h"
 #include "server/ui/TFrecuperationIdentifiants.h"
 #include "server/ui/TFrecuperationResultats.h"
 #include "server/ui/TFselectionResultatsAremonter.h"
@@ -59,12 +63,9 @@ struct CommandesResultatsTest : ::testing::Test {
   }
 
   void Demarrer(bool classeur) {
-    const auto avant = [&](TFprincipale& f) {
-      f.DefinirReseau(reseau);
-      f.DefinirCoffre(*coffre);
-    };
+    const talvo::test::Sources sources{reseau, *coffre};
     if (!classeur) {
-      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w, avant));
+      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w, {}, sources));
       return;
     }
     talvo::test::FeuilleBuilder(c.d).Feuille(1, 205).Joueurs(0).Joueurs(1);
@@ -79,8 +80,52 @@ struct CommandesResultatsTest : ::testing::Test {
     f.VERSION = "1.0.0.0";
     f.DATERENCONTRE = "09/12/2025";
     EnregistrerFeuille(c.d, 1);
-    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "poule.zvq", ecrans, fichier, w, avant));
+    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "poule.zvq", ecrans, fichier, w, {}, sources));
     talvo::test::RetirerAvertissementBases(c.messages);
+  }
+
+  // The server's answers of an upload and its read-back, and the upload's windows answered as a
+  // user does (the grid of the read-back kept in cellules).
+  void PreparerEnvoi(std::vector<std::string>& cellules) {
+    serveur.Repondre(
+        "/sportif/apirencontre/info_rencontre.php",
+        "<rencontre><match><idcontrole>CERT0123456789</idcontrole></match><recevant><club>01750001</club>"
+        "</recevant><visiteur><club>01750002</club></visiteur></rencontre>");
+    serveur.Repondre("/sportif/apirencontre/traitement_rencontre.php",
+                     "<rencontre><traitement>1</traitement></rencontre>");
+    serveur.Repondre("/sportif/apirencontre/file_upload.php",
+                     "<rencontre><traitement>1</traitement></rencontre>");
+    serveur.Repondre("/mobile/pxml/xml_result_equ.php",
+                     "<l><r><libelle>tour 1 du 9/12/2025</libelle><lien>renc_id=777</lien></r></l>");
+    serveur.Repondre(
+        "/mobile/pxml/xml_chp_renc.php",
+        "<rencontre><resultat><equa>PPC 1</equa><resa>2</resa><resb>1</resb><equb>ASL 1</equb></resultat>"
+        "</rencontre>");
+    CommandesResultats& r = Famille();
+    r.pause = [] {};
+    r.montrer = [&cellules](QDialog& f) {
+      if (auto* id = qobject_cast<TFidentification*>(&f)) {
+        id->show();
+        id->EpassEquipe->setText("pass");
+        id->BTNidentificationClick();
+        return id->Tag;
+      }
+      if (auto* s = qobject_cast<TFselectionResultatsAremonter*>(&f)) {
+        s->show();
+        s->grilleDblClick(0);
+        s->BTNexportClick();
+        s->hide();
+        return 0;
+      }
+      if (auto* v = qobject_cast<TFverificationExportResultats*>(&f)) {
+        v->show();
+        v->BTNrencontreClick();
+        if (v->verification.grille.size() > 1) cellules = v->verification.grille[1];
+        v->hide();
+        return 0;
+      }
+      return f.exec();
+    };
   }
 
   CommandesResultats& Famille() { return *w->findChild<CommandesResultats*>(); }
@@ -154,46 +199,8 @@ TEST_F(CommandesResultatsTest, RequeteDansUnFichierTexte) {
 
 TEST_F(CommandesResultatsTest, EnvoiPuisRelectureDeLaRencontre) {
   ASSERT_NO_FATAL_FAILURE(Demarrer(true));
-  serveur.Repondre(
-      "/sportif/apirencontre/info_rencontre.php",
-      "<rencontre><match><idcontrole>CERT0123456789</idcontrole></match><recevant><club>01750001</club>"
-      "</recevant><visiteur><club>01750002</club></visiteur></rencontre>");
-  serveur.Repondre("/sportif/apirencontre/traitement_rencontre.php",
-                   "<rencontre><traitement>1</traitement></rencontre>");
-  serveur.Repondre("/sportif/apirencontre/file_upload.php",
-                   "<rencontre><traitement>1</traitement></rencontre>");
-  serveur.Repondre("/mobile/pxml/xml_result_equ.php",
-                   "<l><r><libelle>tour 1 du 9/12/2025</libelle><lien>renc_id=777</lien></r></l>");
-  serveur.Repondre(
-      "/mobile/pxml/xml_chp_renc.php",
-      "<rencontre><resultat><equa>PPC 1</equa><resa>2</resa><resb>1</resb><equb>ASL 1</equb></resultat>"
-      "</rencontre>");
-  CommandesResultats& r = Famille();
-  r.pause = [] {};
   std::vector<std::string> cellules;
-  r.montrer = [&](QDialog& f) {
-    if (auto* id = qobject_cast<TFidentification*>(&f)) {
-      id->show();
-      id->EpassEquipe->setText("pass");
-      id->BTNidentificationClick();
-      return id->Tag;
-    }
-    if (auto* s = qobject_cast<TFselectionResultatsAremonter*>(&f)) {
-      s->show();
-      s->grilleDblClick(0);
-      s->BTNexportClick();
-      s->hide();
-      return 0;
-    }
-    if (auto* v = qobject_cast<TFverificationExportResultats*>(&f)) {
-      v->show();
-      v->BTNrencontreClick();
-      if (v->verification.grille.size() > 1) cellules = v->verification.grille[1];
-      v->hide();
-      return 0;
-    }
-    return f.exec();
-  };
+  PreparerEnvoi(cellules);
   w->Executer("BTNzunoClick");
   EXPECT_EQ(cellules, (std::vector<std::string>{"PPC 1", "2", "1", "ASL 1", "T", ""}));
   int vertes = 0;
@@ -212,7 +219,7 @@ TEST_F(CommandesResultatsTest, EnvoiPuisRelectureDeLaRencontre) {
 
 TEST_F(CommandesResultatsTest, RecuperationDansLeDossierDeLaSaison) {
   ASSERT_NO_FATAL_FAILURE(Demarrer(false));
-  talvo::ServicesServeur& s = *w->Serveur();
+  talvo::ServicesServeur& s = w->Serveur();
   s.Connexion().OrganismeConnecte = true;
   s.Connexion().codeOrganisme = "D75";
   const std::string service = "/mobile/pxml/xml_result_equ.php";
@@ -277,4 +284,39 @@ TEST_F(CommandesResultatsTest, IdentifiantsImprimesParLApercu) {
   ASSERT_EQ(imprimee.size(), 2u);
   EXPECT_EQ(imprimee[0][1], "Rencontre");
   EXPECT_EQ(imprimee[1].size(), 9u);  // the sort key stays on the screen
+}
+
+// The organiser corrects the date of the locked sheet after the organism login, then the sheet
+// uploads with the corrected date.
+TEST_F(CommandesResultatsTest, DateCorrigeeParLOrganisateurPuisEnvoi) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer(true));
+  c.d.FeuilleCourante.ORGANISME = "L08";
+  EnregistrerFeuille(c.d, 1);
+  serveur.Repondre("/sportif/apirencontre/info_user.php",
+                   "<user><verification>1</verification><domaine>L08</domaine><nom>Martin</nom>"
+                   "<prenom>Anne</prenom></user>");
+  talvo::test::Quand<TFidentificationZudorud>([](TFidentificationZudorud& f) {
+    f.Elogin->setText("anne");
+    f.Epassword->setText("secret");
+    f.EcodeOrga->setText("L08");
+    f.BTNidentificationClick();
+  });
+  talvo::test::Quand<TFmodifDateRencontre>([](TFmodifDateRencontre& f) {
+    f.champDateRencontre->setDate(QDate(2025, 12, 16));
+    f.BTNsauvegarderRencontreClick();
+  });
+  ASSERT_TRUE(w->Executer("ModificationDateRencontreClick"));
+  EXPECT_EQ(c.d.FeuilleCourante.DATELIVE, "MARTIN A");
+  c.messages.shown.clear();
+  std::vector<std::string> cellules;
+  PreparerEnvoi(cellules);
+  w->Executer("BTNzunoClick");
+  EXPECT_TRUE(c.messages.Contient(cp("Terminé")));
+  const auto req = serveur.Requetes();
+  const auto resultats = std::find_if(req.begin(), req.end(), [](const auto& r) {
+    return r.chemin == "/sportif/apirencontre/traitement_rencontre.php";
+  });
+  ASSERT_NE(resultats, req.end());
+  EXPECT_NE(resultats->parametres.find("&daterencontre=16/12/2025&"), std::string::npos)
+      << resultats->parametres;
 }

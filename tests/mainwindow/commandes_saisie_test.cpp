@@ -25,6 +25,7 @@
 #include "entry/ui/TFsaisiePartie.h"
 #include "entry/ui/TFsaisieRencontre.h"
 #include "fenetre_fixture.h"
+#include "fenetre_partie.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
@@ -93,25 +94,18 @@ struct FenetreSaisie : ::testing::Test {
   // sets (vu is called on it first). The Tag of the window opened, 0 when none.
   int SaisirTroisSetsPartie3(const std::function<void(TFsaisiePartie&)>& vu = {}) {
     int ouvertSur = 0;
-    bool tape = false;
-    QTimer guetteur;
-    QObject::connect(&guetteur, &QTimer::timeout, [&] {
-      auto* fen = qobject_cast<TFsaisiePartie*>(QApplication::activeModalWidget());
-      if (!fen || tape) return;
-      tape = true;
-      ouvertSur = fen->Tag;
-      if (vu) vu(*fen);
-      TaperSet(fen->EditScore[0], "5");
-      TaperSet(fen->EditScore[1], "6");
-      TaperSet(fen->EditScore[2], "7");
-      if (fen->isVisible()) fen->reject();
-    });
-    guetteur.start(20);
-    const QPoint partie3 = Pixel(30, 68 + 6 * 4 + 3);
-    Presser(partie3);
-    c.horloge.ticks += 30;  // the second press 30 ms later
-    Presser(partie3);
-    guetteur.stop();
+    talvo::test::SetsDansLaFenetreDePartie(
+        [&] {
+          const QPoint partie3 = Pixel(30, 68 + 6 * 4 + 3);
+          Presser(partie3);
+          c.horloge.ticks += 30;  // the second press 30 ms later
+          Presser(partie3);
+        },
+        {"5", "6", "7"},
+        [&](TFsaisiePartie& fen) {
+          ouvertSur = fen.Tag;
+          if (vu) vu(fen);
+        });
     return ouvertSur;
   }
 };

@@ -4,6 +4,8 @@
 
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
+#include <fstream>
 
 #include "brackets/tableau_fixture.h"
 #include "brackets/ui/LBpartiesJouees.h"
@@ -12,6 +14,7 @@
 #include "core/fichiers_annexes.h"
 #include "core/requetes.h"
 #include "core/tables_configuration.h"
+#include "editions/document.h"
 #include "fenetre_fixture.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_equipes.h"
@@ -137,6 +140,24 @@ TEST_F(CommandesTableauxFenetre, SansTableauRienNeSeFait) {
   EXPECT_FALSE(Fenetre().isVisible());
 }
 
+// Opening a binder sets where the tables look players up: the licensee bases for a federation
+// match, the base of players without a licence otherwise.
+TEST_F(CommandesTableauxFenetre, OuvrirUnClasseurChoisitLaBaseDesJoueurs) {
+  FeuilleBuilder(d).Feuille(1, kQuatreSimples);
+  d.FeuilleCourante.VORK = 1;
+  EnregistrerFeuille(d, 1);
+  fs::path fichier;
+  ASSERT_NO_FATAL_FAILURE(OuvrirFenetreSur(d, "hors.zvq", ecrans, fichier, w));
+  EXPECT_EQ(Fenetre().Moteur().RechercheLicencies, 0);
+  // the same binder, its sheet now a federation match, opened again
+  d.FeuilleCourante.VORK = 0;
+  EnregistrerFeuille(d, 1);
+  ASSERT_TRUE(EnregistrerClasseur(d, 0));
+  w->OuvrirClasseur();
+  EXPECT_EQ(d.FeuilleCourante.VORK, 0);
+  EXPECT_EQ(Fenetre().Moteur().RechercheLicencies, 1);
+}
+
 TEST_F(CommandesTableauxFenetre, CouplageNommeDAbordLEquipeQuiRecoit) {
   Table();
   const int F = IdFeuilleMax(d) + 1;
@@ -211,6 +232,69 @@ TEST_F(CommandesTableauxFenetre, LaFenetreSeFermeAvecLaPrincipale) {
   w->close();
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(f.Tag, -1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace talvo::test;
+
+// A damaged table refused from the load menu leaves nothing behind: the main window closes at
+// once, without the refusal again.
+TEST_F(CommandesTableauxFenetre, QuitterApresUnTableauIllisible) {
+  Demarrer({});
+  ASSERT_TRUE(w->Executer("utiliserlestableaux1Click"));
+  fs::create_directories(c.racine.path() / "TALVOtableaux");
+  { std::ofstream(c.racine.path() / "TALVOtableaux/abime.ktab") << "\x10\x00\x00\x00pas un tableau"; }
+  const size_t debut = c.messages.shown.size();
+  Fenetre().MenuTableauClick("abime");
+  ASSERT_TRUE(c.messages.Contient(cp("Impossible de charger le fichier correspondant.\rAbandon")));
+  // told once: the file's fault, then the refusal
+  EXPECT_EQ(c.messages.shown.size() - debut, 2u);
+  const size_t avant = c.messages.shown.size();
+  w->close();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_FALSE(Fenetre().isVisible());
+  ASSERT_EQ(c.messages.shown.size(), avant) << c.messages.shown.back().text;
+}
+
+// "Mise à jour du tableau" while no sheet of the round is finished says so and changes nothing.
+TEST_F(CommandesTableauxFenetre, MiseAJourSansPartieTermineeLeDit) {
+  Table();
+  Demarrer(classeur);
+  const size_t avant = c.messages.shown.size();
+  ASSERT_TRUE(w->Executer("BTNmajTableauClick"));
+  ASSERT_GT(c.messages.shown.size(), avant);
+  EXPECT_EQ(
+      c.messages.shown.back().text,
+      cp("Aucune partie du tour en cours n'est encore terminée sur sa feuille.\rLe tableau reste tel quel."));
+  EXPECT_EQ(NombreFeuilles(d), 2);
+}
+
+// F5 pressed while "Mise à jour du tableau" runs (a box it shows lets the key through) waits for
+// the update: the round-2 sheets are made once and the table comes up with its teams drawn.
+TEST_F(CommandesTableauxFenetre, F5PendantLaMiseAJourAttendSaFin) {
+  Table();
+  Jouer("1_2");
+  Jouer("3_4");
+  ASSERT_TRUE(EnregistrerClasseur(d, 0));
+  Demarrer(classeur);
+  int f5 = 0;
+  QTimer::singleShot(0, w.get(), [&] {
+    ++f5;
+    Touche(w.get(), Qt::Key_F5);
+  });
+  ASSERT_TRUE(w->Executer("BTNmajTableauClick"));
+  EXPECT_EQ(f5, 1);
+  EXPECT_EQ(NombreFeuilles(d), 4);
+  EXPECT_EQ(w->Bande().Nombre(), 4);
+  ASSERT_TRUE(Fenetre().isVisible());
+  EXPECT_EQ(Fenetre().PageActive(), 2);
+  int equipes = 0;
+  for (const talvo::dessin::Operation& o : Fenetre().Dessin().OperationsPage(1))
+    if (o.texte.rfind("CLUB ", 0) == 0) ++equipes;
+  EXPECT_EQ(equipes, 8);  // four teams in round 1, four in round 2
 }
 
 }  // namespace

@@ -13,16 +13,20 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/classeur.h"
+#include "core/reglages.h"
 #include "core/tdata.h"
 #include "entry/ui/TFsaisieRencontre.h"
 #include "mainwindow/demarrage.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
+#include "platform/ini.h"
 #include "platform/messages.h"
+#include "platform/secret_store.h"
 
 namespace talvo::test {
 
@@ -41,13 +45,35 @@ inline int RetirerAvertissementBases(talvo::RecordingMessageService& m) {
   }));
 }
 
+// The network state and the secret store that the window's services are made over.
+struct Sources {
+  const talvo::EtatReseau& reseau;
+  talvo::CoffreSecrets& coffre;
+};
+
+// The installation's settings name the stand-in central server: its address, the application id
+// and the authority of its certificate (section SERVEUR_ZUNO of TALVO.kcfg).
+inline void NommerServeurCentral(const std::filesystem::path& racine, const std::string& adresse,
+                                 const std::filesystem::path& certificatCA) {
+  std::filesystem::create_directories(racine / "TALVOconfig");
+  talvo::IniFile ini(talvo::CheminReglages(racine));
+  ini.WriteString("SERVEUR_ZUNO", "adresse", adresse);
+  ini.WriteString("SERVEUR_ZUNO", "idApplication", "TA001");
+  ini.WriteString("SERVEUR_ZUNO", "fichierCA", certificatCA.string());
+}
+
 // Creates the main window on the file named (none when empty), shows it at 1200 x 800 and waits
-// for its start-up to end. avant: what the test sets on the window before it is shown.
+// for its start-up to end. avant: what the test sets on the window before it is shown; sources:
+// the system's network state and the installation's secret store when not given.
 inline void DemarrerFenetre(TDATA& d, const talvo::Ecrans& ecrans, const std::filesystem::path& fichier,
                             std::unique_ptr<TFprincipale>& w,
-                            const std::function<void(TFprincipale&)>& avant = {}) {
-  w = std::make_unique<TFprincipale>(d, "1.0.0.0", &ecrans,
-                                     fichier.empty() ? QString() : QString::fromStdString(fichier.string()));
+                            const std::function<void(TFprincipale&)>& avant = {},
+                            std::optional<Sources> sources = std::nullopt) {
+  const QString argument = fichier.empty() ? QString() : QString::fromStdString(fichier.string());
+  if (sources)
+    w = std::make_unique<TFprincipale>(d, "1.0.0.0", sources->reseau, sources->coffre, &ecrans, argument);
+  else
+    w = std::make_unique<TFprincipale>(d, "1.0.0.0", &ecrans, argument);
   w->DefinirAttenteDemarrage(0);
   if (avant) avant(*w);
   w->resize(1200, 800);
@@ -62,13 +88,14 @@ inline void DemarrerFenetre(TDATA& d, const talvo::Ecrans& ecrans, const std::fi
 // on that file and waits for its start-up to end. The window is shown at 1200 x 800.
 inline void OuvrirFenetreSur(TDATA& d, const std::string& nom, const talvo::Ecrans& ecrans,
                              std::filesystem::path& fichier, std::unique_ptr<TFprincipale>& w,
-                             const std::function<void(TFprincipale&)>& avant = {}) {
+                             const std::function<void(TFprincipale&)>& avant = {},
+                             std::optional<Sources> sources = std::nullopt) {
   std::filesystem::create_directories(d.Racine / "TALVOclasseur");
   fichier = d.Racine / "TALVOclasseur" / nom;
   d.CheminClasseur = fichier.string();
   ASSERT_TRUE(EnregistrerClasseur(d, 3));
   d.CheminClasseur.clear();
-  DemarrerFenetre(d, ecrans, fichier, w, avant);
+  DemarrerFenetre(d, ecrans, fichier, w, avant, sources);
 }
 
 // A key pressed and released on the widget.

@@ -256,23 +256,23 @@ TEST_F(FenetresReglages, DefaultSheetsConfigureATeamThroughTheDialog) {
   d.CDSnumclub.AppendRow({talvo::Value(1), talvo::Value("03400024"), talvo::Value("TT POMAREZ")});
   ASSERT_TRUE(d.CDSnumclub.SaveToFile(config / "clubsUsuels.kcfg"));
   TFsaisieConfig saisie(d);
-  TFcfgFeuillesDefaut f(d, saisie);
+  std::vector<std::string> demandes;
+  TFcfgFeuillesDefaut f(d, saisie,
+                        [&](const std::string& service, const std::string&) -> std::optional<std::string> {
+                          demandes.push_back(service);
+                          if (service == "xml_recup_club") return "<l><c><nom>TT POMAREZ</nom></c></l>";
+                          return "<l><e><idequipe>4711</idequipe><libequipe>POMAREZ "
+                                 "1</libequipe><libdivision>R3</libdivision></e></l>";
+                        });
   EXPECT_EQ(Trouver<QLineEdit>(f, "EnumeroClub")->text(), "03400024");
   EXPECT_TRUE(Trouver<QWidget>(f, "CBchoixClub")->isHidden());
-  // the server search is not there yet
-  Trouver<QPushButton>(f, "BTNrecherche")->click();
-  EXPECT_EQ(c.messages.shown.back().text, cp("Cette fonction n'est pas encore disponible."));
   std::vector<talvo::LigneDefaut> grille;
   std::vector<int> vus;
   talvo::FusionnerEquipes(grille, "03400024", {{4711, "R3", "", "POMAREZ 1", 0, 99, 88}}, false, vus);
-  f.requete = [&](const std::string& service, const std::string&) -> std::optional<std::string> {
-    if (service == "xml_recup_club") return "<l><c><nom>TT POMAREZ</nom></c></l>";
-    return "<l><e><idequipe>4711</idequipe><libequipe>POMAREZ "
-           "1</libequipe><libdivision>R3</libdivision></e></l>";
-  };
   c.messages.Repondre(talvo::MsgButton::Yes);
   Trouver<QPushButton>(f, "BTNrecherche")->click();
   ASSERT_EQ(f.Lignes().size(), 1u);
+  EXPECT_EQ(demandes.front(), "xml_recup_club");
   bool vue = false;
   QTimer guetteur;
   QObject::connect(&guetteur, &QTimer::timeout, [&] {
@@ -309,17 +309,18 @@ TEST_F(FenetresReglages, DefaultSheetsConfigureATeamThroughTheDialog) {
 }
 
 TEST_F(FenetresReglages, UsualClubsAskAgainForTwoLetters) {
-  TFnumClubs f(d);
-  for (const char* r : {"ab", "pom"}) c.messages.RepondreTexte(std::string(r));
-  Trouver<QToolButton>(f, "BTNajouter")->click();
-  EXPECT_EQ(c.messages.textesDemandes.size(), 2u);
-  EXPECT_EQ(c.messages.shown.back().text, cp("Cette fonction n'est pas encore disponible."));
   std::vector<std::string> demandes;
-  f.requete = [&](const std::string& service, const std::string& params) -> std::optional<std::string> {
+  TFnumClubs f(d, [&](const std::string& service, const std::string& params) -> std::optional<std::string> {
     demandes.push_back(service + params);
     return "<r><c><numero>04000001</numero><nom>DAX</nom></c><c><numero>03400024</numero><nom>POMAREZ</nom></"
            "c></r>";
-  };
+  });
+  for (const char* r : {"ab", "pom"}) c.messages.RepondreTexte(std::string(r));
+  Trouver<QToolButton>(f, "BTNajouter")->click();
+  // two letters are asked again; three go to the server
+  EXPECT_EQ(c.messages.textesDemandes.size(), 2u);
+  EXPECT_EQ(demandes, std::vector<std::string>{"xml_recup_club&nom=pom&rmode=XML"});
+  demandes.clear();
   c.messages.RepondreTexte(std::string(" dax "));
   Trouver<QToolButton>(f, "BTNajouter")->click();
   EXPECT_EQ(demandes, std::vector<std::string>{"xml_recup_club&nom=dax&rmode=XML"});

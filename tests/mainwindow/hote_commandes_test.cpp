@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
@@ -26,16 +27,21 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_affichage.h"
 #include "mainwindow/ui/commandes_blocs.h"
+#include "mainwindow/ui/services_application.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
-#include "support/services_central.h"
+#include "support/services_essai.h"
 
 namespace {
 
 class HoteEssai : public HoteCommandes {
  public:
+  explicit HoteEssai(TDATA& d) : services(d, fenetre, sources.reseau, sources.coffre) {}
   QWidget fenetre;
+  talvo::test::SourcesEssai sources;
+  ServicesApplication services;
   BandeOnglets* bande = new BandeOnglets(&fenetre);
   Apercu* apercu = new Apercu(&fenetre);
   QTimer timer;
@@ -79,27 +85,28 @@ class HoteEssai : public HoteCommandes {
   void ClasseurFerme() override {}
   void Quitter() override {}
   bool Executer(const std::string&) override { return false; }
-  // the run's server exchange, offline
-  std::unique_ptr<talvo::test::ServicesHorsLigne> serveur;
-  talvo::ServicesServeur* Serveur() override { return serveur ? &serveur->services : nullptr; }
+  ServicesApplication& Services() override { return services; }
+  std::optional<PortesHyperClasseur> portes;  // made over the fixture's data store
+  PortesHyperClasseur& HyperClasseur() override { return *portes; }
+  void SelectionnerOngletClasseur(int) override {}
 };
 
 const char kPasEncore[] = "Cette fonction n'est pas encore disponible.";
 
 struct FamilleSansFenetre : ::testing::Test {
   talvo::test::Classeur c;
-  HoteEssai h;
+  HoteEssai h{c.d};
   RegistreCommandes commandes{c.d.Messages};
 
   void SetUp() override {
+    h.portes.emplace(c.d, h);
     talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Charger();
     c.d.CheminClasseur = (c.racine / "essai.zvq").string();
-    h.serveur = std::make_unique<talvo::test::ServicesHorsLigne>(c.d);
   }
 };
 
 // A block whose dialog is not built runs its checks first, then says it is not available.
-TEST_F(FamilleSansFenetre, BlocAVenirSesRefusPuisPasEncoreDisponible) {
+TEST_F(FamilleSansFenetre, BlocSesRefusAvantSaFenetre) {
   CommandesBlocs famille(c.d, h);
   famille.Enregistrer(commandes);
   struct Cas {

@@ -361,10 +361,20 @@ TEST_F(MiseAJour, NamesOfThePathOrNoKeyOrAFailedStartStopTheUpdate) {
   EXPECT_FALSE(fs::exists(c.racine / "majtalvo"));
 
   ctx.clePublique = cle.Publique();
-  ctx.lancer = [](const fs::path&, const std::vector<std::string>&) { return false; };
+  // the caption while the updater starts, and once it did not
+  std::string legende = "TALVO";
+  std::string pendant;
+  ctx.avantLancement = [&] { legende = "TALVOold"; };
+  ctx.lancer = [&](const fs::path&, const std::vector<std::string>&) {
+    pendant = legende;
+    return false;
+  };
+  ctx.lancementEchoue = [&] { legende = "TALVO"; };
   c.messages.shown.clear();
   EXPECT_EQ(talvo::VerifierVersion(c.d, ctx), 2);
   EXPECT_TRUE(Avertissement("Le logiciel de mise à jour majtalvo n'a pas pu être démarré"));
+  EXPECT_EQ(pendant, "TALVOold");
+  EXPECT_EQ(legende, "TALVO");
 }
 
 TEST(SignatureMiseAJour, TheKeyOfTheInstallation) {

@@ -656,6 +656,25 @@ TEST_F(Reglages, DestroyingEmptiesTheStoredRows) {
   EXPECT_EQ(Relu(d.CDSconfig, "feuillesDefaut.kcfg").RowCount(), 0);
 }
 
+TEST_F(Reglages, DestroyingThatCannotBeWrittenIsNotCalledDone) {
+  std::vector<talvo::LigneDefaut> grille;
+  std::vector<int> vus;
+  talvo::FusionnerEquipes(grille, "03400024", {{1, "R1", "", "A"}}, false, vus);
+  for (auto& l : grille) {
+    talvo::SaisieConfig s = talvo::SaisieDeLigne(l);
+    ASSERT_TRUE(talvo::EnregistrerConfigEquipe(d, s, l));
+  }
+  // a folder where the file was: the file cannot be replaced
+  const fs::path fichier = config / "feuillesDefaut.kcfg";
+  fs::remove(fichier);
+  fs::create_directories(fichier / "x");
+  messages.shown.clear();
+  messages.Repondre(talvo::MsgButton::Yes);
+  EXPECT_FALSE(talvo::DetruireConfigsEquipes(d, grille));
+  for (const auto& m : messages.shown) EXPECT_NE(m.text, cp("Terminé.\r"));
+  EXPECT_EQ(Derniere().rfind(cp("Modifications non enregistrées"), 0), 0u) << Derniere();
+}
+
 // ------------------------------------------------------------------ usual clubs
 
 TEST_F(Reglages, UsualClubsFromTheSearchAnswers) {

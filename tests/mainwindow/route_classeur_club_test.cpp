@@ -1,10 +1,11 @@
 // A binder built from a club's server matches as a user goes through it (also run under Xvfb):
 // "recherche par club", a club number and Enter, the search, two rows double-clicked, the build,
 // both header dialogs confirmed; two tabs drawn with the server's teams, still there after a
-// restart.
+// restart. The same road with accented and apostrophe club names, then the bases window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -15,6 +16,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "bases/bases_clubs.h"
+#include "bases/ui/TFbases.h"
+#include "bases/ui/TFcadreBaseLicencies.h"
 #include "core/accesseurs.h"
 #include "core/feuille_courante.h"
 #include "core/reglages.h"
@@ -22,6 +26,7 @@
 #include "fenetre_fixture.h"
 #include "fenetre_modale.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "platform/cp1252.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
 #include "platform/ui/texte_ecran.h"
@@ -87,19 +92,55 @@ struct RouteClasseurClub : ::testing::Test {
   }
 
   void Demarrer() {
-    const auto avant = [&](TFprincipale& f) {
-      f.DefinirReseau(reseau);
-      f.DefinirCoffre(*coffre);
-    };
+    const talvo::test::Sources sources{reseau, *coffre};
     if (w) {
       w.reset();
-      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, fichier, w, avant));
+      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, fichier, w, {}, sources));
     } else {
       talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014);
       EnregistrerFeuille(c.d, 1);
-      ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "club.zvq", ecrans, fichier, w, avant));
+      ASSERT_NO_FATAL_FAILURE(
+          talvo::test::OuvrirFenetreSur(c.d, "club.zvq", ecrans, fichier, w, {}, sources));
     }
     talvo::test::RetirerAvertissementBases(c.messages);
+  }
+
+  // "recherche par club": the club number and Enter, the search, every row found double-clicked,
+  // the build; the header dialogs expected confirmed one after the other, their captions noted.
+  // The rows found.
+  // progression: the club window's bar (value, maximum) at each header, when given
+  int ConstruireParClub(size_t attendus, std::vector<std::string>& entetes,
+                        std::vector<std::pair<int, int>>* progression = nullptr) {
+    int lignes = 0;
+    std::function<void(TFsaisieRencontre&)> confirmer = [&](TFsaisieRencontre& s) {
+      entetes.push_back(talvo::Stocke(s.windowTitle()));
+      if (auto* club = w->findChild<TFconstructionClasseurClub*>(); club && progression)
+        progression->emplace_back(club->myPB->value(), club->myPB->maximum());
+      if (entetes.size() < attendus) Quand<TFsaisieRencontre>(confirmer);
+      QTest::mouseClick(s.BTNsauvegarderRencontre, Qt::LeftButton);
+      if (s.isVisible()) {  // refused: the test fails instead of waiting
+        ADD_FAILURE() << "header not saved: "
+                      << (c.messages.shown.empty() ? "" : c.messages.shown.back().text);
+        s.done(0);
+      }
+    };
+    Quand<TFconstructionClasseurClub>([&](TFconstructionClasseurClub& f) {
+      f.EnumeroClub->setFocus();
+      QTest::keyClicks(f.EnumeroClub, "08750001");
+      QTest::keyClick(f.EnumeroClub, Qt::Key_Return);
+      QTest::mouseClick(f.BTNlancerRecherche, Qt::LeftButton);
+      QApplication::processEvents();
+      lignes = f.modele->rowCount();
+      for (int r = 0; r < lignes; ++r) {
+        const QRect rect = f.grille->visualRect(f.modele->index(r, 2));
+        QTest::mouseClick(f.grille->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(f.grille->viewport(), Qt::LeftButton, {}, rect.center());
+      }
+      Quand<TFsaisieRencontre>(confirmer);
+      QTest::mouseClick(f.BTNcreation, Qt::LeftButton);
+    });
+    w->Action("ZUNOclub")->trigger();
+    return lignes;
   }
 };
 
@@ -107,36 +148,9 @@ struct RouteClasseurClub : ::testing::Test {
 
 TEST_F(RouteClasseurClub, RechercheParClubDeuxFeuillesApresRedemarrage) {
   ASSERT_NO_FATAL_FAILURE(Demarrer());
-  int lignes = 0;
   std::vector<std::string> entetes;
   std::vector<std::pair<int, int>> progression;  // the club window's bar at each header
-  std::function<void(TFsaisieRencontre&)> confirmer = [&](TFsaisieRencontre& s) {
-    entetes.push_back(talvo::Stocke(s.windowTitle()));
-    if (auto* club = w->findChild<TFconstructionClasseurClub*>())
-      progression.emplace_back(club->myPB->value(), club->myPB->maximum());
-    if (entetes.size() == 1) Quand<TFsaisieRencontre>(confirmer);
-    QTest::mouseClick(s.BTNsauvegarderRencontre, Qt::LeftButton);
-    if (s.isVisible()) {  // refused: the test fails instead of waiting
-      ADD_FAILURE() << "header not saved: " << (c.messages.shown.empty() ? "" : c.messages.shown.back().text);
-      s.done(0);
-    }
-  };
-  Quand<TFconstructionClasseurClub>([&](TFconstructionClasseurClub& f) {
-    f.EnumeroClub->setFocus();
-    QTest::keyClicks(f.EnumeroClub, "08750001");
-    QTest::keyClick(f.EnumeroClub, Qt::Key_Return);
-    QTest::mouseClick(f.BTNlancerRecherche, Qt::LeftButton);
-    QApplication::processEvents();
-    lignes = f.modele->rowCount();
-    for (int r = 0; r < lignes; ++r) {
-      const QRect rect = f.grille->visualRect(f.modele->index(r, 2));
-      QTest::mouseClick(f.grille->viewport(), Qt::LeftButton, {}, rect.center());
-      QTest::mouseDClick(f.grille->viewport(), Qt::LeftButton, {}, rect.center());
-    }
-    Quand<TFsaisieRencontre>(confirmer);
-    QTest::mouseClick(f.BTNcreation, Qt::LeftButton);
-  });
-  w->Action("ZUNOclub")->trigger();
+  const int lignes = ConstruireParClub(2, entetes, &progression);
   EXPECT_EQ(lignes, 2);
   EXPECT_EQ(entetes, (std::vector<std::string>{"PONT 1  /   VAL 2", "PONT 1  /   VAL 2"}));
   // the header dialog comes once the server's header and the rule file are read: step 9 of 9
@@ -155,4 +169,125 @@ TEST_F(RouteClasseurClub, RechercheParClubDeuxFeuillesApresRedemarrage) {
   EXPECT_EQ(c.d.FeuilleCourante.LIEURENCONTRE, "Salle du Pont");
   EXPECT_EQ(LireEquipe(c.d, F * 100).NOMCLUB, "PONT PING");
   EXPECT_EQ(LireEquipe(c.d, F * 100 + 1).CLUBCOURT, "VAL");
+}
+
+namespace {
+
+// code page 1252, as the server sends them
+const std::string kGenets = "CERCLE DES GEN\xCATS";
+const std::string kEtoile = "ASSOCIATION SPORTIVE DE L'\xC9TOILE";
+
+// A base file named as an older version did: the code page's bytes of the club's name.
+void EcrireBaseAncienNom(TDATA& d, const std::string& nom, const fs::path& fichier) {
+  talvo::Table t = d.CDSjoueurs;
+  t.EmptyDataSet();
+  typeJoueur j = JoueurVide();
+  j.IDLICENCIE = 1;
+  j.NUMEROCLUB = "08750003";
+  j.NOMCLUB = nom;
+  j.MAJ = "01/09/2025 10:00:00";
+  EcrireJoueurBase(t, t.AppendRow(), j);
+  fs::create_directories(fichier.parent_path());
+  ASSERT_TRUE(t.SaveToFile(fichier).ok);
+}
+
+// The clubs of both teams with accents and an apostrophe in their names.
+struct RouteBasesAccents : RouteClasseurClub {
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(RouteClasseurClub::SetUp());
+    for (const auto& [numero, nom] : {std::pair{"08750001", kGenets}, std::pair{"08750002", kEtoile}}) {
+      serveur.Repondre(std::string("/mobile/pxml/xml_recup_club.php#numero=") + numero,
+                       std::string("<liste><club><numero>") + numero + "</numero><nom>" + nom +
+                           "</nom><nomcourt>C" + numero + "</nomcourt></club></liste>");
+      serveur.Repondre(std::string("/mobile/pxml/xml_licence_c.php#club=") + numero,
+                       std::string("<liste><licence><idlicence>") + (numero + 7) +
+                           "</idlicence><nolicence>75" + (numero + 6) +
+                           "001</nolicence><nom>MARTIN</nom><prenom>Paul</prenom><numclub>" + numero +
+                           "</numclub><nomclub>" + nom + "</nomclub></licence></liste>");
+    }
+    serveur.Repondre("/sportif/apirencontre/info_rencontres.php",
+                     "<liste>" + Match("9001", "3") + "</liste>");
+  }
+
+  // "Les bases de licencies", the clubs' bases downloaded there ("importer une base club"): the rows
+  // of the bases window (name, file as shown), every modal window closed as soon as it is seen.
+  std::vector<std::pair<std::string, std::string>> LignesFenetreBases(const std::vector<std::string>& clubs) {
+    std::vector<std::pair<std::string, std::string>> lignes;
+    QTimer t;
+    bool occupe = false;  // the download lets events through: no second turn meanwhile
+    QObject::connect(&t, &QTimer::timeout, [&] {
+      auto* f = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (occupe || !f || !f->isVisible()) return;
+      occupe = true;
+      if (auto* b = qobject_cast<TFbases*>(f)) {
+        // the club numbers as the import dialog gives them
+        b->montrer = [b, &clubs](QDialog&) {
+          b->ClubsACharger = clubs;
+          return 1;
+        };
+        b->importerunebaseclub1Click();
+        for (TFcadreBaseLicencies* cadre : b->Cadres())
+          lignes.emplace_back(talvo::Stocke(cadre->nomClub->text()), cadre->nomFichier->text().toStdString());
+      }
+      f->done(0);
+      occupe = false;
+    });
+    t.start(5);
+    EXPECT_TRUE(w->Executer("BTNbasesClick"));
+    return lignes;
+  }
+};
+
+bool Liste(const std::vector<std::pair<std::string, std::string>>& lignes, const std::string& nom) {
+  return std::any_of(lignes.begin(), lignes.end(), [&](const auto& l) { return l.first == nom; });
+}
+
+}  // namespace
+
+TEST_F(RouteBasesAccents, AccentedAndApostropheClubsListedWithUtf8FileNames) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  std::vector<std::string> entetes;
+  EXPECT_EQ(ConstruireParClub(1, entetes), 1);
+  ASSERT_EQ(w->Onglets()->Nombre(), 2);
+  // a base the older version wrote under the code page's bytes of the name
+  const std::string ancien =
+      "baseClub_UNIONDES\xC9"
+      "CLUSES.cds";
+  ASSERT_NO_FATAL_FAILURE(EcrireBaseAncienNom(c.d,
+                                              "UNION DES \xC9"
+                                              "CLUSES",
+                                              DossierBasesClubs(c.d) / ancien));
+
+  const auto lignes = LignesFenetreBases({"08750001", "08750002"});
+  EXPECT_TRUE(Liste(lignes, kGenets));
+  EXPECT_TRUE(Liste(lignes, kEtoile));
+  EXPECT_TRUE(Liste(lignes,
+                    "UNION DES \xC9"
+                    "CLUSES"));
+  for (const auto& [nom, chemin] : lignes) EXPECT_TRUE(talvo::EstUtf8(chemin)) << nom;
+
+  std::vector<std::string> noms;
+  for (const auto& e : fs::directory_iterator(DossierBasesClubs(c.d)))
+    noms.push_back(e.path().filename().string());
+  std::sort(noms.begin(), noms.end());
+  EXPECT_EQ(noms, (std::vector<std::string>{"baseClub_ASSOCIATIONSPORTIVEDEL\xC3\x89TOILE.cds",
+                                            "baseClub_CERCLEDESGEN\xC3\x8ATS.cds",
+                                            "baseClub_UNIONDES\xC3\x89"
+                                            "CLUSES.cds"}));
+  // every base read back from its file
+  ConstruireListeBases(c.d);
+  for (const char* numero : {"08750001", "08750002", "08750003"})
+    EXPECT_TRUE(BaseSurDisque(c.d, numero)) << numero;
+  for (const auto& m : c.messages.shown) EXPECT_NE(m.kind, talvo::MsgKind::Error) << m.text;
+}
+
+// An old base's name still finds its file where only that one is there.
+TEST_F(RouteBasesAccents, TheOldNameOfABaseIsStillFound) {
+  const fs::path ancien = DossierBasesClubs(c.d) / "baseClub_CERCLEDESGEN\xCATS.cds";
+  ASSERT_NO_FATAL_FAILURE(EcrireBaseAncienNom(c.d, kGenets, ancien));
+  EXPECT_EQ(CheminBaseClub(c.d, kGenets), ancien);
+  talvo::Table t;
+  EXPECT_TRUE(LireBaseClub(c.d, CheminBaseClub(c.d, kGenets), t));
+  EXPECT_EQ(CheminBaseClub(c.d, kEtoile).filename().string(),
+            "baseClub_ASSOCIATIONSPORTIVEDEL\xC3\x89TOILE.cds");
 }

@@ -55,11 +55,8 @@ struct RoutePlanPoule : ::testing::Test {
       c.d.FeuilleCourante.IDrencontre = -F;
       EnregistrerFeuille(c.d, F);
     }
-    ASSERT_NO_FATAL_FAILURE(
-        talvo::test::OuvrirFenetreSur(c.d, "jour.zvq", ecrans, fichier, w, [&](TFprincipale& f) {
-          f.DefinirReseau(reseau);
-          f.DefinirCoffre(*coffre);
-        }));
+    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "jour.zvq", ecrans, fichier, w, {},
+                                                          talvo::test::Sources{reseau, *coffre}));
     talvo::test::RetirerAvertissementBases(c.messages);
   }
 };

@@ -17,9 +17,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
+#include "brackets/ui/TFtableauSaisieEquipes.h"
+#include "brackets/ui/TFtableaux.h"
 #include "core/feuille_courante.h"
 #include "core/reglages.h"
 #include "core/texte.h"
@@ -28,6 +31,7 @@
 #include "fenetre_fixture.h"
 #include "fenetre_modale.h"
 #include "mainwindow/ui/commandes_equipes.h"
+#include "mainwindow/ui/commandes_tableaux.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
 #include "platform/ui/texte_ecran.h"
@@ -91,11 +95,8 @@ struct RouteServeur : ::testing::Test {
     // the organisms asked at start-up: none given, the built-in list is used
     serveur.Repondre("/mobile/pxml/xml_organisme.php", "");
     // the installation set to the local servers, its secrets written once in clear
-    fs::create_directories(c.racine / "TALVOconfig");
+    talvo::test::NommerServeurCentral(c.racine.path(), serveur.Adresse(), serveur.CertificatCA());
     talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
-    ini.WriteString("SERVEUR_ZUNO", "adresse", serveur.Adresse());
-    ini.WriteString("SERVEUR_ZUNO", "idApplication", "TA001");
-    ini.WriteString("SERVEUR_ZUNO", "fichierCA", serveur.CertificatCA().string());
     ini.WriteString("SERVEUR_ZUNO", "cleApplication", serveur.Cle());
     ini.WriteString("SERVEUR_ZUNO", "cleBrouillage", "brouillage");
     coffre = std::make_unique<talvo::CoffreSecretsFichier>(c.racine / "TALVOconfig" / "secrets.kcfg");
@@ -103,18 +104,16 @@ struct RouteServeur : ::testing::Test {
 
   // The first start saves a binder of one sheet and opens it; the next ones open that file.
   void Demarrer() {
-    const auto avant = [&](TFprincipale& f) {
-      f.DefinirReseau(reseau);
-      f.DefinirCoffre(*coffre);
-    };
+    const talvo::test::Sources sources{reseau, *coffre};
     if (w) {
       w.reset();
-      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, fichier, w, avant));
+      ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, fichier, w, {}, sources));
     } else {
       talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014);
       c.d.FeuilleCourante.DATERENCONTRE = "10/12/2025";
       EnregistrerFeuille(c.d, 1);
-      ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "serveur.zvq", ecrans, fichier, w, avant));
+      ASSERT_NO_FATAL_FAILURE(
+          talvo::test::OuvrirFenetreSur(c.d, "serveur.zvq", ecrans, fichier, w, {}, sources));
     }
     talvo::test::RetirerAvertissementBases(c.messages);
   }
@@ -215,6 +214,57 @@ TEST_F(RouteServeur, PassEquipesPuisLicenceDuServeur) {
   const auto requetes = serveur.Requetes();
   ASSERT_FALSE(requetes.empty());
   EXPECT_EQ(requetes.back().authentification, "ok");
+}
+
+// The team entry of a tournament table, opened from the table window made by the main window,
+// asks the server for a licence that no base holds, as the team window of a sheet does.
+TEST_F(RouteServeur, LicenceDuServeurDansLaSaisieDesEquipesDuTableau) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  c.messages.Repondre(talvo::MsgButton::Yes);  // the open binder emptied for the table
+  ASSERT_TRUE(w->Executer("utiliserlestableaux1Click"));
+  TFtableaux& t = w->findChild<CommandesTableaux*>()->Fenetre();
+  t.EnomCourtFichier->setText("coupe");
+  t.Moteur().p.CODE_FEUILLE = 72;
+  t.cadres = {true, true};
+  t.BTNvaliderParametrageClick();
+  ASSERT_EQ(t.Moteur().p.PARAMETRAGE_OK, 1);
+  const size_t avant = serveur.Requetes().size();
+  std::string nom;
+  t.montrerSaisieEquipe = [&](TFtableauSaisieEquipes& f) {
+    f.champNumeroClub->setText("08750012");
+    Taper(f.lignes[0].licence, "7512345");
+    QTest::keyClick(f.lignes[0].licence, Qt::Key_Return);
+    nom = talvo::Stocke(f.lignes[0].nom->text());
+    return 0;
+  };
+  t.BTNajouterEquipeClick();
+  EXPECT_EQ(nom, "SERVEUR");
+  const auto requetes = serveur.Requetes();
+  ASSERT_GT(requetes.size(), avant);
+  EXPECT_TRUE(
+      std::any_of(requetes.begin() + static_cast<std::ptrdiff_t>(avant), requetes.end(), [](const auto& r) {
+        return r.chemin == "/mobile/pxml/xml_licence_c.php" &&
+               r.parametres.find("7512345") != std::string::npos && r.authentification == "ok";
+      }));
+}
+
+// Linking a sheet made without the server: a server sheet and no binder are refused with a warning.
+TEST_F(RouteServeur, LiaisonRefuseeAUneFeuilleServeurEtSansClasseur) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  const struct {
+    bool classeur;
+    const char* texte;
+  } cas[] = {{true, "Ceci n'est pas une feuille non ZUNO.\rAbandon\r"},
+             {false, "Aucune feuille chargée.\rAbandon\r"}};
+  for (const auto& k : cas) {
+    c.d.FeuilleCourante.IDrencontre = 9001;
+    if (!k.classeur) c.d.CheminClasseur.clear();
+    c.messages.shown.clear();
+    EXPECT_TRUE(w->Executer("ransformeruneRencontrehorsZUNOenrencontreZUNO1Click"));
+    ASSERT_EQ(c.messages.shown.size(), 1u) << k.texte;
+    EXPECT_EQ(c.messages.shown[0].kind, talvo::MsgKind::Warning);
+    EXPECT_EQ(c.messages.shown[0].text, talvo::cp(k.texte));
+  }
 }
 
 TEST_F(RouteServeur, InstallationSansServeurRefuseLaCommande) {

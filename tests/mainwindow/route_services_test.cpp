@@ -101,10 +101,8 @@ struct RouteServices : ::testing::Test {
     talvo::test::FeuilleBuilder(c.d).Feuille(1, 205).Joueurs(0).Joueurs(1);
     EnregistrerFeuille(c.d, 1);
     ASSERT_NO_FATAL_FAILURE(
-        talvo::test::OuvrirFenetreSur(c.d, "route.zvq", ecrans, fichier, w, [&](TFprincipale& f) {
-          f.DefinirReseau(reseau);
-          f.DefinirCoffre(*coffre);
-        }));
+        talvo::test::OuvrirFenetreSur(c.d, "route.zvq", ecrans, fichier, w, {},
+                                      talvo::test::Sources{reseau, *coffre}));
     talvo::test::RetirerAvertissementBases(c.messages);
     c.messages.shown.clear();
   }

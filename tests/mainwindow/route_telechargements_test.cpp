@@ -59,10 +59,8 @@ struct RouteTelechargements : ::testing::Test {
     if (sftp.MotDePasse().empty())
       GTEST_SKIP() << "password login needs the test account (tests run as root)";
     talvo::test::EcrireReglagesServeurs(c.racine.path(), nullptr, &sftp);
-    ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w, [&](TFprincipale& f) {
-      f.DefinirReseau(reseau);
-      f.DefinirCoffre(coffre);
-    }));
+    ASSERT_NO_FATAL_FAILURE(
+        talvo::test::DemarrerFenetre(c.d, ecrans, {}, w, {}, talvo::test::Sources{reseau, coffre}));
     c.messages.shown.clear();
   }
 };

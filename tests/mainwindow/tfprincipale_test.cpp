@@ -122,8 +122,8 @@ TEST(TFprincipale, DemarreSansClasseur) {
   EXPECT_EQ(w.ReglagesCourants().NombreEcrans, 2);
 }
 
-// Every toolbar button and menu item exists under its name; those whose command is not there
-// are disabled.
+// Every toolbar button and menu item exists under its name and has its command: none is disabled
+// for the lack of one.
 TEST(TFprincipale, BarreEtMenusParNom) {
   Fenetre f;
   f.Lancer();
@@ -136,7 +136,7 @@ TEST(TFprincipale, BarreEtMenusParNom) {
     if (b.genre == talvo::BoutonBarre::Menu) {
       EXPECT_EQ(t->menu(), w.Menu(b.cible)) << b.nom;
     } else if (!w.CommandeExiste(b.cible)) {
-      EXPECT_FALSE(t->isEnabled()) << b.nom;
+      ADD_FAILURE() << b.nom << ": no command " << b.cible;
     } else if (w.ActionBarre(b.nom)->isVisible()) {
       EXPECT_TRUE(t->isEnabled()) << b.nom;
     }
@@ -144,8 +144,8 @@ TEST(TFprincipale, BarreEtMenusParNom) {
   for (const talvo::ElementMenu& e : talvo::ElementsMenus()) {
     QAction* a = w.Action(e.nom);
     ASSERT_NE(a, nullptr) << e.nom;
-    if (e.genre == talvo::ElementMenu::Commande && !w.CommandeExiste(e.commande)) {
-      EXPECT_FALSE(a->isEnabled()) << e.nom;
+    if (e.genre == talvo::ElementMenu::Commande) {
+      EXPECT_TRUE(w.CommandeExiste(e.commande)) << e.nom << ": no command " << e.commande;
     }
     if (e.genre != talvo::ElementMenu::Separateur) {
       EXPECT_TRUE(a->text().startsWith(QString::fromUtf8(e.legende))) << e.nom;
@@ -174,7 +174,7 @@ TEST(TFprincipale, ClasseurOuvertDessineOngletsZoomRectoVersoEtQuitter) {
   EXPECT_TRUE(w.ActionBarre("BTNzoomPlus")->isVisible());
   EXPECT_TRUE(w.Action("Enregistrerleclasseursous1")->isEnabled());
   EXPECT_TRUE(w.Action("SaisiePartie")->isEnabled());
-  EXPECT_FALSE(w.Action("lesfichesdepartiesdesdoublesF41")->isEnabled());  // its command is not there yet
+  EXPECT_TRUE(w.Action("lesfichesdepartiesdesdoublesF41")->isEnabled());
   EXPECT_TRUE(w.Action("envoiFTP")->isEnabled());
   const QImage recto1 = w.Preview()->Image();
   EXPECT_GT(recto1.width(), recto1.height());  // landscape

@@ -81,3 +81,22 @@ TEST(Cp1252, EveryCharacterIsEitherItsByteOrAQuestionMark) {
   }
   EXPECT_EQ(tenus, 255);  // each byte but NUL has exactly one character
 }
+
+// A file name's bytes as text: UTF-8 kept, any other byte read in the code page.
+TEST(Cp1252, FileNameBytesReadAsUtf8OrCodePage) {
+  const struct {
+    std::string octets, utf8;
+    bool estUtf8;
+  } cas[] = {
+      {"baseClub_GEN\xC3\x8ATS.cds", "baseClub_GEN\xC3\x8ATS.cds", true},
+      {"baseClub_DEL\xC9TOILE.cds", "baseClub_DEL\xC3\x89TOILE.cds", false},
+      {"\x80\xE9t\xC3\xA9", "\xE2\x82\xAC\xC3\xA9t\xC3\xA9", false},  // both kinds in one name
+      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC", false},        // a surrogate is no UTF-8
+      {"", "", true},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Utf8Lisible(c.octets), c.utf8) << c.octets;
+    EXPECT_EQ(EstUtf8(c.octets), c.estUtf8) << c.octets;
+    EXPECT_TRUE(EstUtf8(Utf8Lisible(c.octets))) << c.octets;
+  }
+}

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The mail composer of tests that do not mail.
+void SansMail(const std::filesystem::path&) {}
+
 using talvo::cp;
 
 struct FenetreFrais : ::testing::Test {
@@ -32,7 +35,7 @@ struct FenetreFrais : ::testing::Test {
 };
 
 TEST_F(FenetreFrais, VerrouDeLaPremiereSignature) {
-  TFfeuilleDeFrais f(c.d);
+  TFfeuilleDeFrais f(c.d, SansMail);
   f.show();
   EXPECT_EQ(f.Evacation->text(), QString::fromUtf8("20.00 €"));
   EXPECT_FALSE(f.Enbkm->isReadOnly());
@@ -73,13 +76,13 @@ TEST_F(FenetreFrais, DefautsDeLaFeuilleDeFrais) {
   f.champTarifVacation->setText("22.5");
   f.BTNsauver->click();
   EXPECT_EQ(c.messages.shown.back().text, cp("La configuration a été sauvegardée"));
-  TFfeuilleDeFrais frais(c.d);
+  TFfeuilleDeFrais frais(c.d, SansMail);
   frais.show();
   EXPECT_EQ(frais.champTarifVacation->text(), QString::fromUtf8("22.50 €"));
 }
 
 TEST_F(FenetreFrais, MailHandsTheWrittenPdfToTheComposer) {
-  TFfeuilleDeFrais f(c.d);
+  TFfeuilleDeFrais f(c.d, SansMail);
   f.show();
   f.ecrirePDF = [this](const std::filesystem::path& p, const talvo::dessin::TextesFrais& t) {
     return talvo::dessin::CreerPDFFeuilleDeFrais(c.d, p, t, talvo::dessin::EtatDessinParDefaut());

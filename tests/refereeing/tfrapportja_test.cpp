@@ -23,6 +23,7 @@
 #include "platform/cp1252.h"
 #include "refereeing/rapport_ja.h"
 #include "refereeing/ui/TFrapportJugeArbitrageSaisie.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
 namespace fs = std::filesystem;
@@ -30,6 +31,9 @@ using talvo::cp;
 using talvo::MsgButton;
 
 namespace {
+
+// The mail composer of tests that do not mail.
+void SansMail(const std::filesystem::path&) {}
 
 struct RapportJA : ::testing::Test {
   talvo::test::Classeur c;
@@ -104,7 +108,7 @@ TEST_F(RapportJA, MissingFieldsListed) {
 }
 
 TEST_F(RapportJA, SaveRefusedThenClosingKeepsWhatWasTyped) {
-  TFrapportJugeArbitrageSaisie f(d);
+  TFrapportJugeArbitrageSaisie f(d, SansMail);
   f.show();
   EXPECT_EQ(f.Enom->text(), "MARTIN");
   EXPECT_TRUE(f.PageControl->currentIndex() == 0);
@@ -128,7 +132,7 @@ TEST_F(RapportJA, HomePhoneFromTheContactBook) {
   t.FieldByName("TELDOM").SetValue(std::string("0123456789"));
   t.Post();
   ASSERT_TRUE(t.SaveToFile(talvo::DossierConfig(d) / "contacts.kcfg"));
-  TFrapportJugeArbitrageSaisie f(d);
+  TFrapportJugeArbitrageSaisie f(d, SansMail);
   f.show();
   EXPECT_EQ(f.Etel_domicile->text(), "0123456789");
   EXPECT_EQ(f.Etel_travail->text(), "0600000000");  // the sheet's own is kept
@@ -139,7 +143,7 @@ TEST_F(RapportJA, HomePhoneFromTheContactBook) {
 
 TEST_F(RapportJA, ReportKeptAcrossOpeningsWithItsFormats) {
   {
-    TFrapportJugeArbitrageSaisie f(d);
+    TFrapportJugeArbitrageSaisie f(d, SansMail);
     f.show();
     f.PageControl->setCurrentIndex(1);
     QTextCursor cur = f.RErapport->textCursor();
@@ -154,7 +158,7 @@ TEST_F(RapportJA, ReportKeptAcrossOpeningsWithItsFormats) {
     EXPECT_NE(talvo::RapportStocke(d, 1).find("\\b"), std::string::npos);
     f.reject();
   }
-  TFrapportJugeArbitrageSaisie f(d);
+  TFrapportJugeArbitrageSaisie f(d, SansMail);
   f.show();
   EXPECT_EQ(f.RErapport->toPlainText(), "Incident grave en salle");
   QTextCursor g(f.RErapport->document());
@@ -167,7 +171,7 @@ TEST_F(RapportJA, ReportKeptAcrossOpeningsWithItsFormats) {
 }
 
 TEST_F(RapportJA, PreviewShowsPageButtonsOnlyForSeveralPages) {
-  TFrapportJugeArbitrageSaisie f(d);
+  TFrapportJugeArbitrageSaisie f(d, SansMail);
   f.show();
   f.PageControl->setCurrentIndex(1);
   f.RErapport->setPlainText("court");
@@ -187,7 +191,7 @@ TEST_F(RapportJA, PreviewShowsPageButtonsOnlyForSeveralPages) {
 }
 
 TEST_F(RapportJA, PdfAndMailNames) {
-  TFrapportJugeArbitrageSaisie f(d);
+  TFrapportJugeArbitrageSaisie f(d, SansMail);
   f.show();
   f.RErapport->setPlainText("Description");
   c.messages.Repondre(MsgButton::Yes);  // no JA signature: go on
@@ -225,7 +229,7 @@ TEST_F(RapportJA, PdfAndMailNames) {
 }
 
 TEST_F(RapportJA, SignatureFollowsTheMainWindowRules) {
-  TFrapportJugeArbitrageSaisie f(d);
+  TFrapportJugeArbitrageSaisie f(d, SansMail);
   f.show();
   int signatures = 0;
   f.signer = [&](int code) {
@@ -247,6 +251,74 @@ TEST_F(RapportJA, SignatureFollowsTheMainWindowRules) {
   EXPECT_EQ(signatures, 1);
   EXPECT_TRUE(SignatureExiste(d, 1, SIGNATURE_JA_RECTO));
   EXPECT_FALSE(f.ImageSignature1->pixmap().isNull());
+}
+
+// The report's signature has its own question and acts on the front JA signature only: the back's
+// JA signature stays, and "Modifier" keeps the old one until the pad stores another.
+TEST_F(RapportJA, StoredSignatureChangedOrDeletedAloneThroughItsOwnQuestion) {
+  auto poser = [&](int code, int largeur) {
+    QImage i(largeur, 20, QImage::Format_Mono);
+    i.fill(0);
+    int r = d.CDSsignatures.FindRow({"IDfeuille", "CODE"},
+                                    {talvo::Value(int32_t{1}), talvo::Value(int32_t{code})});
+    if (r < 0) {
+      r = d.CDSsignatures.AppendRow();
+      d.CDSsignatures.Set(r, "IDfeuille", talvo::Value(int32_t{1}));
+      d.CDSsignatures.Set(r, "CODE", talvo::Value(int32_t{code}));
+    }
+    d.CDSsignatures.Set(r, "SIGNATURE", talvo::Value(talvo::dessin::EncoderSignature(i)));
+  };
+  auto image = [](TDATA& x, int code) {
+    const int r = x.CDSsignatures.FindRow({"IDfeuille", "CODE"},
+                                          {talvo::Value(int32_t{1}), talvo::Value(int32_t{code})});
+    return r < 0 ? std::string() : talvo::TexteDe(x.CDSsignatures.Get(r, "SIGNATURE"));
+  };
+  const struct {
+    MsgButton reponse;
+    int pads;            // the pad opened
+    bool rectoApres;     // the front JA signature in the file afterwards
+    bool nouvelleImage;  // the pad's new picture stored
+  } cas[] = {
+      {MsgButton::Cancel, 0, true, false},  // "Abandon"
+      {MsgButton::Yes, 1, true, true},      // "Modifier"
+      {MsgButton::No, 0, false, false},     // "Supprimer"
+  };
+  for (const auto& k : cas) {
+    poser(SIGNATURE_JA_RECTO, 40);
+    poser(SIGNATURE_JA_VERSO, 60);
+    ASSERT_TRUE(EnregistrerClasseur(d, 0));
+    const std::string verso = image(d, SIGNATURE_JA_VERSO), recto = image(d, SIGNATURE_JA_RECTO);
+    TFrapportJugeArbitrageSaisie f(d, SansMail);
+    f.show();
+    int pads = 0;
+    bool ancienneAuPad = false;
+    f.signer = [&](int code) {
+      ++pads;
+      EXPECT_EQ(code, SIGNATURE_JA_RECTO);
+      ancienneAuPad = image(d, SIGNATURE_JA_RECTO) == recto;
+      poser(code, 80);
+      EnregistrerClasseur(d, 0);
+    };
+    c.messages.shown.clear();
+    c.messages.Repondre(k.reponse);
+    f.BTNsignature1->click();
+    ASSERT_EQ(c.messages.shown.size(), 1u);
+    const talvo::Message& q = c.messages.shown[0];
+    EXPECT_EQ(q.text, cp("La signature existe déjà"));
+    EXPECT_EQ(q.caption, "signature");
+    EXPECT_EQ(q.style.buttonCaptions, (std::vector<std::string>{"Modifier", "Supprimer", "Abandon"}));
+    EXPECT_EQ(pads, k.pads);
+    if (k.pads > 0) {
+      EXPECT_TRUE(ancienneAuPad);
+    }
+    talvo::test::ClasseurRelu relu(c.racine.path(), d.CheminClasseur);
+    ASSERT_TRUE(relu.lu);
+    EXPECT_EQ(image(relu.d, SIGNATURE_JA_VERSO), verso);
+    EXPECT_EQ(!image(relu.d, SIGNATURE_JA_RECTO).empty(), k.rectoApres);
+    EXPECT_EQ(!image(relu.d, SIGNATURE_JA_RECTO).empty() && image(relu.d, SIGNATURE_JA_RECTO) != recto,
+              k.nouvelleImage);
+    EXPECT_EQ(f.ImageSignature1->pixmap().isNull(), !k.rectoApres);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/accesseurs.h"
 #include "core/classeur.h"
@@ -11,6 +12,7 @@
 #include "core/format_conteneur.h"
 #include "core/tables_classeur.h"
 #include "core/texte.h"
+#include "entry/entete.h"
 #include "server/classeurs/construction_classeur.h"
 #include "support/classeur_relu.h"
 #include "support/client_central.h"
@@ -68,12 +70,23 @@ struct FenetresTest : talvo::FenetresConstruction {
   std::vector<std::string> legendes, rencontresPicker;
   std::vector<int> ids;
   std::vector<talvo::Onglet> onglets;
-  std::vector<typeFeuille> vues;  // the sheet as the header dialog saw it
+  std::vector<typeFeuille> vues;             // the sheet as the header dialog saw it
+  std::function<void(typeFeuille&)> saisie;  // what the user types in the header dialog
+  std::vector<std::string> lieux;            // the hall the header dialog shows
   explicit FenetresTest(TDATA& dd) : d(dd) {}
-  int SaisirEntete(const std::string& l, int id, const DernieresRencontres&) override {
+  int SaisirEntete(const std::string& l, int id, const DernieresRencontres& dernieres) override {
     legendes.push_back(l);
+    // the hall the real dialog fills its box with (its filling adjusts the sheet, put back here)
+    const typeFeuille avant = d.FeuilleCourante;
+    const auto equipes = d.EquipesCourantes;
+    ChampsEntete champs;
+    RemplirCartoucheRencontre(d, champs, dernieres);
+    lieux.push_back(champs.lieu);
+    d.FeuilleCourante = avant;
+    d.EquipesCourantes = equipes;
     ids.push_back(id);
     vues.push_back(d.FeuilleCourante);
+    if (saisie) saisie(d.FeuilleCourante);
     const int tag = tags.empty() ? 1 : tags.front();
     if (!tags.empty()) tags.erase(tags.begin());
     if (tag != 0) {
@@ -404,6 +417,65 @@ TEST_F(ClasseurClub, CodeProposePuisDernierChoixEt8006EnSoiree) {
   EXPECT_EQ(NombreFeuilles(c.d), 2);
 }
 
+// A pool binder over several days, no rule nor default sheet: a sheet takes the previous sheet's
+// date and time only when the server dates both on the same day, else its own server date.
+TEST_F(ClasseurClub, PouleSurPlusieursDatesChaqueJourSaDate) {
+  const struct {
+    int id;
+    const char* dateServeur;
+    const char* dateVue;  // what the header dialog is offered
+    const char* heureVue;
+  } cas[] = {
+      {7101, "30/12/2026", "30/12/2026", "20H00"},
+      {7102, "30/12/2026", "31/12/2026", "18H30"},  // the first sheet's date and time as confirmed
+      {7105, "06/01/2027", "06/01/2027", "20H00"},
+      {7106, "06/01/2027", "06/01/2027", "20H00"},
+  };
+  std::vector<talvo::DescriptionFeuille> feuilles;
+  for (const auto& k : cas) {
+    talvo::DescriptionFeuille e;
+    e.ligne = k.id;
+    e.poule = true;
+    e.date = k.dateServeur;
+    e.legende = std::to_string(k.id);
+    const int id = k.id;
+    e.remplirEntete = [id](TDATA& dd) {
+      dd.FeuilleCourante.IDrencontre = id;
+      dd.FeuilleCourante.IDdivision = 900;
+      dd.FeuilleCourante.ONGLET = std::to_string(id);
+      return true;
+    };
+    feuilles.push_back(std::move(e));
+  }
+  // the user moves the first sheet to the next evening
+  fenetres.saisie = [](typeFeuille& f) {
+    if (f.IDrencontre == 7101) f.DATERENCONTRE = "31/12/2026", f.HEURERENCONTRE = "18H30";
+  };
+  const auto bilan = talvo::ConstruireClasseurDescrit(c.d, *s, feuilles, 4014);
+  ASSERT_EQ(bilan.feuilles.size(), 4u);
+  ASSERT_EQ(fenetres.vues.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(fenetres.vues[i].DATERENCONTRE, cas[i].dateVue) << cas[i].id;
+    EXPECT_EQ(fenetres.vues[i].HEURERENCONTRE, cas[i].heureVue) << cas[i].id;
+  }
+  talvo::test::ClasseurRelu relu(c.racine.path(), c.d.CheminClasseur);
+  ASSERT_TRUE(relu.lu);
+  ChargerFeuille(relu.d, bilan.feuilles[2]);
+  EXPECT_EQ(relu.d.FeuilleCourante.IDrencontre, 7105);
+  EXPECT_EQ(relu.d.FeuilleCourante.DATERENCONTRE, "06/01/2027");
+}
+
+// The hall comes from the receiving club's look-up; a refused look-up leaves it empty instead of
+// showing the previous sheet's (another club's).
+TEST_F(ClasseurClub, SalleVideApresUneRechercheDeClubRefusee) {
+  M a{"901"}, b{"902"};
+  b.clubR = "08750002", b.clubD = "08750001";  // 08750002's detail is refused
+  const auto bilan = Construire({a, b});
+  ASSERT_EQ(bilan.feuilles.size(), 2u);
+  EXPECT_EQ(fenetres.lieux, (std::vector<std::string>{"Gymnase Nord", ""}));
+  EXPECT_EQ(Feuille(bilan.feuilles[1]).LIEURENCONTRE, "");
+}
+
 TEST_F(ClasseurClub, EnteteAbandonneBasesEtArbitresPuisRelecture) {
   RegleDivision(700, 4014);
   M a{"801"}, b{"802"}, d{"803"};
@@ -435,6 +507,10 @@ TEST_F(ClasseurClub, EnteteAbandonneBasesEtArbitresPuisRelecture) {
   EXPECT_EQ(fenetres.onglets.size(), 2u);
   EXPECT_EQ(NombreFeuilles(c.d), 2);
   EXPECT_EQ(bilan.rapport, cp("Aucune base n'a été mise à jour"));
+  // the header left is no failed save
+  EXPECT_TRUE(c.messages.Contient(
+      cp("L'en-tête n'a pas été enregistré : la rencontre CLUB A 2  /   CLUB B 3 n'est pas construite.")));
+  EXPECT_FALSE(c.messages.Contient(cp("La feuille n'a pas pu être sauvegardée")));
   // the clubs of the built sheets (ententes split), then those of the binder's licensees
   EXPECT_EQ(basesDemandees, (std::vector<std::string>{"08720001", "08750001", "08750002", "08750011",
                                                       "08750012", "08750021", "08750022", "08750023"}));

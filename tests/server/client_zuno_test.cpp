@@ -94,7 +94,9 @@ TEST_F(ClientCentral, RequeteSigneeDeLHorlogeEtDeLaSerieVerifieeParLeServeur) {
   autre.cleApplication = "une autre cle";
   talvo::ClientZuno faux(c.d, fabrique, autre, serie);
   EXPECT_EQ(faux.RequeteAPI("M", "xml_organisme", "&type=F"), "");
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Attention erreur : HTTP/1.1 401 Unauthorized"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{talvo::cp(
+                            "Attention erreur : Le serveur a refusé l'accès : vérifiez l'identifiant et la "
+                            "clé de l'application (section SERVEUR_ZUNO).\r(HTTP/1.1 401 Unauthorized)")});
   EXPECT_EQ(serveur.Requetes().back().authentification, "refusee");
 }
 
@@ -118,7 +120,7 @@ TEST_F(ClientCentral, ReponsesRefuseesOuRendues) {
   const Cas cas[] = {
       {"erreur4", true, ""},
       {"<html><body><h1>Service indisponible</h1></body></html>", true, ""},
-      {"<b>Attention erreur</b> : requete invalide", false, "<b>Attention erreur</b> : requete invalide"},
+      {"<b>Attention erreur</b> : requete invalide", false, "Attention erreur : requete invalide"},
       {"<user><verification>1</user>", false,
        "La réponse du serveur n'est pas au format XML\r<user><verification>1</user>"},
   };
@@ -139,7 +141,9 @@ TEST_F(ClientCentral, ReponsesRefuseesOuRendues) {
   serveur.Repondre("/sportif/apirencontre/info_rencontres.php",
                    "<html><title>400 Bad Request</title></html>");
   EXPECT_EQ(client->ListerRencontres("club=1"), "");
-  EXPECT_EQ(Messages(), std::vector<std::string>{"<html><title>400 Bad Request</title></html>"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{talvo::cp(
+                            "Le serveur a répondu par une page web au lieu des données attendues : 400 Bad "
+                            "Request")});
 }
 
 TEST_F(ClientCentral, ErreursDeTransportUnSeulAvertissement) {
@@ -148,9 +152,20 @@ TEST_F(ClientCentral, ErreursDeTransportUnSeulAvertissement) {
     const char* valeur;
     const char* debut;
   };
-  const Cas cas[] = {{"status", "500", "Attention erreur : HTTP/1.1 500 Internal Server Error"},
-                     {"status", "401", "Attention erreur : HTTP/1.1 401 Unauthorized"},
-                     {"close", "1", "Attention erreur : "}};
+  const Cas cas[] = {
+      {"status", "500",
+       "Attention erreur : Le serveur est en panne ou surchargé : réessayez plus tard.\r(HTTP/1.1 500 "
+       "Internal "
+       "Server Error)"},
+      {"status", "401",
+       "Attention erreur : Le serveur a refusé l'accès : vérifiez l'identifiant et la clé de l'application "
+       "(section SERVEUR_ZUNO).\r(HTTP/1.1 401 Unauthorized)"},
+      {"status", "404",
+       "Attention erreur : Le service demandé n'existe pas sur ce serveur : vérifiez l'adresse de la section "
+       "SERVEUR_ZUNO.\r(HTTP/1.1 404 Not Found)"},
+      {"close", "1",
+       "Attention erreur : Le serveur a coupé la connexion sans répondre entièrement. Réessayez plus "
+       "tard.\r(Empty reply from server)"}};
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.interrupteur);
     const std::string chemin = std::string("/mobile/pxml/xml_") + k.interrupteur + ".php";
@@ -159,7 +174,7 @@ TEST_F(ClientCentral, ErreursDeTransportUnSeulAvertissement) {
     EXPECT_EQ(client->RequeteAPI("M", std::string("xml_") + k.interrupteur, ""), "");
     const auto m = Messages();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].rfind(k.debut, 0), 0u) << m[0];
+    EXPECT_EQ(m[0], talvo::cp(k.debut));
   }
 
   // nothing listens: one warning after the tries, and the other operations say it their own way
@@ -169,12 +184,15 @@ TEST_F(ClientCentral, ErreursDeTransportUnSeulAvertissement) {
   EXPECT_EQ(absent.RequeteAPI("M", "xml_organisme", "&type=F"), "");
   auto m = Messages();
   ASSERT_EQ(m.size(), 1u);
-  EXPECT_EQ(m[0].rfind("Attention erreur : ", 0), 0u);
-  EXPECT_GT(m[0].size(), std::strlen("Attention erreur : "));
+  const std::string refus = talvo::cp(
+      "Le serveur ne répond pas : la connexion est refusée. Vérifiez l'adresse du serveur (adresse de la "
+      "section SERVEUR_ZUNO) et la connexion à Internet.\r(");
+  EXPECT_EQ(m[0].rfind("Attention erreur : " + refus, 0), 0u) << m[0];
+  EXPECT_TRUE(Contient(m[0], "Couldn't connect to server)")) << m[0];
   EXPECT_EQ(absent.EnvoyerTraitementRencontre("x=1", "Poule A"), "");
   m = Messages();
   ASSERT_EQ(m.size(), 1u);
-  EXPECT_EQ(m[0].rfind("Erreur : ", 0), 0u);
+  EXPECT_EQ(m[0].rfind("Erreur : " + refus, 0), 0u) << m[0];
 }
 
 TEST_F(ClientCentral, CertificatBoitesRouges) {
@@ -210,6 +228,82 @@ TEST_F(ClientCentral, CertificatBoitesRouges) {
   }
 }
 
+// Each failure of the server in the red box of the certificate step: what happened in French, then
+// the library's own words; a web page answered in place of XML by its title, never its markup.
+TEST_F(ClientCentral, PannesNommeesEnFrancaisDansLaBoiteRouge) {
+  talvo::ClientZuno impatient(c.d, fabrique, Reglages(), serie);
+  impatient.limiteRequeteMs = 1000;
+  struct Cas {
+    const char* interrupteur;
+    const char* valeur;
+    const char* reponse;
+    const char* francais;
+    const char* bibliotheque;
+  };
+  const Cas cas[] = {
+      {"delay", "3", "<rencontre/>", "Le serveur n'a pas répondu à temps : l'échange a été interrompu.",
+       "(Operation timed out after"},
+      {nullptr, nullptr,
+       "<html><head><title>502 Bad Gateway</title></head><body><h1>502 Bad Gateway</h1><hr><center>nginx"
+       "</center>",
+       "La réponse du serveur n'est pas au format XML\rLe serveur a répondu par une page web au lieu des "
+       "données attendues : 502 Bad Gateway\r",
+       nullptr},
+      {nullptr, nullptr, "<p>Maintenance en cours<br>Revenez plus tard",
+       "La réponse du serveur n'est pas au format XML\rMaintenance en cours Revenez plus tard\r", nullptr},
+      // last: the switch stays
+      {"close", "1", "<rencontre/>", "Le serveur a coupé la connexion sans répondre entièrement.",
+       "(Empty reply from server)"},
+  };
+  const std::string chemin = "/sportif/apirencontre/info_rencontre.php";
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.francais);
+    serveur.Repondre(chemin, k.reponse);
+    serveur.Regler(chemin, "delay", "");
+    if (k.interrupteur) serveur.Regler(chemin, k.interrupteur, k.valeur);
+    EXPECT_EQ(impatient.RequeteCertificat("&idrencontre=5", "Poule A"), "");
+    ASSERT_EQ(c.messages.shown.size(), 1u);
+    const std::string texte = c.messages.shown[0].text;
+    c.messages.shown.clear();
+    EXPECT_EQ(texte.rfind("feuille : Poule A\r\rErreur lors de la recherche du certificat\r", 0), 0u)
+        << texte;
+    EXPECT_TRUE(Contient(texte, talvo::cp(k.francais))) << texte;
+    if (k.bibliotheque) {
+      EXPECT_LT(texte.find(talvo::cp(k.francais)), texte.find(k.bibliotheque)) << texte;
+    }
+    EXPECT_EQ(texte.find('<'), std::string::npos) << texte;
+  }
+}
+
+// The reader's reasons, as the lists of the server show them.
+TEST(ReponseServeur, RaisonsEnFrancais) {
+  struct Cas {
+    const char* texte;
+    const char* raison;
+  };
+  const Cas cas[] = {
+      {"<?xml version=\"1.0\"?>",
+       "La réponse du serveur est vide : elle ne contient aucune donnée.\r(No document element found)"},
+      {"<a/><b/>",
+       "La réponse du serveur contient plusieurs documents au lieu d'un seul.\r(More than one document "
+       "element)"},
+      {"<liste><club></liste>",
+       "La réponse du serveur est incomplète ou mal formée : une balise n'est pas refermée.\r(Start-end tags "
+       "mismatch)"},
+      {"<html><head><title>Erreur 500</title></head><body><p>Oups</p></body></html>",
+       "Le serveur a répondu par une page web au lieu des données attendues : Erreur 500"},
+      {"<!DOCTYPE html><html><body><script>var a = '<b>';</script><h1>Service   "
+       "indisponible</h1></body></html>",
+       "Le serveur a répondu par une page web au lieu des données attendues : Service indisponible"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.texte);
+    talvo::ReponseServeur r;
+    EXPECT_FALSE(r.Lire(k.texte));
+    EXPECT_EQ(r.Erreur(), talvo::cp(k.raison));
+  }
+}
+
 TEST_F(ClientCentral, ResultatsJugesParTraitement) {
   const std::string chemin = "/sportif/apirencontre/traitement_rencontre.php";
   serveur.Repondre(chemin,
@@ -235,7 +329,8 @@ TEST_F(ClientCentral, TelechargementRenommeSeulementEnCasDeSucces) {
   const auto ko =
       client->TelechargerFichierHTTPS("https://" + serveur.Adresse() + "/telechargements/absent.rtf", absent);
   EXPECT_FALSE(ko.ok);
-  EXPECT_EQ(ko.message, "HTTP/1.1 404 Not Found");
+  EXPECT_EQ(ko.message, talvo::cp("Le service demandé n'existe pas sur ce serveur : vérifiez l'adresse de la "
+                                  "section SERVEUR_ZUNO.\r(HTTP/1.1 404 Not Found)"));
   EXPECT_FALSE(fs::exists(absent));
   // no temporary file left behind
   std::vector<fs::path> fichiers;
@@ -255,7 +350,14 @@ TEST_F(ClientCentral, CertificatHorsAutoriteRefuse) {
   EXPECT_EQ(client2.RequeteAPI("M", "xml_organisme", "&type=F"), "");
   const auto m = Messages();
   ASSERT_EQ(m.size(), 1u);
-  EXPECT_EQ(m[0].rfind("Attention erreur : ", 0), 0u);
+  EXPECT_EQ(
+      m[0].rfind(talvo::cp("Attention erreur : Le certificat du serveur n'est pas reconnu : la connexion "
+                           "n'est pas sûre et a été refusée. Vérifiez l'adresse du serveur (adresse de "
+                           "la section SERVEUR_ZUNO) et le fichier d'autorité fichierCA de la section "
+                           "SERVEUR_ZUNO.\r(SSL certificate problem: "),
+                 0),
+      0u)
+      << m[0];
   EXPECT_TRUE(serveur.Requetes().empty());
 }
 

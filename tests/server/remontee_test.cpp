@@ -388,6 +388,24 @@ TEST_F(Envoi, RefusDesResultatsEtDuPDF) {
   EXPECT_FALSE(fs::exists(c.racine / "TALVOzuno" / "778_ABCDEFGHIJ.pdf"));
 }
 
+TEST_F(Envoi, UnRefusSansRaisonLeDit) {
+  talvo::CocherLignes(lignes, 1);
+  serveur.Repondre(kResultats + "#idrencontre=777",
+                   "<rencontre><traitement>0</traitement><erreur>  </erreur></rencontre>");
+  serveur.Repondre(kResultats + "#idrencontre=778", "<rencontre><traitement>0</traitement></rencontre>");
+  Exporter();
+  std::vector<std::string> rouges;
+  for (const auto& m : Boites()) rouges.push_back(m.second);
+  for (const char* feuille : {"Feuille 1", "Feuille 2"})
+    EXPECT_TRUE(std::find(rouges.begin(), rouges.end(),
+                          cp("feuille : ") + feuille +
+                              cp("\r\rLe serveur a refusé les résultats sans en donner la raison.\r")) !=
+                rouges.end())
+        << feuille << testing::PrintToString(rouges);
+  EXPECT_EQ(lignes[0].resultats, "");
+  EXPECT_EQ(lignes[1].resultats, "");
+}
+
 TEST_F(Envoi, ReponseIllisiblePourLaPremiereEpargneLaSeconde) {
   talvo::CocherLignes(lignes, 1);
   serveur.Repondre(kResultats + "#idrencontre=777", "<rencontre><traitement>1");
@@ -421,10 +439,11 @@ TEST_F(Envoi, ChoixDesDestinatairesEtDesPieces) {
   EXPECT_EQ(courriers[0].dest, (std::vector<std::string>{"x@club.fr", "ja@ligue.fr"}));
   ASSERT_EQ(courriers[0].pieces.size(), 1u);
   EXPECT_EQ(courriers[0].pieces[0].extension(), ".zvq");
-  // without the mail window yet, the upload says so and goes on
+  // without a mail window the upload goes on, and no mail is made
   h.messagerie = nullptr;
+  courriers.clear();
   Exporter();
-  EXPECT_TRUE(c.messages.Contient(cp("La messagerie n'est pas encore disponible dans cette version.")));
+  EXPECT_TRUE(courriers.empty());
 }
 
 TEST_F(Envoi, AucuneFeuilleSelectionnee) {

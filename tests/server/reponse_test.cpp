@@ -30,7 +30,7 @@ TEST(ReponseServeur, LectureStricteVerificationIndulgente) {
       {"", false, true},
       {"erreur4", false, true},
       {"  erreur2\r\n", false, true},
-      {"<html><body><p>Erreur 500</p></body></html>", true, true},
+      {"<html><body><p>Erreur 500</p></body></html>", false, true},  // a web page is no answer
       {"<user><verification>1</user>", false, false},
       {"<a>", false, false},
       {"<user/><autre/>", false, true},

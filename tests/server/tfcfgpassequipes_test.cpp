@@ -142,6 +142,19 @@ TEST(SaisiePassEquipe, ControlesDansLOrdre) {
     EXPECT_EQ(talvo::ControlerSaisiePass(k.id, k.pass, k.nouveau), talvo::cp(k.refus)) << k.id;
 }
 
+TEST(FichierPassEquipes, UneDestructionImpossibleNEstPasTerminee) {
+  talvo::test::Classeur c;
+  const fs::path fichier = *talvo::CheminPassEquipes(c.d, "08750012");
+  fs::create_directories(fichier / "x");  // a folder in its place: it cannot be deleted
+  std::vector<talvo::LignePassEquipe> lignes{{"", "", "", "", "", "6001", "", ""}};
+  talvo::DetruirePassEquipes(c.d, "08750012", lignes);
+  EXPECT_EQ(lignes.size(), 1u);
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text,
+            talvo::cp("Le fichier PassEquipes08750012.kcfg n'a pas pu être détruit.\rAbandon"));
+  EXPECT_EQ(c.messages.shown[0].kind, talvo::MsgKind::Warning);
+}
+
 TEST(FichierPassEquipes, NumeroDeClubSansChemin) {
   talvo::test::Classeur c;
   EXPECT_TRUE(talvo::CheminPassEquipes(c.d, "08750012"));

@@ -2,6 +2,9 @@
 """Workbooks made at test time: python3 classeurs_test.py <genre> <fichier> [args].
 
 types      openpyxl: every cell kind, gaps, accented sheet names (the .xls twin: genre types_xls)
+valeurs    openpyxl: texts with leading zeros, numbers, dates, booleans, formulas without a computed
+           value, a long shared text, the last cell of a .xls (the twin written by xlwt: genre
+           valeurs_xls)
 brut       hand-made package: formula cached values, rich runs, inline strings, 1904 dates
 bombe      an entry that unpacks far beyond its packed size
 remonte    an entry named ../x
@@ -9,6 +12,8 @@ absolu     an entry named /x
 relation   a worksheet relation leaving the package
 tronque    the first half of a sound workbook
 feuilles   openpyxl: one sheet per argument "nom=v1|v2|...;v1|v2" (rows ';', cells '|')
+feuilles_xls  the same written by xlwt
+homonymes  the same, names kept as given ("Feuil1" beside "FEUIL1")
 cellules   openpyxl: one sheet named by the first argument, then REF=valeur per cell
 """
 import datetime
@@ -47,6 +52,47 @@ def types_xls(chemin):
     ws.write(6, 2, -0.1)
     ws2 = wb.add_sheet("Équipe 2")
     ws2.write(1, 1, "x")
+    wb.save(chemin)
+
+
+VALEURS = [
+    ("A1", "0340123"), ("B1", "Hélène Œillet"), ("C1", 3400024), ("D1", 2.5), ("E1", -0.1),
+    ("A2", True), ("B2", False), ("C2", 1234567.125), ("D2", -7), ("E2", 1e-5),
+    ("A3", "0012"), ("B3", "€ 5"), ("C3", "=C1+1"), ("D3", "=\"0\"&\"340123\""), ("E3", "=1=1"),
+    ("A5", "é€" * 3000), ("IV65536", "fin"),
+]
+DATES = [("F1", (2026, 12, 19)), ("F2", (1900, 3, 1)), ("F3", (2020, 2, 29))]
+
+
+def valeurs(chemin):
+    import openpyxl
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = "Inscrits"
+    for ref, v in VALEURS:
+        ws[ref] = v
+    for ref, d in DATES:
+        ws[ref] = datetime.date(*d)
+        ws[ref].number_format = "DD/MM/YYYY"
+    wb.create_sheet("Vide")
+    wb.save(chemin)
+
+
+def valeurs_xls(chemin):
+    import xlwt
+    from openpyxl.utils.cell import coordinate_from_string, column_index_from_string
+    wb = xlwt.Workbook(encoding="utf-8")
+    ws = wb.add_sheet("Inscrits")
+    for ref, v in VALEURS:
+        col, ligne = coordinate_from_string(ref)
+        if isinstance(v, str) and v.startswith("="):
+            v = xlwt.Formula(v[1:])
+        ws.write(ligne - 1, column_index_from_string(col) - 1, v)
+    style = xlwt.easyxf(num_format_str="DD/MM/YYYY")
+    for ref, d in DATES:
+        col, ligne = coordinate_from_string(ref)
+        ws.write(ligne - 1, column_index_from_string(col) - 1, datetime.date(*d), style)
+    wb.add_sheet("Vide")
     wb.save(chemin)
 
 
@@ -132,6 +178,34 @@ def feuilles(chemin, *demandes):
                 if v != "":
                     ws.cell(row=r, column=c, value=int(v) if v.lstrip("-").isdigit() and not v.startswith("0") else v)
     wb.save(chemin)
+
+
+def feuilles_xls(chemin, *demandes):
+    import xlwt
+    wb = xlwt.Workbook(encoding="utf-8")
+    for demande in demandes:
+        nom, _, contenu = demande.partition("=")
+        ws = wb.add_sheet(nom)
+        for r, ligne in enumerate(contenu.split(";") if contenu else []):
+            for c, v in enumerate(ligne.split("|")):
+                if v != "":
+                    ws.write(r, c, int(v) if v.lstrip("-").isdigit() and not v.startswith("0") else v)
+    wb.save(chemin)
+
+
+def homonymes(chemin, *demandes):
+    """As feuilles, each sheet keeping its name as given, even beside one that differs only in case."""
+    noms = [d.partition("=")[0] for d in demandes]
+    feuilles(chemin, *["S%d=%s" % (i, d.partition("=")[2]) for i, d in enumerate(demandes)])
+    with zipfile.ZipFile(chemin) as z:
+        parties = {n: z.read(n) for n in z.namelist()}
+    texte = parties["xl/workbook.xml"].decode("utf-8")
+    for i, nom in enumerate(noms):
+        texte = texte.replace('name="S%d"' % i, 'name="%s"' % nom)
+    parties["xl/workbook.xml"] = texte.encode("utf-8")
+    with zipfile.ZipFile(chemin, "w", zipfile.ZIP_DEFLATED) as z:
+        for n, o in parties.items():
+            z.writestr(n, o)
 
 
 def cellules(chemin, feuille, *paires):

@@ -46,6 +46,8 @@ void TFcadreBaseLicencies::Remplir(const typeBase& b, const std::string& nom) {
   nbLicencies->setText(QString::number(b.NBLICENCIES));
   emplacement->setText(talvo::VersEcran(b.ORIGINE));
   nomFichier->setText(talvo::CheminEcran(std::filesystem::path(b.FICHIER)));
+  // the file's own bytes: a name an older version wrote in the code page does not survive the screen
+  nomFichier->setProperty("fichier", QByteArray::fromStdString(b.FICHIER));
   cac->setChecked(false);
 }
 
@@ -56,6 +58,6 @@ typeBase TFcadreBaseLicencies::Base() const {
   b.MAJ = talvo::Stocke(dateMAJ->text());
   b.NBLICENCIES = nbLicencies->text().toInt();
   b.ORIGINE = talvo::Stocke(emplacement->text());
-  b.FICHIER = talvo::CheminSaisi(nomFichier->text()).string();
+  b.FICHIER = nomFichier->property("fichier").toByteArray().toStdString();
   return b;
 }

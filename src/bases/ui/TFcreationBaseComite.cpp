@@ -18,7 +18,7 @@
 TFcreationBaseComite::TFcreationBaseComite(TDATA& d, ServeurLicences& serveur, QWidget* parent)
     : QDialog(parent), d_(d), serveur_(serveur) {
   setObjectName("TFcreationBaseComite");
-  setWindowTitle("FcreationBaseComite");
+  setWindowTitle(QString::fromUtf8("Construction d'un fichier des engagés"));
   auto* l = new QVBoxLayout(this);
   BTNchoixFichierExcel = new QPushButton("Choix du fichier Excel", this);
   BTNchoixFichierExcel->setObjectName("BTNchoixFichierExcel");

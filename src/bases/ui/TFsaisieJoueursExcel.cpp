@@ -21,7 +21,8 @@ TFsaisieJoueursExcel::TFsaisieJoueursExcel(TDATA& d, QWidget* parent) : QDialog(
   auto* rappel = new QLabel(QString::fromUtf8("Rappel : le fichier Excel doit être fermé"), this);
   rappel->setAlignment(Qt::AlignCenter);
   rappel->setAutoFillBackground(true);
-  rappel->setStyleSheet("background-color: #2DB8DD; font-weight: bold;");  // 2603261, blue first
+  // the stored colour 2603261 ($27B8FD) holds blue, green, red from its high byte: orange
+  rappel->setStyleSheet("background-color: #FDB827; font-weight: bold;");
   l->addWidget(rappel);
   auto* fichier = new QGridLayout;
   BTNexcel = new QPushButton(QString::fromUtf8("Choix du fichier Excel"), this);

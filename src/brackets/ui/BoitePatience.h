@@ -12,6 +12,7 @@ class BoitePatience : public QFrame {
   explicit BoitePatience(QWidget* parent = nullptr);
   QProgressBar* barre;
 
-  // Shows the box, runs the work (the bar full at its end), then hides the box.
+  // Shows the box, runs the work (the bar full at its end), then hides the box. Any window that
+  // opens during the work (a question, a message) hides the box for good.
   void Pendant(const std::function<void()>& travail);
 };

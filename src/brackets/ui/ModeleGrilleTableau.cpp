@@ -10,6 +10,30 @@ ModeleGrilleTableau::ModeleGrilleTableau(std::vector<std::vector<std::string>> l
   Remplacer(std::move(lignes));
 }
 
+ModeleGrilleTableau::ModeleGrilleTableau(talvo::tableaux::GrilleEquipes& grille, Editable editable,
+                                         QObject* parent)
+    : QAbstractTableModel(parent), grille_(&grille), editable_(std::move(editable)) {
+  colonnes_ = talvo::tableaux::NB_COLONNES_GRILLE;
+}
+
+void ModeleGrilleTableau::Recharger() {
+  beginResetModel();
+  endResetModel();
+}
+
+int ModeleGrilleTableau::NombreLignes() const {
+  return grille_ ? grille_->Lignes() : static_cast<int>(lignes_.size());
+}
+
+std::string& ModeleGrilleTableau::Cellule(int ligne, int colonne) {
+  if (grille_) return (*grille_)(ligne, colonne);
+  return lignes_[static_cast<size_t>(ligne)][static_cast<size_t>(colonne)];
+}
+
+const std::string& ModeleGrilleTableau::Cellule(int ligne, int colonne) const {
+  return const_cast<ModeleGrilleTableau*>(this)->Cellule(ligne, colonne);
+}
+
 void ModeleGrilleTableau::Remplacer(std::vector<std::vector<std::string>> lignes) {
   beginResetModel();
   lignes_ = std::move(lignes);
@@ -21,7 +45,7 @@ void ModeleGrilleTableau::Remplacer(std::vector<std::vector<std::string>> lignes
 }
 
 int ModeleGrilleTableau::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(lignes_.size()) - 1;
+  return parent.isValid() ? 0 : std::max(0, NombreLignes() - 1);
 }
 
 int ModeleGrilleTableau::columnCount(const QModelIndex& parent) const {
@@ -30,21 +54,22 @@ int ModeleGrilleTableau::columnCount(const QModelIndex& parent) const {
 
 QVariant ModeleGrilleTableau::data(const QModelIndex& i, int role) const {
   if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-  return talvo::VersEcran(lignes_[static_cast<size_t>(i.row()) + 1][static_cast<size_t>(i.column())]);
+  return talvo::VersEcran(Cellule(i.row() + 1, i.column()));
 }
 
 bool ModeleGrilleTableau::setData(const QModelIndex& i, const QVariant& v, int role) {
   if (!i.isValid() || role != Qt::EditRole || !(flags(i) & Qt::ItemIsEditable)) return false;
-  lignes_[static_cast<size_t>(i.row()) + 1][static_cast<size_t>(i.column())] = talvo::Stocke(v.toString());
+  Cellule(i.row() + 1, i.column()) = talvo::Stocke(v.toString());
   emit dataChanged(i, i);
+  if (SurSaisie) SurSaisie();
   return true;
 }
 
 QVariant ModeleGrilleTableau::headerData(int section, Qt::Orientation o, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (o == Qt::Vertical) return section + 1;
-  if (section < 0 || section >= colonnes_) return {};
-  return talvo::VersEcran(lignes_[0][static_cast<size_t>(section)]);
+  if (section < 0 || section >= colonnes_ || NombreLignes() < 1) return {};
+  return talvo::VersEcran(Cellule(0, section));
 }
 
 Qt::ItemFlags ModeleGrilleTableau::flags(const QModelIndex& i) const {

@@ -34,7 +34,7 @@ QLineEdit* EditNombre(QWidget* parent, const QString& nom, int largeur) {
 TFtableauHoraireTables::TFtableauHoraireTables(TDATA& d, talvo::tableaux::Tableau& t, QWidget* parent)
     : QDialog(parent), d_(d), t_(t) {
   setObjectName("FtableauHoraireTables");
-  setWindowTitle("FtableauHoraireTables");
+  setWindowTitle(QString::fromUtf8("Paramétrer les tables et l'horaire"));
   auto* principal = new QVBoxLayout(this);
   auto* myToolBar = new QWidget(this);
   myToolBar->setObjectName("myToolBar");

@@ -21,8 +21,10 @@
 #include "core/lettres.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "entry/ui/LignesJoueurs.h"
 #include "platform/ui/boutons_outils.h"
 #include "platform/ui/texte_ecran.h"
+#include "server/services_serveur.h"
 
 using namespace talvo::tableaux;
 
@@ -46,8 +48,11 @@ void Ecrire(QLineEdit* e, const std::string& s) { e->setText(talvo::VersEcran(s)
 
 }  // namespace
 
-TFtableauSaisieEquipes::TFtableauSaisieEquipes(TDATA& d, Tableau& t, QWidget* parent)
-    : QDialog(parent), d_(d), t_(t), zuno_(new TFsaisieZuno(d, recherche, this)) {
+TFtableauSaisieEquipes::TFtableauSaisieEquipes(TDATA& d, Tableau& t, talvo::ServicesServeur& serveur,
+                                               QWidget* parent)
+    : QDialog(parent), d_(d), t_(t), serveur_(serveur),
+      recherche_(serveur),
+      zuno_(new TFsaisieZuno(d, recherche_, this)) {
   setObjectName("TFtableauSaisieEquipes");
   setWindowTitle(QString::fromUtf8("Saisie des équipes"));
   NbLignesJoueurs = std::clamp(t.p.NB_JOUEURS_EQUIPE, 0, 10);
@@ -121,22 +126,16 @@ TFtableauSaisieEquipes::TFtableauSaisieEquipes(TDATA& d, Tableau& t, QWidget* pa
   enteteJoueurs = CreerEnteteJoueursSaisie(contenu);
   AppliquerEtatEntete(enteteJoueurs, true);
   grille->addWidget(enteteJoueurs);
-  for (int k = 0; k < 10; ++k) {
-    LigneJoueurSaisie& l = lignes[static_cast<size_t>(k)];
-    l = CreerLigneJoueurSaisie(contenu, k + 1);
-    auto* divers = new QCheckBox("surclassement", l.cadre);
+  lignesJoueurs_ = new LignesJoueurs(
+      lignes, contenu, grille,
+      {[this](int k, Qt::MouseButton b) { BTNlancerRechercheZunoJAMouseDown(k, b); },
+       [this](int k) { champNomJKeyDown(k); }, [this](int k) { champNumeroLicenceJKeyDown(k); },
+       [this](int k) { TitreClick(k); }, [this](int k) { BTNinitialiserJoueurClick(k); }});
+  for (size_t k = 0; k < 10; ++k) {
+    auto* divers = new QCheckBox("surclassement", lignes[k].cadre);
     divers->setObjectName("CBdivers");
     divers->hide();
-    CBdivers[static_cast<size_t>(k)] = divers;
-    // every line searches, by the mouse press (the right button lists the club) or the keyboard
-    l.lettre->installEventFilter(this);
-    connect(l.lettre, &QPushButton::clicked, this,
-            [this, k] { BTNlancerRechercheZunoJAMouseDown(k, Qt::LeftButton); });
-    connect(l.nom, &QLineEdit::returnPressed, this, [this, k] { champNomJKeyDown(k); });
-    connect(l.licence, &QLineEdit::returnPressed, this, [this, k] { champNumeroLicenceJKeyDown(k); });
-    connect(l.cap, &QPushButton::clicked, this, [this, k] { TitreClick(k); });
-    connect(l.effacer, &QPushButton::clicked, this, [this, k] { BTNinitialiserJoueurClick(k); });
-    grille->addWidget(l.cadre);
+    CBdivers[k] = divers;
   }
   grille->addStretch();
   SB2->setWidget(contenu);
@@ -169,6 +168,7 @@ TFtableauSaisieEquipes::TFtableauSaisieEquipes(TDATA& d, Tableau& t, QWidget* pa
   montrerZuno = [](TFsaisieZuno& z) { z.exec(); };
   montrerZunoDroit = [](TFsaisieZunoDroit& z) { z.exec(); };
   montrerBaseNL = [](TFbaseNL& b) { b.exec(); };
+  montrerBases = [](QDialog& b) { return b.exec(); };
   InitialiserSaisieEquipe();
 }
 
@@ -195,11 +195,6 @@ bool TFtableauSaisieEquipes::eventFilter(QObject* o, QEvent* e) {
       BTNzunoCapitaineMouseDown(b);
       return true;
     }
-    for (int k = 0; k < 10; ++k)
-      if (o == lignes[static_cast<size_t>(k)].lettre) {
-        BTNlancerRechercheZunoJAMouseDown(k, b);
-        return true;
-      }
   }
   return QDialog::eventFilter(o, e);
 }
@@ -219,14 +214,7 @@ void TFtableauSaisieEquipes::InitialiserSaisieEquipe() {
     const LigneJoueurSaisie& l = lignes[static_cast<size_t>(k)];
     l.cadre->setVisible(k < NbLignesJoueurs);
     l.lettre->setEnabled(true);
-    l.lettre->setText(talvo::VersEcran(LettreJoueur(0, k + 1, code)));
-    CadreJoueur c;
-    LireCadreLigne(l, c);
-    const std::string naissance = c.DateNaissance, court = c.ClubCourt;
-    c = CadreJoueur{};
-    c.DateNaissance = naissance;
-    c.ClubCourt = court;
-    AfficherCadreLigne(l, c);
+    lignesJoueurs_->Vider(k, LettreJoueur(0, k + 1, code), true);
     AppliquerEtatLigne(l, true, false);
     CBdivers[static_cast<size_t>(k)]->setChecked(false);
     CBdivers[static_cast<size_t>(k)]->hide();
@@ -251,7 +239,7 @@ SaisieEquipeTableau TFtableauSaisieEquipes::Saisie() const {
   s.ClubsMultiples = CBclubsMultiples->isChecked();
   s.RechercheLicencies = rechercheLicencies_;
   s.NbLignesJoueurs = NbLignesJoueurs;
-  for (size_t k = 0; k < 10; ++k) LireCadreLigne(lignes[k], s.Cadres[k]);
+  lignesJoueurs_->Lire(s.Cadres);
   return s;
 }
 
@@ -264,7 +252,7 @@ void TFtableauSaisieEquipes::Afficher(const SaisieEquipeTableau& s) {
   Ecrire(champNomCapitaine, s.NomCapitaine);
   Ecrire(champPrenomCapitaine, s.PrenomCapitaine);
   Ecrire(champNumeroLicenceCapitaine, s.NumeroLicenceCapitaine);
-  for (size_t k = 0; k < 10; ++k) AfficherCadreLigne(lignes[k], s.Cadres[k]);
+  lignesJoueurs_->Afficher(s.Cadres);
 }
 
 void TFtableauSaisieEquipes::Operer(const std::function<void(SaisieEquipeTableau&)>& op) {
@@ -273,9 +261,11 @@ void TFtableauSaisieEquipes::Operer(const std::function<void(SaisieEquipeTableau
   Afficher(s);
 }
 
+ContexteRecherche TFtableauSaisieEquipes::Recherche() { return ContexteRecherche(serveur_); }
+
 void TFtableauSaisieEquipes::BTNbasesClick() {
-  TFbases bases(d_, recherche, this);
-  bases.exec();
+  TFbases bases(d_, Recherche(), this);
+  montrerBases(bases);
   ConstruireListeBases(d_);
 }
 
@@ -368,7 +358,7 @@ void TFtableauSaisieEquipes::RechercheBouton(int ligne, Qt::MouseButton bouton) 
   bool montre = false;
   const std::string licence = RechercherBouton(clubs, bouton, montre);
   if (montre)
-    Operer([&](SaisieEquipeTableau& x) { LicenceChoisieTableau(d_, x, ligne, licence, false, recherche); });
+    Operer([&](SaisieEquipeTableau& x) { LicenceChoisieTableau(d_, x, ligne, licence, false, Recherche()); });
 }
 
 void TFtableauSaisieEquipes::BTNzunoCapitaineMouseDown(Qt::MouseButton bouton) {
@@ -391,12 +381,12 @@ void TFtableauSaisieEquipes::champNomCapitaineKeyDown() {
   std::string clubs;
   if (!PreparerRechercheTableau(d_, s, false, &s.NomCapitaine, clubs)) return;
   const std::string licence = RechercherNom(clubs, s.NomCapitaine);
-  Operer([&](SaisieEquipeTableau& x) { LicenceChoisieTableau(d_, x, -1, licence, true, recherche); });
+  Operer([&](SaisieEquipeTableau& x) { LicenceChoisieTableau(d_, x, -1, licence, true, Recherche()); });
 }
 
 void TFtableauSaisieEquipes::champNumeroLicenceCapitaineKeyDown() {
   bool trouve = false;
-  Operer([&](SaisieEquipeTableau& x) { trouve = EntreeLicenceTableau(d_, x, -1, recherche); });
+  Operer([&](SaisieEquipeTableau& x) { trouve = EntreeLicenceTableau(d_, x, -1, Recherche()); });
   if (trouve) FocaliserLigne(0, true);
 }
 
@@ -406,14 +396,14 @@ void TFtableauSaisieEquipes::champNomJKeyDown(int k) {
   std::string clubs;
   if (!PreparerRechercheTableau(d_, s, true, &s.Cadres[static_cast<size_t>(k)].Nom, clubs)) return;
   const std::string licence = RechercherNom(clubs, s.Cadres[static_cast<size_t>(k)].Nom);
-  Operer([&](SaisieEquipeTableau& x) { LicenceChoisieTableau(d_, x, k, licence, true, recherche); });
+  Operer([&](SaisieEquipeTableau& x) { LicenceChoisieTableau(d_, x, k, licence, true, Recherche()); });
   FocaliserLigne(k + 1, false);
 }
 
 void TFtableauSaisieEquipes::champNumeroLicenceJKeyDown(int k) {
   if (k < 0 || k >= 10) return;
   bool trouve = false;
-  Operer([&](SaisieEquipeTableau& x) { trouve = EntreeLicenceTableau(d_, x, k, recherche); });
+  Operer([&](SaisieEquipeTableau& x) { trouve = EntreeLicenceTableau(d_, x, k, Recherche()); });
   if (trouve) FocaliserLigne(k + 1, true);
 }
 
@@ -427,7 +417,5 @@ void TFtableauSaisieEquipes::TitreClick(int k) {
 
 void TFtableauSaisieEquipes::BTNinitialiserJoueurClick(int k) {
   if (k < 0 || k >= 10) return;
-  Operer([&](SaisieEquipeTableau& x) { EffacerLigneTableau(x, k); });
-  lignes[static_cast<size_t>(k)].lettre->setText(
-      talvo::VersEcran(LettreJoueur(0, k + 1, d_.FeuilleCourante.GENREFEUILLE)));
+  lignesJoueurs_->Vider(k, LettreJoueur(0, k + 1, d_.FeuilleCourante.GENREFEUILLE));
 }

@@ -14,6 +14,7 @@
 #include "brackets/tableau.h"
 #include "entry/ui/LigneJoueurSaisie.h"
 
+class LignesJoueurs;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -24,23 +25,29 @@ class TDATA;
 class TFbaseNL;
 class TFsaisieZuno;
 class TFsaisieZunoDroit;
+namespace talvo {
+class ServicesServeur;
+}
 
 class TFtableauSaisieEquipes : public QDialog {
   Q_OBJECT
  public:
-  TFtableauSaisieEquipes(TDATA& d, talvo::tableaux::Tableau& t, QWidget* parent = nullptr);
+  // serveur: the look-ups of licences and the bases window reach the central server through it.
+  TFtableauSaisieEquipes(TDATA& d, talvo::tableaux::Tableau& t, talvo::ServicesServeur& serveur,
+                         QWidget* parent = nullptr);
   ~TFtableauSaisieEquipes() override;
 
   int Tag = 0;
   int NbLignesJoueurs = 0;           // player lines shown (default: the table's players per team)
   bool SansValidationDates = false;  // the setting for dates entered without validation
   int IdEquipe = 0;                  // the id of the team added
-  ContexteRecherche recherche;       // network state of the look-ups
   // The club picker (its ListeBases index, -1 none) and the search forms; default: modally.
   std::function<int()> choisirClub;
   std::function<void(TFsaisieZuno&)> montrerZuno;
   std::function<void(TFsaisieZunoDroit&)> montrerZunoDroit;
   std::function<void(TFbaseNL&)> montrerBaseNL;
+  // The bases window shown modally; its Tag.
+  std::function<int(QDialog&)> montrerBases;
 
   void InitialiserSaisieEquipe();
   void BTNbasesClick();
@@ -88,9 +95,14 @@ class TFtableauSaisieEquipes : public QDialog {
   int ChoisirNonLicencie(int club);
   void RechercheBouton(int ligne, Qt::MouseButton bouton);  // ligne -1: the captain
   void FocaliserLigne(int k, bool licence);
+  // The server and the network of the look-ups, their settings read again.
+  ContexteRecherche Recherche();
 
   TDATA& d_;
   talvo::tableaux::Tableau& t_;
+  talvo::ServicesServeur& serveur_;
+  ContexteRecherche recherche_;  // the name search's, kept for its life
   TFsaisieZuno* zuno_;
+  LignesJoueurs* lignesJoueurs_;  // the player lines, as the match sheet's team window has them
   int rechercheLicencies_ = 1;
 };

@@ -29,7 +29,7 @@
 #include "brackets/porte_classeur.h"
 #include "brackets/ui/BoitePatience.h"
 #include "brackets/ui/LBpartiesJouees.h"
-#include "brackets/ui/ModeleGrilleEquipes.h"
+#include "brackets/ui/ModeleGrilleTableau.h"
 #include "brackets/ui/TFtableauHoraireTables.h"
 #include "brackets/ui/TFtableauInscriptionsExcel.h"
 #include "brackets/ui/TFtableauOutils.h"
@@ -96,16 +96,17 @@ talvo::editions::Papier PapierDe(const tab::PageTableau& p) {
 
 }  // namespace
 
-TFtableaux::TFtableaux(TDATA& d, talvo::ServicesServeur& serveur, tab::PorteClasseur& porte,
+TFtableaux::TFtableaux(TDATA& d, tab::PorteClasseur& porte, talvo::ServicesServeur& serveur,
+                       ContexteEntete& entete,
                        TFchoixTypeFeuille* choixType, QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
       d_(d),
-      serveur_(serveur),
       porte_(porte),
+      serveur_(serveur),
       tableau_(d, porte),
       choixType_(choixType),
-      contexteEntete_(std::make_unique<ContexteEntete>()) {
+      contexteEntete_(entete) {
   setObjectName("TFtableaux");
   setWindowTitle("Tableau");
   resize(1200, 800);
@@ -224,6 +225,17 @@ void TFtableaux::ConstruireParametrage() {
                  gt),
       0, 0);
   gg->addWidget(EnomCourtFichier, 0, 1);
+  // a refused key is said, not dropped in silence
+  LBnomRefuse = new QLabel(U("Caractère refusé : lettres (sans accent), chiffres et caractère _ "
+                             "uniquement, sans espace"),
+                           gt);
+  LBnomRefuse->setObjectName("LBnomRefuse");
+  LBnomRefuse->setStyleSheet("color: #b00000;");
+  LBnomRefuse->setWordWrap(true);
+  LBnomRefuse->hide();
+  gg->addWidget(LBnomRefuse, 6, 0, 1, 3);
+  connect(EnomCourtFichier, &QLineEdit::inputRejected, LBnomRefuse, &QWidget::show);
+  connect(EnomCourtFichier, &QLineEdit::textEdited, LBnomRefuse, &QWidget::hide);
   RGtypeTableau = new GroupeRadio("Tableau", {"4", "8", "16", "32", "24 (6 gr)"}, 5, gt);
   RGtypeTableau->setObjectName("RGtypeTableau");
   RGclassementIntegral = new GroupeRadio(U("Classement intégral"), {"oui", "non"}, 2, gt);
@@ -328,7 +340,7 @@ void TFtableaux::ConstruireSaisieEquipes() {
   v->addWidget(PN);
   grilleEquipes = new QTableView(NsaisieEquipes);
   grilleEquipes->setObjectName("grilleEquipes");
-  modele_ = new ModeleGrilleEquipes(tableau_.grille, this);
+  modele_ = new ModeleGrilleTableau(tableau_.grille, tab::CelluleSaisissable, this);
   modele_->SurSaisie = [this] { tableau_.EnregistrerTableau(); };
   grilleEquipes->setModel(modele_);
   v->addWidget(grilleEquipes, 1);
@@ -500,10 +512,9 @@ void TFtableaux::MenuTableauClick(const std::string& nom) {
 
 bool TFtableaux::ChargerTableau(const fs::path& fichier, bool sansClasseur) {
   if (!tableau_.ChargerTableau(fichier, sansClasseur)) {
-    // a table in play whose binder is lost closes the window (the table was saved)
-    bool enJeu = false;
-    if (tab::ChargerTablesDuTableau(d_, fichier) && d_.CDStableauParam.RowCount() == 1)
-      enJeu = talvo::EntierDe(d_.CDStableauParam.Get(0, "PLACEMENT_EQUIPES_OK")) == 1;
+    // a table in play whose binder is lost closes the window (the table was saved); an unreadable
+    // file is not read (nor told) a second time
+    const bool enJeu = tableau_.ClasseurPerdu;
     for (talvo::Table* t : {&d_.CDStableauParam, &d_.CDStableauEquipes, &d_.CDStableauParties})
       t->EmptyDataSet();
     ReinitialiserTableau(0);
@@ -806,7 +817,7 @@ void TFtableaux::BTNrencontreClick() {
   f.SCOREACQUIS = Entier(talvo::Stocke(champScoreAcquis->text()));
   f.IDorganisme = Entier(talvo::Stocke(champIDorganisme->text()));
   f.ORGANISME = p.ORGANISME;
-  if (!rencontre_) rencontre_ = new TFsaisieRencontre(d_, *contexteEntete_, this);
+  if (!rencontre_) rencontre_ = new TFsaisieRencontre(d_, contexteEntete_, this);
   rencontre_->Tag = 2;
   if (montrerRencontre(*rencontre_) == 1) {
     StockerEntete(d_, rencontre_->Lire());
@@ -866,7 +877,7 @@ void TFtableaux::BTNimportExcelClick() {
 void TFtableaux::BTNajouterEquipeClick() {
   grilleEquipes->setVisible(true);
   if (tableau_.TableauComplet()) return;
-  TFtableauSaisieEquipes f(d_, tableau_, this);
+  TFtableauSaisieEquipes f(d_, tableau_, serveur_, this);
   f.Tag = 0;
   f.NbLignesJoueurs = std::clamp(tableau_.p.NB_JOUEURS_EQUIPE, 0, 10);
   f.SansValidationDates = SansValidationDates;

@@ -21,7 +21,7 @@ class ApercuPages;
 class BoitePatience;
 class ContexteEntete;
 class GroupeRadio;
-class ModeleGrilleEquipes;
+class ModeleGrilleTableau;
 class PanneauGlissant;
 class QFrame;
 class QGroupBox;
@@ -52,8 +52,10 @@ class TFtableaux : public QWidget {
   Q_OBJECT
 
  public:
-  // serveur: the run's server exchange (the JA's look-ups and contact book).
-  TFtableaux(TDATA& d, talvo::ServicesServeur& serveur, talvo::tableaux::PorteClasseur& porte,
+  // serveur: the team entry's look-ups and bases window reach the central server through it;
+  // entete: the main window's binder tabs, for the match header of the table's sheets
+  TFtableaux(TDATA& d, talvo::tableaux::PorteClasseur& porte, talvo::ServicesServeur& serveur,
+             ContexteEntete& entete,
              TFchoixTypeFeuille* choixType = nullptr, QWidget* parent = nullptr);
   ~TFtableaux() override;
 
@@ -108,6 +110,8 @@ class TFtableaux : public QWidget {
   void EnregistrerTableau();
   void DessinerTableau();
   int NombreDessins() const { return dessins_; }
+  // The bracket as last drawn in the preview.
+  const talvo::editions::DocumentApercu& Dessin() const { return doc_; }
   // The close buttons: the table saved and closed, the window hidden with Tag -1.
   void Fermer();
   // Shows page n (0 to 2) when the step flags allow it.
@@ -165,6 +169,7 @@ class TFtableaux : public QWidget {
       *ChampJAemail;
   QPushButton* BTNsaisieJA;
   QLineEdit *EnomCourtFichier, *EdateCreation, *EtypeFeuille;
+  QLabel* LBnomRefuse;  // shown while the last key typed in the name was refused
   GroupeRadio *RGtypeTableau, *RGclassementIntegral, *RGtypePoints;
   QPushButton* BTNchoixTypeFeuille;
   QLineEdit *champLieuRencontre, *champLigueRencontre, *champDateRencontre, *champHeureRencontre,
@@ -216,14 +221,14 @@ class TFtableaux : public QWidget {
   void EcrireDiapo(const QImage& image);
 
   TDATA& d_;
-  talvo::ServicesServeur& serveur_;
   talvo::tableaux::PorteClasseur& porte_;
+  talvo::ServicesServeur& serveur_;
   talvo::tableaux::Tableau tableau_;
   talvo::editions::DocumentApercu doc_;
   talvo::editions::ChoixImprimante choixPropre_;
-  ModeleGrilleEquipes* modele_;
+  ModeleGrilleTableau* modele_;
   TFchoixTypeFeuille* choixType_;
-  std::unique_ptr<ContexteEntete> contexteEntete_;
+  ContexteEntete& contexteEntete_;
   TFsaisieRencontre* rencontre_ = nullptr;
   std::vector<PanneauGlissant*> panneaux_;
   QRubberBand* rectangleCapture_;

@@ -51,11 +51,13 @@ void Peindre(QWidget* w, const QColor& c) {
 }  // namespace
 
 TFrecapitulation::TFrecapitulation(TDATA& d, int ecran, const talvo::Ecrans& ecrans,
-                                   LiensRecapitulation liens, TcadreDiaporamaRappel* rappel, QWidget* parent)
+                                   talvo::PorteEcrans& classeurs, LiensRecapitulation liens,
+                                   TcadreDiaporamaRappel* rappel, QWidget* parent)
     : QWidget(parent, Qt::Window),
       d_(d),
       n_(ecran),
       ecrans_(ecrans),
+      classeurs_(classeurs),
       liens_(std::move(liens)),
       rappel_(rappel) {
   const Differences x = DifferencesEcran(n_);
@@ -188,7 +190,7 @@ void TFrecapitulation::AfficherRencontresDetaillees() {
   const auto places = talvo::PlacerCadresDetailles(*config_, rangs, PNG->width(), width());
   for (size_t i = 0; i < rangs.size(); ++i) {
     const talvo::CadreEcran& c = rangs[i];
-    if (liens_.selectionnerFeuille && !liens_.selectionnerFeuille(c.IDclasseur, c.IDfeuille)) continue;
+    if (!classeurs_.SelectionnerFeuille(d_, c.IDclasseur, c.IDfeuille)) continue;
     auto* f = new TcadreEcranRencontre(c, config_->hauteurLigneEquipe, config_->hauteurLigneScore, PNG);
     const talvo::Rectangle& r = places[i];
     f->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
@@ -217,7 +219,7 @@ void TFrecapitulation::AfficherRencontresSimplifiees() {
     const talvo::CadreEcran& c = rangs[i];
     TcadreAffichageSimplifie* f = CadreSimplifie(static_cast<int>(i) + 1);
     if (!f) continue;
-    if (liens_.selectionnerFeuille && !liens_.selectionnerFeuille(c.IDclasseur, c.IDfeuille)) continue;
+    if (!classeurs_.SelectionnerFeuille(d_, c.IDclasseur, c.IDfeuille)) continue;
     f->Afficher(talvo::RemplirCadreSimplifie(d_, *config_, c));
     f->show();
   }
@@ -322,12 +324,18 @@ void TFrecapitulation::mousePressEvent(QMouseEvent* e) {
   if (liens_.chronosAuPremierPlan) liens_.chronosAuPremierPlan();
 }
 
+void TFrecapitulation::Ranger() {
+  garder_ = true;
+  close();
+  garder_ = false;
+}
+
 void TFrecapitulation::closeEvent(QCloseEvent* e) {
   LibererCadres();
   const int montre = idConfig_;
   SupprimerConfigurationEcran();
   // only the configuration this window showed goes
-  if (montre > 0) talvo::SupprimerConfiguration(d_, montre);
+  if (montre > 0 && !garder_) talvo::SupprimerConfiguration(d_, montre);
   idConfig_ = 0;
   config_.reset();
   e->accept();

@@ -10,6 +10,7 @@
 
 #include "displays/configuration_ecrans.h"
 #include "displays/diaporama.h"
+#include "displays/porte_ecrans.h"
 #include "platform/ecrans.h"
 
 class QLabel;
@@ -18,10 +19,8 @@ class TcadreAffichageSimplifie;
 class TcadreDiaporamaRappel;
 class TcadreEcranRencontre;
 
-// What a display window asks of the main window.
+// What a display window asks of the main window besides the binders (those through its PorteEcrans).
 struct LiensRecapitulation {
-  // Makes the sheet at that binder tab and tab place the current sheet; false when there is none.
-  std::function<bool(int idClasseur, int place)> selectionnerFeuille;
   std::function<int()> largeurBandeDiaporamas;
   std::function<int()> nombreDiaporamas;  // slideshows under way (this one included)
   // A slideshow started or stopped on this window: the reminders' strip is recounted.
@@ -33,8 +32,8 @@ class TFrecapitulation : public QWidget {
   Q_OBJECT
 
  public:
-  TFrecapitulation(TDATA& d, int ecran, const talvo::Ecrans& ecrans, LiensRecapitulation liens,
-                   TcadreDiaporamaRappel* rappel, QWidget* parent = nullptr);
+  TFrecapitulation(TDATA& d, int ecran, const talvo::Ecrans& ecrans, talvo::PorteEcrans& classeurs,
+                   LiensRecapitulation liens, TcadreDiaporamaRappel* rappel, QWidget* parent = nullptr);
   ~TFrecapitulation() override;
 
   int Ecran() const { return n_; }
@@ -43,6 +42,9 @@ class TFrecapitulation : public QWidget {
   void ChargerConfigurationEcran();
   void RafraichirCadreRencontre(int idCadreEcranSecondaire);
   void SupprimerConfigurationEcran();
+  // Closed by the program because its binder went away: the configuration stays, to come back
+  // with the binder (a close by the user discards it).
+  void Ranger();
   // The light or dark background of the settings (monitors 1 to 4 only).
   void AppliquerFond(const QColor& c);
 
@@ -83,9 +85,11 @@ class TFrecapitulation : public QWidget {
   TDATA& d_;
   int n_;
   const talvo::Ecrans& ecrans_;
+  talvo::PorteEcrans& classeurs_;
   LiensRecapitulation liens_;
   TcadreDiaporamaRappel* rappel_;
   bool premierAffichage_ = true;
+  bool garder_ = false;
   int idConfig_ = 0;
   std::optional<talvo::ConfigEcran> config_;
   int tailleEquipe_ = 10, tailleScores_ = 10;

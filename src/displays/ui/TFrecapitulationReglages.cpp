@@ -61,8 +61,9 @@ QTableWidgetItem* Cellule(const QString& texte, bool modifiable) {
 
 }  // namespace
 
-TFrecapitulationReglages::TFrecapitulationReglages(TDATA& d, LiensReglages liens, QWidget* parent)
-    : QDialog(parent), d_(d), liens_(std::move(liens)) {
+TFrecapitulationReglages::TFrecapitulationReglages(TDATA& d, talvo::PorteEcrans& classeurs,
+                                                   LiensReglages liens, QWidget* parent)
+    : QDialog(parent), d_(d), classeurs_(classeurs), liens_(std::move(liens)) {
   setObjectName("TFrecapitulationReglages");
   setWindowTitle(QString::fromUtf8(" Réglages"));
   setModal(true);
@@ -309,7 +310,7 @@ TcadreEcranSecondaire* TFrecapitulationReglages::Cadre(int numero) const {
 
 void TFrecapitulationReglages::ConstruireCadres() {
   chargement_ = true;
-  feuilles_ = talvo::FeuillesDuClasseur(d_);
+  feuilles_ = classeurs_.FeuillesListees(d_);
   auto* boite = new QWidget;
   auto* pile = new QVBoxLayout(boite);
   pile->setSpacing(2);
@@ -478,7 +479,7 @@ void TFrecapitulationReglages::AppliquerMode() {
 
 talvo::ConfigEcran TFrecapitulationReglages::LireFormulaire(int type) const {
   talvo::ConfigEcran c;
-  c.tabHyper = 0;
+  c.tabHyper = d_.CheminHyperClasseur.empty() ? 0 : 1;
   c.typeAffichage = type;
   c.nbColonnes = colonnes_;
   c.nbRencontresG = nbG_;
@@ -571,7 +572,11 @@ void TFrecapitulationReglages::TesterAffichage(int type) {
   EnregistrerConfigEcrans(d_);
   if (liens_.afficher) liens_.afficher(ecran_);
   if (type == 2 && liens_.diaporamasChanges) liens_.diaporamasChanges();
-  if (ecran_ == 0) raise();
+  // the screen tested comes in front of these settings, on its own monitor as on theirs
+  if (TFrecapitulation* f = liens_.fenetre ? liens_.fenetre(ecran_) : nullptr; f && f->isVisible()) {
+    f->raise();
+    f->activateWindow();
+  }
 }
 
 void TFrecapitulationReglages::ChargerReglagesEcran() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "displays/configuration_ecrans.h"
+#include "displays/porte_ecrans.h"
 #include "platform/ecrans.h"
 
 class QButtonGroup;
@@ -39,7 +40,8 @@ class TFrecapitulationReglages : public QDialog {
   Q_OBJECT
 
  public:
-  TFrecapitulationReglages(TDATA& d, LiensReglages liens, QWidget* parent = nullptr);
+  TFrecapitulationReglages(TDATA& d, talvo::PorteEcrans& classeurs, LiensReglages liens,
+                           QWidget* parent = nullptr);
 
   int Tag = 0;
   // What showing the form does (sheet list, screen tabs, settings file, purge, slide grid).
@@ -99,6 +101,7 @@ class TFrecapitulationReglages : public QDialog {
   bool Refuser(const std::string& message);
 
   TDATA& d_;
+  talvo::PorteEcrans& classeurs_;
   LiensReglages liens_;
   std::vector<talvo::FeuilleListee> feuilles_;
   std::vector<TcadreEcranSecondaire*> cadres_;

@@ -200,7 +200,7 @@ void TFmessagerie::showEvent(QShowEvent* e) {
 void TFmessagerie::FormShow() {
   const bool fichier = std::filesystem::exists(talvo::DossierConfig(d_) / "smtp.kcfg");
   std::set<std::string> ports{"25", "587", "465"};
-  if (fichier && s_.coffre && talvo::ChargerProfils(d_, talvo::Profil::Smtp, *s_.coffre))
+  if (fichier && talvo::ChargerProfils(d_, talvo::Profil::Smtp, s_.coffre))
     for (int r = 0; r < d_.CDSsmtp.RowCount(); ++r)
       ports.insert(std::to_string(EntierDe(d_.CDSsmtp.Get(r, "PORT"))));
   lstPort->clear();
@@ -246,7 +246,7 @@ void TFmessagerie::RemplirProfil(int r) {
   lstPort->setCurrentIndex(i >= 0 ? i : 0);
   textUser->setText(VersEcran(email));
   // the password is never shown: a mask says whether the store holds one
-  const bool stocke = s_.coffre && !talvo::MotDePasseProfil(d_, talvo::Profil::Smtp, r, *s_.coffre).aDemander;
+  const bool stocke = !talvo::MotDePasseProfil(d_, talvo::Profil::Smtp, r, s_.coffre).aDemander;
   textPassword->setText(stocke ? QString("********") : QString());
   CBoxAuth->setChecked(Vrai(t.Get(r, "AUTH")));
   CBoxSSL->setChecked(Vrai(t.Get(r, "SSL")));
@@ -274,10 +274,6 @@ void TFmessagerie::AjouterDestinataire(const std::string& adresse) {
 void TFmessagerie::BTNplusDESTClick() { menuDestinataires->popup(QCursor::pos()); }
 
 void TFmessagerie::carnetdescontacts1Click() {
-  if (!s_.ouvrirCarnet) {
-    d_.Messages.Informer(cp("Cette fonction n'est pas encore disponible."));
-    return;
-  }
   s_.ouvrirCarnet();
   Table& c = d_.CDScontacts;
   c.SetFiltered(false);
@@ -369,7 +365,7 @@ void TFmessagerie::BTNsendClick() {
     return;
   }
   const int item = ComboSMTP->currentIndex();
-  if (item < 0 || ligneProfil_ < 0 || s_.fabrique == nullptr) {
+  if (item < 0 || ligneProfil_ < 0) {
     d_.Messages.Avertir(
         cp("Aucun serveur SMTP n'est choisi : choisissez un profil dans la liste des serveurs."));
     return;
@@ -404,8 +400,7 @@ void TFmessagerie::BTNsendClick() {
       talvo::ProfilConnexion p;
       p.serveur = c.serveur;
       p.login = login;
-      if (s_.coffre)
-        p.motDePasse = talvo::MotDePasseProfil(d_, talvo::Profil::Smtp, ligneProfil_, *s_.coffre);
+      p.motDePasse = talvo::MotDePasseProfil(d_, talvo::Profil::Smtp, ligneProfil_, s_.coffre);
       const auto mdp = talvo::MotDePasseConnexion(d_, p);
       if (!mdp || mdp->empty()) {
         d_.Messages.Avertir(cp("Utilisateur et Mot de passe sont nécessaires pour l'authentification"));
@@ -428,12 +423,12 @@ void TFmessagerie::BTNsendClick() {
   fermerApres_ = false;
   QEventLoop attente;
   envoi_ = std::make_unique<ed::EnvoiAsynchrone>(
-      *s_.fabrique, std::move(c),
+      s_.fabrique, std::move(c),
       [this](const ed::EvenementEnvoi& e) {
         QMetaObject::invokeMethod(
             this, [this, e] { Evenement(e); }, Qt::QueuedConnection);
       },
-      [this, &attente] { QMetaObject::invokeMethod(&attente, &QEventLoop::quit, Qt::QueuedConnection); });
+      [&attente] { QMetaObject::invokeMethod(&attente, &QEventLoop::quit, Qt::QueuedConnection); });
   if (pendantEnvoi) pendantEnvoi();
   if (!envoi_->Termine()) attente.exec();
   const ed::BilanEnvoi bilan = envoi_->Attendre();
@@ -457,20 +452,21 @@ void TFmessagerie::BTNsendClick() {
 void TFmessagerie::Evenement(const ed::EvenementEnvoi& e) {
   switch (e.etape) {
     case ed::EtapeEnvoi::Connecte:
-      textStatus->setText("Connected");
+      textStatus->setText(QString::fromUtf8("Connecté au serveur de messagerie"));
       break;
     case ed::EtapeEnvoi::Authentifie:
-      textStatus->setText("Authenticated");
+      textStatus->setText(QString::fromUtf8("Identification acceptée par le serveur"));
       break;
     case ed::EtapeEnvoi::Envoi:
-      textStatus->setText(QString("Sending %1/%2 ...").arg(e.envoye).arg(e.total));
+      textStatus->setText(
+          QString::fromUtf8("Envoi en cours : %1 / %2 octets ...").arg(e.envoye).arg(e.total));
       myPB->setMaximum(static_cast<int>(std::min<long long>(e.total, 1 << 30)));
       myPB->setValue(static_cast<int>(std::min<long long>(e.envoye, 1 << 30)));
       break;
     case ed::EtapeEnvoi::Erreur:
       echec_ = true;
       erreur_ = e.description;
-      textStatus->setText(VersEcran("Failed to send email with error: " + e.description));
+      textStatus->setText(VersEcran(cp("Échec de l'envoi du message : ") + e.description));
       break;
     case ed::EtapeEnvoi::Ferme:
       if (!echec_) textStatus->setText(VersEcran(cp("email expédié avec succès")));

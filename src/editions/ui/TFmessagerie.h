@@ -35,11 +35,11 @@ struct EvenementEnvoi;
 }  // namespace editions
 }  // namespace talvo
 
-// What the window sends through; every pointer outlives the window.
+// What the window sends through; everything outlives the window.
 struct ServicesMessagerie {
-  const talvo::FabriqueConnexions* fabrique = nullptr;
-  talvo::CoffreSecrets* coffre = nullptr;
-  // The contact book opened on its "Emails" selection (Tag 3); empty: not available yet.
+  const talvo::FabriqueConnexions& fabrique;
+  talvo::CoffreSecrets& coffre;
+  // The contact book opened on its "Emails" selection (Tag 3).
   std::function<void()> ouvrirCarnet;
 };
 

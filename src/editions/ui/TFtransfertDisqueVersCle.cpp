@@ -111,13 +111,15 @@ void TFtransfertDisqueVersCle::FormShow() {
   if (Tag == 1)
     for (const typeBase& b : d_.ListeBases) {
       if (b.ORIGINE != "D") continue;
-      auto* it = new QListWidgetItem(talvo::VersEcran(b.NUMEROCLUB + "  " + b.NOMCLUB + "  " + b.MAJ + "  " +
-                                                      std::to_string(b.NBLICENCIES) + "  " + b.ORIGINE +
-                                                      "  " + b.FICHIER));
+      // the base's file is a path of the file system, not stored text
+      auto* it =
+          new QListWidgetItem(talvo::VersEcran(b.NUMEROCLUB + "  " + b.NOMCLUB + "  " + b.MAJ + "  " +
+                                               std::to_string(b.NBLICENCIES) + "  " + b.ORIGINE + "  ") +
+                              talvo::CheminEcran(std::filesystem::path(b.FICHIER)));
       it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
       it->setCheckState(Qt::Unchecked);
       listeBases->addItem(it);
-      bases_.emplace_back(talvo::Cp1252VersUtf8(b.FICHIER));
+      bases_.emplace_back(b.FICHIER);
     }
   EemplacementCle->clear();
   boiteConfig->setEnabled(false);

@@ -105,15 +105,20 @@ ListeTypesFeuilles::ListeTypesFeuilles(TDATA& d, bool nationales, QWidget* paren
 
 ListeTypesFeuilles::~ListeTypesFeuilles() = default;
 
-int ChoisirCodeFeuille(TDATA& d, bool nationales, QWidget* parent) {
-  std::unique_ptr<ListeTypesFeuilles> f;
-  if (nationales)
-    f = std::make_unique<TFfeuillesNationales>(d, parent);
-  else
-    f = std::make_unique<TFfeuillesLocales>(d, parent);
-  f->Tag = 0;
-  f->exec();
-  return f->Tag;
+ListeTypesFeuilles& PickersTypesFeuilles::Picker(bool nationales) {
+  if (nationales) {
+    if (!nationales_) nationales_ = new TFfeuillesNationales(d_, parent_);
+    return *nationales_;
+  }
+  if (!locales_) locales_ = new TFfeuillesLocales(d_, parent_);
+  return *locales_;
+}
+
+int PickersTypesFeuilles::Choisir(bool nationales) {
+  ListeTypesFeuilles& f = Picker(nationales);
+  f.Tag = 0;
+  f.exec();
+  return f.Tag;
 }
 
 void ListeTypesFeuilles::RemplirListeFeuilles(TDATA& d, bool nationales) {

@@ -43,6 +43,18 @@ class ListeTypesFeuilles : public QDialog {
   bool encore_ = false;
 };
 
-// The national (true) or the local sheet-type picker shown modally: the sheet code chosen, 0 for
-// none.
-int ChoisirCodeFeuille(TDATA& d, bool nationales, QWidget* parent);
+// The national and the local sheet-type pickers of one opener: each made at its first use, as a
+// child of the parent, and shown again afterwards with its rows and its last sort order.
+class PickersTypesFeuilles {
+ public:
+  PickersTypesFeuilles(TDATA& d, QWidget* parent) : d_(d), parent_(parent) {}
+  // The national (true) or the local picker shown modally: the sheet code chosen, 0 for none.
+  int Choisir(bool nationales);
+  ListeTypesFeuilles& Picker(bool nationales);
+
+ private:
+  TDATA& d_;
+  QWidget* parent_;
+  ListeTypesFeuilles* nationales_ = nullptr;  // owned by parent_
+  ListeTypesFeuilles* locales_ = nullptr;
+};

@@ -133,7 +133,7 @@ TFcfgReglesCompoEquipes::TFcfgReglesCompoEquipes(TDATA& d, const std::string& co
   setWindowTitle(QString::fromUtf8("Configuration des règles de compositions des équipes"));
   setWindowFlag(Qt::FramelessWindowHint);
   setStyleSheet(QString("TFcfgReglesCompoEquipes { background-color: %1; }").arg(kFond));
-  choisirFeuille = [this](bool nationales) { return ChoisirCodeFeuille(d_, nationales, this); };
+  choisirFeuille = [this](bool nationales) { return pickers_.Choisir(nationales); };
 
   auto* v = new QVBoxLayout(this);
   myToolBar = new QWidget(this);

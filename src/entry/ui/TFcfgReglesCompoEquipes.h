@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "entry/regles_editeur.h"
+#include "entry/ui/ListeTypesFeuilles.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -108,6 +109,7 @@ class TFcfgReglesCompoEquipes : public QDialog {
   DivisionChoisie Choisir();
 
   TDATA& d_;
+  PickersTypesFeuilles pickers_{d_, this};
   talvo::EditeurRegles editeur_;
   std::map<std::string, QButtonGroup*> interrupteurs_;
   std::map<std::string, QLineEdit*> limites_;

@@ -33,6 +33,7 @@
 #include "entry/equipes_types.h"
 #include "entry/import_excel_equipe.h"
 #include "entry/ui/LigneJoueurSaisie.h"
+#include "entry/ui/LignesJoueurs.h"
 #include "entry/ui/TFconfigurationEquipe.h"
 #include "entry/ui/TFequipeType.h"
 #include "platform/cp1252.h"
@@ -174,19 +175,11 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent)
   grille->setSpacing(2);
   enteteJoueurs = CreerEnteteJoueursSaisie(contenu);
   grille->addWidget(enteteJoueurs);
-  for (int k = 0; k < 10; ++k) {
-    Ligne& l = lignes[k];
-    l = CreerLigneJoueurSaisie(contenu, k + 1);
-    l.lettre->installEventFilter(this);
-    grille->addWidget(l.cadre);
-    connect(l.licence, &QLineEdit::returnPressed, this, [this, k] { ChercherParLicence(k); });
-    connect(l.nom, &QLineEdit::returnPressed, this, [this, k] { ChercherParNom(k); });
-    // the keyboard presses the search button as the left mouse button does
-    connect(l.lettre, &QPushButton::clicked, this,
-            [this, k] { BTNlancerRechercheZunoJAMouseDown(k, Qt::LeftButton); });
-    connect(l.effacer, &QPushButton::clicked, this, [this, k] { EffacerLigne(k); });
-    connect(l.cap, &QPushButton::clicked, this, [this, k] { CopierCapitaine(k); });
-  }
+  lignesJoueurs_ =
+      new LignesJoueurs(lignes, contenu, grille,
+                        {[this](int k, Qt::MouseButton b) { BTNlancerRechercheZunoJAMouseDown(k, b); },
+                         [this](int k) { ChercherParNom(k); }, [this](int k) { ChercherParLicence(k); },
+                         [this](int k) { CopierCapitaine(k); }, [this](int k) { EffacerLigne(k); }});
   grille->addStretch();
   SBjoueurs->setWidget(contenu);
   SBjoueurs->setWidgetResizable(true);
@@ -256,11 +249,6 @@ bool TFsaisieJoueurs::eventFilter(QObject* o, QEvent* e) {
       BTNlireRegleMouseDown(b);
       return true;
     }
-    for (int k = 0; k < 10; ++k)
-      if (o == lignes[k].lettre) {
-        BTNlancerRechercheZunoJAMouseDown(k, b);
-        return true;
-      }
   }
   return QDialog::eventFilter(o, e);
 }
@@ -304,10 +292,8 @@ void TFsaisieJoueurs::BTNlireRegleMouseDown(Qt::MouseButton bouton) {
 void TFsaisieJoueurs::AfficherLigne(int k, const CadreJoueur& c) { AfficherCadreLigne(lignes[k], c); }
 
 void TFsaisieJoueurs::ViderLignesEtCapitaine() {
-  for (int k = 0; k < 10; ++k) {
-    AfficherLigne(k, CadreJoueur{});
-    lignes[k].lettre->setText(Q(LettreJoueur(saisie_.EquipeSaisie, k + 1, d_.FeuilleCourante.GENREFEUILLE)));
-  }
+  for (int k = 0; k < 10; ++k)
+    lignesJoueurs_->Vider(k, LettreJoueur(saisie_.EquipeSaisie, k + 1, d_.FeuilleCourante.GENREFEUILLE));
   champNomCapitaine->clear();
   champPrenomCapitaine->clear();
   champNumeroLicenceCapitaine->clear();
@@ -483,8 +469,7 @@ void TFsaisieJoueurs::BTNequipeTypeClick() {
 
 void TFsaisieJoueurs::EffacerLigne(int k) {
   if (k < 0 || k >= 10) return;
-  AfficherLigne(k, CadreJoueur{});
-  lignes[k].lettre->setText(Q(LettreJoueur(saisie_.EquipeSaisie, k + 1, d_.FeuilleCourante.GENREFEUILLE)));
+  lignesJoueurs_->Vider(k, LettreJoueur(saisie_.EquipeSaisie, k + 1, d_.FeuilleCourante.GENREFEUILLE));
   saisie_.LignesEffacees[k] = true;
   saisie_.JoueursAbsents[k] = 0;
 }
@@ -504,7 +489,7 @@ SaisieEquipe TFsaisieJoueurs::LireSaisie() {
   s.Forfait = CBforfait->isChecked();
   s.Exempt = CBexempt->isChecked();
   s.ClubsMultiples = CBclubsMultiples->isChecked();
-  for (int k = 0; k < 10; ++k) LireCadreLigne(lignes[k], s.Cadres[k]);
+  lignesJoueurs_->Lire(s.Cadres);
   return s;
 }
 
@@ -519,7 +504,7 @@ void TFsaisieJoueurs::EcrireSaisie(const SaisieEquipe& s) {
   Ecrire(champNomCapitaine, s.NomCapitaine);
   Ecrire(champPrenomCapitaine, s.PrenomCapitaine);
   Ecrire(champNumeroLicenceCapitaine, s.NumeroLicenceCapitaine);
-  for (int k = 0; k < 10; ++k) AfficherLigne(k, s.Cadres[k]);
+  lignesJoueurs_->Afficher(s.Cadres);
 }
 
 void TFsaisieJoueurs::Focaliser(const FocusEquipe& f) {

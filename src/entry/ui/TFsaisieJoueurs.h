@@ -13,6 +13,7 @@
 #include "entry/saisie_equipe.h"
 #include "entry/ui/LigneJoueurSaisie.h"
 
+class LignesJoueurs;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -95,6 +96,7 @@ class TFsaisieJoueurs : public QDialog {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  LignesJoueurs* lignesJoueurs_ = nullptr;  // the lines, as the tournament's team entry has them
   void CBforfaitClick();
   void CBclubsMultiplesClick();
   void AfficherModeLicencies();

@@ -21,8 +21,9 @@
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 
-TFcfgFeuillesDefaut::TFcfgFeuillesDefaut(TDATA& d, TFsaisieConfig& saisie, QWidget* parent)
-    : QDialog(parent), d_(d), saisie_(saisie) {
+TFcfgFeuillesDefaut::TFcfgFeuillesDefaut(TDATA& d, TFsaisieConfig& saisie, talvo::RequeteServeur requete,
+                                         QWidget* parent)
+    : QDialog(parent), requete(std::move(requete)), d_(d), saisie_(saisie) {
   setObjectName("TFcfgFeuillesDefaut");
   setWindowTitle(QString::fromUtf8("Configuration des feuilles par défaut"));
   auto* v = new QVBoxLayout(this);
@@ -128,10 +129,6 @@ void TFcfgFeuillesDefaut::RemplirGrille() {
 
 void TFcfgFeuillesDefaut::BTNrechercheClick() {
   const std::string numero = talvo::Stocke(EnumeroClub->text());
-  if (numero.size() == 8 && !requete) {
-    PasEncoreDisponible(d_.Messages);
-    return;
-  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   talvo::RechercherEquipesClub(d_, lignes_, numero, requete);
   QApplication::restoreOverrideCursor();

@@ -17,7 +17,9 @@ class TFcfgFeuillesDefaut : public QDialog {
   Q_OBJECT
 
  public:
-  TFcfgFeuillesDefaut(TDATA& d, TFsaisieConfig& saisie, QWidget* parent = nullptr);
+  // requete: the central server's mobile services (RequeteMobile over the run's client)
+  TFcfgFeuillesDefaut(TDATA& d, TFsaisieConfig& saisie, talvo::RequeteServeur requete,
+                      QWidget* parent = nullptr);
   // the central server's mobile services; empty until the server client is there
   talvo::RequeteServeur requete;
 

@@ -80,7 +80,7 @@ int VerifierVersionFenetre(TDATA& d, HoteCommandes& h, const std::string& versio
   const std::string site =
       Rogner(talvo::IniFile(talvo::CheminReglages(d.Racine)).ReadString("SERVEUR_ZUNO", "siteWeb", ""));
   if (site.empty() || !reseau || !reseau->ConnexionInternet()) return 0;
-  talvo::ServicesServeur* serveur = h.Serveur();
+  talvo::ServicesServeur* serveur = &h.Serveur();
   if (!serveur) return 0;
   serveur->Configurer();
   talvo::ContexteMiseAJour c;
@@ -112,6 +112,11 @@ int VerifierVersionFenetre(TDATA& d, HoteCommandes& h, const std::string& versio
     return tag;
   };
   c.lancer = talvo::LancerProgrammeDetache;
-  c.avantLancement = [&h] { h.Fenetre().setWindowTitle("TALVOold"); };
+  QString legende;
+  c.avantLancement = [&h, &legende] {
+    legende = h.Fenetre().windowTitle();
+    h.Fenetre().setWindowTitle("TALVOold");
+  };
+  c.lancementEchoue = [&h, &legende] { h.Fenetre().setWindowTitle(legende); };
   return talvo::VerifierVersion(d, c);
 }

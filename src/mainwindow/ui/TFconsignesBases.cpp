@@ -8,7 +8,7 @@
 
 TFconsignesBases::TFconsignesBases(const std::string& site, QWidget* parent) : QDialog(parent) {
   setObjectName("TFconsignesBases");
-  setWindowTitle("FconsignesBases");
+  setWindowTitle("Consignes");
   setStyleSheet("QDialog { background-color: rgb(255, 188, 155); }");
   auto* v = new QVBoxLayout(this);
   auto* texte = new QTextBrowser(this);

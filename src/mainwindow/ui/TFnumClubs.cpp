@@ -15,7 +15,8 @@
 #include "platform/ui/texte_ecran.h"
 #include "server/client_zuno.h"
 
-TFnumClubs::TFnumClubs(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
+TFnumClubs::TFnumClubs(TDATA& d, talvo::RequeteServeur requete, QWidget* parent)
+    : QDialog(parent), requete(std::move(requete)), d_(d) {
   setObjectName("TFnumClubs");
   setWindowTitle(QString::fromUtf8("Configuration des clubs usuels"));
   auto* v = new QVBoxLayout(this);
@@ -75,10 +76,6 @@ void TFnumClubs::BTNajouterClick() {
       return;
     }
     if (nom.size() >= 3) break;
-  }
-  if (!requete) {
-    PasEncoreDisponible(d_.Messages);
-    return;
   }
   const std::optional<std::string> reponse =
       requete("xml_recup_club", talvo::Parametre("nom", Rogner(nom)) + "&rmode=XML");

@@ -14,8 +14,8 @@ class TFnumClubs : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFnumClubs(TDATA& d, QWidget* parent = nullptr);
-  // the central server's mobile services; empty until the server client is there
+  // requete: the central server's mobile services (RequeteMobile over the run's client)
+  TFnumClubs(TDATA& d, talvo::RequeteServeur requete, QWidget* parent = nullptr);
   talvo::RequeteServeur requete;
 
   void BTNajouterClick();

@@ -59,6 +59,7 @@
 #include "mainwindow/ui/commandes_tableaux.h"
 #include "mainwindow/ui/commandes_touches.h"
 #include "mainwindow/ui/icones_theme.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
@@ -68,7 +69,27 @@
 #include "server/ui/TFchoixEpreuveDivision.h"
 #include "server/ui/fenetres_serveur.h"
 
+struct TFprincipale::SourcesSysteme {
+  explicit SourcesSysteme(TDATA& d)
+      : coffre(talvo::CoffreSecrets::Systeme(), talvo::DossierConfig(d) / "secrets.kcfg") {}
+  talvo::EtatReseauSysteme reseau;
+  talvo::CoffreSecretsInstallation coffre;
+};
+
 TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* ecrans, QString argument,
+                           QWidget* parent)
+    : QMainWindow(parent),
+      d_(d),
+      systeme_(std::make_unique<SourcesSysteme>(d)),
+      version_(std::move(version)),
+      ecrans_(ecrans),
+      argument_(std::move(argument)),
+      commandes_(d.Messages) {
+  Construire(systeme_->reseau, systeme_->coffre);
+}
+
+TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::EtatReseau& reseau,
+                           talvo::CoffreSecrets& coffre, const talvo::Ecrans* ecrans, QString argument,
                            QWidget* parent)
     : QMainWindow(parent),
       d_(d),
@@ -76,6 +97,11 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* e
       ecrans_(ecrans),
       argument_(std::move(argument)),
       commandes_(d.Messages) {
+  Construire(reseau, coffre);
+}
+
+void TFprincipale::Construire(const talvo::EtatReseau& reseau, talvo::CoffreSecrets& coffre) {
+  services_ = std::make_unique<ServicesApplication>(d_, *this, reseau, coffre);
   setObjectName("TFprincipale");
   setWindowTitle("TALVO");
   resize(1024, 720);
@@ -172,6 +198,7 @@ TFprincipale::TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* e
   Timer1.setObjectName("Timer1");
   Timer1.setInterval(50);
 
+  hyper_ = std::make_unique<PortesHyperClasseur>(d_, *this);
   // the commands first: the toolbar and the menus enable what is there
   EnregistrerCommandes();
   ConstruireBarre();
@@ -316,7 +343,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesBlocs>();
   Ajouter<CommandesFeuille>();
   Ajouter<CommandesSignatures>();
-  CommandesArbitrage* arbitrage = Ajouter<CommandesArbitrage>();
+  Ajouter<CommandesArbitrage>();
   Ajouter<CommandesDoubles>();
   Ajouter<CommandesCorrections>();
   Ajouter<CommandesTouches>();
@@ -332,44 +359,19 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesPlans>();
   Ajouter<CommandesPlansInscriptions>();
   Ajouter<CommandesPlansJournee>();
-  Ajouter<CommandesHyperClasseur>();
+  commandesHyper_ = Ajouter<CommandesHyperClasseur>();
   Ajouter<CommandesPoints>();
   Ajouter<CommandesOutilsClasseurs>();
-  CommandesMessagerie* messagerie = Ajouter<CommandesMessagerie>();
+  Ajouter<CommandesMessagerie>();
   Ajouter<CommandesTableaux>();
   // after an upload, the results go to the clubs and the referee through the same composer
-  resultats->messagerie = [messagerie](const std::string& sujet,
-                                       const std::vector<std::string>& destinataires,
-                                       const std::vector<std::filesystem::path>& pieces) {
-    messagerie->Messagerie().Composer(1, destinataires, pieces, sujet);
-  };
-  // the expense sheet's and the JA report's PDF: the only attachment, recipients to choose
-  arbitrage->envoyerMail = [messagerie](const std::filesystem::path& pdf) {
-    messagerie->Messagerie().Composer(0, {}, {pdf});
+  resultats->messagerie = [this](const std::string& sujet, const std::vector<std::string>& destinataires,
+                                 const std::vector<std::filesystem::path>& pieces) {
+    services_->Messagerie().Composer(1, destinataires, pieces, sujet);
   };
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }
-
-talvo::ServicesServeur* TFprincipale::Serveur() {
-  if (!serveur_) {
-    if (!internet_) internet_ = std::make_unique<talvo::ConnexionMemorisee>(*sourceReseau_);
-    if (coffreDonne_ == nullptr)
-      coffre_ = std::make_unique<talvo::CoffreSecretsInstallation>(talvo::CoffreSecrets::Systeme(),
-                                                                   talvo::DossierConfig(d_) / "secrets.kcfg");
-    serveur_ =
-        std::make_unique<talvo::ServicesServeur>(d_, coffreDonne_ ? *coffreDonne_ : *coffre_, *internet_);
-    serveur_->occupe = talvo::CurseurOccupe;
-    serveur_->Configurer();
-  }
-  return serveur_.get();
-}
-
-TFchoixEpreuveDivision* TFprincipale::ChoixEpreuveDivision() {
-  if (!choixEpreuveDivision_ && Serveur())
-    choixEpreuveDivision_ = new TFchoixEpreuveDivision(d_, Serveur()->Client(), this);
-  return choixEpreuveDivision_;
-}
 
 void TFprincipale::AjouterBande(QWidget* bande) {
   if (auto* pile = qobject_cast<QVBoxLayout*>(centralWidget()->layout()))
@@ -464,17 +466,17 @@ void TFprincipale::timer2Timer() {
     if (GMP->APage()) GMP->DefinirZoom(GMP->AjustementLargeur());
   };
   a.attendre = [this] { Attendre(attenteMs_); };
-  a.verifierVersion = [this] { return VerifierVersionFenetre(d_, *this, version_, internet_.get()); };
-  if (!internet_) internet_ = std::make_unique<talvo::ConnexionMemorisee>(*sourceReseau_);
-  internet_->Oublier();
-  a.web = internet_.get();
+  talvo::ConnexionMemorisee& internet = services_->Internet();
+  a.verifierVersion = [this, &internet] { return VerifierVersionFenetre(d_, *this, version_, &internet); };
+  internet.Oublier();
+  a.web = &internet;
   // the organisms come from the central server when the installation names one (and the web is there)
   const bool serveurNomme =
       !talvo::IniFile(talvo::CheminReglages(d_.Racine)).ReadString("SERVEUR_ZUNO", "adresse", "").empty();
   if (serveurNomme)
-    if (talvo::ServicesServeur* s = Serveur(); s && s->Client().Refus().empty()) {
-      a.organismes = SourceOrganismesServeur(d_, s->Client());
-      a.reseau = internet_.get();
+    if (talvo::ServicesServeur& s = Serveur(); s.Client().Refus().empty()) {
+      a.organismes = SourceOrganismesServeur(d_, s.Client());
+      a.reseau = &internet;
     }
   a.pret = [this] { FinDemarrage(); };
   const auto issue = talvo::SequenceDemarrage(d_, reglages_, version_, a, argument_.toStdString());

@@ -16,11 +16,14 @@
 #include "mainwindow/affichage.h"
 #include "mainwindow/demarrage.h"
 #include "mainwindow/ui/hote_commandes.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/reseau.h"
 
 class CommandesClasseur;
 class CommandesEcrans;
 class CommandesEquipes;
+class CommandesHyperClasseur;
+class PortesHyperClasseur;
 class CommandesImpression;
 class CommandesNouvelleFeuille;
 class CommandesSaisie;
@@ -40,9 +43,13 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
 
  public:
   // version: the program's version; ecrans: the monitors (nullptr: the real screens);
-  // argument: the first command-line argument, empty when none.
+  // argument: the first command-line argument, empty when none. The application's services are
+  // made over the system's network state and the installation's secret store.
   TFprincipale(TDATA& d, std::string version, const talvo::Ecrans* ecrans = nullptr, QString argument = {},
                QWidget* parent = nullptr);
+  // The same over the network state and the secret store given (they outlive the window).
+  TFprincipale(TDATA& d, std::string version, const talvo::EtatReseau& reseau, talvo::CoffreSecrets& coffre,
+               const talvo::Ecrans* ecrans = nullptr, QString argument = {}, QWidget* parent = nullptr);
   ~TFprincipale() override;
 
   TDATA& Data() { return d_; }
@@ -53,12 +60,9 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   bool DemarrageTermine() const { return demarrageTermine_; }
   // The wait at the end of start-up (3000 ms; benchmarks and tests set 0).
   void DefinirAttenteDemarrage(int ms) { attenteMs_ = ms; }
-  // The server exchange, made at its first use; tests may give the network state and the secret
-  // store first (the system's network, the desktop's store or TALVOconfig/secrets.kcfg otherwise).
-  talvo::ServicesServeur* Serveur() override;
-  TFchoixEpreuveDivision* ChoixEpreuveDivision() override;
-  void DefinirReseau(const talvo::EtatReseau& source) { sourceReseau_ = &source; }
-  void DefinirCoffre(talvo::CoffreSecrets& coffre) { coffreDonne_ = &coffre; }
+  // The application's services, made with the window.
+  ServicesApplication& Services() override { return *services_; }
+  const RegistreCommandes& Commandes() const { return commandes_; }
   // Lines written into the start-up log (UTF-8).
   QStringList LignesJournal() const;
 
@@ -105,6 +109,8 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   void ClasseurFerme() override;
   BandeOnglets* BandeClasseurs() override { return ongletsClasseurs; }
   void ReconstruireOngletsClasseurs() override;
+  PortesHyperClasseur& HyperClasseur() override { return *hyper_; }
+  void SelectionnerOngletClasseur(int index) override;
   void Quitter() override;
   QAction* ActionMenu(const std::string& nom) const override { return Action(nom); }
   void AjouterBande(QWidget* bande) override;
@@ -121,6 +127,8 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  struct SourcesSysteme;
+  void Construire(const talvo::EtatReseau& reseau, talvo::CoffreSecrets& coffre);
   void ConstruireBarre();
   void ConstruireMenus();
   void CreerMenuNouvelleFeuille();
@@ -134,13 +142,8 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   void FinDemarrage();
 
   TDATA& d_;
-  talvo::EtatReseauSysteme reseauSysteme_;
-  const talvo::EtatReseau* sourceReseau_ = &reseauSysteme_;
-  std::unique_ptr<talvo::ConnexionMemorisee> internet_;
-  talvo::CoffreSecrets* coffreDonne_ = nullptr;
-  std::unique_ptr<talvo::CoffreSecrets> coffre_;
-  std::unique_ptr<talvo::ServicesServeur> serveur_;
-  TFchoixEpreuveDivision* choixEpreuveDivision_ = nullptr;  // a child of the window
+  std::unique_ptr<SourcesSysteme> systeme_;  // the program's network state and secret store
+  std::unique_ptr<ServicesApplication> services_;
   std::string version_;
   const talvo::Ecrans* ecrans_;
   std::unique_ptr<talvo::Ecrans> ecransSysteme_;
@@ -163,6 +166,8 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   QWidget* SB = nullptr;
   BandeOnglets* Tonglets = nullptr;
   BandeOnglets* ongletsClasseurs = nullptr;
+  std::unique_ptr<PortesHyperClasseur> hyper_;  // the open hyper-binder beside its strip
+  CommandesHyperClasseur* commandesHyper_ = nullptr;
   Apercu* GMP = nullptr;
   RegistreCommandes commandes_;
   std::map<std::string, QAction*> actions_;

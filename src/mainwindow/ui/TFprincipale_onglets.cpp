@@ -25,7 +25,10 @@
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
+#include "mainwindow/ui/commandes_hyperclasseur.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
+#include "mainwindow/ui/commandes_tableaux.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_messages.h"
@@ -121,6 +124,7 @@ void TFprincipale::ReconstruireOnglets(int actif) {
   for (const talvo::Onglet& o : talvo::ListeOnglets(d_))
     Tonglets->Ajouter({talvo::TexteEcran(o.ONGLET), BandeOnglets::CouleurStockee(o.COULEURonglet), o.image});
   if (Tonglets->Nombre() > 0) Tonglets->DefinirActif(std::clamp(actif, 0, Tonglets->Nombre() - 1));
+  hyper_->Actualiser();  // a sheet made, destroyed or renamed in the open member
 }
 
 void TFprincipale::OuvrirClasseur() {
@@ -141,8 +145,10 @@ void TFprincipale::OuvrirClasseur() {
     AfficherFeuilleActive();
   }
   d_.ArbitresFeuille.clear();
+  if (auto* tableaux = findChild<CommandesTableaux*>()) tableaux->ClasseurOuvert();
   MettreAJourBarreOutils();
   ChargementClasseurEnCours_ = false;
+  hyper_->Actualiser();
 }
 
 void TFprincipale::MettreAJourEtatFeuille() {
@@ -153,6 +159,7 @@ void TFprincipale::MettreAJourEtatFeuille() {
   const int actif = Tonglets->Actif();
   ReconstruireOnglets(actif);
   TongletsTabClick(Tonglets->Actif());
+  hyper_->Actualiser();
 }
 
 void TFprincipale::TongletsTabClick(int index) {
@@ -179,7 +186,10 @@ void TFprincipale::ReconstruireOngletsClasseurs() {
     ongletsClasseurs->DefinirCouleurActive(
         BandeOnglets::CouleurStockee(d_.ListeOngletsClasseurs[static_cast<size_t>(actif)].couleur));
   ongletsClasseurs->setVisible(!d_.CheminHyperClasseur.empty());
+  hyper_->Actualiser();
 }
+
+void TFprincipale::SelectionnerOngletClasseur(int index) { commandesHyper_->ongletsClasseursTabClick(index); }
 
 void TFprincipale::ClasseurFerme() {
   Tonglets->Vider();

@@ -39,14 +39,14 @@ void Griser(QLineEdit* e, bool gris) {
 TFsaisieConfig::TFsaisieConfig(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setObjectName("TFsaisieConfig");
   setWindowTitle(QString::fromUtf8("Saisie  configuration"));
-  choisirFeuille = [this](bool nationales) { return ChoisirCodeFeuille(d_, nationales, this); };
+  choisirFeuille = [this](bool nationales) { return pickers_.Choisir(nationales); };
   choisirCouleur = [this](const QColor& c) { return QColorDialog::getColor(c, this); };
   auto* v = new QVBoxLayout(this);
   auto* barre = new QHBoxLayout;
-  auto* ok =
-      talvo::BoutonOutilReglage(this, "BTNfermerEnregistrant", "document-save", "Fermer en enregistrant la saisie");
+  auto* ok = talvo::BoutonOutilReglage(this, "BTNfermerEnregistrant", "document-save",
+                                       "Fermer en enregistrant la saisie");
   auto* non = talvo::BoutonOutilReglage(this, "BTNfermerSansEnregistrer", "dialog-cancel",
-                                 "Fermer sans enregistrer la saisie");
+                                        "Fermer sans enregistrer la saisie");
   barre->addWidget(ok);
   barre->addWidget(non);
   barre->addStretch();

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "entry/ui/ListeTypesFeuilles.h"
 #include "mainwindow/config_feuille.h"
 
 class QButtonGroup;
@@ -47,6 +48,7 @@ class TFsaisieConfig : public QDialog {
   void DesBoites();
   void Verrouiller();
   TDATA& d_;
+  PickersTypesFeuilles pickers_{d_, this};
   talvo::SaisieConfig s_;
   bool abandon_ = false;
   QLineEdit *EnumeroClub, *EidDivision, *EidEquipe, *ElibelleEquipe, *EdivisionZUNO, *EdivisionRencontre,

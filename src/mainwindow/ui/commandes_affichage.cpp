@@ -16,6 +16,20 @@ void CommandesAffichage::Enregistrer(RegistreCommandes& c) {
   c.Ajouter("BTNzoomPlusClick", [this] { ZoomPas(true); });
   c.Ajouter("BTNzoomMoinsClick", [this] { ZoomPas(false); });
   c.Ajouter("BTNmontrerCacherFNClick", [this] { h_.BasculerTouchesFonction(); });
+  c.Ajouter("MontrerCacherlabarredestaches1Click", [this] { MontrerCacherlabarredestaches1Click(); });
+}
+
+void CommandesAffichage::MontrerCacherlabarredestaches1Click() {
+  QWidget& w = h_.Fenetre();
+  if (BarreDesTachesVisible == 1) {
+    // the window over the whole screen, the desktop's panel under it
+    etatAvant_ = w.windowState() & ~Qt::WindowFullScreen;
+    w.showFullScreen();
+  } else {
+    w.setWindowState(etatAvant_);
+    w.show();
+  }
+  BarreDesTachesVisible = BarreDesTachesVisible == 1 ? 0 : 1;
 }
 
 void CommandesAffichage::Afficherlerecto1Click() {

@@ -17,8 +17,12 @@ class CommandesAffichage : public QObject {
   void Afficherleverso1Click();
   void BTNrectoVersoClick();
   void ZoomPas(bool plus);
+  // The main window full screen over the desktop's panel, or back as it was.
+  void MontrerCacherlabarredestaches1Click();
+  int BarreDesTachesVisible = 1;
 
  private:
   TDATA& d_;
   HoteCommandes& h_;
+  Qt::WindowStates etatAvant_;
 };

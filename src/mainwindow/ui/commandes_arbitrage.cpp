@@ -5,11 +5,12 @@
 #include "core/tdata.h"
 #include "drawing/frais_pdf.h"
 #include "editions/ui/TFeditions.h"
+#include "editions/ui/TFmessagerie.h"
 #include "entry/controles_commandes.h"
-#include "entry/ui/TFfeuillesLocales.h"
-#include "entry/ui/TFfeuillesNationales.h"
+#include "entry/ui/ListeTypesFeuilles.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_serveur.h"
+#include "mainwindow/ui/services_application.h"
 #include "refereeing/ui/TFarbitrage.h"
 #include "refereeing/ui/TFarbitrageAdmin.h"
 #include "refereeing/ui/TFbaseARB.h"
@@ -24,6 +25,8 @@
 namespace ed = talvo::editions;
 
 CommandesArbitrage::CommandesArbitrage(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
+
+CommandesArbitrage::~CommandesArbitrage() = default;
 
 void CommandesArbitrage::Enregistrer(RegistreCommandes& c) {
   using C = CommandesArbitrage;
@@ -63,7 +66,7 @@ void CommandesArbitrage::Fichesdeparties1Click() {
 
 void CommandesArbitrage::MontrerArbitrage() {
   if (!arbitrage_) {
-    arbitrage_ = new TFarbitrage(d_, *h_.Serveur(), &h_.Fenetre());
+    arbitrage_ = new TFarbitrage(d_, h_.Serveur(), &h_.Fenetre());
     ServicesArbitrage& s = arbitrage_->services;
     s.apercu = [this](int tag, int papier) {
       TFeditions e(d_, arbitrage_);
@@ -112,16 +115,8 @@ void CommandesArbitrage::ArbitrageAdmin() {
 void CommandesArbitrage::PlansPersonnalises() {
   QWidget* parent = arbitrage_ && arbitrage_->isVisible() ? static_cast<QWidget*>(arbitrage_) : &h_.Fenetre();
   TFcfgArbitrage f(d_, parent);
-  f.choisirTypeFeuille = [this, &f](int genre) {
-    if (genre == 0) {
-      TFfeuillesNationales n(d_, &f);
-      n.Tag = 0;
-      return n.exec();
-    }
-    TFfeuillesLocales l(d_, &f);
-    l.Tag = 0;
-    return l.exec();
-  };
+  if (!pickers_) pickers_ = std::make_unique<PickersTypesFeuilles>(d_, &h_.Fenetre());
+  f.choisirTypeFeuille = [this](int genre) { return pickers_->Choisir(genre == 0); };
   f.exec();
 }
 
@@ -137,10 +132,15 @@ void CommandesArbitrage::CrerunebasedesJAetArbitres1Click() {
   });
 }
 
+std::function<void(const std::filesystem::path&)> CommandesArbitrage::MailPDF() {
+  // the only attachment, recipients to choose
+  return [this](const std::filesystem::path& pdf) { h_.Services().Messagerie().Composer(0, {}, {pdf}); };
+}
+
 void CommandesArbitrage::Feuilledefrais1Click() {
   if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
   if (!frais_) {
-    frais_ = new TFfeuilleDeFrais(d_, &h_.Fenetre());
+    frais_ = new TFfeuilleDeFrais(d_, MailPDF(), &h_.Fenetre());
     frais_->imprimer = [this](int tag, const talvo::dessin::TextesFrais& t) {
       TFeditions e(d_, frais_);
       e.Tag = tag;
@@ -152,7 +152,6 @@ void CommandesArbitrage::Feuilledefrais1Click() {
     };
     frais_->signer = [this](int code) { SaisirSignature(d_, frais_, d_.FeuilleCourante.IDFEUILLE, code); };
   }
-  frais_->envoyer = envoyerMail;
   frais_->Tag = h_.Bande().Actif();
   h_.SansTimer([this] { frais_->exec(); });
 }
@@ -167,7 +166,7 @@ void CommandesArbitrage::Configurerlafeuilledefrais1Click() {
 void CommandesArbitrage::RapportdeJugeArbitrage1Click() {
   if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
   if (!rapport_) {
-    rapport_ = new TFrapportJugeArbitrageSaisie(d_, &h_.Fenetre());
+    rapport_ = new TFrapportJugeArbitrageSaisie(d_, MailPDF(), &h_.Fenetre());
     rapport_->signer = [this](int code) {
       SaisirSignature(d_, rapport_, d_.FeuilleCourante.IDFEUILLE, code);
     };
@@ -177,7 +176,6 @@ void CommandesArbitrage::RapportdeJugeArbitrage1Click() {
       imprimante.Imprimer(doc, 1, doc.NombrePages(), h_.ReglagesCourants().EchelleImprimante, {});
     };
   }
-  rapport_->envoyer = envoyerMail;
   rapport_->etat = h_.EtatDessin();
   h_.SansTimer([this] { rapport_->exec(); });
   if (d_.FeuilleCourante.IDFEUILLE > 0) {

@@ -6,12 +6,14 @@
 #include <QObject>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editions/ui/ImprimanteQt.h"
 #include "mainwindow/ui/hote_commandes.h"
 
+class PickersTypesFeuilles;
 class TFarbitrage;
 class TFcaracteristiquesArbitre;
 class TFexportArbitres;
@@ -23,11 +25,12 @@ class CommandesArbitrage : public QObject {
 
  public:
   CommandesArbitrage(TDATA& d, HoteCommandes& h);
+  ~CommandesArbitrage() override;
 
   void Enregistrer(RegistreCommandes& commandes);
 
-  // The mail composer on one PDF (set by the main window once its mail family exists).
-  std::function<void(const std::filesystem::path&)> envoyerMail;
+  // The mail composer of the run on one PDF.
+  std::function<void(const std::filesystem::path&)> MailPDF();
 
   // The refereeing window, made once; nullptr before its first showing.
   TFarbitrage* FenetreArbitrage() const { return arbitrage_; }
@@ -56,6 +59,7 @@ class CommandesArbitrage : public QObject {
   TFarbitrage* arbitrage_ = nullptr;
   TFfeuilleDeFrais* frais_ = nullptr;
   TFrapportJugeArbitrageSaisie* rapport_ = nullptr;
+  std::unique_ptr<PickersTypesFeuilles> pickers_;  // the custom plans' sheet-type pickers
   TFexportArbitres* export_ = nullptr;
   talvo::editions::ChoixImprimante choix_;
 };

@@ -24,7 +24,7 @@ void CommandesBases::BTNbasesClick() {
   h_.SansTimer([&] {
     {
       std::string site;
-      if (talvo::ServicesServeur* s = h_.Serveur()) site = s->Reglages().siteWeb;
+      site = h_.Serveur().Reglages().siteWeb;
       TFconsignesBases consignes(site, &h_.Fenetre());
       consignes.exec();
     }

@@ -27,7 +27,7 @@ CommandesBlocs::~CommandesBlocs() = default;
 
 TFsaisieJA& CommandesBlocs::FenetreJA() {
   // made at its first showing: the server exchange of the run exists by then
-  if (!ja_) ja_ = new TFsaisieJA(d_, *h_.Serveur(), &h_.Fenetre());
+  if (!ja_) ja_ = new TFsaisieJA(d_, h_.Serveur(), &h_.Fenetre());
   return *ja_;
 }
 

@@ -113,8 +113,7 @@ void CommandesConfiguration::FTPsite1Click() { Profils(static_cast<int>(talvo::P
 
 talvo::ServicesServeur* CommandesConfiguration::ServeurConnecte(bool& refuse) {
   refuse = false;
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr) return nullptr;  // a window without the server exchange: local editing only
+  talvo::ServicesServeur* s = &h_.Serveur();
   s->Configurer();
   refuse = !talvo::ConnecteAuWeb(d_, s->Reseau());
   return s;
@@ -125,13 +124,10 @@ void CommandesConfiguration::Choixdelafeuillepardefaut1Click() {
   talvo::ServicesServeur* s = ServeurConnecte(refuse);
   if (refuse) return;
   if (!saisieConfig_) saisieConfig_ = new TFsaisieConfig(d_, &h_.Fenetre());
-  if (s != nullptr) {
-    // the organism's rule files of the federation's web site
-    saisieConfig_->telecharger = talvo::TelechargementSite(s->Client());
-  }
+  // the organism's rule files of the federation's web site
+  saisieConfig_->telecharger = talvo::TelechargementSite(s->Client());
   h_.SansTimer([&] {
-    TFcfgFeuillesDefaut f(d_, *saisieConfig_, &h_.Fenetre());
-    if (s != nullptr) f.requete = talvo::RequeteMobile(d_, s->Client());
+    TFcfgFeuillesDefaut f(d_, *saisieConfig_, talvo::RequeteMobile(d_, s->Client()), &h_.Fenetre());
     f.exec();
   });
 }
@@ -141,8 +137,7 @@ void CommandesConfiguration::Configurationclubs1Click() {
   talvo::ServicesServeur* s = ServeurConnecte(refuse);
   if (refuse) return;
   h_.SansTimer([&] {
-    TFnumClubs f(d_, &h_.Fenetre());
-    if (s != nullptr) f.requete = talvo::RequeteMobile(d_, s->Client());
+    TFnumClubs f(d_, talvo::RequeteMobile(d_, s->Client()), &h_.Fenetre());
     f.exec();
   });
 }

@@ -16,7 +16,11 @@
 #include "mainwindow/ui/commandes_blocs.h"
 #include "mainwindow/ui/commandes_equipes.h"
 #include "mainwindow/ui/commandes_saisie.h"
+#include "mainwindow/ui/commandes_serveur.h"
 #include "platform/ui/texte_ecran.h"
+#include "server/identification.h"
+#include "server/services_serveur.h"
+#include "server/ui/TFidentificationZudorud.h"
 
 namespace {
 
@@ -35,12 +39,38 @@ enum ActionAdmin : int {
 
 }  // namespace
 
-CommandesCorrections::CommandesCorrections(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {
+CommandesCorrections::CommandesCorrections(TDATA& d, HoteCommandes& h)
+    : QObject(&h.Fenetre()), d_(d), h_(h), serveur_(h.Serveur()) {
+  acces.reseau = &serveur_.Reseau();
   acces.connexion = &connexion;
-  acces.identifier = [this] {
-    PasEncoreDisponible(d_.Messages);  // the organism login of the server exchange
+  acces.identifier = [this] { return IdentificationOrganisme(); };
+}
+
+void CommandesCorrections::RecopierConnexion() {
+  const talvo::EtatConnexion& e = serveur_.Connexion();
+  connexion.connecte = e.OrganismeConnecte;
+  connexion.domaine = e.OrganismeConnecte ? e.DomaineOrganisme : std::string();
+  connexion.nom = e.OrganismeConnecte ? e.nomEmetteur : std::string();
+}
+
+bool CommandesCorrections::IdentificationOrganisme() {
+  serveur_.Configurer();
+  // an installation that does not name the server refuses before any login
+  if (const std::string refus = serveur_.Client().Refus(); !refus.empty()) {
+    d_.Messages.Avertir(refus);
     return false;
-  };
+  }
+  TFidentificationZudorud login(d_, serveur_.Client(), serveur_.Connexion(), &h_.Fenetre());
+  login.Tag = 0;
+  h_.SansTimer([&] { login.exec(); });
+  RecopierConnexion();
+  return login.Tag == 1 && connexion.connecte;
+}
+
+bool CommandesCorrections::Droits() {
+  // a login made elsewhere in the run (rules editor, results) counts here too
+  RecopierConnexion();
+  return VerifierDroitsOrganisme(d_, acces);
 }
 
 CommandesCorrections::~CommandesCorrections() = default;
@@ -59,9 +89,11 @@ void CommandesCorrections::Enregistrer(RegistreCommandes& c) {
                    {"InversionEquipeQuiRecoit", &C::InversionEquipeQuiRecoit},
                    {"MenuAdministration", &C::MenuAdministration}});
   c.Ajouter("ModifArbitresVersoClick", [this] {
-    if (VerifierDroitsOrganisme(d_, acces)) h_.Executer("ArbitrageAdmin");
+    if (!Droits()) return;
+    h_.Executer("ArbitrageAdmin");
+    Tamponner();
+    h_.DessinerVersoCourant();  // the back page shows
   });
-  c.AVenir("GestionNLClick");
 }
 
 TFidentificationAdmin& CommandesCorrections::FenetreAdmin() {
@@ -95,7 +127,7 @@ bool CommandesCorrections::SaisieJA() {
   if (!blocs) return false;
   TFsaisieJA& ja = blocs->FenetreJA();
   ja.ClubsRecherche.clear();
-  ja.recherche.reseau = acces.reseau;
+  ja.recherche = RechercheServeur(h_);
   ja.Tag = 0;
   h_.SansTimer([&] { ja.exec(); });
   return ja.Tag == 1;
@@ -105,7 +137,7 @@ bool CommandesCorrections::SaisieEquipe(int cote) {
   auto* equipes = h_.Fenetre().findChild<CommandesEquipes*>();
   if (!equipes) return false;
   TFsaisieJoueurs& f = equipes->Fenetre();
-  f.recherche.reseau = acces.reseau;
+  f.recherche = RechercheServeur(h_);
   f.PreparerSaisieJoueurs(cote);
   f.Tag = 0;
   h_.SansTimer([&] { f.exec(); });
@@ -114,13 +146,13 @@ bool CommandesCorrections::SaisieEquipe(int cote) {
 }
 
 void CommandesCorrections::ModificationCartoucheJAClick() {
-  if (!VerifierDroitsOrganisme(d_, acces)) return;
+  if (!Droits()) return;
   if (SaisieJA()) Tamponner();
   RedessinerFace();
 }
 
 void CommandesCorrections::ModificationSaisieJoueurs(int cote) {
-  if (!VerifierDroitsOrganisme(d_, acces)) return;
+  if (!Droits()) return;
   if (SaisieEquipe(cote)) Tamponner();
   RedessinerFace();
 }
@@ -145,13 +177,13 @@ void CommandesCorrections::ResultatsOrganisme(const char* legende) {
 }
 
 void CommandesCorrections::modificationScoreClick() {
-  if (!VerifierDroitsOrganisme(d_, acces)) return;
+  if (!Droits()) return;
   ResultatsOrganisme("Responsable organisme");
   Tamponner();
 }
 
 void CommandesCorrections::ModificationDateRencontreClick() {
-  if (!VerifierDroitsOrganisme(d_, acces)) return;
+  if (!Droits()) return;
   TFmodifDateRencontre& f = FenetreDate();
   f.Tag = 0;
   h_.SansTimer([&] { f.exec(); });
@@ -176,7 +208,7 @@ void CommandesCorrections::Reconstruirelatabledesparties1Click() {
 
 void CommandesCorrections::inversionEquipeQuiRecoitClick() {
   if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
-  if (!VerifierDroitsOrganisme(d_, acces)) return;
+  if (!Droits()) return;
   InversionEquipeQuiRecoit();
 }
 
@@ -244,12 +276,13 @@ void CommandesCorrections::ActionAdministration(int action) {
     case ADMIN_EXPORT_ORGA:
     case ADMIN_EXPORT:
       // the results request of the current sheet written to a text file
-      if (!h_.Executer(action == ADMIN_EXPORT_ORGA ? "EnregistrerExportResultats1"
-                                                   : "EnregistrerExportResultats0"))
-        PasEncoreDisponible(d_.Messages);
+      h_.Executer(action == ADMIN_EXPORT_ORGA ? "EnregistrerExportResultats1"
+                                              : "EnregistrerExportResultats0");
       break;
-    default:  // the identifier copy
-      PasEncoreDisponible(d_.Messages);
+    case ADMIN_IDENTIFIANTS:  // the identifier copy of the server exchange
+      h_.Executer("VerifIDentifiantsClick");
+      break;
+    default:
       break;
   }
 }

@@ -12,7 +12,8 @@
 class TFidentificationAdmin;
 namespace talvo {
 class FichierReglages;
-}
+class ServicesServeur;
+}  // namespace talvo
 class TFmodifDateRencontre;
 
 class CommandesCorrections : public QObject {
@@ -24,7 +25,7 @@ class CommandesCorrections : public QObject {
 
   void Enregistrer(RegistreCommandes& commandes);
 
-  // The organism login and the network state (offline until the server exchange provides them).
+  // The organism login of the server exchange and the network state of the run.
   AccesOrganisme acces;
   ConnexionOrganisme connexion;
   TFidentificationAdmin& FenetreAdmin();
@@ -46,6 +47,12 @@ class CommandesCorrections : public QObject {
   bool IdentificationAdministrateur();
 
  private:
+  // The organism state of the server exchange copied into `connexion`.
+  void RecopierConnexion();
+  // TFidentificationZudorud (Tag 0); true when an organism user is logged in after it.
+  bool IdentificationOrganisme();
+  // The rights on the current sheet, the login asked when nobody is logged in.
+  bool Droits();
   void ModificationSaisieJoueurs(int cote);
   void ModifierNumero(int cote);
   void ResultatsOrganisme(const char* legende);
@@ -59,6 +66,7 @@ class CommandesCorrections : public QObject {
 
   TDATA& d_;
   HoteCommandes& h_;
+  talvo::ServicesServeur& serveur_;
   std::unique_ptr<talvo::FichierReglages> reglages_;
   TFidentificationAdmin* admin_ = nullptr;
   TFmodifDateRencontre* date_ = nullptr;

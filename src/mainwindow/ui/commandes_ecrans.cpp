@@ -24,6 +24,7 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFchoixEcran.h"
 #include "mainwindow/ui/icones_theme.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/ui/ecrans_qt.h"
 #include "platform/ui/texte_ecran.h"
@@ -49,14 +50,14 @@ CommandesEcrans::CommandesEcrans(TDATA& d, HoteCommandes& h)
   h_.AjouterBande(bandeChronos_);
   h_.AjouterBande(bandeDiaporamas_);
   LiensRecapitulation liens;
-  liens.selectionnerFeuille = [this](int, int place) { return SelectionnerFeuille(place); };
   liens.largeurBandeDiaporamas = [this] { return std::max(bandeDiaporamas_->width(), h_.Fenetre().width()); };
   liens.nombreDiaporamas = [this] { return nombreDiaporamas_; };
   liens.diaporamasChanges = [this] { RecompterDiaporamas(); };
   liens.chronosAuPremierPlan = [this] { ChronosAuPremierPlan(); };
   for (int n = 0; n < 5; ++n) {
     TcadreDiaporamaRappel* r = bandeDiaporamas_->rappels[static_cast<size_t>(n)];
-    fenetres_[static_cast<size_t>(n)] = new TFrecapitulation(d_, n, h_.Moniteurs(), liens, r, &h.Fenetre());
+    fenetres_[static_cast<size_t>(n)] =
+        new TFrecapitulation(d_, n, h_.Moniteurs(), h_.HyperClasseur(), liens, r, &h.Fenetre());
     connect(r, &TcadreDiaporamaRappel::basculer, this, &CommandesEcrans::BasculerDiaporama);
     connect(r, &TcadreDiaporamaRappel::configurer, this, &CommandesEcrans::ConfigurerDiaporama);
     connect(r, &TcadreDiaporamaRappel::fermer, this, &CommandesEcrans::FermerDiaporama);
@@ -82,7 +83,7 @@ CommandesEcrans::CommandesEcrans(TDATA& d, HoteCommandes& h)
   };
   lr.poster = [this](talvo::ToucheFonction t) { poste_->Poster(t); };
   lr.choisirCouleur = [this](const QColor& c) { return QColorDialog::getColor(c, &h_.Fenetre()); };
-  reglages_ = new TFrecapitulationReglages(d_, lr, &h.Fenetre());
+  reglages_ = new TFrecapitulationReglages(d_, h_.HyperClasseur(), lr, &h.Fenetre());
 
   identifierEcrans = [this](int m) {
     const std::vector<talvo::Ecran> ecrans = h_.Moniteurs().Liste();
@@ -134,13 +135,6 @@ int CommandesEcrans::CompterEcrans(int plafond) {
   return h_.ReglagesCourants().NombreEcrans;
 }
 
-bool CommandesEcrans::SelectionnerFeuille(int place) {
-  const int F = IdFeuilleOnglet(d_, place);
-  if (F <= 0) return false;
-  if (d_.FeuilleCourante.IDFEUILLE != F) ChargerFeuille(d_, F);
-  return true;
-}
-
 void CommandesEcrans::affichage1Click() {
   if (talvo::RefuserSansClasseur(d_)) return;
   h_.SansTimer([this] {
@@ -149,8 +143,7 @@ void CommandesEcrans::affichage1Click() {
       d_.Messages.Informer(
           cp("L'affichage secondaire et la fenêtre principale partagent le même écran\r"
              "F6 : affichage au premier plan\rF7 : fenêtre principale au premier plan"));
-    const int actif = h_.Bande().Actif();
-    const int feuille = d_.FeuilleCourante.IDFEUILLE;
+    const talvo::PorteEcrans::Position avant = h_.HyperClasseur().Memoriser(d_);
     const std::string nom = talvo::NomCourtClasseur(d_);
     bool trouve = false;
     for (int i = 0; i < n; ++i) {
@@ -163,8 +156,7 @@ void CommandesEcrans::affichage1Click() {
     if (!trouve)
       d_.Messages.Informer(
           cp("Aucun paramétrage n'a été effectué pour ce classeur\r\rrappel : F3 = réglages"));
-    ChargerFeuille(d_, feuille);
-    if (actif >= 0) h_.TongletsTabClick(actif);
+    h_.HyperClasseur().Restaurer(d_, avant);
   });
 }
 
@@ -183,14 +175,12 @@ void CommandesEcrans::rglages1Click() {
     return;
   }
   const int n = CompterEcrans(4);
-  const int actif = h_.Bande().Actif();
-  const int feuille = d_.FeuilleCourante.IDFEUILLE;
+  const talvo::PorteEcrans::Position avant = h_.HyperClasseur().Memoriser(d_);
   h_.SansTimer([&] {
     if (identifierEcrans) identifierEcrans(n);
     OuvrirReglages(0);
   });
-  ChargerFeuille(d_, feuille);
-  if (actif >= 0 && actif < h_.Bande().Nombre()) h_.TongletsTabClick(actif);
+  h_.HyperClasseur().Restaurer(d_, avant);
 }
 
 void CommandesEcrans::ConfigurerDiaporama(int ecran) {
@@ -207,20 +197,19 @@ void CommandesEcrans::RafraichirEcransSecondaires(int s) {
     for (int i = 0; i < h_.ReglagesCourants().NombreEcrans && i < 5; ++i) {
       const auto cfg = talvo::ConfigurationEcran(d_, nom, i);
       if (!cfg) continue;
-      const auto cadre = talvo::CadreDeLaFeuille(d_, cfg->idFicheEcranSecondaire, 0, place);
+      const auto cadre = talvo::CadreDeLaFeuille(d_, cfg->idFicheEcranSecondaire,
+                                                 h_.HyperClasseur().ClasseurCourant(d_), place);
       TFrecapitulation* f = Fenetre(i);
       if (cadre && f->isVisible()) f->RafraichirCadreRencontre(cadre->idCadreEcranSecondaire);
     }
   } else if (s < 5) {
-    const int ongletActif = h_.Bande().Actif();
-    const int feuille = d_.FeuilleCourante.IDFEUILLE;
+    const talvo::PorteEcrans::Position avant = h_.HyperClasseur().Memoriser(d_);
     if (talvo::ConfigurationEcran(d_, nom, s)) {
       TFrecapitulation* f = Fenetre(s);
       if (!f->isVisible()) f->show();
       f->ChargerConfigurationEcran();
     }
-    ChargerFeuille(d_, feuille);
-    if (ongletActif >= 0 && ongletActif < h_.Bande().Nombre()) h_.TongletsTabClick(ongletActif);
+    h_.HyperClasseur().Restaurer(d_, avant);
   }
   if (actif) h_.Minuterie().start();
 }
@@ -325,7 +314,7 @@ bool CommandesEcrans::AffichagesOuverts() const {
 void CommandesEcrans::FermerAffichages() {
   if (reglages_->isVisible()) reglages_->done(0);
   for (TFrecapitulation* f : fenetres_)
-    if (f->isVisible()) f->close();
+    if (f->isVisible()) f->Ranger();
   for (TcadreDiaporamaRappel* r : bandeDiaporamas_->rappels) r->hide();
   RecompterDiaporamas();
 }

@@ -65,7 +65,6 @@ class CommandesEcrans : public QObject {
   int CompterEcrans(int plafond);
   void RecompterDiaporamas();
   void OuvrirReglages(int tag);
-  bool SelectionnerFeuille(int place);
 
   TDATA& d_;
   HoteCommandes& h_;

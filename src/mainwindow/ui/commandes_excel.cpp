@@ -6,6 +6,7 @@
 #include "core/tdata.h"
 #include "entry/controles_commandes.h"
 #include "mainwindow/import_poule_excel.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "server/services_serveur.h"
 
@@ -22,7 +23,7 @@ void CommandesExcel::Enregistrer(RegistreCommandes& c) {
 }
 
 void CommandesExcel::Contacts1Click() {
-  TFcontacts f(d_, *h_.Serveur(), &h_.Fenetre());
+  TFcontacts f(d_, h_.Serveur(), &h_.Fenetre());
   f.Tag = 0;
   h_.SansTimer([&] { f.exec(); });
 }

@@ -49,6 +49,9 @@ void CommandesImpression::Enregistrer(RegistreCommandes& commandes) {
   commandes.Ajouter("Listedescodesdesfeuilles1Click", [this] { Liste(20); });
   commandes.Ajouter("Listedesarbitresnonjoueurs1Click", [this] { Liste(30); });
   commandes.Ajouter("propritsdelimprimante1Click", [this] { propritsdelimprimante1Click(); });
+  // the doubles' game slips are printed from the doubles entry
+  commandes.Ajouter("lesfichesdepartiesdesdoublesF41Click",
+                    [this] { h_.Executer("Saisiedesdoubles1Click"); });
 }
 
 TFeditions& CommandesImpression::Editions() {

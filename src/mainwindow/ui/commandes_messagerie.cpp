@@ -11,6 +11,7 @@
 #include "editions/ui/TFtransfertCleVersDisque.h"
 #include "editions/ui/TFtransfertDisqueVersCle.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "platform/secret_store.h"
 #include "platform/ui/texte_ecran.h"
@@ -37,13 +38,10 @@ class OngletsPrincipale : public talvo::editions::OngletsFeuilles {
 }  // namespace
 
 CommandesMessagerie::CommandesMessagerie(TDATA& d, HoteCommandes& h)
-    : CommandesMessagerie(d, h, talvo::CoffreSecrets::Systeme()) {}
-
-CommandesMessagerie::CommandesMessagerie(TDATA& d, HoteCommandes& h, talvo::CoffreSecrets& coffre)
     : QObject(&h.Fenetre()),
       d_(d),
       h_(h),
-      coffre_(coffre),
+      coffre_(h.Services().Coffre()),
       onglets_(std::make_unique<OngletsPrincipale>(h)) {}
 
 CommandesMessagerie::~CommandesMessagerie() = default;
@@ -60,33 +58,14 @@ void CommandesMessagerie::Enregistrer(RegistreCommandes& c) {
 }
 
 const talvo::FabriqueConnexions& CommandesMessagerie::Fabrique() {
-  if (talvo::ServicesServeur* s = h_.Serveur()) {
-    s->Configurer();
-    return s->Fabrique();
-  }
-  if (!fabriqueLocale_) fabriqueLocale_ = std::make_unique<talvo::FabriqueConnexions>();
-  return *fabriqueLocale_;
+  talvo::ServicesServeur& s = h_.Serveur();
+  s.Configurer();
+  return s.Fabrique();
 }
 
-bool CommandesMessagerie::Connecte() {
-  const talvo::ServicesServeur* s = h_.Serveur();
-  return s == nullptr || s->Reseau().ConnexionInternet();
-}
+bool CommandesMessagerie::Connecte() { return h_.Serveur().Reseau().ConnexionInternet(); }
 
-TFmessagerie& CommandesMessagerie::Messagerie() {
-  if (messagerie_ == nullptr) {
-    ServicesMessagerie s;
-    s.fabrique = &Fabrique();
-    s.coffre = &coffre_;
-    s.ouvrirCarnet = [this] {
-      TFcontacts f(d_, *h_.Serveur(), messagerie_);
-      f.Tag = 3;
-      f.exec();
-    };
-    messagerie_ = new TFmessagerie(d_, std::move(s), &h_.Fenetre());
-  }
-  return *messagerie_;
-}
+TFmessagerie& CommandesMessagerie::Messagerie() { return h_.Services().Messagerie(); }
 
 void CommandesMessagerie::convertirClick() {
   if (d_.CheminClasseur.empty()) {
@@ -129,7 +108,7 @@ void CommandesMessagerie::envoiParMailClick() {
   }
   talvo::editions::RequeteServeur requete;
   // the club detail is asked only of a server that the installation names
-  if (talvo::ServicesServeur* s = h_.Serveur(); s != nullptr && !s->Reglages().adresse.empty())
+  if (talvo::ServicesServeur* s = &h_.Serveur(); !s->Reglages().adresse.empty())
     requete = [s](const std::string& mode, const std::string& service, const std::string& params) {
       return s->Client().RequeteAPI(mode, service, params);
     };

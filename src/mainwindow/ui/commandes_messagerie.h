@@ -23,7 +23,6 @@ class CommandesMessagerie : public QObject {
 
  public:
   CommandesMessagerie(TDATA& d, HoteCommandes& h);
-  CommandesMessagerie(TDATA& d, HoteCommandes& h, talvo::CoffreSecrets& coffre);
   ~CommandesMessagerie() override;
 
   void Enregistrer(RegistreCommandes& commandes);
@@ -37,7 +36,7 @@ class CommandesMessagerie : public QObject {
   void echange3Click();
   void echange4Click();
 
-  // The mail window of the run (made at its first use), for every window that mails a file.
+  // The mail window of the run (the application's), for every window that mails a file.
   TFmessagerie& Messagerie();
 
  private:
@@ -50,7 +49,5 @@ class CommandesMessagerie : public QObject {
   HoteCommandes& h_;
   talvo::CoffreSecrets& coffre_;
   std::unique_ptr<talvo::editions::OngletsFeuilles> onglets_;
-  std::unique_ptr<talvo::FabriqueConnexions> fabriqueLocale_;
-  TFmessagerie* messagerie_ = nullptr;
   TFconvertirEnregistrer* conversion_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "entry/ui/TFfeuillesNationales.h"
 #include "entry/ui/TFsaisieRencontre.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
 #include "platform/ui/texte_ecran.h"
@@ -21,10 +22,9 @@ CommandesNouvelleFeuille::CommandesNouvelleFeuille(TDATA& d, HoteCommandes& h)
       nat_(new TFfeuillesNationales(d, &h.Fenetre())),
       loc_(new TFfeuillesLocales(d, &h.Fenetre())),
       choix_(new TFchoixTypeFeuille(*nat_, *loc_, &h.Fenetre())),
-      contexte_(new ContexteEntete),  // no hyper-binder strip in this window
-      saisie_(new TFsaisieRencontre(d, *contexte_, &h.Fenetre())) {}
+      saisie_(new TFsaisieRencontre(d, h.HyperClasseur(), &h.Fenetre())) {}
 
-CommandesNouvelleFeuille::~CommandesNouvelleFeuille() { delete contexte_; }
+CommandesNouvelleFeuille::~CommandesNouvelleFeuille() = default;
 
 void CommandesNouvelleFeuille::Enregistrer(RegistreCommandes& c) {
   c.Ajouter("CartoucheRencontre1Click", [this] { CartoucheRencontre(); });

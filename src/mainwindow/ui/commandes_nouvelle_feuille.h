@@ -6,7 +6,6 @@
 #include "entry/creation_feuille.h"
 #include "mainwindow/ui/hote_commandes.h"
 
-class ContexteEntete;
 class TFchoixTypeFeuille;
 class TFfeuillesLocales;
 class TFfeuillesNationales;
@@ -48,6 +47,5 @@ class CommandesNouvelleFeuille : public QObject, public talvo::InterfaceNouvelle
   TFfeuillesNationales* nat_;
   TFfeuillesLocales* loc_;
   TFchoixTypeFeuille* choix_;
-  ContexteEntete* contexte_;
   TFsaisieRencontre* saisie_;
 };

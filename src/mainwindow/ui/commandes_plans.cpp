@@ -90,7 +90,7 @@ TFconstructionPAPMR& CommandesPlans::Construction() {
     };
     construction_->editer = [this](int tag) { Editer(tag, {}); };
     construction_->choisirPlanBase = [this] {
-      talvo::ServicesServeur& serveur = *h_.Serveur();
+      talvo::ServicesServeur& serveur = h_.Serveur();
       serveur.Configurer();
       TelechargeurProgression sftp(serveur.Sftp(), construction_);
       if (!talvo::ChargerBasesPAPMR(d_, sftp)) return 0;
@@ -167,7 +167,7 @@ void CommandesPlans::PAPMRgestionFichiersTemporairesClick() {
 }
 
 void CommandesPlans::telechargerBasePAPMRserveurClick() {
-  talvo::ServicesServeur& serveur = *h_.Serveur();
+  talvo::ServicesServeur& serveur = h_.Serveur();
   serveur.Configurer();
   TelechargeurProgression sftp(serveur.Sftp(), &h_.Fenetre());
   talvo::TelechargerBaseDeporteePAPMR(d_, sftp);

@@ -14,13 +14,14 @@
 #include "entry/ui/TFsaisieRencontre.h"
 #include "mainwindow/ui/commandes_series.h"
 #include "mainwindow/ui/commandes_serveur.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 #include "refereeing/ui/TFpapmrInscriptions.h"
 #include "server/services_serveur.h"
 
 CommandesPlansInscriptions::CommandesPlansInscriptions(TDATA& d, HoteCommandes& h)
-    : QObject(&h.Fenetre()), d_(d), h_(h), contexte_(std::make_unique<ContexteEntete>()) {}
+    : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
 CommandesPlansInscriptions::~CommandesPlansInscriptions() = default;
 
@@ -49,8 +50,7 @@ void CommandesPlansInscriptions::Preparer(TFpapmrInscriptions& f) {
                                        talvo::Stocke(p.EnroDebut->text()), talvo::Stocke(p.EnroFin->text())};
   };
   f.telechargerBases = [this](const std::vector<std::string>& clubs) {
-    talvo::ServicesServeur* s = h_.Serveur();
-    if (s == nullptr) return;
+    talvo::ServicesServeur* s = &h_.Serveur();
     s->Configurer();
     for (const std::string& club : clubs) {
       std::filesystem::path fichier;
@@ -58,7 +58,7 @@ void CommandesPlansInscriptions::Preparer(TFpapmrInscriptions& f) {
     }
   };
   f.saisirRencontre = [this, &f]() -> std::optional<ChampsEntete> {
-    if (!rencontre_) rencontre_ = new TFsaisieRencontre(d_, *contexte_, &h_.Fenetre());
+    if (!rencontre_) rencontre_ = new TFsaisieRencontre(d_, h_.HyperClasseur(), &h_.Fenetre());
     rencontre_->setParent(&f, rencontre_->windowFlags());
     rencontre_->setWindowTitle(QString::fromUtf8("Paramétrage des rencontres"));
     rencontre_->Tag = 2;
@@ -68,7 +68,7 @@ void CommandesPlansInscriptions::Preparer(TFpapmrInscriptions& f) {
     return rencontre_->Lire();
   };
   f.saisirJA = [this, &f]() -> std::optional<ChampsJA> {
-    if (!ja_) ja_ = new TFsaisieJA(d_, *h_.Serveur(), &h_.Fenetre());
+    if (!ja_) ja_ = new TFsaisieJA(d_, h_.Serveur(), &h_.Fenetre());
     ja_->setParent(&f, ja_->windowFlags());
     ja_->Tag = 2;
     ja_->recherche = RechercheServeur(h_);

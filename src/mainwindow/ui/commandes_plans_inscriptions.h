@@ -7,7 +7,6 @@
 
 #include "mainwindow/ui/hote_commandes.h"
 
-class ContexteEntete;
 class TFpapmrInscriptions;
 class TFsaisieJA;
 class TFsaisieRencontre;
@@ -31,7 +30,6 @@ class CommandesPlansInscriptions : public QObject {
   void Ouvrir(int mode);
   TDATA& d_;
   HoteCommandes& h_;
-  std::unique_ptr<ContexteEntete> contexte_;
   TFsaisieRencontre* rencontre_ = nullptr;
   TFsaisieJA* ja_ = nullptr;
 };

@@ -16,7 +16,7 @@
 #include "editions/ui/TFpointsGagnesPerdus.h"
 #include "editions/ui/TFselectionFeuillesTableauPoints.h"
 #include "mainwindow/ui/BandeOnglets.h"
-#include "mainwindow/ui/commandes_messagerie.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "platform/table.h"
 #include "platform/ui/texte_ecran.h"
@@ -27,7 +27,7 @@ using talvo::cp;
 CommandesPoints::CommandesPoints(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
 TFmessagerie& CommandesPoints::Messagerie() {
-  return h_.Fenetre().findChild<CommandesMessagerie*>(QString(), Qt::FindDirectChildrenOnly)->Messagerie();
+  return h_.Services().Messagerie();
 }
 
 void CommandesPoints::Enregistrer(RegistreCommandes& c) {

@@ -78,13 +78,18 @@ int Choix(talvo::MessageService& messages, const std::string& legende, const std
   return messages.Show(m) == talvo::MsgButton::No ? 0 : 1;
 }
 
+// A choice the settings file could not keep: said instead of "Enregistrement effectué.".
+void ReglageNonEcrit(TDATA& d) {
+  d.Messages.Avertir(cp("Modifications non enregistrées\rLe fichier des réglages n'a pas pu être écrit"));
+}
+
 }  // namespace
 
 void CommandesReglages::configTourJourClick() {
   int v = 1;
   h_.SansTimer(
       [&] { v = Choix(d_.Messages, cp("Tour ou journée"), cp("Choix par défaut\r"), "Tour", "Journée"); });
-  talvo::FichierReglages(d_.Racine).Ecrire(talvo::kJourTour, v);
+  if (!talvo::FichierReglages(d_.Racine).Ecrire(talvo::kJourTour, v)) return ReglageNonEcrit(d_);
   d_.Messages.Informer(cp("Enregistrement effectué."));
 }
 
@@ -95,8 +100,9 @@ void CommandesReglages::configBarreMenuClick() {
               "Grande taille");
   });
   h_.ReglagesCourants().TailleBoutons = v;
-  talvo::FichierReglages(d_.Racine).Ecrire(talvo::kTailleBoutons, v);
+  const bool ecrit = talvo::FichierReglages(d_.Racine).Ecrire(talvo::kTailleBoutons, v);
   h_.MettreAJourBarreOutils();
+  if (!ecrit) return ReglageNonEcrit(d_);
   d_.Messages.Informer(cp("Enregistrement effectué."));
 }
 

@@ -69,8 +69,8 @@ int CommandesResultats::Montrer(QDialog& f) {
 }
 
 bool CommandesResultats::Internet() {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr || !s->Reseau().ConnexionInternet()) {
+  talvo::ServicesServeur* s = &h_.Serveur();
+  if (!s->Reseau().ConnexionInternet()) {
     d_.Messages.Avertir(cp(kPasConnecte));
     return false;
   }
@@ -79,8 +79,7 @@ bool CommandesResultats::Internet() {
 }
 
 bool CommandesResultats::IdentificationOrganisme() {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr) return false;
+  talvo::ServicesServeur* s = &h_.Serveur();
   if (s->Connexion().OrganismeConnecte) return true;
   if (identificationOrganisme_ == nullptr)
     identificationOrganisme_ = new TFidentificationZudorud(d_, s->Client(), s->Connexion(), &h_.Fenetre());
@@ -99,7 +98,7 @@ void CommandesResultats::ExporterResultatsClick() {
     d_.Messages.Avertir(cp("Aucune feuille chargée.\rAbandon\r"));
     return;
   }
-  talvo::ServicesServeur* s = h_.Serveur();
+  talvo::ServicesServeur* s = &h_.Serveur();
   if (identification_ == nullptr)
     identification_ = new TFidentification(d_, s->Client(), s->Connexion(), &h_.Fenetre());
   identification_->Tag = 0;
@@ -145,7 +144,7 @@ void CommandesResultats::verificationExportResultatsClick() {
            "résultats\rabandon"));
     return;
   }
-  talvo::ServicesServeur* s = h_.Serveur();
+  talvo::ServicesServeur* s = &h_.Serveur();
   if (verification_ == nullptr)
     verification_ = new TFverificationExportResultats(d_, s->Client(), &h_.Fenetre());
   verification_->Tag = 3;
@@ -155,8 +154,7 @@ void CommandesResultats::verificationExportResultatsClick() {
 }
 
 void CommandesResultats::EnregistrerExportResultats(int mode) {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr) return;
+  talvo::ServicesServeur* s = &h_.Serveur();
   s->Configurer();
   talvo::EtatConnexion& e = s->Connexion();
   std::string certificat = "****";
@@ -188,7 +186,7 @@ void CommandesResultats::recuperationResultatsEtPDF() {
   if (!Internet() || !IdentificationOrganisme()) return;
   const auto saison = talvo::CreerDossierSaison(d_);
   if (!saison) return;
-  talvo::ServicesServeur* s = h_.Serveur();
+  talvo::ServicesServeur* s = &h_.Serveur();
   for (;;) {
     {
       TFrecuperationResultats f(d_, s->Client(), &h_.Fenetre());
@@ -197,8 +195,7 @@ void CommandesResultats::recuperationResultatsEtPDF() {
       f.dossierSaison = *saison;
       f.Tag = 0;
       f.choisirDivision = [this](int idOrganisme) -> std::optional<talvo::ChoixDivision> {
-        TFchoixEpreuveDivision* p = h_.ChoixEpreuveDivision();
-        if (p == nullptr) return std::nullopt;
+        TFchoixEpreuveDivision* p = &h_.ChoixEpreuveDivision();
         p->idOrganisme = idOrganisme;
         Montrer(*p);
         if (p->idDivision < 1) return std::nullopt;
@@ -229,7 +226,7 @@ void CommandesResultats::recuperationResultatsEtPDF() {
 
 void CommandesResultats::identifiantsRencontresClick() {
   if (!Internet()) return;
-  talvo::ServicesServeur* s = h_.Serveur();
+  talvo::ServicesServeur* s = &h_.Serveur();
   if (identifiants_ == nullptr) {
     identifiants_ = new TFrecuperationIdentifiants(d_, s->Client(), &h_.Fenetre());
     identifiants_->internet = [s] { return s->Reseau().ConnexionInternet(); };
@@ -250,7 +247,7 @@ void CommandesResultats::identifiantsRencontresClick() {
 
 void CommandesResultats::Identifiantsdesquipesdunclub1Click() {
   if (!Internet() || !IdentificationOrganisme()) return;
-  talvo::ServicesServeur* s = h_.Serveur();
+  talvo::ServicesServeur* s = &h_.Serveur();
   TFlisteEquipesClub f(d_, s->Client(), &h_.Fenetre());
   f.numeroValide = [this](const std::string& n) { return ::NumeroClubValide(d_, n); };
   f.comite = [this](const std::string& code) { return ::IdOrganismeParCode(d_, code) != 0; };
@@ -258,8 +255,7 @@ void CommandesResultats::Identifiantsdesquipesdunclub1Click() {
 }
 
 void CommandesResultats::ListeParComite(int mode) {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr) return;
+  talvo::ServicesServeur* s = &h_.Serveur();
   s->Configurer();
   TFlisteParComite f(d_, s->Client(), &h_.Fenetre());
   f.Tag = mode;

@@ -117,7 +117,7 @@ void CommandesSaisie::Commande(const ActionClic& a) {
 
 void CommandesSaisie::CommandeZone(const ActionClic& a) {
   if (const char* nom = CommandeDeLaZone(a.zone)) {
-    if (!h_.Executer(nom)) PasEncoreDisponible();
+    h_.Executer(nom);
     return;
   }
   // doubles (zone 15 of sheet 6501 has none) and the refereeing block
@@ -127,11 +127,9 @@ void CommandesSaisie::CommandeZone(const ActionClic& a) {
        !(a.zone == ZONE_DOUBLE_1 && Traits(d_.FeuilleCourante.GENREFEUILLE).ligue == Ligue::ProB));
   if (doubles)
     h_.Executer("OuvrirSaisieDoubles" + std::to_string(DoubleDeLaZone(a.zone)));
-  else if (a.zone == ZONE_ARBITRAGE && !h_.Executer("ZoneArbitrage"))
-    PasEncoreDisponible();
+  else if (a.zone == ZONE_ARBITRAGE)
+    h_.Executer("ZoneArbitrage");
 }
-
-void CommandesSaisie::PasEncoreDisponible() { ::PasEncoreDisponible(d_.Messages); }
 
 void CommandesSaisie::SaisiePartieClick() {
   if (d_.CheminClasseur.empty()) return;

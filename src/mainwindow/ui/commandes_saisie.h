@@ -49,7 +49,6 @@ class CommandesSaisie : public QObject, public FenetreScores {
 
  private:
   PointMm Millimetres(QPoint p) const;
-  void PasEncoreDisponible();
   void Commande(const ActionClic& a);
   void CommandeZone(const ActionClic& a);
 

@@ -14,6 +14,7 @@
 #include "entry/ui/TFsaisieRencontre.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_series.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/ui/texte_ecran.h"
@@ -32,11 +33,10 @@
 
 ContexteRecherche RechercheServeur(HoteCommandes& h) {
   ContexteRecherche r;
-  if (talvo::ServicesServeur* serveur = h.Serveur()) {
-    serveur->Configurer();
-    r.reseau = &serveur->Reseau();
-    r.serveur = &serveur->Client();
-  }
+  talvo::ServicesServeur& serveur = h.Serveur();
+  serveur.Configurer();
+  r.reseau = &serveur.Reseau();
+  r.serveur = &serveur.Client();
   return r;
 }
 
@@ -60,8 +60,7 @@ void CommandesServeur::Enregistrer(RegistreCommandes& c) {
 }
 
 void CommandesServeur::Configurer_les_pass_equipesClick() {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr) return;
+  talvo::ServicesServeur* s = &h_.Serveur();
   s->Configurer();
   if (const std::string refus = s->Client().Refus(); !refus.empty()) {
     d_.Messages.Avertir(refus);
@@ -95,7 +94,7 @@ class CommandesServeur::Fenetres : public talvo::FenetresConstruction {
         nat_(new TFfeuillesNationales(d, &h.Fenetre())),
         loc_(new TFfeuillesLocales(d, &h.Fenetre())),
         choix_(new TFchoixTypeFeuille(*nat_, *loc_, &h.Fenetre())),
-        saisie_(new TFsaisieRencontre(d, contexte_, &h.Fenetre())) {}
+        saisie_(new TFsaisieRencontre(d, h.HyperClasseur(), &h.Fenetre())) {}
 
   int SaisirEntete(const std::string& legende, int idRencontre, const DernieresRencontres& d) override {
     saisie_->setWindowTitle(talvo::TexteEcran(legende));
@@ -116,7 +115,6 @@ class CommandesServeur::Fenetres : public talvo::FenetresConstruction {
 
  private:
   HoteCommandes& h_;
-  ContexteEntete contexte_;  // no hyper-binder strip here
   TFfeuillesNationales* nat_;
   TFfeuillesLocales* loc_;
   TFchoixTypeFeuille* choix_;
@@ -124,9 +122,9 @@ class CommandesServeur::Fenetres : public talvo::FenetresConstruction {
 };
 
 void CommandesServeur::ConstruireClasseurZuno(int mode) {
-  talvo::ServicesServeur* s = h_.Serveur();
+  talvo::ServicesServeur* s = &h_.Serveur();
   const ContexteRecherche recherche = RechercheServeur(h_);
-  if (s == nullptr || !EstConnecteInternet(recherche)) {
+  if (!EstConnecteInternet(recherche)) {
     d_.Messages.Avertir(talvo::cp("Pas de connexion internet détectée.\rAbandon"));
     return;
   }
@@ -206,8 +204,7 @@ class CommandesServeur::FenetresPlan : public talvo::FenetresPlanPoule {
 };
 
 TFconstructionClasseurPoule* CommandesServeur::ClasseurPoule() {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr) return nullptr;
+  talvo::ServicesServeur* s = &h_.Serveur();
   if (classeurPoule_ == nullptr) {
     if (fenetres_ == nullptr) fenetres_ = std::make_unique<Fenetres>(d_, h_);
     const talvo::ServicesConstruction services{s->Client(), RechercheServeur(h_), *fenetres_, chargerBaseClub,
@@ -228,11 +225,7 @@ TFconstructionClasseurPoule* CommandesServeur::ClasseurPoule() {
 }
 
 void CommandesServeur::ConstruireClasseurPoules(int type) {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr) {
-    d_.Messages.Avertir(talvo::cp("Pas de connexion internet détectée.\rAbandon"));
-    return;
-  }
+  talvo::ServicesServeur* s = &h_.Serveur();
   s->Configurer();
   if (const std::string refus = s->Client().Refus(); !refus.empty()) {
     d_.Messages.Avertir(refus);
@@ -247,8 +240,8 @@ void CommandesServeur::ConstruireClasseurPoules(int type) {
 }
 
 void CommandesServeur::PAPMRtransformerFeuillesZUNOClick() {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr || !EstConnecteInternet(RechercheServeur(h_))) {
+  talvo::ServicesServeur* s = &h_.Serveur();
+  if (!EstConnecteInternet(RechercheServeur(h_))) {
     d_.Messages.Avertir(talvo::cp("Vous n'êtes pas connecté au Web.\rAbandon\r"));
     return;
   }
@@ -284,8 +277,7 @@ void CommandesServeur::PAPMRtransformerFeuillesZUNOClick() {
 }
 
 void CommandesServeur::VerifIDentifiantsClick() {
-  talvo::ServicesServeur* s = h_.Serveur();
-  if (s == nullptr) return;
+  talvo::ServicesServeur* s = &h_.Serveur();
   s->Configurer();
   int tag = 0;
   h_.SansTimer([&] {
@@ -306,15 +298,18 @@ void CommandesServeur::VerifIDentifiantsClick() {
 }
 
 void CommandesServeur::ransformeruneRencontrehorsZUNOenrencontreZUNO1Click() {
-  talvo::ServicesServeur* s = h_.Serveur();
+  talvo::ServicesServeur* s = &h_.Serveur();
   const ContexteRecherche recherche = RechercheServeur(h_);
-  if (s == nullptr || !EstConnecteInternet(recherche)) {
+  if (!EstConnecteInternet(recherche)) {
     d_.Messages.Avertir(talvo::cp("Pas de connexion internet détectée.\rAbandon"));
     return;
   }
-  if (d_.CheminClasseur.empty() || NombreFeuilles(d_) == 0) return;
+  if (d_.CheminClasseur.empty() || NombreFeuilles(d_) == 0) {
+    d_.Messages.Avertir(talvo::cp("Aucune feuille chargée.\rAbandon\r"));
+    return;
+  }
   if (d_.FeuilleCourante.IDrencontre > 0) {
-    d_.Messages.Informer(talvo::cp("Cette feuille est déjà reliée à une rencontre ZUNO."));
+    d_.Messages.Avertir(talvo::cp("Ceci n'est pas une feuille non ZUNO.\rAbandon\r"));
     return;
   }
   int tag = 0;

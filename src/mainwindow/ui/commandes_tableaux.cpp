@@ -18,6 +18,7 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_ecrans.h"
 #include "mainwindow/ui/commandes_equipes.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/ecrans.h"
 #include "server/services_serveur.h"
@@ -48,6 +49,14 @@ class PorteFenetrePrincipale : public talvo::tableaux::PorteClasseur {
     h_.ClasseurFerme();
   }
   void RouvrirClasseur(TDATA&) override { h_.OuvrirClasseur(); }
+  // the open hyper-binder, as the main window keeps it
+  std::vector<talvo::tableaux::EntreeHyperClasseur>* HyperClasseur() override {
+    return h_.HyperClasseur().Feuilles();
+  }
+  int OngletClasseurActif() const override { return h_.HyperClasseur().OngletActif(); }
+  bool SelectionnerMembre(TDATA&, const fs::path& classeur) override {
+    return h_.HyperClasseur().SelectionnerMembre(classeur);
+  }
 
  private:
   HoteCommandes& h_;
@@ -88,9 +97,15 @@ void CommandesTableaux::Enregistrer(RegistreCommandes& c) {
                    {"TableauAuPremierPlan", &CommandesTableaux::TableauAuPremierPlan}});
 }
 
+void CommandesTableaux::ClasseurOuvert() {
+  rechercheLicencies_ = d_.FeuilleCourante.VORK == 0 ? 1 : 0;
+  if (fenetre_) fenetre_->Moteur().RechercheLicencies = rechercheLicencies_;
+}
+
 TFtableaux& CommandesTableaux::Fenetre() {
   if (!fenetre_) {
-    fenetre_ = new TFtableaux(d_, *h_.Serveur(), *porte_, nullptr, &h_.Fenetre());
+    fenetre_ = new TFtableaux(d_, *porte_, h_.Serveur(), h_.HyperClasseur(), nullptr, &h_.Fenetre());
+    fenetre_->Moteur().RechercheLicencies = rechercheLicencies_;
     fenetre_->aide = [this] { h_.Executer("BTNaideClick"); };
     // the public slideshows under way pause while a slide is written
     fenetre_->sansDiaporamas = [this](const std::function<void()>& ecrire) {
@@ -129,6 +144,7 @@ bool CommandesTableaux::eventFilter(QObject* o, QEvent* e) {
 }
 
 void CommandesTableaux::utiliserlestableaux1Click() {
+  if (occupe_) return;
   if (!::Rogner(d_.CheminClasseur.string()).empty()) {
     if (!d_.Messages.Confirmer(
             cp("création d'un tableau et de son classeur associé\rceci ne peut s'utiliser que "
@@ -148,7 +164,20 @@ void CommandesTableaux::utiliserlestableaux1Click() {
   Montrer();
 }
 
+namespace {
+
+// Sets the flag for the scope.
+struct Occupation {
+  explicit Occupation(bool& b) : b_(b) { b_ = true; }
+  ~Occupation() { b_ = false; }
+  bool& b_;
+};
+
+}  // namespace
+
 void CommandesTableaux::BTNmajTableauClick() {
+  if (occupe_) return;
+  const Occupation occupation(occupe_);
   if (!Existe(FichierTableauDuClasseur())) {
     d_.Messages.Avertir(cp("Il n'y a pas de tableau correspondant"));
     return;
@@ -166,10 +195,13 @@ void CommandesTableaux::BTNmajTableauClick() {
     h_.MettreAJourEtatFeuille();
     if (actif >= 0 && actif < h_.Bande().Nombre()) h_.TongletsTabClick(actif);
   });
+  occupe_ = false;
   TableauAuPremierPlan();
 }
 
 void CommandesTableaux::BTNcouplerClick() {
+  if (occupe_) return;
+  const Occupation occupation(occupe_);
   const int actif = h_.Bande().Actif();
   TFtableaux& w = Fenetre();
   if (d_.FeuilleCourante.IDFEUILLE > 0 && !d_.CheminClasseur.empty()) {
@@ -190,14 +222,20 @@ void CommandesTableaux::BTNcouplerClick() {
 }
 
 void CommandesTableaux::TableauAuPremierPlan() {
+  if (occupe_) return;  // the table comes to the front when the work ends
   h_.Executer("FermerReglagesAffichage");
   TFtableaux& w = Fenetre();
   if (!w.isVisible()) {
     const fs::path fichier = FichierTableauDuClasseur();
     if (!Existe(fichier)) return;
     ViderTablesTableau(d_);
+    // loaded before it shows: what the load tells (the binder's bases) opens over the main window
+    // in front, not under the table window
+    w.ReinitialiserTableau(0);
+    const bool charge = w.ChargerTableau(fichier, false);
+    if (!charge && w.Moteur().ClasseurPerdu) return;  // a table in play without its binder stays closed
+    w.GarderAuProchainAffichage = charge;
     Montrer();
-    w.ChargerTableau(fichier, false);
   } else {
     Montrer();
   }
@@ -207,7 +245,8 @@ void CommandesTableaux::TableauAuPremierPlan() {
 }
 
 void CommandesTableaux::EquipeSauvegardee(int cote) {
-  if (!Existe(FichierTableauDuClasseur())) return;
+  if (occupe_ || !Existe(FichierTableauDuClasseur())) return;
+  const Occupation occupation(occupe_);
   TFtableaux& w = Fenetre();
   Montrer();
   if (talvo::tableaux::ReporterEquipeDansTableau(d_, w.Moteur(), cote)) w.ApresChargement();

@@ -33,6 +33,9 @@ class CommandesTableaux : public QObject {
 
   // The table window, made once for the run.
   TFtableaux& Fenetre();
+  // A binder was opened: the tables look players up in the licensee bases for a federation match
+  // (the current sheet's VORK 0), in the base of players without a licence otherwise.
+  void ClasseurOuvert();
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -44,7 +47,11 @@ class CommandesTableaux : public QObject {
 
   TDATA& d_;
   HoteCommandes& h_;
+  // An update, a coupling or a team report under way: a message box it shows lets events through,
+  // and F5 or a second command must not load the table again in the middle of it.
+  bool occupe_ = false;
   std::unique_ptr<talvo::tableaux::PorteClasseur> porte_;
   QPointer<TFtableaux> fenetre_;
-  QWidget* principale_;  // the main window, whose closing closes the table window
+  QWidget* principale_;         // the main window, whose closing closes the table window
+  int rechercheLicencies_ = 1;  // as the last binder opened set it
 };

@@ -43,8 +43,7 @@ talvo::TransfertsRegles Transferts(talvo::ServicesServeur& s, QWidget* parent) {
 }  // namespace
 
 bool OuvrirEditeurRegles(TDATA& d, HoteCommandes& h) {
-  talvo::ServicesServeur* s = h.Serveur();
-  if (s == nullptr) return false;
+  talvo::ServicesServeur* s = &h.Serveur();
   s->Configurer();
   // an installation that does not name the server refuses before any login
   if (const std::string refus = s->Client().Refus(); !refus.empty()) {
@@ -66,8 +65,7 @@ bool OuvrirEditeurRegles(TDATA& d, HoteCommandes& h) {
     TFcfgReglesCompoEquipes f(d, code, s->Connexion().nomEmetteur, Transferts(*s, &h.Fenetre()),
                               &h.Fenetre());
     f.choisirDivision = [&d, &h, code] {
-      TFchoixEpreuveDivision* picker = h.ChoixEpreuveDivision();
-      if (picker == nullptr) return TFcfgReglesCompoEquipes::DivisionChoisie{};
+      TFchoixEpreuveDivision* picker = &h.ChoixEpreuveDivision();
       picker->idOrganisme = IdOrganismeParCode(d, code);
       picker->exec();
       return TFcfgReglesCompoEquipes::DivisionChoisie{picker->idDivision, picker->libelleEpreuve,

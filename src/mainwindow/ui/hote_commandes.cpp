@@ -2,20 +2,17 @@
 
 #include <QTimer>
 
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 
-void PasEncoreDisponible(talvo::MessageService& messages) {
-  messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible."));
-}
-
-void RegistreCommandes::Ajouter(const std::string& nom, Commande c) { commandes_[nom] = std::move(c); }
-
-void RegistreCommandes::AVenir(const std::string& nom, Refus refus) {
-  commandes_[nom] = [this, refus = std::move(refus)] {
-    if (refus && refus()) return;
-    PasEncoreDisponible(messages_);
-  };
+void RegistreCommandes::Ajouter(const std::string& nom, Commande c) {
+  if (commandes_.emplace(nom, std::move(c)).second) return;
+  doublons_.push_back(nom);
+#ifndef NDEBUG
+  // a programming error, shown at start-up in debug builds
+  messages_.Erreur(talvo::cp("Commande enregistrée deux fois : ") + nom);
+#endif
 }
 
 bool RegistreCommandes::Executer(const std::string& nom) const {
@@ -26,6 +23,10 @@ bool RegistreCommandes::Executer(const std::string& nom) const {
   c();
   return true;
 }
+
+talvo::ServicesServeur& HoteCommandes::Serveur() { return Services().Serveur(); }
+
+TFchoixEpreuveDivision& HoteCommandes::ChoixEpreuveDivision() { return Services().ChoixEpreuveDivision(); }
 
 void HoteCommandes::SansTimer(const std::function<void()>& f) {
   QTimer& t = Minuterie();

@@ -8,11 +8,14 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 class Apercu;
 class QAction;
 class BandeOnglets;
+class PortesHyperClasseur;
 class QTimer;
+class ServicesApplication;
 class TFchoixEpreuveDivision;
 class TDATA;
 
@@ -27,34 +30,30 @@ struct EtatDessin;
 }
 }  // namespace talvo
 
-// "Cette fonction n'est pas encore disponible." (information).
-void PasEncoreDisponible(talvo::MessageService& messages);
-
 // The commands of the window: what a toolbar button, a menu item or a zone of the sheet runs.
 class RegistreCommandes {
  public:
   using Commande = std::function<void()>;
-  // Refusals of a command run before it; true when the command stops (they said why).
-  using Refus = std::function<bool()>;
 
   explicit RegistreCommandes(talvo::MessageService& messages) : messages_(messages) {}
 
+  // A name is registered once: a second registration is refused (an assertion in debug builds)
+  // and the first command stays; Doublons() lists the names refused.
   void Ajouter(const std::string& nom, Commande c);
   // Member functions of a family under their names.
   template <class Famille>
   void Ajouter(Famille* f, std::initializer_list<std::pair<const char*, void (Famille::*)()>> membres) {
     for (const auto& [nom, m] : membres) Ajouter(nom, [f, m = m] { (f->*m)(); });
   }
-  // A command whose window is not built yet: its refusals, then "pas encore disponible".
-  void AVenir(const std::string& nom, Refus refus = {});
-
   bool Existe(const std::string& nom) const { return commandes_.count(nom) != 0; }
   // Runs a command by name; false when there is none of that name.
   bool Executer(const std::string& nom) const;
+  const std::vector<std::string>& Doublons() const { return doublons_; }
 
  private:
-  talvo::MessageService& messages_;
+  [[maybe_unused]] talvo::MessageService& messages_;  // used by debug builds
   std::map<std::string, Commande> commandes_;
+  std::vector<std::string> doublons_;
 };
 
 // The main window as its command families use it.
@@ -107,11 +106,17 @@ class HoteCommandes {
   // data store's binder tabs, hidden when no hyper-binder is open
   virtual BandeOnglets* BandeClasseurs() { return nullptr; }
   virtual void ReconstruireOngletsClasseurs() {}
+  // The open hyper-binder's model and the ports every subsystem asks, built by the window once.
+  virtual PortesHyperClasseur& HyperClasseur() = 0;
+  // Binder tab i selected by the program: the open binder saved and closed, that tab's opened.
+  virtual void SelectionnerOngletClasseur(int index) = 0;
 
-  // the server exchange of the run (settings read again by Configurer()); nullptr: none
-  virtual talvo::ServicesServeur* Serveur() { return nullptr; }
-  // The competition and division picker, made once over the server client; nullptr: no server.
-  virtual TFchoixEpreuveDivision* ChoixEpreuveDivision() { return nullptr; }
+  // The application's services of the run, made with the window (services_application.h); the
+  // server exchange (settings read again by Configurer()) and the competition and division picker
+  // made once over its client.
+  virtual ServicesApplication& Services() = 0;
+  talvo::ServicesServeur& Serveur();
+  TFchoixEpreuveDivision& ChoixEpreuveDivision();
   // A menu item by name; nullptr when there is none.
   virtual QAction* ActionMenu(const std::string& /*nom*/) const { return nullptr; }
   // A strip placed under the toolbar (reminders of chronometers, slideshows).

@@ -11,6 +11,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
+#include "platform/excel/formats_dates.h"
 
 namespace talvo::excel {
 
@@ -18,6 +19,7 @@ namespace {
 
 const std::string kVide;
 
+// the key Feuille::PourChaqueCellule reads back
 uint64_t Cle(int ligne, int colonne) {
   return (static_cast<uint64_t>(ligne) << 16) | static_cast<uint64_t>(colonne);
 }
@@ -93,6 +95,36 @@ std::string TexteDateSerie(double serie, bool base1904) {
   int m, j;
   CivilDepuisJours(JoursDepuisCivil(1899, 12, jours < 60 ? 31 : 30) + jours, a, m, j);
   return Date(a, m, j);
+}
+
+bool FormatDate(std::string_view code) {
+  // quoted texts, escaped characters and [..] blocks (colours, locales) say nothing of the kind
+  std::string s;
+  bool guillemet = false;
+  for (size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '"') {
+      guillemet = !guillemet;
+      continue;
+    }
+    if (guillemet) continue;
+    if (c == '\\' || c == '_' || c == '*') {
+      ++i;
+      continue;
+    }
+    if (c == '[') {
+      const size_t f = code.find(']', i);
+      if (f == std::string_view::npos) break;
+      i = f;
+      continue;
+    }
+    s += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return s.find('d') != std::string::npos || s.find('y') != std::string::npos;
+}
+
+bool IdentifiantDate(int id) {
+  return (id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58);
 }
 
 const std::string& Feuille::Cellule(int ligne, int colonne) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The one workbook layer: .xlsx (and .xlsm) read by our own reader over the zip layer and pugixml,
-// .xls (BIFF inside an OLE2 file) read through libfreexl, both giving the same cells; workbooks
+// .xls (BIFF8 inside an OLE2 file opened by libgsf) by our own record reader, the older BIFF
+// through libfreexl, all giving the same cells; workbooks
 // written through libxlsxwriter into a temporary file, then put in place atomically.
 // Cells read as a spreadsheet shows them, in code page 1252: texts as typed (rich runs joined),
 // numbers in decimal with a decimal comma (3400024, 2,5), dates "dd/mm/yyyy", booleans VRAI or
@@ -47,6 +48,12 @@ class Feuille {
   int DerniereColonne() const { return derniereColonne_; }
   size_t NombreCellules() const { return cellules_.size(); }
   void Poser(int ligne, int colonne, std::string texte);
+  // Each non-empty cell as (row, column, text), in no particular order.
+  template <class F>
+  void PourChaqueCellule(F&& f) const {
+    for (const auto& [cle, texte] : cellules_)
+      f(static_cast<int>(cle >> 16), static_cast<int>(cle & 0xFFFF), texte);
+  }
 
  private:
   std::unordered_map<uint64_t, std::string> cellules_;

@@ -1,10 +1,17 @@
-// The .xls reader: the BIFF workbook read by libfreexl, which opens files only, so bytes pass
-// through a private temporary file. The library does not survive every damaged file, so it reads
-// in a child process that hands the cells back through a pipe: a crash there becomes a reason.
+// The .xls reader: the compound file opened by libgsf, its BIFF8 "Workbook" stream read record by
+// record (lecteur_biff8.h), so that formulas give their computed values; the older BIFF of a
+// "Book" stream read by libfreexl, which opens files only, so bytes then pass through a private
+// temporary file. Neither library survives every damaged file, so the reading happens in a child
+// process that hands the cells back through a pipe: a crash there becomes a reason.
 // Cells are given as the .xlsx reader gives them.
 #include <freexl.h>
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-utils.h>
 #include <poll.h>
 #include <signal.h>
+#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +33,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/excel/classeur_excel.h"
+#include "platform/excel/lecteur_biff8.h"
 
 namespace talvo::excel {
 
@@ -131,7 +139,77 @@ Status LireAvecFreexl(const std::string& chemin, Classeur& c, const Limites& l) 
   return Status::Ok();
 }
 
-// ---- the child's answer: 'E' reason, or per sheet 'S' name then 'C' row col text, then 'F'
+// The compound file's "Workbook" stream (any case), read whole; or, for an older BIFF, its "Book"
+// stream found. A compound file the library refuses, or one without either stream, is refused:
+// the older library reads such files beyond their bounds.
+enum class Trouve { Classeur, Ancien };
+class Objet {
+ public:
+  explicit Objet(void* o) : o_(o) {}
+  ~Objet() {
+    if (o_) g_object_unref(o_);
+  }
+  Objet(const Objet&) = delete;
+  Objet& operator=(const Objet&) = delete;
+
+ private:
+  void* o_;
+};
+
+Status FluxClasseur(std::string_view octets, const Limites& l, std::string& flux, Trouve& trouve) {
+  // the library's warnings on a damaged file say nothing the reason does not
+  g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+  gsf_init();
+  GsfInput* entree = gsf_input_memory_new(reinterpret_cast<const guint8*>(octets.data()),
+                                          static_cast<gsf_off_t>(octets.size()), FALSE);
+  if (!entree) return Status::Ok();
+  Objet gardeEntree(entree);
+  GError* erreur = nullptr;
+  GsfInfile* ole = gsf_infile_msole_new(entree, &erreur);
+  if (erreur) g_error_free(erreur);
+  if (!ole) return Echec("classeur .xls tronqué ou endommagé");
+  Objet gardeOle(ole);
+  const int n = gsf_infile_num_children(ole);
+  bool ancien = false;
+  for (int i = 0; i < n; ++i) {
+    const char* nom = gsf_infile_name_by_index(ole, i);
+    if (nom && ::strcasecmp(nom, "Book") == 0) ancien = true;
+    if (!nom || ::strcasecmp(nom, "Workbook") != 0) continue;
+    GsfInput* enfant = gsf_infile_child_by_index(ole, i);
+    if (!enfant) return Echec("classeur .xls endommagé");
+    Objet gardeEnfant(enfant);
+    const gsf_off_t taille = gsf_input_size(enfant);
+    if (taille < 0) return Echec("classeur .xls endommagé");
+    if (static_cast<uint64_t>(taille) > l.zip.tailleTotaleMax)
+      return Echec("contenu du classeur .xls trop volumineux");
+    flux.resize(static_cast<size_t>(taille));
+    if (taille > 0 && !gsf_input_read(enfant, flux.size(), reinterpret_cast<guint8*>(flux.data())))
+      return Echec("classeur .xls tronqué ou endommagé");
+    trouve = Trouve::Classeur;
+    return Status::Ok();
+  }
+  if (!ancien) return Echec("classeur .xls tronqué ou endommagé");
+  trouve = Trouve::Ancien;
+  return Status::Ok();
+}
+
+// In the child: BIFF8 by our records, anything older by the library.
+Status LireDansLeFils(std::string_view octets, Classeur& c, const Limites& l) {
+  std::string flux;
+  Trouve trouve = Trouve::Ancien;
+  if (Status s = FluxClasseur(octets, l, flux, trouve); !s) return s;
+  if (trouve == Trouve::Classeur) {
+    VersionBiff version = VersionBiff::Biff8;
+    Status s = LireFluxBiff8(flux, c, l, version);
+    if (version == VersionBiff::Biff8) return s;
+  }
+  FichierTemporaire tmp(octets);
+  if (!tmp.ok) return Echec("fichier temporaire impossible");
+  return LireAvecFreexl(tmp.chemin, c, l);
+}
+
+// ---- the child's answer: 'E' reason, or per sheet 'S' name then 'C' row col text and 'M' merged
+// range (four corners), then 'F'
 void Entier(std::string& o, uint32_t v) {
   for (int i = 0; i < 4; ++i) o += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
@@ -150,15 +228,16 @@ std::string Serialiser(const Status& s, const Classeur& c) {
   for (const Feuille& f : c.feuilles) {
     o += 'S';
     Texte(o, f.nom);
-    for (int r = 1; r <= f.DerniereLigne(); ++r)
-      for (int k = 1; k <= f.DerniereColonne(); ++k) {
-        const std::string& t = f.Cellule(r, k);
-        if (t.empty()) continue;
-        o += 'C';
-        Entier(o, static_cast<uint32_t>(r));
-        Entier(o, static_cast<uint32_t>(k));
-        Texte(o, t);
-      }
+    f.PourChaqueCellule([&o](int r, int k, const std::string& t) {
+      o += 'C';
+      Entier(o, static_cast<uint32_t>(r));
+      Entier(o, static_cast<uint32_t>(k));
+      Texte(o, t);
+    });
+    for (const Plage& p : f.fusions) {
+      o += 'M';
+      for (int v : {p.ligne1, p.colonne1, p.ligne2, p.colonne2}) Entier(o, static_cast<uint32_t>(v));
+    }
   }
   o += 'F';
   return o;
@@ -209,6 +288,17 @@ Status Deserialiser(std::string_view octets, Classeur& c) {
       if (!e.Texte(feuilles.back().nom)) return Echec("lecture du classeur .xls interrompue");
       continue;
     }
+    if (k == 'M') {
+      uint32_t v[4] = {};
+      for (uint32_t& x : v)
+        if (feuilles.empty() || !e.Entier(x)) return Echec("lecture du classeur .xls interrompue");
+      if (v[0] < 1 || v[1] < 1 || v[2] < v[0] || v[3] < v[1] || v[2] > static_cast<uint32_t>(kLignesMax) ||
+          v[3] > static_cast<uint32_t>(kColonnesMax))
+        return Echec("lecture du classeur .xls interrompue");
+      feuilles.back().fusions.push_back(
+          {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])});
+      continue;
+    }
     uint32_t r = 0, col = 0;
     std::string t;
     if (k != 'C' || feuilles.empty() || !e.Entier(r) || !e.Entier(col) || !e.Texte(t) || r < 1 ||
@@ -226,8 +316,6 @@ Status LireOctetsXls(std::string_view octets, Classeur& c, const Limites& l) {
   c.feuilles.clear();
   if (FormatDesOctets(octets) != Format::Xls) return Echec("ce n'est pas un classeur .xls");
   if (octets.size() > l.zip.tailleTotaleMax) return Echec("fichier trop volumineux");
-  FichierTemporaire tmp(octets);
-  if (!tmp.ok) return Echec("fichier temporaire impossible");
   int tube[2];
   if (::pipe(tube) != 0) return Echec("lecture du classeur .xls impossible");
   const pid_t pid = ::fork();
@@ -241,8 +329,12 @@ Status LireOctetsXls(std::string_view octets, Classeur& c, const Limites& l) {
 #ifdef TALVO_ASAN
     __sanitizer_set_death_callback(nullptr);  // a failure here is the parent's to report
 #endif
-    Classeur lu;
-    const std::string o = Serialiser(LireAvecFreexl(tmp.chemin, lu, l), lu);
+    std::string o;
+    {
+      Classeur lu;
+      const Status s = LireDansLeFils(octets, lu, l);
+      o = Serialiser(s, lu);
+    }
     size_t ecrit = 0;
     while (ecrit < o.size()) {
       const ssize_t n = ::write(tube[1], o.data() + ecrit, o.size() - ecrit);

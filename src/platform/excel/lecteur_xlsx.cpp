@@ -7,6 +7,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/excel/classeur_excel.h"
+#include "platform/excel/formats_dates.h"
 #include "platform/excel/parties_xlsx.h"
 
 namespace talvo::excel {
@@ -145,36 +146,6 @@ Status Relations(const SourceParties& a, const std::string& part, std::vector<Re
     rels.push_back({r.attribute("Id").value(), r.attribute("Type").value(), *res});
   }
   return Status::Ok();
-}
-
-bool FormatDate(std::string_view code) {
-  // quoted texts, escaped characters and [..] blocks (colours, locales) say nothing of the kind
-  std::string s;
-  bool guillemet = false;
-  for (size_t i = 0; i < code.size(); ++i) {
-    const char c = code[i];
-    if (c == '"') {
-      guillemet = !guillemet;
-      continue;
-    }
-    if (guillemet) continue;
-    if (c == '\\' || c == '_' || c == '*') {
-      ++i;
-      continue;
-    }
-    if (c == '[') {
-      const size_t f = code.find(']', i);
-      if (f == std::string_view::npos) break;
-      i = f;
-      continue;
-    }
-    s += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  }
-  return s.find('d') != std::string::npos || s.find('y') != std::string::npos;
-}
-
-bool IdentifiantDate(int id) {
-  return (id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58);
 }
 
 // Per cell style index: the cell shows a date.

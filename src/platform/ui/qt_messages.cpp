@@ -113,6 +113,12 @@ std::unique_ptr<QMessageBox> QtMessageService::Construire(const Message& m) cons
   // owned by the open modal window or the main window, so that it opens over them
   QWidget* principale = parent_ != nullptr ? parent_->window() : FenetrePrincipale();
   QWidget* proprietaire = parent_ != nullptr ? parent_ : QApplication::activeModalWidget();
+  // else the window the user works in: a window beside the main one asks over itself
+  if (QWidget* active = QApplication::activeWindow();
+      proprietaire == nullptr && active != nullptr && active->isVisible()) {
+    proprietaire = active;
+    principale = active;
+  }
   if (proprietaire == nullptr) proprietaire = principale;
   auto box = std::make_unique<BoiteCentree>(proprietaire, principale);
   box->setIcon(Icone(m.kind));

@@ -1,7 +1,8 @@
 #pragma once
 // The message service of the windows: a modal message box per message. Without a parent given,
-// a box opens over the open modal window (else the main window shown), centred on the main window
-// (on the screen when there is none), and wide enough for its whole caption.
+// a box opens over the open modal window, centred on the main window (on the screen when there is
+// none); with no modal window, over the active window and centred on it, else over the main window
+// shown. It is wide enough for its whole caption.
 #include <QString>
 #include <functional>
 #include <memory>

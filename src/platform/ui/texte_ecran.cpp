@@ -15,8 +15,13 @@ QString TexteEcran(const std::string& cp1252) {
 
 std::string Stocke(const QString& s) { return Utf8VersCp1252(s.toStdString()); }
 
-QString CheminEcran(const std::filesystem::path& p) { return QString::fromStdU16String(p.u16string()); }
+// The file system's names are bytes: a name that is not UTF-8 (written in the code page by an older
+// version) is shown as its code page reads, never refused.
+QString CheminEcran(const std::filesystem::path& p) {
+  return QString::fromStdString(Utf8Lisible(p.string()));
+}
 
-std::filesystem::path CheminSaisi(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
+// UTF-8 through Qt, which writes a lone surrogate as a replacement character instead of failing.
+std::filesystem::path CheminSaisi(const QString& s) { return std::filesystem::path(s.toStdString()); }
 
 }  // namespace talvo

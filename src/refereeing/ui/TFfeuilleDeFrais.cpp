@@ -47,7 +47,9 @@ QLineEdit* Champ(QWidget* parent, const char* nom, bool lecture = false) {
 
 }  // namespace
 
-TFfeuilleDeFrais::TFfeuilleDeFrais(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
+TFfeuilleDeFrais::TFfeuilleDeFrais(TDATA& d, std::function<void(const std::filesystem::path&)> envoyer,
+                                   QWidget* parent)
+    : QDialog(parent), envoyer(std::move(envoyer)), d_(d) {
   setObjectName("TFfeuilleDeFrais");
   setWindowTitle(Utf8("Feuille de frais"));
   setStyleSheet("QDialog { background: #CCDDEE; }");
@@ -292,10 +294,7 @@ void TFfeuilleDeFrais::BTNmailClick() {
     d_.Messages.Erreur(s.message);
     return;
   }
-  if (envoyer)
-    envoyer(p);
-  else
-    d_.Messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible."));
+  envoyer(p);
 }
 
 void TFfeuilleDeFrais::Signer(int code) {

@@ -16,7 +16,9 @@ class TFfeuilleDeFrais : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFfeuilleDeFrais(TDATA& d, QWidget* parent = nullptr);
+  // envoyer: the written PDF handed to the mail composer
+  TFfeuilleDeFrais(TDATA& d, std::function<void(const std::filesystem::path&)> envoyer,
+                   QWidget* parent = nullptr);
   int Tag = 0;  // the index of the active sheet tab
 
   // The print preview with a document tag and the texts; the mail window on a PDF (empty: not here).

@@ -307,8 +307,8 @@ void TFpapmrInscriptions::AfficherAidePage() {
   static const char* const bandeaux[] = {
       "Chargement du fichier des inscriptions",
       "Liaison Equipe / Poule\rcliquer sur la cellule pour saisir la poule",
-      "Liaison Poule / PAPMR - Couleur\rcliquer sur la cellule pour choisir le PAPMR correspondant et la "
-      "couleur.",
+      ("Liaison Poule / PAPMR - Couleur\rcliquer sur la cellule pour choisir le PAPMR correspondant et la "
+       "couleur."),
       "Ordre des équipes / PAPMR\rcliquer sur la cellule pour choisir ordonner les équipes de la poule.",
       "Les champs division et poule seront mis à jour automatiquement",
       "Création des classeurs"};

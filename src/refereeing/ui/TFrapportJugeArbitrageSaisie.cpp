@@ -81,8 +81,9 @@ QIcon Pastille(const QColor& c) {
 
 }  // namespace
 
-TFrapportJugeArbitrageSaisie::TFrapportJugeArbitrageSaisie(TDATA& d, QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint), d_(d) {
+TFrapportJugeArbitrageSaisie::TFrapportJugeArbitrageSaisie(
+    TDATA& d, std::function<void(const std::filesystem::path&)> envoyer, QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint), envoyer(std::move(envoyer)), d_(d) {
   setObjectName("TFrapportJugeArbitrageSaisie");
   setWindowTitle(Utf8("  Rapport de Juge-Arbitrage  "));
   setWindowState(Qt::WindowMaximized);
@@ -416,10 +417,7 @@ void TFrapportJugeArbitrageSaisie::BTNmailClick() {
   }
   const std::filesystem::path p = talvo::CheminPDFRapportJA(d_, true);
   if (!EcrirePDF(p)) return;
-  if (envoyer)
-    envoyer(p);
-  else
-    d_.Messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible."));
+  envoyer(p);
   std::error_code ec;
   std::filesystem::remove(p, ec);  // the mailed copy does not stay
 }
@@ -427,11 +425,8 @@ void TFrapportJugeArbitrageSaisie::BTNmailClick() {
 void TFrapportJugeArbitrageSaisie::BTNsignature1Click() {
   // what page 1 holds reaches the sheet first: the checks read the sheet's JA
   EnregistrerRapportJA(false);
-  if (!talvo::ControlerSignature(d_, SIGNATURE_JA_RECTO)) {
-    AfficherSignatureJA(d_.FeuilleCourante.IDFEUILLE, SIGNATURE_JA_RECTO);
-    return;
-  }
-  if (signer) signer(SIGNATURE_JA_RECTO);
+  if (talvo::ControlerSignatureRapportJA(d_) == talvo::SignatureRapport::Signer && signer)
+    signer(SIGNATURE_JA_RECTO);
   AfficherSignatureJA(d_.FeuilleCourante.IDFEUILLE, SIGNATURE_JA_RECTO);
 }
 

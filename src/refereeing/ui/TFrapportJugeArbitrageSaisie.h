@@ -29,7 +29,9 @@ class TFrapportJugeArbitrageSaisie : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFrapportJugeArbitrageSaisie(TDATA& d, QWidget* parent = nullptr);
+  // envoyer: the written PDF handed to the mail composer
+  TFrapportJugeArbitrageSaisie(TDATA& d, std::function<void(const std::filesystem::path&)> envoyer,
+                               QWidget* parent = nullptr);
   ~TFrapportJugeArbitrageSaisie() override;
 
   // What the window reaches outside: the sheet drawing state and the federation's details, the

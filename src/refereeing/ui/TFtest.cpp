@@ -9,8 +9,8 @@
 
 #include "core/fichiers_annexes.h"
 #include "core/tdata.h"
-#include "editions/document.h"
 #include "core/ui/ModeleTable.h"
+#include "editions/document.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ QToolButton* Bouton(QWidget* parent, QHBoxLayout* l, const char* nom, const char
 
 TFtest::TFtest(TDATA& d, QWidget* parent) : QDialog(parent), d_(d), modele_(new ModeleTable(this)) {
   setObjectName("TFtest");
-  setWindowTitle("Ftest");
+  setWindowTitle("Tables du classeur");
   auto* v = new QVBoxLayout(this);
   auto* haut = new QHBoxLayout;
   BTNchargerRegles = Bouton(this, haut, "BTNchargerRegles", "charger Règles Compo");

@@ -296,6 +296,7 @@ struct Run {
   int propose = 4014;
   DernieresRencontres dernieres;
   std::string heure;
+  std::string dateServeur;  // the server's date of the previous sheet
 };
 
 std::string QuestionNiLuiNi(const std::string& l1, const std::string& l2, int propose) {
@@ -371,11 +372,13 @@ int AppliquerSources(TDATA& d, ServicesConstruction& s, Run& run, const Sources&
     f.TITREGENERAL = e.titre;
     f.SCOREACQUIS = 0;
     if (e.poule) {
-      // the previous sheet's date and time; the server date for the first sheet of the run
-      f.HEURERENCONTRE = run.heure.empty() ? "20H00" : run.heure;
-      f.DATERENCONTRE = run.dernieres.date.empty() ? date : run.dernieres.date;
+      // the previous sheet's date and time for a match the server dates on the same day; the
+      // match's own server date otherwise (the first sheet of the run, a later day of the pool)
+      const bool memeJour = !run.dernieres.date.empty() && run.dateServeur == date;
+      f.HEURERENCONTRE = memeJour && !run.heure.empty() ? run.heure : "20H00";
+      f.DATERENCONTRE = memeJour ? run.dernieres.date : date;
     } else {
-      f.HEURERENCONTRE = code == 8003 || code == 8006 || code == 8009 ? "20H30" : "20H00";
+      f.HEURERENCONTRE = Traits(code).blocs > 0 ? "20H30" : "20H00";
       f.DATERENCONTRE = date;
     }
   }
@@ -454,11 +457,16 @@ int ConstruireFeuille(TDATA& d, ServicesConstruction& s, Run& run, const Descrip
   f.DATETHEORIQUE = e.date;
   EcrireEquipeCourante(d, F * 100, 0);
   EcrireEquipeCourante(d, F * 100 + 1, 1);
-  if (code > 8000) f.COMPTAGE = 2;
+  if (Traits(code).paris) f.COMPTAGE = 2;
   EnregistrerFeuille(d, F);
 
-  if (s.fenetres.SaisirEntete(e.legende, f.IDrencontre, run.dernieres) == 0) {
-    d.Messages.Avertir(cp("La feuille n'a pas pu être sauvegardée\rAbandon"));
+  // a hall the server did not give (the club's look-up refused) stays empty: the previous sheet's
+  // belongs to another club
+  DernieresRencontres dernieres = run.dernieres;
+  if (Rogner(f.LIEURENCONTRE).empty()) dernieres.lieu.clear();
+  if (s.fenetres.SaisirEntete(e.legende, f.IDrencontre, dernieres) == 0) {
+    d.Messages.Avertir(cp("L'en-tête n'a pas été enregistré : la rencontre ") + e.legende +
+                       cp(" n'est pas construite."));
     SupprimerFeuilleEtAnnexes(d, F);
     return 0;
   }
@@ -469,6 +477,7 @@ int ConstruireFeuille(TDATA& d, ServicesConstruction& s, Run& run, const Descrip
   EnregistrerFeuille(d, F);
   run.dernieres = {g.LIEURENCONTRE, g.DATERENCONTRE};
   run.heure = g.HEURERENCONTRE;
+  run.dateServeur = e.date;
   s.fenetres.AjouterOnglet(Onglet{F, g.ONGLET, g.COULEURonglet, -1});
   EnregistrerClasseur(d, 0);
   return F;

@@ -115,8 +115,9 @@ struct DescriptionFeuille {
   std::string questionRencontre, questionDivision;  // lines of the "neither" question
   std::string rencontrePicker;                      // the sheet-type picker's match text
   std::string titre;                                // the title in the "neither" case
-  // "neither": the previous sheet's date and time; no division parameters; the bases of the
-  // clubs of the built sheet's teams
+  // "neither": the previous sheet's date and time when the server dates both on the same day, else
+  // this match's server date; no division parameters; the bases of the clubs of the built sheet's
+  // teams
   bool poule = false;
   std::vector<std::string> clubs;  // the clubs whose bases the binder gets
   // Fills the header and both teams of the current sheet (its id set); false: left out.

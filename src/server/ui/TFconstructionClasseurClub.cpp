@@ -29,9 +29,8 @@
 
 namespace {
 
-constexpr uint32_t kFond = 0xCCDDEE;     // $EEDDCC
-constexpr uint32_t kAide = 0xFDB827;     // $27B8FD
-constexpr uint32_t kChoisie = 0x0080C0;  // $C08000
+constexpr uint32_t kFond = 0xCCDDEE;  // $EEDDCC
+constexpr uint32_t kAide = 0xFDB827;  // $27B8FD
 
 const talvo::ColonneGrille kColonnes[19] = {{"", 30},
                                             {"", 0},

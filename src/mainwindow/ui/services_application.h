@@ -1,0 +1,54 @@
+#pragma once
+// The application's services of the run: the server exchange (settings, clients, network and
+// login state), the licence look-ups, the mail composer, the progress window of transfers and the
+// competition picker. The main window makes this object once, when it is built, and every command
+// family and window that needs a service takes it (or the part it needs) by reference when it is
+// built. The network state and the secret store are given: the system's in the program, doubles
+// of tests/support in tests.
+#include <memory>
+
+class QWidget;
+class ServeurLicences;
+class TDATA;
+class TFchoixEpreuveDivision;
+class TFmessagerie;
+class TFprogressBar;
+
+namespace talvo {
+class CoffreSecrets;
+class ConnexionMemorisee;
+class EtatReseau;
+class ServicesServeur;
+}  // namespace talvo
+
+class ServicesApplication {
+ public:
+  // reseau, coffre and fenetre outlive this object; fenetre is the parent of the service windows.
+  ServicesApplication(TDATA& d, QWidget& fenetre, const talvo::EtatReseau& reseau,
+                      talvo::CoffreSecrets& coffre);
+  ~ServicesApplication();
+  ServicesApplication(const ServicesApplication&) = delete;
+  ServicesApplication& operator=(const ServicesApplication&) = delete;
+
+  // The network state of the run: once a connection is seen it is kept (start-up asks again).
+  talvo::ConnexionMemorisee& Internet() { return *internet_; }
+  talvo::CoffreSecrets& Coffre() { return coffre_; }
+  talvo::ServicesServeur& Serveur() { return *serveur_; }
+  // Licence look-ups through the central server's client and the network state.
+  ServeurLicences& Licences() { return *licences_; }
+  // The windows of the run, made at their first use and kept.
+  TFmessagerie& Messagerie();
+  TFprogressBar& Progression();
+  TFchoixEpreuveDivision& ChoixEpreuveDivision();
+
+ private:
+  TDATA& d_;
+  QWidget& fenetre_;
+  talvo::CoffreSecrets& coffre_;
+  std::unique_ptr<talvo::ConnexionMemorisee> internet_;
+  std::unique_ptr<talvo::ServicesServeur> serveur_;
+  std::unique_ptr<ServeurLicences> licences_;
+  TFmessagerie* messagerie_ = nullptr;  // children of the window
+  TFprogressBar* progression_ = nullptr;
+  TFchoixEpreuveDivision* choix_ = nullptr;
+};

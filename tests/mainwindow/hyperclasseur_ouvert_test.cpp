@@ -1,0 +1,296 @@
+// The open hyper-binder as one document: a hyper-binder of three members made with the window's
+// commands, its sheet list, the public screens over several members, the match header's binder
+// tabs and the tournament tables' side.
+#include "core/hyperclasseur_ouvert.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QMouseEvent>
+#include <filesystem>
+#include <memory>
+
+#include "core/accesseurs.h"
+#include "core/classeur.h"
+#include "core/dates.h"
+#include "core/feuille_courante.h"
+#include "core/hyperclasseur.h"
+#include "core/onglets.h"
+#include "core/tables_configuration.h"
+#include "displays/cadres_rencontre.h"
+#include "displays/configuration_ecrans.h"
+#include "displays/ui/TFrecapitulation.h"
+#include "displays/ui/TFrecapitulationReglages.h"
+#include "displays/ui/TcadreEcranRencontre.h"
+#include "displays/ui/TcadreEcranSecondaire.h"
+#include "entry/entete.h"
+#include "fenetre_fixture.h"
+#include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/TFprincipale.h"
+#include "mainwindow/ui/commandes_ecrans.h"
+#include "mainwindow/ui/commandes_saisie.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
+#include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
+#include "support/feuille_builder.h"
+
+namespace fs = std::filesystem;
+using talvo::cp;
+using talvo::MsgButton;
+
+namespace {
+
+struct HyperTroisMembres : ::testing::Test {
+  talvo::test::Classeur c;
+  talvo::test::UnEcran ecrans;
+  std::unique_ptr<TFprincipale> w;
+  fs::path dossier;
+
+  void SetUp() override {
+    CreerTablesConfiguration(c.d);
+    dossier = c.racine / "TALVOclasseur";
+    fs::create_directories(dossier);
+    fs::create_directories(c.racine / "TALVOconfig");
+    c.d.CheminMultiEcrans = c.racine / "TALVOconfig" / "multiEcransHC.kcfg";
+    Membre("a", 2);
+    Membre("b", 2);
+    Membre("c", 1);
+    NouvelleExecution();
+    ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w));
+    ASSERT_NO_FATAL_FAILURE(Creer());
+  }
+  void TearDown() override {
+    c.messages.shown.clear();
+    w.reset();
+  }
+  // Binder <nom>.zvq of n sheets, both line-ups named, tab captions <nom>1, <nom>2 ...
+  void Membre(const std::string& nom, int n) {
+    ViderTablesClasseur(c.d);
+    for (int F = 1; F <= n; ++F) {
+      talvo::test::FeuilleBuilder(c.d)
+          .Feuille(F, 4014)
+          .Joueurs(0)
+          .Joueurs(1)
+          .Doubles(0, "AB")
+          .Doubles(1, "WX")
+          .Affecter();
+      c.d.FeuilleCourante.ONGLET = nom + std::to_string(F);
+      EnregistrerFeuille(c.d, F);
+    }
+    c.d.CheminClasseur = dossier / (nom + ".zvq");
+    ASSERT_TRUE(EnregistrerClasseur(c.d, 3));
+    c.d.CheminClasseur.clear();
+    ViderTablesClasseur(c.d);
+  }
+  // The start-up makes the screens' tables from nothing, as in a new run.
+  void NouvelleExecution() {
+    for (talvo::Table* t : {&c.d.CDScfgEcranSecondaire, &c.d.CDScadreEcranSecondaire, &c.d.CDSdiapo})
+      *t = talvo::Table{};
+  }
+  BandeOnglets& Bande() { return *w->OngletsClasseurs(); }
+  void Cliquer(const QRect& r) {
+    const QPointF p = r.center();
+    QMouseEvent e(QEvent::MouseButtonPress, p, Bande().mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(&Bande(), &e);
+  }
+  // jour.zvqH made with a.zvq, then b.zvq and c.zvq added by the plus tab.
+  void Creer() {
+    c.messages.RepondreFichier(dossier / "jour");
+    c.messages.Repondre(MsgButton::Yes);
+    c.messages.RepondreFichier(dossier / "a.zvq");
+    ASSERT_TRUE(w->Executer("creerOngletsClasseurClick"));
+    for (const char* m : {"b.zvq", "c.zvq"}) {
+      c.messages.Repondre(MsgButton::Yes);
+      c.messages.RepondreFichier(dossier / m);
+      Cliquer(Bande().RectPlus());
+    }
+    talvo::test::RetirerAvertissementBases(c.messages);
+    ASSERT_EQ(Bande().Nombre(), 3);
+  }
+  CommandesEcrans& A() { return w->Affichages(); }
+  // The hyper-binder just opened again: "affichage" finds its screen configuration.
+  void AfficherApresOuverture() {
+    talvo::test::RetirerAvertissementBases(c.messages);
+    ASSERT_EQ(Bande().Nombre(), 3);
+    c.messages.shown.clear();
+    ASSERT_TRUE(w->Executer("affichage1Click"));
+    EXPECT_FALSE(c.messages.Contient(
+        cp("Aucun paramétrage n'a été effectué pour ce classeur\r\rrappel : F3 = réglages")));
+  }
+  // What the settings list: "binder number:tab place:caption" in order.
+  std::vector<std::string> Liste() {
+    std::vector<std::string> v;
+    for (const talvo::FeuilleListee& f : w->HyperClasseur().FeuillesListees(c.d))
+      v.push_back(std::to_string(f.numeroClasseur) + ":" + std::to_string(f.place) + ":" + f.libelle);
+    return v;
+  }
+};
+
+TEST_F(HyperTroisMembres, LaListeDesFeuillesTientTousLesMembres) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Liste(), (V{"1:1:a1", "1:2:a2", "2:1:b1", "2:2:b2", "3:1:c1"}));
+  // a sheet renamed in the open member, c
+  talvo::RenommerOnglet(c.d, "c-final");
+  w->MettreAJourEtatFeuille();
+  EXPECT_EQ(Liste(), (V{"1:1:a1", "1:2:a2", "2:1:b1", "2:2:b2", "3:1:c-final"}));
+  // member b removed: c becomes the third binder no more
+  Cliquer(Bande().RectOnglet(1));
+  c.messages.Repondre(MsgButton::Yes);
+  ASSERT_TRUE(w->Executer("supprimerOngletActifClick"));
+  EXPECT_EQ(Liste(), (V{"1:1:a1", "1:2:a2", "2:1:c-final"}));
+  // the header's side counts the binder tabs
+  EXPECT_EQ(w->HyperClasseur().NombreClasseursHyper(), 2);
+}
+
+TEST_F(HyperTroisMembres, UnEcranSurDeuxMembresRafraichiParChacunPuisRevientALaReouverture) {
+  // F3's settings over every member: a1 on the left, b2 on the right, the user in c
+  w->ReglagesCourants().NombreEcrans = 1;
+  TFrecapitulationReglages& r = A().Reglages();
+  r.Ouvrir();
+  ASSERT_EQ(r.Feuilles().size(), 5u);
+  r.ToutDeselectionner();
+  r.Cadre(1)->RGes->button(0)->click();
+  r.Cadre(4)->RGes->button(1)->click();
+  r.TesterAffichage(0);
+  const auto cfg = talvo::ConfigurationEcran(c.d, "jour", 0, true);
+  ASSERT_TRUE(cfg);
+  EXPECT_EQ(cfg->tabHyper, 1);
+  TFrecapitulation* e = A().Fenetre(0);
+  ASSERT_TRUE(e->isVisible());
+  ASSERT_EQ(e->NombreCadresDetailles(), 2);
+  // the user's member and sheet back
+  EXPECT_EQ(c.d.OngletClasseurActif, 2);
+  EXPECT_EQ(c.d.CheminClasseur, dossier / "c.zvq");
+  EXPECT_EQ(c.d.FeuilleCourante.ONGLET, "c1");
+  // each frame read its own member's sheet
+  EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(1)->Valeurs(), 0, 7).rfind("CLUB RECEVANT", 0), 0u);
+  EXPECT_EQ(e->CadreDetaille(1)->Cadre().IDclasseur, 0);
+  EXPECT_EQ(e->CadreDetaille(2)->Cadre().IDclasseur, 1);
+
+  // a game typed in a, then one in b: each refreshes its own frame only
+  struct Cas {
+    int membre, feuille, partie;
+    const char* set;
+    int cadre;
+  };
+  for (const Cas& k : {Cas{0, 1, 4, "4", 1}, Cas{1, 2, 2, "7", 2}}) {
+    Cliquer(Bande().RectOnglet(k.membre));
+    talvo::test::FeuilleBuilder(c.d).Sur(k.feuille).Score(k.partie, {k.set, "5", "6"}, 1, 0);
+    w->Saisie().RafraichirEcransSecondaires();
+    EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(k.cadre)->Valeurs(), k.partie, 0), k.set) << k.membre;
+  }
+  EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(1)->Valeurs(), 2, 0), "");
+  EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(2)->Valeurs(), 4, 0), "");
+
+  // the hyper-binder closed (packed) and opened again: "affichage" brings its screen back
+  ASSERT_TRUE(w->Executer("viderClasseurClick"));
+  EXPECT_FALSE(e->isVisible());
+  ASSERT_TRUE(fs::exists(dossier / "jour.zvqH"));
+  c.d.CheminHyperClasseur = dossier / "jour.zvqH";
+  ASSERT_TRUE(w->Executer("OuvrirHyperClasseur"));
+  ASSERT_NO_FATAL_FAILURE(AfficherApresOuverture());
+  ASSERT_TRUE(e->isVisible());
+  ASSERT_EQ(e->NombreCadresDetailles(), 2);
+  EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(1)->Valeurs(), 4, 0), "4");
+  EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(2)->Valeurs(), 2, 0), "7");
+  EXPECT_EQ(c.d.OngletClasseurActif, 0);  // opening selected the first member; it is back
+}
+
+TEST_F(HyperTroisMembres, LEcranRevientAuDemarrageSuivantSurLHyperclasseur) {
+  w->ReglagesCourants().NombreEcrans = 1;
+  TFrecapitulationReglages& r = A().Reglages();
+  r.Ouvrir();
+  r.ToutDeselectionner();
+  r.Cadre(2)->RGes->button(0)->click();
+  r.Cadre(5)->RGes->button(1)->click();
+  r.TesterAffichage(0);
+  r.Fermer();
+  ASSERT_EQ(A().Fenetre(0)->NombreCadresDetailles(), 2);
+  // TALVO closed (the hyper-binder packed), then started again on the container
+  w->close();
+  w.reset();
+  ASSERT_TRUE(fs::exists(dossier / "jour.zvqH"));
+  NouvelleExecution();
+  ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, dossier / "jour.zvqH", w));
+  ASSERT_NO_FATAL_FAILURE(AfficherApresOuverture());
+  TFrecapitulation* e = A().Fenetre(0);
+  ASSERT_TRUE(e->isVisible());
+  ASSERT_EQ(e->NombreCadresDetailles(), 2);
+  EXPECT_EQ(e->CadreDetaille(1)->Cadre().IDclasseur, 0);
+  EXPECT_EQ(e->CadreDetaille(2)->Cadre().IDclasseur, 2);
+}
+
+TEST_F(HyperTroisMembres, FeuillesIncompletesDeTousLesMembres) {
+  // every game of b1 played: b1 is finished, the other four are not
+  Cliquer(Bande().RectOnglet(1));
+  auto f = talvo::test::FeuilleBuilder(c.d).Sur(1);
+  for (int n = 1; n <= NombreParties(4014); ++n) f.Score(n, {"5", "5", "5"}, 1, 0);
+  w->MettreAJourEtatFeuille();
+  w->ReglagesCourants().NombreEcrans = 1;
+  TFrecapitulationReglages& r = A().Reglages();
+  r.Ouvrir();
+  r.SelectionnerIncompletes();
+  std::vector<int> choix;
+  for (int k = 1; k <= 5; ++k) choix.push_back(r.Cadre(k)->Choix());
+  EXPECT_EQ(choix, (std::vector<int>{1, 0, 2, 1, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+ChampsEntete EnteteValide() {
+  ChampsEntete e;
+  e.lieu = "SALLE OMNISPORTS";
+  e.codeOrganisme = "L07";
+  e.libelleOrganisme = "LIGUE SEPT";
+  e.date = EncoderDate(2026, 12, 19);
+  e.heures = "9h";
+  e.minutes = "5";
+  e.division = "R1";
+  e.poule = "Poule b";
+  e.journee = "3";
+  e.tour = "/";
+  e.phase = "1";
+  e.niveau = 2;
+  e.genre = 1;
+  e.manches = 2;
+  e.comptage = 1;
+  e.points = "42";
+  e.scoreAcquis = 1;
+  return e;
+}
+
+// An empty binder tab added by the plus tab, its name not given: the first sheet's header names
+// it; the name of another member is refused, then the tab takes the file the binder got.
+TEST_F(HyperTroisMembres, LEnteteDUnClasseurVideLeNommeSansDoublon) {
+  c.messages.Repondre(MsgButton::No);        // "2 - un classeur vide"
+  c.messages.RepondreFichier(std::nullopt);  // no name yet
+  Cliquer(Bande().RectPlus());
+  ASSERT_EQ(Bande().Nombre(), 4);
+  EXPECT_EQ(c.d.ListeOngletsClasseurs[3].legende, talvo::kClasseurVide);
+  ASSERT_TRUE(c.d.CheminClasseur.empty());
+  talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014);
+  c.messages.shown.clear();
+  c.messages.RepondreFichier(dossier / "b.zvq");  // a member's name
+  c.messages.RepondreFichier(dossier / "d.zvq");
+  ChampsEntete e = EnteteValide();
+  ASSERT_EQ(EnregistrerEntete(c.d, e, 0, w->HyperClasseur()), IssueEntete::Enregistre);
+  EXPECT_TRUE(c.messages.Contient(
+      cp("Dans un hyper classeur, tous les classeurs doivent porter des noms différents\rRecommencez")));
+  EXPECT_EQ(c.d.CheminClasseur, dossier / "d.zvq");
+  EXPECT_EQ(c.d.ListeOngletsClasseurs[3].legende, "d.zvq");
+  EXPECT_EQ(c.d.ListeOngletsClasseurs[3].fichier, "d.zvq");
+  EXPECT_EQ(talvo::Stocke(Bande().At(3).legende), "d.zvq");
+  // member b untouched by the refused name
+  Cliquer(Bande().RectOnglet(1));
+  EXPECT_EQ(w->Onglets()->Nombre(), 2);
+  // the list now holds d's sheet as the fourth binder's
+  const auto v = w->HyperClasseur().FeuillesListees(c.d);
+  ASSERT_EQ(v.size(), 6u);
+  EXPECT_EQ(v.back().numeroClasseur, 4);
+}
+
+}  // namespace

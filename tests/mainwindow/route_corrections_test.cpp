@@ -1,0 +1,273 @@
+// The organiser's corrections of a locked sheet, through the menu commands of the main window and
+// the test central server (also run under Xvfb): the organism login typed in, then a score and the
+// match date corrected and stamped with the corrector's name; offline every correction stops at
+// its message and changes nothing; a user of another organism gets the red box. The administration
+// menu: logins written in clear in the settings become their digest at start-up, and its actions
+// reach the identifier copy and the team window with the run's network state.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/feuille_courante.h"
+#include "core/reglages.h"
+#include "core/tables_configuration.h"
+#include "entry/administration.h"
+#include "entry/ui/TFadministration.h"
+#include "entry/ui/TFcorrections.h"
+#include "entry/ui/TFsaisieJoueurs.h"
+#include "entry/ui/TFsaisiePartie.h"
+#include "fenetre_fixture.h"
+#include "fenetre_modale.h"
+#include "platform/ini.h"
+#include "platform/secret_store.h"
+#include "server/services_serveur.h"
+#include "server/ui/TFidentificationZudorud.h"
+#include "server/ui/TFmodificationID.h"
+#include "support/classeur_relu.h"
+#include "support/feuille_builder.h"
+#include "support/servers.h"
+#include "support/services_essai.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using talvo::test::Quand;
+
+void Taper(QLineEdit* e, const char* texte) {
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClicks(e, QString::fromUtf8(texte));
+}
+
+std::string Octets(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream o;
+  o << f.rdbuf();
+  return o.str();
+}
+
+const char kUtilisateur[] =
+    "<user><verification>1</verification><domaine>L08 D75</domaine><nom>Martin</nom><prenom>Anne</prenom></"
+    "user>";
+const char kHorsLigne[] = "Vous n'êtes pas connecté au Web.\rAbandon\r";
+
+struct RouteCorrections : ::testing::Test {
+  talvo::test::Classeur c;
+  talvo::test::UnEcran ecrans;
+  talvo::test::ServeurCentral serveur;
+  talvo::test::ReseauEssai reseau{true};
+  talvo::CoffreSecretsMemoire coffre;
+  std::unique_ptr<TFprincipale> w;
+  fs::path fichier;
+
+  void SetUp() override {
+    ASSERT_TRUE(serveur.Pret()) << serveur.Erreur();
+    serveur.Repondre("/sportif/apirencontre/info_user.php", kUtilisateur);
+    serveur.Repondre("/mobile/pxml/xml_organisme.php", "");
+    talvo::test::NommerServeurCentral(c.racine.path(), serveur.Adresse(), serveur.CertificatCA());
+    ASSERT_TRUE(coffre.Ecrire("zuno/cleApplication", serveur.Cle()));
+  }
+
+  // A locked sheet of organism `organisme` whose game 1 was won by A, the window opened on it.
+  void Demarrer(const std::string& organisme = "L08") {
+    CreerTablesConfiguration(c.d);
+    talvo::test::FeuilleBuilder b(c.d);
+    b.Feuille(1, 4014).Joueurs(0).Joueurs(1);
+    b.Doubles(0, "AB", "CD").Doubles(1, "WX", "YZ").Affecter();
+    b.Score(1, {"5", "6", "7"}, 1, 0).Charger();
+    c.d.FeuilleCourante.ORGANISME = organisme;
+    c.d.FeuilleCourante.DATERENCONTRE = "10/12/2025";
+    c.d.FeuilleCourante.VERROU = 1;
+    EnregistrerFeuille(c.d, 1);
+    ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "corrections.zvq", ecrans, fichier, w, {},
+                                                          talvo::test::Sources{reseau, coffre}));
+    talvo::test::RetirerAvertissementBases(c.messages);
+    c.messages.shown.clear();
+  }
+
+  void Identification(const char* code = "L08") {
+    Quand<TFidentificationZudorud>([code](TFidentificationZudorud& f) {
+      Taper(f.Elogin, "anne");
+      Taper(f.Epassword, "secret");
+      Taper(f.EcodeOrga, code);
+      QTest::mouseClick(f.BTNidentification, Qt::LeftButton);
+    });
+  }
+
+  int Logins() const {
+    int n = 0;
+    for (const auto& r : serveur.Requetes()) n += r.chemin.find("info_user") != std::string::npos;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST_F(RouteCorrections, LOrganisateurCorrigeLaDateEtUnScore) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  // the match date, after the login
+  Identification();
+  bool date = false;
+  Quand<TFmodifDateRencontre>([&](TFmodifDateRencontre& f) {
+    date = f.LBdateActuelle->text() == QString::fromUtf8("Date actuelle : 10/12/2025");
+    f.champDateRencontre->setDate(QDate(2025, 12, 14));
+    QTest::mouseClick(f.BTNsauvegarderRencontre, Qt::LeftButton);
+  });
+  ASSERT_TRUE(w->Executer("ModificationDateRencontreClick"));
+  EXPECT_TRUE(date);
+  EXPECT_EQ(Logins(), 1);
+  for (const auto& m : c.messages.shown) ADD_FAILURE() << m.text;
+
+  // game 1 entered again, won by X: the login is kept
+  bool tape = false;
+  Quand<TFmodificationResultatsOrganisme>([&](TFmodificationResultatsOrganisme& f) {
+    QTimer partie;
+    QObject::connect(&partie, &QTimer::timeout, [&] {
+      auto* fen = qobject_cast<TFsaisiePartie*>(QApplication::activeModalWidget());
+      if (fen == nullptr || tape) return;
+      tape = true;
+      for (QLineEdit* e : fen->EditScore) e->clear();  // the stored sets are shown
+      talvo::test::TaperSet(fen->EditScore[0], "-5");
+      talvo::test::TaperSet(fen->EditScore[1], "-6");
+      talvo::test::TaperSet(fen->EditScore[2], "-7");
+      if (fen->isVisible()) fen->reject();
+    });
+    partie.start(20);
+    Taper(f.Enropartie, "1");
+    QTest::mouseClick(f.BTNmodifier, Qt::LeftButton);
+    partie.stop();
+    QTest::mouseClick(f.BTNterminer, Qt::LeftButton);
+  });
+  ASSERT_TRUE(w->Executer("modificationScoreClick"));
+  EXPECT_TRUE(tape);
+  EXPECT_EQ(Logins(), 1);
+  for (const auto& m : c.messages.shown) ADD_FAILURE() << m.text;
+
+  talvo::test::ClasseurRelu lu(c.racine.path(), fichier);
+  ASSERT_TRUE(lu.lu);
+  ChargerFeuille(lu.d, 1);
+  EXPECT_EQ(lu.d.FeuilleCourante.DATERENCONTRE, "14/12/2025");
+  EXPECT_EQ(lu.d.FeuilleCourante.DATELIVE, "MARTIN A");
+  EXPECT_EQ(lu.d.FeuilleCourante.VERROU, 1);
+  const typeScore s = lu.Score(ClePartie(1, 1));
+  EXPECT_EQ(s.SCORE0, "-05");
+  EXPECT_EQ(s.SCORE2, "-07");
+  EXPECT_EQ(s.POINTSX, 1);
+}
+
+// Offline, and only offline, every correction stops at the message: no login, nothing written.
+TEST_F(RouteCorrections, HorsLigneChaqueCorrectionSArrete) {
+  // a connection once seen is kept for the run: this run never sees one
+  reseau.connecte = false;
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  const std::string avant = Octets(fichier);
+  for (const char* commande :
+       {"ModificationCartoucheJAClick", "ModifArbitresVersoClick", "ModificationSaisieJoueursAClick",
+        "ModificationSaisieJoueursXClick", "modificationScoreClick", "ModificationDateRencontreClick",
+        "inversionEquipeQuiRecoitClick"}) {
+    c.messages.shown.clear();
+    ASSERT_TRUE(w->Executer(commande)) << commande;
+    ASSERT_EQ(c.messages.shown.size(), 1u) << commande;
+    EXPECT_EQ(c.messages.shown[0].text, talvo::cp(kHorsLigne)) << commande;
+  }
+  EXPECT_EQ(Logins(), 0);
+  EXPECT_EQ(Octets(fichier), avant);
+}
+
+// A user who does not administer the sheet's organism gets the red box, and nothing changes.
+TEST_F(RouteCorrections, UnAutreOrganismeALaBoiteRouge) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer("L12"));
+  const std::string avant = Octets(fichier);
+  Identification();
+  ASSERT_TRUE(w->Executer("ModificationDateRencontreClick"));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  const talvo::Message& m = c.messages.shown[0];
+  EXPECT_EQ(m.caption, "Modification du cartouche JA");
+  EXPECT_NE(m.text.find(talvo::cp("L'organisme responsable de cette rencontre est : L12")),
+            std::string::npos);
+  EXPECT_EQ(m.style.background.value_or(0), 0xFF4040u);
+  EXPECT_EQ(Logins(), 1);
+  EXPECT_EQ(Octets(fichier), avant);
+}
+
+// A login the server refuses: its message, the login window stays until abandoned, nothing changes.
+TEST_F(RouteCorrections, IdentifiantRefuseNeChangeRien) {
+  serveur.Repondre("/sportif/apirencontre/info_user.php", "<user><verification>0</verification></user>");
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  const std::string avant = Octets(fichier);
+  bool refuse = false;
+  Quand<TFidentificationZudorud>([&](TFidentificationZudorud& f) {
+    Taper(f.Elogin, "anne");
+    Taper(f.Epassword, "faux");
+    Taper(f.EcodeOrga, "L08");
+    QTest::mouseClick(f.BTNidentification, Qt::LeftButton);
+    refuse = f.isVisible() && f.Elogin->text().isEmpty();
+    QTest::mouseClick(f.BTNabandon, Qt::LeftButton);
+  });
+  ASSERT_TRUE(w->Executer("modificationScoreClick"));
+  EXPECT_TRUE(refuse);
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text, talvo::cp("Identifiant incorrect ou profil non autorisé."));
+  EXPECT_EQ(Logins(), 1);
+  EXPECT_EQ(Octets(fichier), avant);
+}
+
+// Logins written in clear become the digest at start-up; Ctrl+F12 then opens the menu, whose
+// identifier check opens the identifier copy and whose team entry has the run's network state.
+TEST_F(RouteCorrections, MenuAdministrationDerriereSesIdentifiants) {
+  {
+    talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
+    ini.WriteString("ADMINISTRATION", "logins", "admin, second");
+    ini.WriteString("ADMINISTRATION", "motDePasse", "Secret");
+  }
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  const talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
+  EXPECT_FALSE(ini.ValueExists("ADMINISTRATION", "motDePasse"));
+  EXPECT_EQ(Octets(talvo::CheminReglages(c.racine.path())).find("Secret"), std::string::npos);
+  talvo::FichierReglages reglages(c.racine.path());
+  EXPECT_TRUE(IdentifiantsAdminValides(reglages, " SECOND ", "secret"));
+  EXPECT_FALSE(IdentifiantsAdminValides(reglages, "admin", "autre"));
+
+  // action 6, then action 3, then "sortie"
+  int tour = 0;
+  bool identifiants = false, reseauEquipe = false;
+  std::function<void(TFidentificationAdmin&)> menu = [&](TFidentificationAdmin& f) {
+    ++tour;
+    if (tour == 3) {
+      QTest::mouseClick(f.BTNabandonJoueurs, Qt::LeftButton);
+      return;
+    }
+    Taper(f.Elogin, "admin");
+    Taper(f.Emdp, "secret");
+    f.actions.at(tour == 1 ? 6 : 3)->setChecked(true);
+    if (tour == 1)
+      Quand<TFmodificationID>([&](TFmodificationID& m) {
+        identifiants = true;
+        m.reject();
+      });
+    else
+      Quand<TFsaisieJoueurs>([&](TFsaisieJoueurs& j) {
+        reseauEquipe = j.recherche.reseau == &w->Serveur().Reseau() && j.recherche.serveur != nullptr;
+        QTest::mouseClick(j.BTNabandonJoueurs, Qt::LeftButton);
+      });
+    Quand<TFidentificationAdmin>(menu);
+    QTest::mouseClick(f.BTNenvoyer, Qt::LeftButton);
+  };
+  Quand<TFidentificationAdmin>(menu);
+  ASSERT_TRUE(w->Executer("MenuAdministration"));
+  EXPECT_EQ(tour, 3);
+  EXPECT_TRUE(identifiants);
+  EXPECT_TRUE(reseauEquipe);
+}
