@@ -57,7 +57,7 @@ Bases& Donnees() {
 
 void BM_FenetreBases(benchmark::State& state) {
   Bases& b = Donnees();
-  TFbases f(b.d);
+  TFbases f(b.d, ContexteRecherche());  // no server: the window over the disk bases
   for (auto _ : state) {
     f.show();
     benchmark::DoNotOptimize(f.Cadres().size());

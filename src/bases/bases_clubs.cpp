@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bases/licencies_serveur.h"
+#include "bases/telechargement_bases.h"
 #include "core/accesseurs.h"
 #include "core/dates.h"
 #include "core/fichiers.h"
@@ -17,6 +18,7 @@
 #include "platform/paths.h"
 #include "server/client_zuno.h"
 #include "server/reponse.h"
+#include "server/services_serveur.h"
 
 namespace {
 
@@ -376,6 +378,12 @@ std::vector<std::string> ImporterBasesDuClasseur(TDATA& d) {
 
 // ---------------------------------------------------------------- look-ups
 
+ContexteRecherche::ContexteRecherche(talvo::ServicesServeur& s) {
+  s.Configurer();
+  reseau = &s.Reseau();
+  serveur = &s.Client();
+}
+
 bool EstConnecteInternet(const ContexteRecherche& c) { return c.reseau && c.reseau->ConnexionInternet(); }
 
 void ChercherClubServeur(TDATA&, const std::string& numero, typeClub& club, const ContexteRecherche& c) {
@@ -609,11 +617,19 @@ class ListeRecherche {
 }  // namespace
 
 ResultatRechercheZuno RechercherParClub(TDATA& d, const std::string& debutNom,
-                                        const std::string& clubsRecherche) {
+                                        const std::string& clubsRecherche, const ContexteRecherche& c) {
   if (Rogner(clubsRecherche).empty()) return RechercherSansClub(d, debutNom);
   std::string club, entente;
   SeparerClubsRecherche(clubsRecherche, club, entente);
-  // a club without any base would be downloaded here once the server client is part of the build
+  if (EstConnecteInternet(c) && c.serveur != nullptr) {
+    // a failed download has told the user why; the search goes on with the local sources
+    for (const std::string& n : {club, entente}) {
+      if (n.empty() || BaseIncluseDansClasseur(d, n) || BaseSurDisque(d, n)) continue;
+      std::filesystem::path fichier;
+      talvo::ChargerBaseClub(d, *c.serveur, n, fichier);
+    }
+    ConstruireListeBases(d);
+  }
   ListeRecherche l(d, debutNom, false);
   if (!club.empty() && !l.AjouterClub(club, true, true)) return l.r;
   if (!entente.empty() && !l.AjouterClub(entente, true, false)) return l.r;

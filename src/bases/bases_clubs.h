@@ -17,7 +17,8 @@
 class TDATA;
 namespace talvo {
 class ClientZuno;
-}
+class ServicesServeur;
+}  // namespace talvo
 
 // The folder of the club base files under the data root.
 std::filesystem::path DossierBasesClubs(const TDATA& d);
@@ -67,6 +68,10 @@ std::vector<std::string> ImporterBasesDuClasseur(TDATA& d);
 
 // ---- look-ups; the out record is always written (blank when nothing is found)
 struct ContexteRecherche {
+  ContexteRecherche() = default;
+  ContexteRecherche(const talvo::EtatReseau* r, talvo::ClientZuno* s = nullptr) : reseau(r), serveur(s) {}
+  // The run's network state and server client (the settings read again first).
+  explicit ContexteRecherche(talvo::ServicesServeur& s);
   const talvo::EtatReseau* reseau = nullptr;  // nullptr: no connection
   talvo::ClientZuno* serveur = nullptr;       // nullptr: the central server cannot be asked
 };
@@ -110,8 +115,10 @@ std::string LicenceLigneRecherche(const std::string& ligne);
 // Licensees whose stored name begins with the typed text (apostrophes doubled, as the bases store
 // them) in the club's and the entente's sources: the binder's registered licensees of a club, else
 // its disk base. An empty clubsRecherche searches every source (RechercherSansClub).
+// Online, the base of a club or entente that has neither is downloaded first and the base list
+// rebuilt; offline nothing is asked.
 ResultatRechercheZuno RechercherParClub(TDATA& d, const std::string& debutNom,
-                                        const std::string& clubsRecherche);
+                                        const std::string& clubsRecherche, const ContexteRecherche& c);
 ResultatRechercheZuno RechercherSansClub(TDATA& d, const std::string& debutNom);
 // Every licensee of the club and of the entente (the right-press list); empty without a club.
 ResultatRechercheZuno ListerLicenciesClubs(TDATA& d, const std::string& clubsRecherche);

@@ -63,6 +63,43 @@ int CodeGradeArbitre(const std::string& arb) {
   return 0;
 }
 
+std::string MajusculesAccentuees(const std::string& s) {
+  std::string r = s;
+  for (char& c : r) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 'a' && b <= 'z')
+      c = static_cast<char>(b - 32);
+    else if (b >= 0xE0 && b <= 0xFE && b != 0xF7)  // à..þ without ÷
+      c = static_cast<char>(b - 0x20);
+    else if (b == 0x9A || b == 0x9C || b == 0x9E)  // š œ ž
+      c = static_cast<char>(b - 0x10);
+    else if (b == 0xFF)  // ÿ
+      c = static_cast<char>(0x9F);
+  }
+  return r;
+}
+
+std::string LegendeColonneContact(const std::string& champ) {
+  static const std::pair<const char*, const char*> legendes[] = {{"IDcontact", "Code"},
+                                                                 {"SEL", "Sél."},
+                                                                 {"NOM", "Nom"},
+                                                                 {"PRENOM", "Prénom"},
+                                                                 {"NUMEROLICENCE", "N° licence"},
+                                                                 {"NOMCLUB", "Nom Club"},
+                                                                 {"NUMEROCLUB", "N° club"},
+                                                                 {"VILLE", "Rue ..."},
+                                                                 {"CODEPOSTAL", "Code postal et Ville"},
+                                                                 {"ARBITRE", "Arbitre"},
+                                                                 {"TELDOM", "Téléphone domicile"},
+                                                                 {"TELMOB", "Téléphone mobile"},
+                                                                 {"EMAIL", "Email"},
+                                                                 {"JADEFAUT", "JA par défaut"},
+                                                                 {"FAVORI", "Favori"}};
+  for (const auto& [nom, legende] : legendes)
+    if (champ == nom) return cp(legende);
+  return champ;  // the referee grades JA1 ... JAI read as they are
+}
+
 EtatCarnet OuvrirCarnet(TDATA& d, int tag) {
   Table& t = d.CDScontacts;
   t.SetFiltered(false);
@@ -79,7 +116,9 @@ EtatCarnet OuvrirCarnet(TDATA& d, int tag) {
                                    "Téléphones",        "Favoris mails"};
   for (int i = 0; i < 6; ++i) e.legendes[static_cast<size_t>(i)] = cp(legendes[i]);
   if (!e.classeurOuvert) {
-    e.legendes[6] = e.legendes[7] = cp("JA et Arbitres (pas de feuille chargée)");
+    // each item its own caption, so that the choice can be told apart
+    e.legendes[6] = cp("JA et Arbitres du club qui reçoit (pas de feuille chargée)");
+    e.legendes[7] = cp("JA et Arbitres du club qui se déplace (pas de feuille chargée)");
   } else {
     const int recevant = d.FeuilleCourante.LETTRECLUBRECEVANT == "A" ? 0 : 1;
     const typeEquipe& rec = d.EquipesCourantes[static_cast<size_t>(recevant)];
@@ -98,7 +137,8 @@ EtatCarnet OuvrirCarnet(TDATA& d, int tag) {
     e.legendes[8] = "JA et Arbitres de " + e.libelleClubFavori;
     e.legendes[9] = cp("Licenciés de ") + e.libelleClubFavori;
   } else {
-    e.legendes[8] = e.legendes[9] = "Pas de club favori";
+    e.legendes[8] = "JA et Arbitres du club favori (pas de club favori)";
+    e.legendes[9] = cp("Licenciés du club favori (pas de club favori)");
   }
   for (int r = 0; r < t.RowCount(); ++r) {
     t.Set(r, "SEL", false);
@@ -217,7 +257,7 @@ FicheContact FicheDeLigne(TDATA& d, int r) {
 int EnregistrerFiche(TDATA& d, FicheContact& f, int r) {
   Table& t = d.CDScontacts;
   f.PRENOM = CapitaliserMots(f.PRENOM);
-  f.NOM = Majuscules(f.NOM);
+  f.NOM = MajusculesAccentuees(f.NOM);
   if (r < 0 || r >= t.RowCount()) r = t.AppendRow();
   t.Set(r, "NOM", f.NOM);
   t.Set(r, "PRENOM", f.PRENOM);
@@ -247,7 +287,7 @@ bool AccepterJADefaut(TDATA& d, const EtatCarnet& e) {
 namespace {
 
 void FicheDepuisLicencie(FicheContact& f, const typeJoueur& j, bool licence) {
-  f.NOM = Majuscules(j.NOM);
+  f.NOM = MajusculesAccentuees(j.NOM);
   f.PRENOM = j.PRENOM;
   if (licence) f.NUMEROLICENCE = j.NUMEROLICENCE;
   f.NUMEROCLUB = j.NUMEROCLUB;
@@ -309,7 +349,7 @@ int ImporterContacts(TDATA& d, const std::filesystem::path& chemin) {
     auto cell = [&](int col) { return f->Cellule(r, col); };
     if (Rogner(cell(1)).empty() && Rogner(cell(2)).empty() && Rogner(cell(16)).empty()) break;
     const int l = t.AppendRow();
-    t.Set(l, "NOM", Majuscules(cell(1)));
+    t.Set(l, "NOM", MajusculesAccentuees(cell(1)));
     t.Set(l, "PRENOM", cell(2));
     t.Set(l, "NUMEROLICENCE", cell(3));
     t.Set(l, "NOMCLUB", cell(4));
@@ -447,7 +487,7 @@ void PlacerJoueursChoisis(TDATA& d, const std::vector<std::string>& licences) {
     GradesDepuis(t, c, T(j, r, "ARB"), T(j, r, "JA"));
     t.Set(c, "NOMCLUB", T(j, r, "NOMCLUB"));
     t.Set(c, "NUMEROCLUB", T(j, r, "NUMEROCLUB"));
-    t.Set(c, "NOM", Majuscules(T(j, r, "NOM")));
+    t.Set(c, "NOM", MajusculesAccentuees(T(j, r, "NOM")));
     t.Set(c, "PRENOM", CapitaliserMots(T(j, r, "PRENOM")));
     t.Set(c, "NUMEROLICENCE", licence);
   }

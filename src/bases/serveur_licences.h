@@ -1,6 +1,6 @@
 #pragma once
-// What the bases ask of the central server about one licence (service xml_licence_c). The server
-// client implements it; without one, every answer is empty and the callers go on without it.
+// What the bases ask of the central server about one licence (service xml_licence_c), through the
+// server client.
 #include <string>
 #include <vector>
 
@@ -16,12 +16,6 @@ class ServeurLicences {
   virtual ~ServeurLicences() = default;
   // The answer's text (possibly an error word), or empty after the client's own message.
   virtual std::string ReponseLicence(const std::string& licence) = 0;
-};
-
-// No server client in this build: every answer empty.
-class ServeurLicencesAbsent : public ServeurLicences {
- public:
-  std::string ReponseLicence(const std::string&) override { return {}; }
 };
 
 // The central server's answers through its client: nothing is asked without a connection, without

@@ -46,7 +46,7 @@ std::string Rencontre(int a, int b) { return std::to_string(a) + " - " + std::to
 
 }  // namespace
 
-bool TelechargerBaseDeporteePAPMR(TDATA& d, ClientSftp* sftp) {
+bool TelechargerBaseDeporteePAPMR(TDATA& d, TelechargeurSftp& sftp) {
   if (!TelechargerBasePAPMR(d, sftp)) return false;
   d.Messages.Informer(
       cp("La base déportée des PAPMR a été téléchargée\relle a écrasé la base déportée des "

@@ -10,10 +10,10 @@ class TDATA;
 
 namespace talvo {
 
-class ClientSftp;
+class TelechargeurSftp;
 
 // The federation's base fetched (replaced only when the transfer succeeds) and said so.
-bool TelechargerBaseDeporteePAPMR(TDATA& d, ClientSftp* sftp);
+bool TelechargerBaseDeporteePAPMR(TDATA& d, TelechargeurSftp& sftp);
 
 // The plans of these ids (text order, without duplicates) copied from the plan tables into the
 // second set, with their match and cell rows.

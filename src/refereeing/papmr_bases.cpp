@@ -3,7 +3,7 @@
 #include "core/fichiers_annexes.h"
 #include "core/tdata.h"
 #include "platform/cp1252.h"
-#include "server/sftp.h"
+#include "server/telechargeur_sftp.h"
 
 namespace fs = std::filesystem;
 
@@ -11,19 +11,17 @@ namespace talvo {
 
 fs::path CheminBaseFederale(const TDATA& d) { return d.Racine / "TALVOpapmr" / "basePAPMRD.kpap"; }
 
-bool TelechargerBasePAPMR(TDATA& d, ClientSftp* sftp) {
-  std::string erreur = cp("le serveur de fichiers n'est pas configuré");
-  if (sftp) {
-    std::error_code ec;
-    fs::create_directories(CheminBaseFederale(d).parent_path(), ec);
-    erreur = sftp->TelechargerFichierSFTP("/telechargements/basePAPMRD.kpap", CheminBaseFederale(d));
-  }
+bool TelechargerBasePAPMR(TDATA& d, TelechargeurSftp& sftp) {
+  std::error_code ec;
+  fs::create_directories(CheminBaseFederale(d).parent_path(), ec);
+  const std::string erreur =
+      sftp.Telecharger("/telechargements/basePAPMRD.kpap", "base PAPMRD", CheminBaseFederale(d));
   if (erreur.empty()) return true;
   d.Messages.Avertir(cp("Echec lors de la récupération du fichier des PAPMR\r") + erreur);
   return false;
 }
 
-bool ChargerBasesPAPMR(TDATA& d, ClientSftp* sftp) {
+bool ChargerBasesPAPMR(TDATA& d, TelechargeurSftp& sftp) {
   for (Table* t : {&d.CDSpapmr, &d.CDSpapmrOrdre, &d.CDSpapmrElem}) t->EmptyDataSet();
   TelechargerBasePAPMR(d, sftp);
   std::error_code ec;

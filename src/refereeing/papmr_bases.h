@@ -9,19 +9,19 @@ class TDATA;
 
 namespace talvo {
 
-class ClientSftp;
+class TelechargeurSftp;
 
 // TALVOpapmr/basePAPMRD.kpap.
 std::filesystem::path CheminBaseFederale(const TDATA& d);
 
-// Fetches the federation's base over the client (the copy on disk stays when the transfer fails,
-// with the warning "Echec lors de la récupération du fichier des PAPMR\r" and its reason); false
-// on failure or without a client.
-bool TelechargerBasePAPMR(TDATA& d, ClientSftp* sftp);
+// Fetches the federation's base from the file server, its progress captioned "base PAPMRD" (the
+// copy on disk stays when the transfer fails, with the warning "Echec lors de la récupération du
+// fichier des PAPMR\r" and its reason); false on failure.
+bool TelechargerBasePAPMR(TDATA& d, TelechargeurSftp& sftp);
 
 // The plan tables emptied, the federation's base fetched and loaded, then the user's choice of a
 // base in TALVOpapmr loaded over it (cancelling keeps the federation's). True when the tables hold
 // a base.
-bool ChargerBasesPAPMR(TDATA& d, ClientSftp* sftp);
+bool ChargerBasesPAPMR(TDATA& d, TelechargeurSftp& sftp);
 
 }  // namespace talvo

@@ -255,12 +255,13 @@ TEST_F(RechercheZuno, RowsBySourceClubAndEntente) {
       {"x", "01750003", {}},
   };
   for (const Cas& k : cas)
-    EXPECT_EQ(RechercherParClub(d, k.debut, k.clubs).lignes, k.lignes) << k.debut << k.clubs;
+    EXPECT_EQ(RechercherParClub(d, k.debut, k.clubs, {}).lignes, k.lignes) << k.debut << k.clubs;
 
   // registered licensees of a club hide its disk base
   Ligne(d.CDSinscrits, Licencie(9, "759", "DUBOIS", "01750001"));
   ConstruireListeBases(d);
-  EXPECT_EQ(RechercherParClub(d, "d", "01750001").lignes, (std::vector<std::string>{"DUBOIS\tAnne\t759"}));
+  EXPECT_EQ(RechercherParClub(d, "d", "01750001", {}).lignes,
+            (std::vector<std::string>{"DUBOIS\tAnne\t759"}));
   // the right-press list: every licensee of both clubs, no search text
   EXPECT_EQ(ListerLicenciesClubs(d, "01750001 / 01750003").lignes,
             (std::vector<std::string>{"DUBOIS\tAnne\t759", "DUVAL\tAnne\t771"}));
@@ -269,12 +270,12 @@ TEST_F(RechercheZuno, RowsBySourceClubAndEntente) {
 
 TEST_F(RechercheZuno, FinishChoosesTheOneRowOrSaysNothingFound) {
   std::string choisie = "x";
-  EXPECT_TRUE(TerminerRecherche(d, RechercherParClub(d, "dur", "01750001"), choisie));
+  EXPECT_TRUE(TerminerRecherche(d, RechercherParClub(d, "dur", "01750001", {}), choisie));
   EXPECT_EQ(choisie, "752");
   EXPECT_TRUE(c.messages.shown.empty());
-  EXPECT_FALSE(TerminerRecherche(d, RechercherParClub(d, "d", "01750002"), choisie));  // the user picks
+  EXPECT_FALSE(TerminerRecherche(d, RechercherParClub(d, "d", "01750002", {}), choisie));  // the user picks
   EXPECT_TRUE(choisie.empty());
-  EXPECT_TRUE(TerminerRecherche(d, RechercherParClub(d, "zz", "01750002"), choisie));
+  EXPECT_TRUE(TerminerRecherche(d, RechercherParClub(d, "zz", "01750002", {}), choisie));
   EXPECT_TRUE(choisie.empty());
   ASSERT_EQ(c.messages.shown.size(), 1u);
   EXPECT_EQ(c.messages.shown.back().text, cp("Aucune fiche trouvée.\rAbandon"));
@@ -282,7 +283,7 @@ TEST_F(RechercheZuno, FinishChoosesTheOneRowOrSaysNothingFound) {
 
 TEST_F(RechercheZuno, ABaseOfAnotherLayoutStopsTheSearch) {
   ASSERT_TRUE(d.CDSfeuilles.SaveToFile(DossierBasesClubs(d) / "baseClub_ASLSUD.cds").ok);
-  const ResultatRechercheZuno r = RechercherParClub(d, "d", "01750001 / 01750002");
+  const ResultatRechercheZuno r = RechercherParClub(d, "d", "01750001 / 01750002", {});
   EXPECT_TRUE(r.interrompue);
   EXPECT_EQ(r.lignes, (std::vector<std::string>{"D'ARC\tAnne\t751", "DURAND\tAnne\t752"}));  // unsorted, kept
   EXPECT_TRUE(c.messages.Contient(cp(" n'est pas une base de licenciés.\rAbandon\r")));

@@ -97,9 +97,10 @@ TEST_F(Carnet, OpeningTagsSelectionsAndLetterTabs) {
     EXPECT_EQ(Noms(e, k.onglet), k.noms);
   }
   const EtatCarnet e = OuvrirCarnet(d, 0);
-  EXPECT_EQ(e.legendes[6], cp("JA et Arbitres (pas de feuille chargée)"));
-  EXPECT_EQ(e.legendes[7], e.legendes[6]);
-  EXPECT_EQ(e.legendes[8], "Pas de club favori");
+  EXPECT_EQ(e.legendes[6], cp("JA et Arbitres du club qui reçoit (pas de feuille chargée)"));
+  EXPECT_EQ(e.legendes[7], cp("JA et Arbitres du club qui se déplace (pas de feuille chargée)"));
+  EXPECT_EQ(e.legendes[8], "JA et Arbitres du club favori (pas de club favori)");
+  EXPECT_EQ(std::set<std::string>(e.legendes.begin(), e.legendes.end()).size(), e.legendes.size());
   const auto n = CompterInitiales(d);
   EXPECT_EQ(n[1], 2);
   EXPECT_EQ(n[26], 1);

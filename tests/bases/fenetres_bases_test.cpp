@@ -19,6 +19,7 @@
 #include "bases/ui/TFchoixElementsExport.h"
 #include "bases/ui/TFconstructionBase.h"
 #include "bases/ui/TFlectureBaseLicencies.h"
+#include "bases/ui/TFsaisieZuno.h"
 #include "bases/ui/TcadreClub.h"
 #include "core/accesseurs.h"
 #include "core/tdata.h"
@@ -75,7 +76,7 @@ TEST_F(FenetresBases, BasesWindowShowsDiskAndBinderRowsAndTheirCommands) {
   const fs::path nl = Base("NonLicencies", "00NL0001", 1);
   Inscrire("08750002", "BETA");
   Inscrire("00NL0001", "NonLicencies");
-  TFbases f(c.d);
+  TFbases f(c.d, ContexteRecherche{});
   std::vector<fs::path> vus;
   f.montrer = [&](QDialog& dlg) {
     if (auto* l = qobject_cast<TFlectureBaseLicencies*>(&dlg)) vus.push_back(l->FichierBase);
@@ -138,7 +139,7 @@ TEST_F(FenetresBases, ConversionFiltersStartFromEverythingAtEachShow) {
 
 TEST_F(FenetresBases, ConversionWritesTheCheckedDiskBases) {
   Base("ALPHA", "08750001", 2);
-  TFbases f(c.d);
+  TFbases f(c.d, ContexteRecherche{});
   f.montrer = [](QDialog& dlg) {
     dlg.show();
     dlg.accept();
@@ -239,4 +240,37 @@ TEST_F(FenetresBases, ViewerFindsTheExactLicenceAndExportsTheTickedFields) {
   EXPECT_EQ(Messages(), std::vector<std::string>{cp("Le fichier existe déjà\rVoulez-vous l'écraser?")});
   e.BTNexport->click();
   EXPECT_EQ(Messages(), std::vector<std::string>{cp("Le fichier ne peut pas être sauvegardé.\rAbandon")});
+}
+
+// The search form's rows are drawn in columns: the first name begins at the first tab stop and
+// the licence at the second, whatever the width of the name before it.
+TEST(FormeRechercheZuno, LesLignesSontEnColonnesAuxTabulations) {
+  talvo::test::Classeur c;
+  const ContexteRecherche horsLigne;
+  TFsaisieZuno z(c.d, horsLigne);
+  z.resize(900, 400);
+  z.ListBox->addItem("A\tB\t1");
+  z.ListBox->addItem("WWWWWWWW\tB\t1");
+  z.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&z));
+  const std::vector<int> stops = DelegueTabulations::Positions(z.ListBox->fontMetrics());
+  ASSERT_EQ(stops.size(), 3u);
+  EXPECT_LT(stops[0], stops[1]);
+  const QImage image = z.ListBox->viewport()->grab().toImage();
+  // the first dark column of a row at or after a position
+  auto premiereEncre = [&](int ligne, int depuis) {
+    const QRect r = z.ListBox->visualItemRect(z.ListBox->item(ligne));
+    for (int x = r.left() + depuis; x < r.right(); ++x)
+      for (int y = r.top(); y < r.bottom(); ++y)
+        if (qGray(image.pixel(x, y)) < 128) return x - r.left();
+    return -1;
+  };
+  for (int ligne : {0, 1}) {
+    SCOPED_TRACE(ligne);
+    const int nom = z.ListBox->fontMetrics().horizontalAdvance(ligne == 0 ? "A" : "WWWWWWWW");
+    // nothing between the end of the name and the first stop, then the first name
+    EXPECT_GE(premiereEncre(ligne, nom + 6), stops[0]);
+    EXPECT_LE(premiereEncre(ligne, nom + 6), stops[0] + 4);
+    EXPECT_GE(premiereEncre(ligne, stops[0] + 20), stops[1]);
+  }
 }

@@ -32,6 +32,7 @@
 #include "platform/ui/texte_ecran.h"
 #include "support/classeurs_test.h"
 #include "support/feuille_builder.h"
+#include "support/services_central.h"
 
 using talvo::cp;
 
@@ -128,7 +129,7 @@ TEST_F(Fenetres, NonLicensedPickerModes) {
 }
 
 struct Contacts : Fenetres {
-  ServeurLicencesAbsent serveur;
+  talvo::test::ServicesHorsLigne serveur{d};
   void Contact(const char* nom, const char* email, int jaDefaut = 0) {
     talvo::Table& t = d.CDScontacts;
     const int r = t.AppendRow();
@@ -146,7 +147,7 @@ TEST_F(Contacts, BrowsingTickingAndTheDefaultJaRule) {
   Contact("COSTE", "c@x.fr");
   ASSERT_TRUE(EnregistrerContacts(d));
   {
-    TFcontacts f(d, serveur);
+    TFcontacts f(d, *serveur);
     f.Tag = 3;
     f.show();
     EXPECT_TRUE(f.selections[3]->isChecked());
@@ -179,7 +180,7 @@ TEST_F(Contacts, BrowsingTickingAndTheDefaultJaRule) {
   EXPECT_EQ(talvo::TexteDe(relu.Get(3, "NOM")), "DURAND");
   EXPECT_EQ(talvo::TexteDe(relu.Get(3, "PRENOM")), "Jean-pierre");
   EXPECT_EQ(talvo::EntierDe(relu.Get(3, "JADEFAUT")), 0);
-  TFcontacts g(d, serveur);
+  TFcontacts g(d, *serveur);
   g.Tag = -5;
   g.show();
   EXPECT_TRUE(g.selections[0]->isChecked());
@@ -208,7 +209,7 @@ TEST_F(Contacts, BrowsingTickingAndTheDefaultJaRule) {
 
 TEST_F(Contacts, ExportThenImportThroughTheWindow) {
   Contact("BERNARD", "b@x.fr");
-  TFcontacts f(d, serveur);
+  TFcontacts f(d, *serveur);
   f.Tag = 0;
   f.show();
   const auto chemin = c.racine / "TALVOexcel" / "extractionContacts.xlsx";
@@ -228,6 +229,41 @@ TEST_F(Contacts, ExportThenImportThroughTheWindow) {
   // the refresh without a server client changes no card
   f.MettreAJourDepuisServeur();
   EXPECT_EQ(c.messages.shown.back().text, cp("Terminé"));
+  f.close();
+}
+
+// The import shows its contacts at once under their letters, names upper-cased accents and all;
+// the list's columns read the card's captions and every selection item has its own caption.
+TEST_F(Contacts, ImportShownAtOnceWithCaptions) {
+  const auto chemin = c.racine / "contacts.xlsx";
+  talvo::test::FaireClasseur("feuilles", chemin, {"Feuil1=lefèvre|Anne|||||||||||||0601|a@x.fr;"});
+  TFcontacts f(d, *serveur);
+  f.Tag = 0;
+  f.show();
+  ASSERT_EQ(f.DBGrid->model()->rowCount(), 0);
+  c.messages.RepondreFichier(chemin);
+  f.BTNcsvClick();
+  ASSERT_EQ(f.DBGrid->model()->rowCount(), 1);  // without reopening the window
+  EXPECT_EQ(f.DBGrid->model()->index(0, 2).data().toString(), QString::fromUtf8("LEFÈVRE"));
+  EXPECT_EQ(f.TC->tabText(11), "L * *");
+  QStringList entetes;
+  for (int k = 0; k < f.DBGrid->model()->columnCount(); ++k)
+    entetes << f.DBGrid->model()->headerData(k, Qt::Horizontal).toString();
+  EXPECT_EQ(entetes.mid(0, 5), (QStringList{"Code", QString::fromUtf8("Sél."), "Nom",
+                                            QString::fromUtf8("Prénom"), QString::fromUtf8("N° licence")}));
+  EXPECT_FALSE(entetes.contains("IDcontact"));
+  EXPECT_FALSE(entetes.contains("SEL"));
+  QStringList legendes;
+  for (QRadioButton* b : f.selections) legendes << b->text();
+  EXPECT_EQ(legendes.removeDuplicates(), 0) << legendes.join(" | ").toStdString();
+  // a card typed with an accent is saved the same way
+  f.BTNajouterFicheClick();
+  f.DBnom->setText(QString::fromUtf8("Émile Zoé"));
+  f.BTNsauverFicheClick();
+  bool trouve = false;
+  for (int r = 0; r < d.CDScontacts.RowCount(); ++r)
+    trouve |= talvo::TexteDe(d.CDScontacts.Get(r, "NOM")) == cp("ÉMILE ZOÉ");
+  EXPECT_TRUE(trouve);
   f.close();
 }
 

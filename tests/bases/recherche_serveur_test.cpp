@@ -96,3 +96,45 @@ TEST_F(ClientCentral, ReponsesDesLicencesParLeClient) {
   EXPECT_EQ(licences.ReponseLicence("7512345"), "");
   EXPECT_EQ(serveur.Requetes().size(), avant);
 }
+
+// The name search of a club: online, a club or entente with neither a binder base nor a disk base
+// gets its base downloaded before the search; a club with a base, or no connection, asks nothing.
+TEST_F(ClientCentral, RechercheParNomChargeLaBaseDUnClubQuiNEnAPas) {
+  CreerTablesClasseur(c.d);
+  serveur.Repondre("/mobile/pxml/xml_recup_club.php#numero=08750012", kClub);
+  serveur.Repondre("/mobile/pxml/xml_licence_c.php#club=08750012", kLicencie);
+  serveur.Repondre("/mobile/pxml/xml_licence_c.php", "erreur4");
+  serveur.Repondre("/mobile/pxml/xml_recup_club.php", "erreur2");
+  EnLigne reseau;
+  const ContexteRecherche ctx{&reseau, client.get()};
+  auto demandesBase = [&] {
+    int n = 0;
+    for (const auto& q : serveur.Requetes())
+      n += q.chemin == "/mobile/pxml/xml_licence_c.php" && talvo::test::Contient(q.parametres, "club=");
+    return n;
+  };
+  struct Cas {
+    const char* nom;
+    bool enLigne;
+    const char* clubs;
+    int demandes;  // downloads asked so far
+    std::vector<std::string> lignes;
+  };
+  const std::vector<Cas> cas = {
+      {"hors ligne", false, "08750012", 0, {}},
+      {"en ligne, sans base", true, "08750012", 1, {"D'AL\xE9SIA\tJean Marc\t7512345"}},
+      {"en ligne, base sur le disque", true, "08750012", 1, {"D'AL\xE9SIA\tJean Marc\t7512345"}},
+      {"entente, base sur le disque", true, "/ 08750012", 1, {"D''AL\xE9SIA\tJean Marc\t7512345"}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    reseau.oui = k.enLigne;
+    Messages();
+    const ResultatRechercheZuno r = RechercherParClub(c.d, "d'al", k.clubs, ctx);
+    EXPECT_EQ(r.lignes, k.lignes);
+    EXPECT_EQ(demandesBase(), k.demandes);
+    if (k.demandes > 0) {
+      EXPECT_TRUE(BaseSurDisque(c.d, "08750012"));  // the list rebuilt
+    }
+  }
+}

@@ -22,7 +22,7 @@ TEST(TFconfigurationEquipe, QuitterLeDetailEnCoursDEdition) {
   talvo::test::Classeur c;
   CreerTablesConfiguration(c.d);
   std::filesystem::create_directories(talvo::DossierConfig(c.d));
-  TFconfigurationEquipe f(c.d);
+  TFconfigurationEquipe f(c.d, ContexteRecherche{});
   f.Tag = 0;
   f.show();
   EXPECT_TRUE(std::filesystem::exists(talvo::DossierConfig(c.d) / "equipesTypes.kcfg"));

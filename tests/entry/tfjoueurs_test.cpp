@@ -638,7 +638,8 @@ namespace {
 
 // The prefix form typed by the user: upper case, Enter searches, the one row found closes it.
 TEST_F(FenetreEquipe, SearchFormTypedPrefixAndEnter) {
-  TFsaisieZuno z(d);
+  const ContexteRecherche horsLigne;
+  TFsaisieZuno z(d, horsLigne);
   z.ClubsRecherche = "01750001";
   z.Tag = -1;
   z.show();

@@ -17,6 +17,7 @@
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 #include "support/feuille_builder.h"
+#include "support/services_central.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ using talvo::VersEcran;
 struct FenetreJA : ::testing::Test {
   talvo::test::Classeur c;
   TDATA& d = c.d;
-  TFsaisieJA f{c.d};
+  talvo::test::ServicesHorsLigne serveur{c.d};
+  TFsaisieJA f{c.d, *serveur};
 
   void SetUp() override {
     CreerTablesConfiguration(d);

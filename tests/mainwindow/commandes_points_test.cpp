@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QToolButton>
 #include <filesystem>
 #include <memory>
 
@@ -20,16 +23,20 @@
 #include "core/tables_configuration.h"
 #include "core/texte.h"
 #include "editions/points_gagnes_perdus.h"
+#include "editions/ui/TFmessagerie.h"
 #include "editions/ui/TFpointsGagnesPerdus.h"
 #include "editions/ui/TFselectionFeuillesTableauPoints.h"
 #include "fenetre_fixture.h"
+#include "fenetre_modale.h"
 #include "mainwindow/ui/TFprincipale.h"
+#include "mainwindow/ui/commandes_messagerie.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui/texte_ecran.h"
 #include "support/feuille_builder.h"
 #include "support/lecture_pdf.h"
 #include "support/pages_pdf.h"
+#include "support/services_central.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -57,6 +64,25 @@ struct FenetrePoints : ::testing::Test {
   static void DoubleClic(TFselectionFeuillesTableauPoints& f, int ligne, int colonne) {
     f.grilleDblClick(ligne, colonne);
   }
+  // What the mail window shows when it opens (then closed).
+  struct Composition {
+    QString sujet, corps;
+    QStringList pieces;
+    int tag = -1;
+    bool pdfPresent = false;
+  };
+  static void Composer(Composition& m) {
+    talvo::test::Quand<TFmessagerie>([&m](TFmessagerie& f) {
+      m.sujet = f.textSubject->text();
+      m.corps = f.textBody->toPlainText();
+      for (int i = 0; i < f.LBfichiersJoints->count(); ++i) {
+        m.pieces << f.LBfichiersJoints->item(i)->text();
+        m.pdfPresent = fs::exists(f.LBfichiersJoints->item(i)->text().toStdString());
+      }
+      m.tag = f.Tag;
+      f.BTNfermerClick();
+    });
+  }
   std::vector<fs::path> Temporaires() const {
     std::vector<fs::path> v;
     for (const auto& e : fs::directory_iterator(c.racine / "TALVOtemporaire")) v.push_back(e.path());
@@ -79,12 +105,8 @@ TEST_F(FenetrePoints, ThreeSheetsMergeIntoOnePdfInGridOrder) {
   };
   c.messages.RepondreFichier(c.racine / "TALVOpdf" / "fusion.v2.txt");
   c.messages.Repondre(MsgButton::Yes);  // mail it
-  std::string sujet;
-  fs::path piece;
-  points->envoyerMail = [&](const std::string& s, const std::string&, const fs::path& p) {
-    sujet = s;
-    piece = p;
-  };
+  Composition mail;
+  Composer(mail);
   w->Action("pointsGangnesPerdus")->trigger();
 
   ASSERT_EQ(c.messages.fichiersDemandes.size(), 1u);
@@ -100,8 +122,10 @@ TEST_F(FenetrePoints, ThreeSheetsMergeIntoOnePdfInGridOrder) {
   EXPECT_TRUE(pages[1].Contient(talvo::Cp1252VersUtf8(feuilles[1] + "  (coeff 2)")));
   EXPECT_TRUE(pages[2].Contient(talvo::Cp1252VersUtf8(feuilles[2] + "  (coeff 1)")));
   EXPECT_TRUE(Temporaires().empty());  // grids and ptsGP0.pdf removed
-  EXPECT_EQ(sujet, "exemple");         // handed to the mail composer
-  EXPECT_EQ(piece, cible);
+  EXPECT_EQ(mail.sujet, "exemple");    // handed to the mail composer
+  EXPECT_EQ(mail.pieces, (QStringList{talvo::CheminEcran(cible)}));
+  EXPECT_TRUE(mail.corps.startsWith("Bonjour"));
+  EXPECT_EQ(mail.tag, 3);
   EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 3);
 
   // a name that exists gets a copy beside it
@@ -147,7 +171,7 @@ TEST_F(FenetrePoints, TheChoiceIsRefusedWithoutRowOrWithABadCoefficient) {
 
 TEST_F(FenetrePoints, ThePointsWindowPrintsSavesAndMails) {
   ChargerFeuille(c.d, 1);
-  TFpointsGagnesPerdus p(c.d);
+  TFpointsGagnesPerdus p(c.d, w->findChild<CommandesMessagerie*>()->Messagerie());
   p.LBnomRencontre->setText("Rencontre du jour");
   p.RemplirGrillePoints();
   // the coefficient recomputes at each change
@@ -173,9 +197,38 @@ TEST_F(FenetrePoints, ThePointsWindowPrintsSavesAndMails) {
   EXPECT_TRUE(fs::exists(pdf));
   EXPECT_TRUE(c.messages.Contient(cp("le fichier a été enregistré dans le dossier TALVOpdf\r")));
 
-  // no default mail profile, then a mail composer that sees the file, which goes after it
+  // no default mail profile
   p.BTNexporterClick();
   EXPECT_TRUE(c.messages.Contient(cp("Vous devez commencer par configurer un serveur SMTP par défaut\r")));
+}
+
+// "fonctions feuille par feuille" from the menu, then "Envoyer par mail" in the sheet's points
+// window: the mail window opens with the sheet's PDF, which is removed once it is closed.
+TEST_F(FenetrePoints, SheetBySheetMailHandsThePdfToTheComposer) {
+  ASSERT_TRUE(talvo::test::EcrireProfilSmtp(c.d));
+  points->selectionner = [&](TFselectionFeuillesTableauPoints& f) {
+    f.RemplirGrille();
+    DoubleClic(f, 2, 2);
+    EXPECT_TRUE(f.Action(2));
+  };
+  Composition mail;
+  fs::path pdf;
+  points->montrer = [&](TFpointsGagnesPerdus& p) {
+    p.RemplirGrillePoints();
+    std::string nom;
+    NomClasseurParDefaut(c.d, nom);
+    pdf = c.racine / "TALVOpdf" / CheminSysteme(talvo::NomFichierSur("ptsGagnesPerdus_" + nom + ".pdf"));
+    Composer(mail);
+    p.BTNexporter->click();
+  };
+  w->Action("pointsGangnesPerdus")->trigger();
+  EXPECT_EQ(mail.tag, 0);
+  EXPECT_EQ(mail.pieces, (QStringList{talvo::CheminEcran(pdf)}));
+  EXPECT_TRUE(mail.pdfPresent);  // written before the composer opened
+  EXPECT_FALSE(mail.sujet.isEmpty());
+  EXPECT_FALSE(fs::exists(pdf));  // and removed after
+  EXPECT_FALSE(c.messages.Contient(cp("Cette fonction n'est pas encore disponible.")));
+  EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 2);
 }
 
 TEST(RemplirGrillePoints, SizesOfTheTableFromTheSheet) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -107,10 +108,14 @@ struct RouteClasseurClub : ::testing::Test {
   // "recherche par club": the club number and Enter, the search, every row found double-clicked,
   // the build; the header dialogs expected confirmed one after the other, their captions noted.
   // The rows found.
-  int ConstruireParClub(size_t attendus, std::vector<std::string>& entetes) {
+  // progression: the club window's bar (value, maximum) at each header, when given
+  int ConstruireParClub(size_t attendus, std::vector<std::string>& entetes,
+                        std::vector<std::pair<int, int>>* progression = nullptr) {
     int lignes = 0;
     std::function<void(TFsaisieRencontre&)> confirmer = [&](TFsaisieRencontre& s) {
       entetes.push_back(talvo::Stocke(s.windowTitle()));
+      if (auto* club = w->findChild<TFconstructionClasseurClub*>(); club && progression)
+        progression->emplace_back(club->myPB->value(), club->myPB->maximum());
       if (entetes.size() < attendus) Quand<TFsaisieRencontre>(confirmer);
       QTest::mouseClick(s.BTNsauvegarderRencontre, Qt::LeftButton);
       if (s.isVisible()) {  // refused: the test fails instead of waiting
@@ -144,9 +149,12 @@ struct RouteClasseurClub : ::testing::Test {
 TEST_F(RouteClasseurClub, RechercheParClubDeuxFeuillesApresRedemarrage) {
   ASSERT_NO_FATAL_FAILURE(Demarrer());
   std::vector<std::string> entetes;
-  const int lignes = ConstruireParClub(2, entetes);
+  std::vector<std::pair<int, int>> progression;  // the club window's bar at each header
+  const int lignes = ConstruireParClub(2, entetes, &progression);
   EXPECT_EQ(lignes, 2);
   EXPECT_EQ(entetes, (std::vector<std::string>{"PONT 1  /   VAL 2", "PONT 1  /   VAL 2"}));
+  // the header dialog comes once the server's header and the rule file are read: step 9 of 9
+  EXPECT_EQ(progression, (std::vector<std::pair<int, int>>{{9, 9}, {9, 9}}));
   ASSERT_EQ(w->Onglets()->Nombre(), 3);
   EXPECT_EQ(talvo::Stocke(w->Onglets()->At(1).legende), "PONT 1 / VAL 2");
   for (const auto& m : c.messages.shown) EXPECT_NE(m.kind, talvo::MsgKind::Error) << m.text;

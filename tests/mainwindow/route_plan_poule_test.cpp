@@ -6,16 +6,19 @@
 
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <filesystem>
 
 #include "core/feuille_courante.h"
 #include "core/fichiers_annexes.h"
 #include "core/reglages.h"
+#include "editions/ui/TFeditions.h"
 #include "fenetre_fixture.h"
 #include "fenetre_modale.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
+#include "refereeing/ui/TFchoixPAPMR.h"
 #include "server/ui/TFcfgRencontrePoule.h"
 #include "server/ui/TFconstructionClasseurPoule.h"
 #include "server/ui/TFupdrageZUNOpoule.h"
@@ -76,6 +79,47 @@ TEST_F(RoutePlanPoule, ClasseurPouleAvecPlanSansBase) {
   ASSERT_FALSE(c.messages.fichiersDemandes.empty());
   EXPECT_EQ(c.messages.fichiersDemandes.back().caption, "Charger une base PAPMR");
   EXPECT_TRUE(c.messages.Contient(cp("La base n'a pas été chargée")));
+}
+
+// With a base given, the plan choice opens; its print button prints the list of plans in the print
+// window (document 35), as from the plans menu; abandoning the choice leaves the window open.
+TEST_F(RoutePlanPoule, LeChoixDuPlanImprimeLaListeDesPlans) {
+  const fs::path base = c.racine / "TALVOpapmr" / "base.kpap";
+  fs::create_directories(base.parent_path());
+  for (int n : {3, 4}) {
+    const int r = c.d.CDSpapmr.AppendRow();
+    c.d.CDSpapmr.Set(r, "NB_EQUIPES", n);
+    c.d.CDSpapmr.Set(r, "NB_TABLES", 2);
+    c.d.CDSpapmr.Set(r, "CODE_FEUILLE", 300);
+    c.d.CDSpapmr.Set(r, "NB_JOURNEES", 1);
+    c.d.CDSpapmr.Set(r, "NRO_JOURNEE", 1);
+  }
+  ASSERT_TRUE(EnregistrerTablesBasePAPMR(c.d, base, false));
+  c.d.CDSpapmr.EmptyDataSet();
+  c.messages.RepondreFichier(base);
+  int document = 0;
+  size_t lignes = 0;
+  bool choixVu = false;
+  talvo::test::Quand<TFconstructionClasseurPoule>([&](TFconstructionClasseurPoule& f) {
+    f.Timer1->stop();
+    talvo::test::Quand<TFchoixPAPMR>([&](TFchoixPAPMR& choix) {
+      choixVu = true;
+      talvo::test::Quand<TFeditions>([&](TFeditions& e) {
+        document = e.Tag;
+        lignes = e.grillePlan.size();
+        e.reject();
+      });
+      choix.BTNimprimer->click();
+      choix.BTNabandon->click();
+    });
+    f.PreparerPlanPoule();
+    f.BTNfermer->click();
+  });
+  ASSERT_TRUE(w->Executer("RencontresAller1Click"));
+  EXPECT_TRUE(choixVu);
+  EXPECT_EQ(document, 35);
+  EXPECT_EQ(lignes, 3u);  // the heading and the two plans
+  EXPECT_FALSE(c.messages.Contient(cp("pas encore disponible")));
 }
 
 TEST_F(RoutePlanPoule, LiaisonRefuseeSansFichierPuisPouleAbandonnee) {

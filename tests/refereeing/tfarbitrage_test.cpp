@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "bases/ui/TFsaisieZuno.h"
 #include "core/accesseurs.h"
 #include "core/classeur.h"
 #include "core/tables_configuration.h"
@@ -26,6 +27,7 @@
 #include "refereeing/ui/TFcfgArbitrage.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
+#include "support/services_central.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ void QuandModal(std::function<void(W&)> faire) {
 
 struct Fenetre : ::testing::Test {
   talvo::test::Classeur c;
+  std::unique_ptr<talvo::test::ServicesHorsLigne> serveur;
   std::unique_ptr<TFarbitrage> f;
 
   void SetUp() override {
@@ -55,7 +58,8 @@ struct Fenetre : ::testing::Test {
     std::filesystem::create_directories(c.racine / "TALVOclasseur");
     c.d.CheminClasseur = (c.racine / "TALVOclasseur" / "essai.zvq").string();
     ASSERT_TRUE(EnregistrerClasseur(c.d, 3));
-    f = std::make_unique<TFarbitrage>(c.d, ContexteRecherche{});
+    serveur = std::make_unique<talvo::test::ServicesHorsLigne>(c.d);
+    f = std::make_unique<TFarbitrage>(c.d, **serveur);
     f->show();
   }
   QString Cellule(QTableView* g, int r, int col) { return g->model()->index(r, col).data().toString(); }
@@ -123,9 +127,16 @@ TEST_F(Fenetre, SaisieManuelleParLaFiche) {
   f->CBtypeChange(5);
   EXPECT_EQ(Cellule(f->grillePlan, 3, 3).trimmed(), "ARBITRE Paul");
   EXPECT_EQ(Ligne(4).VERSO, 1);
-  // a source that is not there says so
+  // the name search is the window's own: abandoned, it adds nobody
+  bool recherche = false;
+  QuandModal<TFsaisieZuno>([&](TFsaisieZuno& z) {
+    recherche = true;
+    z.BTNabandonClick();
+  });
   f->MenuPlus(0);
-  EXPECT_TRUE(c.messages.Contient(cp("Cette fonction n'est pas encore disponible.")));
+  EXPECT_TRUE(recherche);
+  EXPECT_EQ(f->grilleArbitres->model()->rowCount(), 9);
+  EXPECT_FALSE(c.messages.Contient(cp("Cette fonction n'est pas encore disponible.")));
 }
 
 // The printed plan: its title and a row of the grid on one A4 page.

@@ -13,6 +13,7 @@
 
 #include "core/fichiers_annexes.h"
 #include "core/tables_configuration.h"
+#include "editions/ui/TFeditions.h"
 #include "platform/cp1252.h"
 #include "refereeing/papmr_admin.h"
 #include "refereeing/papmr_bases.h"
@@ -20,6 +21,7 @@
 #include "support/feuille_builder.h"
 #include "support/reglages_sftp.h"
 #include "support/servers.h"
+#include "support/telechargeur_direct.h"
 
 using talvo::cp;
 
@@ -62,7 +64,8 @@ struct BasePlans : ::testing::Test {
 }  // namespace
 
 TEST_F(BasePlans, FiltresTriEtChoix) {
-  TFchoixPAPMR f(c.d, 0);
+  TFeditions editions(c.d);
+  TFchoixPAPMR f(c.d, 0, editions);
   EXPECT_EQ(Items(f.RGequipes), (QStringList{"10", "12", "3", "4"}));  // sorted as text
   EXPECT_EQ(Items(f.RGtables), (QStringList{"2", "5", "6"}));
   ASSERT_EQ(f.RGfeuilles->buttons().size(), 2);
@@ -85,9 +88,14 @@ TEST_F(BasePlans, FiltresTriEtChoix) {
 
   // The printed list holds every plan whatever the filters.
   std::vector<std::vector<std::string>> grille;
-  f.editer = [&](const auto& g) { grille = g; };
+  int document = 0;
+  f.montrerEditions = [&](TFeditions& e) {
+    grille = e.grillePlan;
+    document = e.Tag;
+  };
   f.RGequipes->buttons()[0]->click();
   f.BTNimprimer->click();
+  EXPECT_EQ(document, 35);
   ASSERT_EQ(grille.size(), 5u);
   EXPECT_EQ(grille[0][0], "code");
   EXPECT_EQ(grille[0].size(), 12u);
@@ -100,7 +108,7 @@ TEST_F(BasePlans, FiltresTriEtChoix) {
   EXPECT_EQ(c.d.IdPAPMRCourant, 3);
   EXPECT_EQ(c.d.CodeFeuillePAPMR, 300);
 
-  TFchoixPAPMR g(c.d, -1);
+  TFchoixPAPMR g(c.d, -1, editions);
   EXPECT_EQ(g.windowTitle(), "Lecture d'une base PAPMR");
   EXPECT_TRUE(g.BTNimprimer->isHidden());
   g.show();
@@ -136,20 +144,22 @@ TEST_F(BasesDuServeur, BaseFederaleTelechargeePuisBaseChoisie) {
   ASSERT_TRUE(EnregistrerTablesBasePAPMR(c.d, locale, false));
 
   talvo::ClientSftp client(c.d, fabrique, Reglages());
+  talvo::test::TelechargeurDirect sftp(client);
   c.messages.RepondreFichier(std::nullopt);  // the user keeps the federation's base
-  ASSERT_TRUE(talvo::ChargerBasesPAPMR(c.d, &client));
+  ASSERT_TRUE(talvo::ChargerBasesPAPMR(c.d, sftp));
+  EXPECT_EQ(sftp.libelles, (std::vector<std::string>{"base PAPMRD"}));
   EXPECT_EQ(c.d.CDSpapmr.RowCount(), 4);
   EXPECT_TRUE(c.messages.shown.empty());
   EXPECT_EQ(c.messages.fichiersDemandes.back().caption, "Charger une base PAPMR");
 
   c.messages.RepondreFichier(locale);
-  ASSERT_TRUE(talvo::ChargerBasesPAPMR(c.d, &client));
+  ASSERT_TRUE(talvo::ChargerBasesPAPMR(c.d, sftp));
   EXPECT_EQ(c.d.CDSpapmr.RowCount(), 3);
 
   // The server stopped: a warning with its reason, the copy on disk still loads.
   serveur.Arreter();
   c.messages.RepondreFichier(std::nullopt);
-  ASSERT_TRUE(talvo::ChargerBasesPAPMR(c.d, &client));
+  ASSERT_TRUE(talvo::ChargerBasesPAPMR(c.d, sftp));
   EXPECT_EQ(c.d.CDSpapmr.RowCount(), 4);
   ASSERT_EQ(c.messages.shown.size(), 1u);
   EXPECT_EQ(c.messages.shown[0].text.rfind(cp("Echec lors de la récupération du fichier des PAPMR\r"), 0),
@@ -158,7 +168,10 @@ TEST_F(BasesDuServeur, BaseFederaleTelechargeePuisBaseChoisie) {
 
 TEST_F(BasePlans, SansServeurNiBaseSurLeDisque) {
   c.messages.RepondreFichier(std::nullopt);
-  EXPECT_FALSE(talvo::ChargerBasesPAPMR(c.d, nullptr));
+  talvo::FabriqueConnexions fabrique;
+  talvo::ClientSftp client(c.d, fabrique, talvo::ReglagesServeur{});  // no file server configured
+  talvo::test::TelechargeurDirect sftp(client);
+  EXPECT_FALSE(talvo::ChargerBasesPAPMR(c.d, sftp));
   EXPECT_EQ(c.d.CDSpapmr.RowCount(), 0);
   ASSERT_EQ(c.messages.shown.size(), 2u);
   EXPECT_EQ(c.messages.shown[1].text, cp("La base déportée des PAPMR n'a pas pu être téléchargée"));
@@ -169,14 +182,16 @@ TEST_F(BasesDuServeur, TelechargementDeLaBaseDeportee) {
   ASSERT_TRUE(
       EnregistrerTablesBasePAPMR(c.d, serveur.Fichiers() / "telechargements" / "basePAPMRD.kpap", false));
   talvo::ClientSftp client(c.d, fabrique, Reglages());
-  ASSERT_TRUE(talvo::TelechargerBaseDeporteePAPMR(c.d, &client));
+  talvo::test::TelechargeurDirect sftp(client);
+  ASSERT_TRUE(talvo::TelechargerBaseDeporteePAPMR(c.d, sftp));
+  EXPECT_EQ(sftp.libelles, (std::vector<std::string>{"base PAPMRD"}));
   EXPECT_EQ(c.messages.shown.back().text, cp("La base déportée des PAPMR a été téléchargée\relle a écrasé la "
                                              "base déportée des PAPMR si celle-ci existait"));
   const auto taille = std::filesystem::file_size(talvo::CheminBaseFederale(c.d));
   // stopped server: a failure said as such, the copy on disk kept
   serveur.Arreter();
   c.messages.shown.clear();
-  EXPECT_FALSE(talvo::TelechargerBaseDeporteePAPMR(c.d, &client));
+  EXPECT_FALSE(talvo::TelechargerBaseDeporteePAPMR(c.d, sftp));
   ASSERT_EQ(c.messages.shown.size(), 1u);
   EXPECT_EQ(c.messages.shown[0].kind, talvo::MsgKind::Warning);
   EXPECT_EQ(std::filesystem::file_size(talvo::CheminBaseFederale(c.d)), taille);

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "core/tables_configuration.h"
+#include "editions/ui/TFeditions.h"
 #include "entry/entete.h"
 #include "entry/juge_arbitre.h"
 #include "platform/cp1252.h"
@@ -25,6 +26,7 @@ namespace {
 
 struct FenetreInscriptions : ::testing::Test {
   talvo::test::Classeur c;
+  TFeditions editions{c.d};
   std::unique_ptr<TFpapmrInscriptions> f;
   std::vector<int> plans;  // ids answered by the plan choice, in turn
   std::vector<std::optional<int>> couleurs;
@@ -42,7 +44,7 @@ struct FenetreInscriptions : ::testing::Test {
       lignes.push_back({"0175000" + std::to_string(e), "", "1", "R1", std::to_string(100 + e), "1",
                         "Club" + std::to_string(e), "", e <= a ? "A" : "b"});
     const fs::path x = talvo::test::ClasseurInscriptions(c.racine / "inscriptions 2025.xlsx", lignes);
-    f = std::make_unique<TFpapmrInscriptions>(c.d, 1);
+    f = std::make_unique<TFpapmrInscriptions>(c.d, 1, editions);
     f->choisirPlan = [this] {
       ++choixPlan;
       const int id = plans.empty() ? 0 : plans.front();

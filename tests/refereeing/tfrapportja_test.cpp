@@ -288,7 +288,7 @@ TEST_F(RapportJA, StoredSignatureChangedOrDeletedAloneThroughItsOwnQuestion) {
     poser(SIGNATURE_JA_VERSO, 60);
     ASSERT_TRUE(EnregistrerClasseur(d, 0));
     const std::string verso = image(d, SIGNATURE_JA_VERSO), recto = image(d, SIGNATURE_JA_RECTO);
-    TFrapportJugeArbitrageSaisie f(d);
+    TFrapportJugeArbitrageSaisie f(d, SansMail);
     f.show();
     int pads = 0;
     bool ancienneAuPad = false;

@@ -1,12 +1,12 @@
 #pragma once
 // A fresh data root for one test: a temporary folder, set as TALVO_RACINE, removed afterwards.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 namespace talvo::test {
 

@@ -51,7 +51,8 @@ QScrollArea* Colonne(QWidget* parent, QHBoxLayout* l, const char* nom, const cha
 
 }  // namespace
 
-TFbases::TFbases(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
+TFbases::TFbases(TDATA& d, ContexteRecherche contexte, QWidget* parent)
+    : QDialog(parent), recherche(contexte), d_(d) {
   setObjectName("TFbases");
   setWindowTitle(QString::fromUtf8(kLegende));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -285,14 +286,10 @@ void TFbases::importerunebaseclub1Click() {
 }
 
 void TFbases::interClubsinterComitsConstructiondunfichierdesengags1Click() {
-  if (!EstConnecteInternet(recherche)) return;
-  std::unique_ptr<ServeurLicences> licences;
-  if (recherche.serveur)
-    licences = std::make_unique<ServeurLicencesZuno>(*recherche.serveur, *recherche.reseau);
-  else
-    licences = std::make_unique<ServeurLicencesAbsent>();
+  if (!EstConnecteInternet(recherche) || recherche.serveur == nullptr) return;
   {
-    TFcreationBaseComite f(d_, *licences, this);
+    ServeurLicencesZuno licences(*recherche.serveur, *recherche.reseau);
+    TFcreationBaseComite f(d_, licences, this);
     montrer(f);
   }
   AfficherBases();

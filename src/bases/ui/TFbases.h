@@ -25,10 +25,10 @@ class TelechargementBases;
 class TFbases : public QDialog {
   Q_OBJECT
  public:
-  explicit TFbases(TDATA& d, QWidget* parent = nullptr);
+  // recherche: the connection and the server's client of the run.
+  TFbases(TDATA& d, ContexteRecherche recherche, QWidget* parent = nullptr);
   ~TFbases() override;
 
-  // the connection and the server's client of the run (nullptr: none)
   ContexteRecherche recherche;
   // How a dialog of this window is shown (tests script it); its result.
   std::function<int(QDialog&)> montrer = [](QDialog& f) { return f.exec(); };

@@ -22,6 +22,7 @@
 
 #include "bases/bases_clubs.h"
 #include "bases/lecture_excel.h"
+#include "bases/serveur_licences.h"
 #include "bases/ui/TFsaisieZuno.h"
 #include "bases/ui/TFselectionLicenciesClub.h"
 #include "core/fichiers_config.h"
@@ -30,6 +31,7 @@
 #include "platform/cp1252.h"
 #include "platform/ui/boutons_outils.h"
 #include "platform/ui/texte_ecran.h"
+#include "server/services_serveur.h"
 
 using talvo::cp;
 using talvo::Stocke;
@@ -66,7 +68,7 @@ class ModeleContacts : public QAbstractTableModel {
   }
   QVariant headerData(int s, Qt::Orientation o, int role) const override {
     if (role != Qt::DisplayRole || o != Qt::Horizontal) return {};
-    return QString::fromStdString(d_.CDScontacts.Fields()[static_cast<size_t>(s)].name);
+    return VersEcran(LegendeColonneContact(d_.CDScontacts.Fields()[static_cast<size_t>(s)].name));
   }
   void Recharger() {
     beginResetModel();
@@ -89,8 +91,8 @@ QLineEdit* Champ(QWidget* p, const char* nom) {
 
 }  // namespace
 
-TFcontacts::TFcontacts(TDATA& d, ServeurLicences& serveur, QWidget* parent)
-    : QDialog(parent), d_(d), serveur_(serveur) {
+TFcontacts::TFcontacts(TDATA& d, talvo::ServicesServeur& serveur, QWidget* parent)
+    : QDialog(parent), d_(d), serveur_(serveur), recherche_(serveur) {
   setObjectName("TFcontacts");
   setWindowTitle("Contacts, Arbitres, JA, etc ..");
   montrerSelection = [](TFselectionLicenciesClub& f) { f.exec(); };
@@ -201,6 +203,8 @@ TFcontacts::TFcontacts(TDATA& d, ServeurLicences& serveur, QWidget* parent)
   ligne("Nom", DBnom);
   ligne("Prénom", DBprenom);
   BTNrecherche = new QPushButton("Recherche", detail);
+  // Enter in the card's boxes (the licence look-up) presses no button
+  BTNrecherche->setAutoDefault(false);
   BTNrecherche->setObjectName("BTNrecherche");
   dl->addWidget(BTNrecherche, 2, 2);
   ligne("N° licence", DBlicence);
@@ -280,7 +284,7 @@ TFcontacts::TFcontacts(TDATA& d, ServeurLicences& serveur, QWidget* parent)
   connect(DBlicence, &QLineEdit::returnPressed, this, &TFcontacts::EntreeLicence);
   connect(DBcbJAdefaut, &QCheckBox::clicked, this, &TFcontacts::CaseJADefautCliquee);
   connect(BTNrecherche, &QPushButton::clicked, this, [this] {
-    TFsaisieZuno z(d_, this);
+    TFsaisieZuno z(d_, recherche_, this);
     z.ClubsRecherche = Stocke(DBnumeroClub->text().trimmed());
     z.LicenceChoisie.clear();
     z.Tag = -1;
@@ -288,9 +292,9 @@ TFcontacts::TFcontacts(TDATA& d, ServeurLicences& serveur, QWidget* parent)
     if (z.LicenceChoisie.empty()) return;
     typeJoueur j;
     if (!z.ClubsRecherche.empty())
-      ChercherLicencieParLicenceEtClub(d_, z.ClubsRecherche, z.LicenceChoisie, j);
+      ChercherLicencieParLicenceEtClub(d_, z.ClubsRecherche, z.LicenceChoisie, j, recherche_);
     else
-      ChercherLicencieParLicence(d_, z.LicenceChoisie, j);
+      ChercherLicencieParLicence(d_, z.LicenceChoisie, j, recherche_);
     FicheContact f = LireFiche();
     if (RemplirFicheParRecherche(d_, f, j)) AfficherFiche(f);
   });
@@ -454,7 +458,7 @@ void TFcontacts::AfficherFiche(const FicheContact& f) {
 
 FicheContact TFcontacts::LireFiche() const {
   FicheContact f;
-  f.NOM = Majuscules(Stocke(DBnom->text()));
+  f.NOM = MajusculesAccentuees(Stocke(DBnom->text()));
   f.PRENOM = Stocke(DBprenom->text());
   f.NUMEROLICENCE = Stocke(DBlicence->text());
   f.NOMCLUB = Stocke(DBnomClub->text());
@@ -535,7 +539,7 @@ void TFcontacts::CaseJADefautCliquee(bool cochee) {
 
 void TFcontacts::EntreeLicence() {
   typeJoueur j;
-  ChercherLicencieParLicence(d_, Rogner(Stocke(DBlicence->text())), j);
+  ChercherLicencieParLicence(d_, Rogner(Stocke(DBlicence->text())), j, recherche_);
   FicheContact f = LireFiche();
   if (RemplirFicheParLicence(d_, f, j)) AfficherFiche(f);
 }
@@ -557,6 +561,10 @@ void TFcontacts::BTNcsvClick() {
   changementPage_ = false;
   page_ = 0;
   AfficherBoutonsDetail();
+  // the imported contacts listed at once, under their letters
+  FiltrerContacts();
+  CompterInitiales();
+  RafraichirListe();
 }
 
 void TFcontacts::BTNexportExcelClick() {
@@ -573,7 +581,9 @@ void TFcontacts::BTNexportExcelClick() {
 }
 
 void TFcontacts::MettreAJourDepuisServeur() {
-  RafraichirContacts(d_, serveur_);
+  serveur_.Configurer();
+  ServeurLicencesZuno licences(serveur_.Client(), serveur_.Reseau());
+  RafraichirContacts(d_, licences);
   // every contact listed until the selection or the tab changes
   EtatCarnet tous = etat_;
   tous.selection = 0;

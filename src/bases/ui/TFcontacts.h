@@ -6,7 +6,12 @@
 #include <array>
 #include <functional>
 
+#include "bases/bases_clubs.h"
 #include "bases/carnet_contacts.h"
+
+namespace talvo {
+class ServicesServeur;
+}
 
 class QAbstractTableModel;
 class QButtonGroup;
@@ -20,7 +25,6 @@ class QTabBar;
 class QTabWidget;
 class QTableView;
 class QToolButton;
-class ServeurLicences;
 class TDATA;
 class TFselectionLicenciesClub;
 class ModeleContacts;
@@ -28,7 +32,8 @@ class ModeleContacts;
 class TFcontacts : public QDialog {
   Q_OBJECT
  public:
-  TFcontacts(TDATA& d, ServeurLicences& serveur, QWidget* parent = nullptr);
+  // serveur: the licence look-ups and the refresh ask the central server through it.
+  TFcontacts(TDATA& d, talvo::ServicesServeur& serveur, QWidget* parent = nullptr);
   ~TFcontacts() override;
   int Tag = 0;
   // Shows the licensee selection window (default: modally); tests script it.
@@ -89,7 +94,8 @@ class TFcontacts : public QDialog {
   bool Edition() const;
 
   TDATA& d_;
-  ServeurLicences& serveur_;
+  talvo::ServicesServeur& serveur_;
+  ContexteRecherche recherche_;
   EtatCarnet etat_;
   std::vector<int> lignes_;
   std::array<int, 27> compteurs_{};

@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "bases/bases_clubs.h"
 #include "core/tdata.h"
@@ -31,6 +34,7 @@ void Remplir(QListWidget* l, const ResultatRechercheZuno& r) {
 QListWidget* Liste(QWidget* parent) {
   auto* l = new QListWidget(parent);
   l->setObjectName("ListBox");
+  l->setItemDelegate(new DelegueTabulations(l));
   l->setMinimumSize(560, 300);
   return l;
 }
@@ -44,7 +48,43 @@ const char* const kTitre = "Recherche d'un joueur sur fichier Licenciés";
 
 }  // namespace
 
-TFsaisieZuno::TFsaisieZuno(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
+std::vector<int> DelegueTabulations::Positions(const QFontMetrics& m) {
+  // a horizontal dialog unit is a quarter of the font's average character width
+  const int moyenne = m.averageCharWidth();
+  return {100 * moyenne / 4, 200 * moyenne / 4, 400 * moyenne / 4};
+}
+
+void DelegueTabulations::paint(QPainter* p, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+  QStyleOptionViewItem o = option;
+  initStyleOption(&o, index);
+  const QStringList parts = o.text.split(u'\t');
+  o.text.clear();
+  QStyle* style = o.widget ? o.widget->style() : nullptr;
+  if (style) style->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+  const std::vector<int> stops = Positions(o.fontMetrics);
+  const QRect r = o.rect.adjusted(2, 0, 0, 0);
+  p->save();
+  p->setFont(o.font);
+  p->setPen(o.palette.color(QPalette::Normal,
+                            (o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+  for (int i = 0; i < parts.size(); ++i) {
+    const int x = i == 0 ? 0 : stops[static_cast<size_t>(std::min<int>(i - 1, 2))];
+    const int fin = i + 1 < parts.size() && i < 3 ? stops[static_cast<size_t>(i)] : r.width();
+    p->drawText(QRect(r.left() + x, r.top(), std::max(0, fin - x), r.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
+  }
+  p->restore();
+}
+
+QSize DelegueTabulations::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QSize s = QStyledItemDelegate::sizeHint(option, index);
+  s.setWidth(Positions(option.fontMetrics)[1] + option.fontMetrics.averageCharWidth() * 12);
+  return s;
+}
+
+TFsaisieZuno::TFsaisieZuno(TDATA& d, const ContexteRecherche& recherche, QWidget* parent)
+    : QDialog(parent), d_(d), recherche_(recherche) {
   setObjectName("TFsaisieZuno");
   setWindowTitle(VersEcran(talvo::cp(kTitre)));
   auto* v = new QVBoxLayout(this);
@@ -99,7 +139,8 @@ void TFsaisieZuno::Timer1Timer() {
 }
 
 void TFsaisieZuno::RechercherParClub() {
-  const ResultatRechercheZuno r = ::RechercherParClub(d_, Stocke(champNomZuno->text()), ClubsRecherche);
+  const ResultatRechercheZuno r =
+      ::RechercherParClub(d_, Stocke(champNomZuno->text()), ClubsRecherche, recherche_);
   Remplir(ListBox, r);
   if (TerminerRecherche(d_, r, LicenceChoisie)) done(LicenceChoisie.empty() ? 0 : 1);
 }

@@ -4,9 +4,14 @@
 // searches at once with the name already in champNomZuno; any other Tag lets the user type it.
 // A double click, or a search with one row, puts the licence into LicenceChoisie and closes.
 // TFsaisieZunoDroit lists every licensee of the club and the entente (the right-press variant).
+// The rows "NOM<tab>PRENOM<tab>licence" are drawn in columns at 100, 200 and 400 dialog units.
 #include <QDialog>
+#include <QStyledItemDelegate>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "bases/bases_clubs.h"
 
 class QLineEdit;
 class QListWidget;
@@ -14,10 +19,23 @@ class QPushButton;
 class QTimer;
 class TDATA;
 
+// Draws a row's tab-separated texts at the tab stops of the list.
+class DelegueTabulations : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  // The tab stops in pixels for the font (100, 200 and 400 dialog units).
+  static std::vector<int> Positions(const QFontMetrics& m);
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
 class TFsaisieZuno : public QDialog {
   Q_OBJECT
  public:
-  explicit TFsaisieZuno(TDATA& d, QWidget* parent = nullptr);
+  // recherche (the owner's, alive as long as the form) says whether the server can be asked for
+  // the base of a club that has none.
+  TFsaisieZuno(TDATA& d, const ContexteRecherche& recherche, QWidget* parent = nullptr);
+  TFsaisieZuno(TDATA& d, ContexteRecherche&& recherche, QWidget* parent = nullptr) = delete;
   int Tag = -1;
   std::string ClubsRecherche;
   std::string LicenceChoisie;
@@ -37,6 +55,7 @@ class TFsaisieZuno : public QDialog {
 
  private:
   TDATA& d_;
+  const ContexteRecherche& recherche_;
   QTimer* Timer1 = nullptr;
 };
 

@@ -50,7 +50,9 @@ void Ecrire(QLineEdit* e, const std::string& s) { e->setText(talvo::VersEcran(s)
 
 TFtableauSaisieEquipes::TFtableauSaisieEquipes(TDATA& d, Tableau& t, talvo::ServicesServeur& serveur,
                                                QWidget* parent)
-    : QDialog(parent), d_(d), t_(t), serveur_(serveur), zuno_(new TFsaisieZuno(d, this)) {
+    : QDialog(parent), d_(d), t_(t), serveur_(serveur),
+      recherche_(serveur),
+      zuno_(new TFsaisieZuno(d, recherche_, this)) {
   setObjectName("TFtableauSaisieEquipes");
   setWindowTitle(QString::fromUtf8("Saisie des équipes"));
   NbLignesJoueurs = std::clamp(t.p.NB_JOUEURS_EQUIPE, 0, 10);
@@ -259,17 +261,10 @@ void TFtableauSaisieEquipes::Operer(const std::function<void(SaisieEquipeTableau
   Afficher(s);
 }
 
-ContexteRecherche TFtableauSaisieEquipes::Recherche() {
-  serveur_.Configurer();
-  ContexteRecherche r;
-  r.reseau = &serveur_.Reseau();
-  r.serveur = &serveur_.Client();
-  return r;
-}
+ContexteRecherche TFtableauSaisieEquipes::Recherche() { return ContexteRecherche(serveur_); }
 
 void TFtableauSaisieEquipes::BTNbasesClick() {
-  TFbases bases(d_, this);
-  bases.recherche = Recherche();
+  TFbases bases(d_, Recherche(), this);
   montrerBases(bases);
   ConstruireListeBases(d_);
 }

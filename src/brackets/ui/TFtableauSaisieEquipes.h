@@ -101,6 +101,7 @@ class TFtableauSaisieEquipes : public QDialog {
   TDATA& d_;
   talvo::tableaux::Tableau& t_;
   talvo::ServicesServeur& serveur_;
+  ContexteRecherche recherche_;  // the name search's, kept for its life
   TFsaisieZuno* zuno_;
   LignesJoueurs* lignesJoueurs_;  // the player lines, as the match sheet's team window has them
   int rechercheLicencies_ = 1;

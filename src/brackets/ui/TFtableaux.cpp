@@ -779,7 +779,7 @@ void TFtableaux::BTNchoixTypeFeuilleClick() {
 }
 
 void TFtableaux::BTNsaisieJAClick() {
-  TFsaisieJA f(d_, this);
+  TFsaisieJA f(d_, serveur_, this);
   f.Tag = 2;
   if (montrerJA(f) != 1) return;
   const ChampsJA c = f.Champs();

@@ -15,6 +15,7 @@
 #include "drawing/etat_dessin.h"
 #include "drawing/points_pdf.h"
 #include "editions/ui/ImprimanteQt.h"
+#include "editions/ui/TFmessagerie.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -24,7 +25,8 @@
 namespace fs = std::filesystem;
 using talvo::cp;
 
-TFpointsGagnesPerdus::TFpointsGagnesPerdus(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
+TFpointsGagnesPerdus::TFpointsGagnesPerdus(TDATA& d, TFmessagerie& messagerie, QWidget* parent)
+    : QDialog(parent), d_(d), messagerie_(messagerie) {
   setObjectName("TFpointsGagnesPerdus");
   setWindowTitle(QString::fromUtf8("Calcul des points"));
   auto* v = new QVBoxLayout(this);
@@ -219,10 +221,6 @@ void TFpointsGagnesPerdus::BTNexporterClick() {
     d_.Messages.Avertir(cp("Vous devez commencer par configurer un serveur SMTP par défaut\r"));
     return;
   }
-  if (!envoyerMail) {
-    d_.Messages.Informer(cp("Cette fonction n'est pas encore disponible."));
-    return;
-  }
   std::error_code ec;
   fs::create_directories(CheminPdf().parent_path(), ec);
   const talvo::Status s =
@@ -232,6 +230,7 @@ void TFpointsGagnesPerdus::BTNexporterClick() {
     d_.Messages.Avertir(s.message);
     return;
   }
-  envoyerMail(talvo::Stocke(LBnomRencontre->text()), CheminPdf());
+  // the composer's own protocol: the one attachment, the match as subject
+  messagerie_.Composer(0, {}, {CheminPdf()}, talvo::Stocke(LBnomRencontre->text()));
   fs::remove(CheminPdf(), ec);
 }

@@ -17,12 +17,14 @@ class QLineEdit;
 class QTableWidget;
 class QToolButton;
 class TDATA;
+class TFmessagerie;
 
 class TFpointsGagnesPerdus : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFpointsGagnesPerdus(TDATA& d, QWidget* parent = nullptr);
+  // messagerie: the mail composer of the run ("Envoyer par mail").
+  TFpointsGagnesPerdus(TDATA& d, TFmessagerie& messagerie, QWidget* parent = nullptr);
   int Tag = 0;
 
   void RemplirGrillePoints();
@@ -38,8 +40,6 @@ class TFpointsGagnesPerdus : public QDialog {
 
   // Where the print goes (nullptr: the system's default printer).
   talvo::editions::Imprimante* imprimante = nullptr;
-  // The mail composer: subject and attachment, shown modally (nothing: not available yet).
-  std::function<void(const std::string& sujet, const std::filesystem::path& piece)> envoyerMail;
   talvo::editions::DocumentApercu GmPreview1;
 
   QLabel* panel1 = nullptr;
@@ -64,6 +64,7 @@ class TFpointsGagnesPerdus : public QDialog {
   bool Calculer(bool signaler);
 
   TDATA& d_;
+  TFmessagerie& messagerie_;
   talvo::EnTetePoints entete_;
   bool rempli_ = false;
 };

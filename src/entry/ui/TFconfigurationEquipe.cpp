@@ -66,7 +66,8 @@ class BoutonRecherche : public QPushButton {
 
 }  // namespace
 
-TFconfigurationEquipe::TFconfigurationEquipe(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
+TFconfigurationEquipe::TFconfigurationEquipe(TDATA& d, ContexteRecherche contexte, QWidget* parent)
+    : QDialog(parent), recherche(contexte), d_(d) {
   setObjectName("TFconfigurationEquipe");
   setWindowTitle("  Configuration Equipe type");
   auto* v = new QVBoxLayout(this);
@@ -173,8 +174,7 @@ TFconfigurationEquipe::TFconfigurationEquipe(TDATA& d, QWidget* parent) : QDialo
   connect(BTNsupprimer, &QToolButton::clicked, this, &TFconfigurationEquipe::BTNsupprimerClick);
   connect(BTNfermer, &QToolButton::clicked, this, &TFconfigurationEquipe::BTNfermerClick);
   connect(BTNbases, &QToolButton::clicked, this, [this] {
-    TFbases f(d_, this);
-    f.recherche = recherche;
+    TFbases f(d_, recherche, this);
     f.exec();
     ConstruireListeBases(d_);
   });
@@ -214,7 +214,7 @@ TFconfigurationEquipe::TFconfigurationEquipe(TDATA& d, QWidget* parent) : QDialo
       z.exec();
       return z.LicenceChoisie;
     }
-    TFsaisieZuno z(d_, this);
+    TFsaisieZuno z(d_, recherche, this);
     z.ClubsRecherche = clubs;
     z.Tag = -1;
     z.exec();

@@ -22,7 +22,8 @@ class TDATA;
 class TFconfigurationEquipe : public QDialog {
   Q_OBJECT
  public:
-  explicit TFconfigurationEquipe(TDATA& d, QWidget* parent = nullptr);
+  // recherche: the network state and server client of the look-ups, "MAJ points" and the bases.
+  TFconfigurationEquipe(TDATA& d, ContexteRecherche recherche, QWidget* parent = nullptr);
   int Tag = 0;
   ContexteRecherche recherche;
   // The club picker (a ListeBases index, -1 none) and the licensee search (club filter, left

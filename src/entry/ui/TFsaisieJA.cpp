@@ -11,7 +11,6 @@
 
 #include "bases/bases_clubs.h"
 #include "bases/contacts.h"
-#include "bases/serveur_licences.h"
 #include "bases/ui/TFclubs.h"
 #include "bases/ui/TFcontacts.h"
 #include "bases/ui/TFsaisieZuno.h"
@@ -42,7 +41,8 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const char* texte, const c
 
 }  // namespace
 
-TFsaisieJA::TFsaisieJA(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
+TFsaisieJA::TFsaisieJA(TDATA& d, talvo::ServicesServeur& serveur, QWidget* parent)
+    : QDialog(parent), recherche(serveur), d_(d), serveur_(serveur) {
   setObjectName("TFsaisieJA");
   setWindowTitle(VersEcran(cp("Saisie Juge-Arbitre")));
   setModal(true);
@@ -101,8 +101,7 @@ TFsaisieJA::TFsaisieJA(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   connect(BTNeffacerJA, &QPushButton::clicked, this, &TFsaisieJA::BTNeffacerJAClick);
   connect(BTNabandonJA, &QPushButton::clicked, this, &TFsaisieJA::BTNabandonJAClick);
   Carnet = [this] {
-    ServeurLicencesAbsent serveur;  // the book's refresh asks no server from here
-    TFcontacts carnet(d_, serveur, this);
+    TFcontacts carnet(d_, serveur_, this);
     carnet.Tag = 2;  // "Juges-Arbitres"
     carnet.exec();
     talvo::Table& t = d_.CDScontacts;
@@ -192,7 +191,7 @@ void TFsaisieJA::Rechercher(bool gauche) {
     droit.exec();
     licence = droit.LicenceChoisie;
   } else {
-    TFsaisieZuno zuno(d_, this);
+    TFsaisieZuno zuno(d_, recherche, this);
     zuno.ClubsRecherche = club;
     zuno.Tag = -1;
     zuno.exec();
@@ -207,7 +206,7 @@ void TFsaisieJA::RechercherNom() {
     d_.Messages.Avertir(cp("Vous devez commencer par saisir le n° du club ou choisir le club"));
     return;
   }
-  TFsaisieZuno zuno(d_, this);
+  TFsaisieZuno zuno(d_, recherche, this);
   zuno.ClubsRecherche = club;
   zuno.LicenceChoisie.clear();
   zuno.champNomZuno->setText(champJAnom->text().trimmed().toUpper());

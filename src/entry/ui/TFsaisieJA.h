@@ -12,17 +12,21 @@
 class QLineEdit;
 class QPushButton;
 class TDATA;
+namespace talvo {
+class ServicesServeur;
+}
 
 class TFsaisieJA : public QDialog {
   Q_OBJECT
  public:
-  explicit TFsaisieJA(TDATA& d, QWidget* parent = nullptr);
+  // serveur: the run's server exchange, for the look-ups and the contact book.
+  TFsaisieJA(TDATA& d, talvo::ServicesServeur& serveur, QWidget* parent = nullptr);
 
   int Tag = 0;
   std::string LicenceJA;
-  ContexteRecherche recherche;  // network state of the look-ups
+  ContexteRecherche recherche;  // network state and server client of the look-ups
   std::string ClubsRecherche;
-  // The contact book window (Juges-Arbitres selection); true when rows were ticked.
+  // The contact book window (Juges-Arbitres selection); true when rows were ticked. Tests script it.
   std::function<bool()> Carnet;
 
   QLineEdit *champJAnom, *champJAprenom, *champJAnumerolicence, *champJAnumeroClub, *champJAclub,
@@ -53,4 +57,5 @@ class TFsaisieJA : public QDialog {
   void Choisir(const std::string& licence);  // a licence picked in a search form
   void ClubChoisi(int indexBase);
   TDATA& d_;
+  talvo::ServicesServeur& serveur_;
 };

@@ -81,7 +81,7 @@ bool NaissanceEditable(int code) { return Traits(code).dateNaissance; }
 }  // namespace
 
 TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent)
-    : QDialog(parent), d_(d), zuno_(new TFsaisieZuno(d, this)) {
+    : QDialog(parent), d_(d), zuno_(new TFsaisieZuno(d, recherche, this)) {
   setObjectName("TFsaisieJoueurs");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* principal = new QVBoxLayout(this);
@@ -432,9 +432,8 @@ void TFsaisieJoueurs::CBclubsMultiplesClick() {
 
 void TFsaisieJoueurs::BTNequipeTypeClick() {
   {
-    TFconfigurationEquipe choix(d_, this);
+    TFconfigurationEquipe choix(d_, recherche, this);
     choix.Tag = 1;
-    choix.recherche = recherche;
     choix.exec();
   }
   const int ligne = EquipeTypeSelectionnee(d_);
@@ -750,7 +749,7 @@ void TFsaisieJoueurs::BTNabandonJoueursClick() {
 }
 
 void TFsaisieJoueurs::BTNbasesClick() {
-  if (!bases_) bases_ = new TFbases(d_, this);
+  if (!bases_) bases_ = new TFbases(d_, recherche, this);
   bases_->recherche = recherche;
   bases_->exec();
   ConstruireListeBases(d_);  // the bases as the window left them

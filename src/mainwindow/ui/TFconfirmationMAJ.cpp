@@ -19,6 +19,7 @@
 #include "platform/ini.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/services_serveur.h"
+#include "server/ui/TFprogressBar.h"
 
 namespace fs = std::filesystem;
 
@@ -91,15 +92,17 @@ int VerifierVersionFenetre(TDATA& d, HoteCommandes& h, const std::string& versio
   c.telechargerHttps = [serveur, site](const std::string& chemin, const fs::path& local) {
     return serveur->Client().TelechargerFichierHTTPS("https://" + site + chemin, local);
   };
-  c.telechargerSftp = [serveur](const std::string& distant, const fs::path& local, const std::string&) {
-    return serveur->Sftp().TelechargerFichierSFTP(distant, local);
+  // every download of the file server in its progress window
+  auto sftp = std::make_shared<TelechargeurProgression>(serveur->Sftp(), &h.Fenetre());
+  c.telechargerSftp = [sftp](const std::string& distant, const fs::path& local, const std::string& legende) {
+    return sftp->Telecharger(distant, legende, local);
   };
   c.confirmer = [&] {
     int tag = 0;
     h.SansTimer([&] {
       TFconfirmationMAJ f(
           [&](const fs::path& local) {
-            return c.telechargerSftp("/telechargements/nouveautes.rtf", local, {});
+            return c.telechargerSftp("/telechargements/nouveautes.rtf", local, talvo::cp("Nouveautés"));
           },
           d.Racine / "nouveautes.rtf", &h.Fenetre());
       f.Tag = 0;

@@ -375,15 +375,10 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesPlansInscriptions>();
   Ajouter<CommandesPlansJournee>();
   commandesHyper_ = Ajouter<CommandesHyperClasseur>();
-  CommandesPoints* points = Ajouter<CommandesPoints>();
+  Ajouter<CommandesPoints>();
   Ajouter<CommandesOutilsClasseurs>();
   Ajouter<CommandesMessagerie>();
   Ajouter<CommandesTableaux>();
-  // the points' PDF goes to the mail composer, subject and body given
-  points->envoyerMail = [this](const std::string& objet, const std::string& corps,
-                               const std::filesystem::path& pdf) {
-    services_->Messagerie().Composer(3, {}, {pdf}, objet, corps);
-  };
   // after an upload, the results go to the clubs and the referee through the same composer
   resultats->messagerie = [this](const std::string& sujet, const std::vector<std::string>& destinataires,
                                  const std::vector<std::filesystem::path>& pieces) {

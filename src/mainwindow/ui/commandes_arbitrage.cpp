@@ -1,8 +1,5 @@
 #include "mainwindow/ui/commandes_arbitrage.h"
 
-#include "bases/serveur_licences.h"
-#include "bases/ui/TFcontacts.h"
-#include "bases/ui/TFsaisieZuno.h"
 #include "core/feuille_courante.h"
 #include "core/reglages.h"
 #include "core/tdata.h"
@@ -69,25 +66,8 @@ void CommandesArbitrage::Fichesdeparties1Click() {
 
 void CommandesArbitrage::MontrerArbitrage() {
   if (!arbitrage_) {
-    arbitrage_ = new TFarbitrage(d_, RechercheServeur(h_), &h_.Fenetre());
+    arbitrage_ = new TFarbitrage(d_, h_.Serveur(), &h_.Fenetre());
     ServicesArbitrage& s = arbitrage_->services;
-    s.rechercheNom = [this] {
-      const std::string clubs = d_.NumeroClubRecherche;
-      TFsaisieZuno z(d_, arbitrage_);
-      z.ClubsRecherche.clear();
-      z.LicenceChoisie.clear();
-      z.Tag = -1;
-      z.exec();
-      d_.NumeroClubRecherche = clubs;
-      return z.LicenceChoisie;
-    };
-    s.carnet = [this] {
-      ServeurLicencesAbsent serveur;  // the book's refresh asks no server from here
-      TFcontacts carnet(d_, serveur, arbitrage_);
-      carnet.Tag = 1;
-      carnet.exec();
-    };
-    s.baseArbitres = [this] { return ChoisirDansBase(); };
     s.apercu = [this](int tag, int papier) {
       TFeditions e(d_, arbitrage_);
       e.Tag = tag;
@@ -142,13 +122,6 @@ void CommandesArbitrage::PlansPersonnalises() {
 
 void CommandesArbitrage::Configurerunplandabitrage1Click() {
   h_.SansTimer([this] { PlansPersonnalises(); });
-}
-
-int CommandesArbitrage::ChoisirDansBase() {
-  TFbaseARB f(d_, RechercheServeur(h_), arbitrage_ ? static_cast<QWidget*>(arbitrage_) : &h_.Fenetre());
-  f.Tag = -1;
-  f.exec();
-  return f.Tag > 0 ? f.Tag : 0;
 }
 
 void CommandesArbitrage::CrerunebasedesJAetArbitres1Click() {

@@ -44,8 +44,6 @@ class CommandesArbitrage : public QObject {
   void ArbitrageAdmin();
   void Configurerunplandabitrage1Click();
   void CrerunebasedesJAetArbitres1Click();
-  // The referee base as a picker: the ID_ARB_JA chosen, 0 none.
-  int ChoisirDansBase();
   void PlansPersonnalises();
   // The expense sheet of the current sheet (binder required) and its defaults.
   void Feuilledefrais1Click();

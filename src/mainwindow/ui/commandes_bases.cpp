@@ -16,7 +16,7 @@ void CommandesBases::Enregistrer(RegistreCommandes& c) {
 }
 
 TFbases& CommandesBases::Bases() {
-  if (!bases_) bases_ = new TFbases(d_, &h_.Fenetre());
+  if (!bases_) bases_ = new TFbases(d_, RechercheServeur(h_), &h_.Fenetre());
   return *bases_;
 }
 

@@ -21,10 +21,15 @@ CommandesBlocs::CommandesBlocs(TDATA& d, HoteCommandes& h)
     : QObject(&h.Fenetre()),
       d_(d),
       h_(h),
-      ja_(new TFsaisieJA(d, &h.Fenetre())),
       fiche_(std::make_unique<FicheArbitreFenetre>(d, &h.Fenetre(), [&h] { return RechercheServeur(h); })) {}
 
 CommandesBlocs::~CommandesBlocs() = default;
+
+TFsaisieJA& CommandesBlocs::FenetreJA() {
+  // made at its first showing: the server exchange of the run exists by then
+  if (!ja_) ja_ = new TFsaisieJA(d_, h_.Serveur(), &h_.Fenetre());
+  return *ja_;
+}
 
 void CommandesBlocs::RemplacerFicheArbitre(std::unique_ptr<FicheArbitre> f) { fiche_ = std::move(f); }
 
@@ -87,7 +92,7 @@ void CommandesBlocs::RapportJA1Click() {
 
 void CommandesBlocs::CartoucheJugeArbitre1Click() {
   if (RefusCartoucheJugeArbitre()) return;
-  ja_->ClubsRecherche.clear();
+  FenetreJA().ClubsRecherche.clear();
   ja_->recherche = RechercheServeur(h_);
   ja_->Tag = 0;
   h_.SansTimer([this] { ja_->exec(); });
@@ -115,7 +120,7 @@ void CommandesBlocs::ChoisirJugeArbitre() {
   } else if (choix == talvo::MsgButton::No) {
     const std::string licence = LicenceCapitaineVisiteur(d_);
     if (licence.empty()) return;
-    ja_->LicenceJA = licence;
+    FenetreJA().LicenceJA = licence;
     ja_->recherche = RechercheServeur(h_);
     ja_->Tag = 1;
     h_.SansTimer([this] { ja_->exec(); });
@@ -127,6 +132,6 @@ void CommandesBlocs::ChoisirJugeArbitre() {
 
 void CommandesBlocs::ApresJugeArbitre() {
   EnregistrerClasseur(d_);
-  SaisirArbitresPro(d_, *fiche_, ja_->recherche);
+  SaisirArbitresPro(d_, *fiche_, FenetreJA().recherche);
   h_.DessinerRectoCourant();
 }

@@ -22,7 +22,7 @@ class CommandesBlocs : public QObject {
   void CartoucheJugeArbitre1Click();
   // Right press on the block: the default JA of the contact book or the visiting captain.
   void ChoisirJugeArbitre();
-  TFsaisieJA& FenetreJA() { return *ja_; }
+  TFsaisieJA& FenetreJA();
   // The referee card of the back referees (the refereeing window's card; tests give their own).
   void RemplacerFicheArbitre(std::unique_ptr<FicheArbitre> f);
 
@@ -43,6 +43,6 @@ class CommandesBlocs : public QObject {
 
   TDATA& d_;
   HoteCommandes& h_;
-  TFsaisieJA* ja_;
+  TFsaisieJA* ja_ = nullptr;
   std::unique_ptr<FicheArbitre> fiche_;
 };

@@ -163,7 +163,7 @@ void CommandesDoubles::quipetype1Click() {
   m.buttons = {talvo::MsgButton::Yes, talvo::MsgButton::No};
   if (d_.Messages.Show(m) != talvo::MsgButton::Yes) return;
   h_.SansTimer([this] {
-    TFconfigurationEquipe f(d_, &h_.Fenetre());
+    TFconfigurationEquipe f(d_, ContexteRecherche(h_.Serveur()), &h_.Fenetre());
     f.Tag = 0;
     f.exec();
   });

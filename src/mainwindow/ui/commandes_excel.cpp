@@ -1,7 +1,6 @@
 #include "mainwindow/ui/commandes_excel.h"
 
 #include "bases/lecture_excel.h"
-#include "bases/serveur_licences.h"
 #include "bases/ui/TFcontacts.h"
 #include "bases/ui/TFsaisieJoueursExcelNL.h"
 #include "core/tdata.h"
@@ -23,10 +22,8 @@ void CommandesExcel::Enregistrer(RegistreCommandes& c) {
                    {"IDFexcel2talvoClick", &CommandesExcel::IDFexcel2talvoClick}});
 }
 
-ServeurLicences& CommandesExcel::Licences() { return h_.Services().Licences(); }
-
 void CommandesExcel::Contacts1Click() {
-  TFcontacts f(d_, Licences(), &h_.Fenetre());
+  TFcontacts f(d_, h_.Serveur(), &h_.Fenetre());
   f.Tag = 0;
   h_.SansTimer([&] { f.exec(); });
 }

@@ -6,8 +6,6 @@
 
 #include "mainwindow/ui/hote_commandes.h"
 
-class ServeurLicences;
-
 class CommandesExcel : public QObject {
   Q_OBJECT
 
@@ -22,8 +20,6 @@ class CommandesExcel : public QObject {
   void IDFexcel2talvoClick();
 
  private:
-  ServeurLicences& Licences();
-
   TDATA& d_;
   HoteCommandes& h_;
 };

@@ -1,6 +1,5 @@
 #include "mainwindow/ui/commandes_messagerie.h"
 
-#include "bases/serveur_licences.h"
 #include "bases/ui/TFcontacts.h"
 #include "core/fichiers_config.h"
 #include "core/tdata.h"

@@ -7,7 +7,6 @@
 
 #include "mainwindow/ui/hote_commandes.h"
 
-class ServeurLicences;
 class TFconvertirEnregistrer;
 class TFmessagerie;
 

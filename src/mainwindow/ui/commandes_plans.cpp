@@ -28,6 +28,7 @@
 #include "refereeing/ui/TFmrParamHoraire.h"
 #include "refereeing/ui/TFpapmrLecture.h"
 #include "server/services_serveur.h"
+#include "server/ui/TFprogressBar.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -62,8 +63,8 @@ void CommandesPlans::Montrer(QDialog& f) {
 
 int CommandesPlans::ChoisirPlan(int tag) {
   if (choisirPlan) return choisirPlan(tag);
-  TFchoixPAPMR choix(d_, tag, &h_.Fenetre());
-  choix.editer = [this](const auto& grille) { Editer(35, grille); };
+  TFchoixPAPMR choix(d_, tag, EditionsDuClasseur(h_), &h_.Fenetre());
+  choix.montrerEditions = [this](TFeditions& e) { MontrerEditionsDuClasseur(h_, e); };
   choix.exec();
   return d_.IdPAPMRCourant;
 }
@@ -89,11 +90,12 @@ TFconstructionPAPMR& CommandesPlans::Construction() {
     };
     construction_->editer = [this](int tag) { Editer(tag, {}); };
     construction_->choisirPlanBase = [this] {
-      talvo::ServicesServeur* serveur = &h_.Serveur();
-      if (serveur) serveur->Configurer();
-      if (!talvo::ChargerBasesPAPMR(d_, serveur ? &serveur->Sftp() : nullptr)) return 0;
-      TFchoixPAPMR choix(d_, 0, construction_);
-      choix.editer = [this](const auto& grille) { Editer(35, grille); };
+      talvo::ServicesServeur& serveur = h_.Serveur();
+      serveur.Configurer();
+      TelechargeurProgression sftp(serveur.Sftp(), construction_);
+      if (!talvo::ChargerBasesPAPMR(d_, sftp)) return 0;
+      TFchoixPAPMR choix(d_, 0, EditionsDuClasseur(h_), construction_);
+      choix.montrerEditions = [this](TFeditions& e) { MontrerEditionsDuClasseur(h_, e); };
       choix.exec();
       return d_.IdPAPMRCourant;
     };
@@ -165,9 +167,10 @@ void CommandesPlans::PAPMRgestionFichiersTemporairesClick() {
 }
 
 void CommandesPlans::telechargerBasePAPMRserveurClick() {
-  talvo::ServicesServeur* serveur = &h_.Serveur();
-  if (serveur) serveur->Configurer();
-  talvo::TelechargerBaseDeporteePAPMR(d_, serveur ? &serveur->Sftp() : nullptr);
+  talvo::ServicesServeur& serveur = h_.Serveur();
+  serveur.Configurer();
+  TelechargeurProgression sftp(serveur.Sftp(), &h_.Fenetre());
+  talvo::TelechargerBaseDeporteePAPMR(d_, sftp);
 }
 
 void CommandesPlans::Construireuneextractiondelabasedporte1Click() {

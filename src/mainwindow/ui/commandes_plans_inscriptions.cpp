@@ -12,6 +12,7 @@
 #include "entry/juge_arbitre.h"
 #include "entry/ui/TFsaisieJA.h"
 #include "entry/ui/TFsaisieRencontre.h"
+#include "mainwindow/ui/commandes_series.h"
 #include "mainwindow/ui/commandes_serveur.h"
 #include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
@@ -67,7 +68,7 @@ void CommandesPlansInscriptions::Preparer(TFpapmrInscriptions& f) {
     return rencontre_->Lire();
   };
   f.saisirJA = [this, &f]() -> std::optional<ChampsJA> {
-    if (!ja_) ja_ = new TFsaisieJA(d_, &h_.Fenetre());
+    if (!ja_) ja_ = new TFsaisieJA(d_, h_.Serveur(), &h_.Fenetre());
     ja_->setParent(&f, ja_->windowFlags());
     ja_->Tag = 2;
     ja_->recherche = RechercheServeur(h_);
@@ -96,7 +97,7 @@ void CommandesPlansInscriptions::Preparer(TFpapmrInscriptions& f) {
 
 void CommandesPlansInscriptions::Ouvrir(int mode) {
   h_.SansTimer([&] {
-    TFpapmrInscriptions f(d_, mode, &h_.Fenetre());
+    TFpapmrInscriptions f(d_, mode, EditionsDuClasseur(h_), &h_.Fenetre());
     Preparer(f);
     f.exec();
   });

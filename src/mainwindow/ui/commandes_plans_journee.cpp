@@ -130,7 +130,8 @@ void CommandesPlansJournee::PAPMRconstructionmanuelle1Click() {
   ChargerTablesBasePAPMR(d_, *base);
   d_.IdPAPMRCourant = 0;
   h_.SansTimer([&] {
-    TFchoixPAPMR choix(d_, 0, &h_.Fenetre());
+    TFchoixPAPMR choix(d_, 0, EditionsDuClasseur(h_), &h_.Fenetre());
+    choix.montrerEditions = [this](TFeditions& e) { MontrerEditionsDuClasseur(h_, e); };
     if (montrerChoixPlan)
       montrerChoixPlan(choix);
     else

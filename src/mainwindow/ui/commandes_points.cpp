@@ -12,9 +12,11 @@
 #include "drawing/etat_dessin.h"
 #include "drawing/points_pdf.h"
 #include "editions/points_gagnes_perdus.h"
+#include "editions/ui/TFmessagerie.h"
 #include "editions/ui/TFpointsGagnesPerdus.h"
 #include "editions/ui/TFselectionFeuillesTableauPoints.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "platform/table.h"
 #include "platform/ui/texte_ecran.h"
@@ -23,6 +25,10 @@ namespace fs = std::filesystem;
 using talvo::cp;
 
 CommandesPoints::CommandesPoints(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
+
+TFmessagerie& CommandesPoints::Messagerie() {
+  return h_.Services().Messagerie();
+}
 
 void CommandesPoints::Enregistrer(RegistreCommandes& c) {
   c.Ajouter("pointsGangnesPerdusClick", [this] { pointsGangnesPerdusClick(); });
@@ -61,7 +67,7 @@ void CommandesPoints::pointsGangnesPerdusClick() {
     for (const talvo::LignePoints* l : choisies) {
       RendreCourante(l->IDFEUILLE);
       h_.SansTimer([&] {
-        TFpointsGagnesPerdus f(d_, &h_.Fenetre());
+        TFpointsGagnesPerdus f(d_, Messagerie(), &h_.Fenetre());
         f.Tag = 2;
         f.LBnomRencontre->setText(talvo::VersEcran(l->feuille));
         f.Ecoef->setText(talvo::VersEcran(l->coefficient));
@@ -89,7 +95,7 @@ void CommandesPoints::pointsGangnesPerdusClick() {
     const talvo::LignePoints& l = *choisies[n];
     RendreCourante(l.IDFEUILLE);
     const std::string fichier = TexteChemin(temporaire / ("ptsGP_" + std::to_string(n + 1) + ".tmp"));
-    TFpointsGagnesPerdus f(d_, &h_.Fenetre());
+    TFpointsGagnesPerdus f(d_, Messagerie(), &h_.Fenetre());
     f.Tag = 1;
     f.LBnomRencontre->setText(talvo::VersEcran(l.feuille));
     f.Ecoef->setText(talvo::VersEcran(l.coefficient));
@@ -124,11 +130,10 @@ void CommandesPoints::pointsGangnesPerdusClick() {
   CopierShellSilencieux(TexteChemin(fusion), TexteChemin(cible));
   nettoyer();
   if (!d_.Messages.Confirmer(cp("Voulez-vous envoyer ce fichier par mail?"))) return;
-  if (!envoyerMail) return;
   const std::string corps = cp("Bonjour\r\n\r\nVeuillez trouver en pièce jointe les points gagnés / perdus "
                                "lors des rencontres du\r\ndate : ") +
                             d_.FeuilleCourante.DATERENCONTRE + "\r\n" + cp("journée : ") +
                             d_.FeuilleCourante.NUMEROJOURNEE + "\r\n" +
                             cp("Bonne réception, salutations sportives.") + "\r\n";
-  envoyerMail(TexteChemin(d_.CheminClasseur.stem()), corps, cible);
+  Messagerie().Composer(3, {}, {cible}, TexteChemin(d_.CheminClasseur.stem()), corps);
 }

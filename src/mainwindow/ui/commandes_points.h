@@ -8,6 +8,7 @@
 
 #include "mainwindow/ui/hote_commandes.h"
 
+class TFmessagerie;
 class TFpointsGagnesPerdus;
 class TFselectionFeuillesTableauPoints;
 
@@ -23,12 +24,11 @@ class CommandesPoints : public QObject {
   // Tests drive the windows (nothing: shown modally).
   std::function<void(TFselectionFeuillesTableauPoints&)> selectionner;
   std::function<void(TFpointsGagnesPerdus&)> montrer;
-  // The mail composer: subject, body and the one attachment (nothing: not available yet).
-  std::function<void(const std::string& sujet, const std::string& corps, const std::filesystem::path& piece)>
-      envoyerMail;
 
  private:
   void RendreCourante(int F);
+  // The mail composer of the run (the mail family's window).
+  TFmessagerie& Messagerie();
   TDATA& d_;
   HoteCommandes& h_;
 };

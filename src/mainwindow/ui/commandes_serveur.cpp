@@ -178,14 +178,9 @@ class CommandesServeur::FenetresPlan : public talvo::FenetresPlanPoule {
   FenetresPlan(TDATA& d, HoteCommandes& h, talvo::ClientZuno& client, QWidget* parent)
       : d_(d), h_(h), client_(client), parent_(parent) {}
   int ChoisirPlan() override {
-    TFchoixPAPMR choix(d_, 0, parent_);
-    // the list of plans printed, as from the plans menu
-    choix.editer = [this](const std::vector<std::vector<std::string>>& grille) {
-      TFeditions& e = EditionsDuClasseur(h_);
-      e.Tag = 35;
-      e.grillePlan = grille;
-      MontrerEditionsDuClasseur(h_, e);
-    };
+    // the plan list prints as from the plans menu
+    TFchoixPAPMR choix(d_, 0, EditionsDuClasseur(h_), parent_);
+    choix.montrerEditions = [this](TFeditions& e) { MontrerEditionsDuClasseur(h_, e); };
     choix.exec();
     return d_.IdPAPMRCourant;
   }

@@ -23,6 +23,7 @@
 #include "platform/ecrans.h"
 #include "platform/ui/ecrans_qt.h"
 #include "platform/ui/fermeture_fenetre.h"
+#include "server/services_serveur.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;

@@ -30,7 +30,7 @@ TFmessagerie& ServicesApplication::Messagerie() {
   if (messagerie_ == nullptr) {
     serveur_->Configurer();
     ServicesMessagerie s{serveur_->Fabrique(), coffre_, [this] {
-                           TFcontacts f(d_, *licences_, messagerie_);
+                           TFcontacts f(d_, *serveur_, messagerie_);
                            f.Tag = 3;
                            f.exec();
                          }};

@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "bases/ui/TFcontacts.h"
+#include "bases/ui/TFsaisieZuno.h"
 #include "core/classeur.h"
 #include "core/parties.h"
 #include "core/tdata.h"
@@ -27,6 +29,7 @@
 #include "editions/document.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
+#include "refereeing/ui/TFbaseARB.h"
 #include "refereeing/ui/TFcaracteristiquesArbitre.h"
 
 using talvo::VersEcran;
@@ -217,12 +220,33 @@ QMimeData* ModeleArbitres::mimeData(const QModelIndexList& indexes) const {
 
 // ------------------------------------------------------------------ window
 
-TFarbitrage::TFarbitrage(TDATA& d, ContexteRecherche recherche, QWidget* parent)
-    : QDialog(parent), d_(d), plan_(d, recherche) {
+TFarbitrage::TFarbitrage(TDATA& d, talvo::ServicesServeur& serveur, QWidget* parent)
+    : QDialog(parent), d_(d), serveur_(serveur), recherche_(serveur), plan_(d, recherche_) {
   setObjectName("TFarbitrage");
   setWindowTitle(Utf8(" Arbitrage"));
   setStyleSheet(QString("QDialog { background: %1; }").arg(kFond.name()));
-  fiche_ = new TFcaracteristiquesArbitre(d, recherche, this);
+  fiche_ = new TFcaracteristiquesArbitre(d, recherche_, this);
+  services.rechercheNom = [this] {
+    const std::string clubs = d_.NumeroClubRecherche;
+    TFsaisieZuno z(d_, recherche_, this);
+    z.ClubsRecherche.clear();
+    z.LicenceChoisie.clear();
+    z.Tag = -1;
+    z.exec();
+    d_.NumeroClubRecherche = clubs;
+    return z.LicenceChoisie;
+  };
+  services.carnet = [this] {
+    TFcontacts carnet(d_, serveur_, this);
+    carnet.Tag = 1;
+    carnet.exec();
+  };
+  services.baseArbitres = [this] {
+    TFbaseARB f(d_, recherche_, this);
+    f.Tag = -1;
+    f.exec();
+    return f.Tag > 0 ? f.Tag : 0;
+  };
   auto* racine = new QVBoxLayout(this);
 
   // toolbar
@@ -462,24 +486,20 @@ void TFarbitrage::BTNverifLicencesClick() { d_.Messages.Informer(plan_.TypesLice
 void TFarbitrage::MenuPlus(int item) {
   switch (item) {
     case 0:
-      if (!services.rechercheNom) return PasEncoreDisponible();
       plan_.RechercheParNom(services.rechercheNom(), *fiche_);
       break;
     case 1:
       plan_.RechercheParLicence(*fiche_);
       break;
     case 2:
-      if (!services.carnet) return PasEncoreDisponible();
       services.carnet();
       plan_.AjouterContactsChoisis(*fiche_);
       break;
     case 3:
-      if (!services.baseArbitres) return PasEncoreDisponible();
       plan_.AjouterDeLaBase(services.baseArbitres(), *fiche_);
       break;
     case 4:
-      if (!services.basesClubs) return PasEncoreDisponible();
-      plan_.AjouterLignesBasesClubs(services.basesClubs());
+      if (services.basesClubs) plan_.AjouterLignesBasesClubs(services.basesClubs());
       break;
     default:
       plan_.SaisieManuelle(*fiche_);
@@ -494,10 +514,6 @@ void TFarbitrage::ImprimerPlan() {
   talvo::DocumentPlanArbitrage(doc, modelePlan->Lignes());
   if (services.imprimer) services.imprimer(doc);
   modelePlan->colonneLettres = false;
-}
-
-void TFarbitrage::PasEncoreDisponible() {
-  d_.Messages.Informer(talvo::cp("Cette fonction n'est pas encore disponible."));
 }
 
 void TFarbitrage::BTNfermerClick() { close(); }

@@ -20,6 +20,9 @@ class QToolButton;
 class QPushButton;
 class TDATA;
 class TFcaracteristiquesArbitre;
+namespace talvo {
+class ServicesServeur;
+}
 
 namespace talvo::editions {
 class DocumentApercu;
@@ -78,7 +81,8 @@ class ModeleArbitres : public QAbstractTableModel {
   std::vector<typeArbitre>& liste_;
 };
 
-// What the window asks of the program around it (the main window fills it; empty: not here).
+// The windows the refereeing window opens. The name search, the contact book and the referee base
+// are the window's own (tests script them); the main window gives the others.
 struct ServicesArbitrage {
   std::function<std::string()> rechercheNom;                       // licence chosen by name, "" none
   std::function<void()> carnet;                                    // the contact book, with Tag 1
@@ -93,7 +97,8 @@ class TFarbitrage : public QDialog {
   Q_OBJECT
 
  public:
-  TFarbitrage(TDATA& d, ContexteRecherche recherche, QWidget* parent = nullptr);
+  // serveur: the run's server exchange (look-ups, contact book, referee base).
+  TFarbitrage(TDATA& d, talvo::ServicesServeur& serveur, QWidget* parent = nullptr);
   ~TFarbitrage() override;
 
   ServicesArbitrage services;
@@ -133,11 +138,12 @@ class TFarbitrage : public QDialog {
   void done(int r) override;
 
  private:
-  void PasEncoreDisponible();
   void RafraichirTout();
   void MontrerChoix();
 
   TDATA& d_;
+  talvo::ServicesServeur& serveur_;
+  ContexteRecherche recherche_;
   talvo::PlanArbitrage plan_;
   TFcaracteristiquesArbitre* fiche_ = nullptr;
   bool miseAJour_ = false;

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/tdata.h"
+#include "editions/ui/TFeditions.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 #include "refereeing/ui/barre_plans.h"
@@ -65,7 +66,9 @@ QVariant ModelePlans::headerData(int section, Qt::Orientation o, int role) const
   return QString::fromUtf8(kEntetes[section]);
 }
 
-TFchoixPAPMR::TFchoixPAPMR(TDATA& d, int tag, QWidget* parent) : QDialog(parent), Tag(tag), d_(d) {
+TFchoixPAPMR::TFchoixPAPMR(TDATA& d, int tag, TFeditions& editions, QWidget* parent)
+    : QDialog(parent), Tag(tag), d_(d), editions_(editions) {
+  montrerEditions = [](TFeditions& e) { e.exec(); };
   setObjectName(QStringLiteral("TFchoixPAPMR"));
   setWindowTitle(tag == -1 ? QStringLiteral("Lecture d'une base PAPMR")
                            : QStringLiteral("Choix d'une base PAPMR"));
@@ -131,7 +134,9 @@ TFchoixPAPMR::TFchoixPAPMR(TDATA& d, int tag, QWidget* parent) : QDialog(parent)
            "version de l'aide"));
   });
   connect(BTNimprimer, &QToolButton::clicked, this, [this] {
-    if (editer) editer(talvo::GrillePlans(plans_));
+    editions_.Tag = 35;
+    editions_.grillePlan = talvo::GrillePlans(plans_);
+    montrerEditions(editions_);
   });
   Rechercher();
   lvPAPMR->resizeColumnsToContents();

@@ -16,6 +16,7 @@ class QLabel;
 class QTableView;
 class QToolButton;
 class TDATA;
+class TFeditions;
 
 class ModelePlans : public QAbstractTableModel {
   Q_OBJECT
@@ -31,11 +32,13 @@ class ModelePlans : public QAbstractTableModel {
 class TFchoixPAPMR : public QDialog {
   Q_OBJECT
  public:
-  TFchoixPAPMR(TDATA& d, int tag, QWidget* parent = nullptr);
+  // editions: the print window of the run, which prints the plan list (document 35).
+  TFchoixPAPMR(TDATA& d, int tag, TFeditions& editions, QWidget* parent = nullptr);
 
   int Tag = 0;
-  // The print preview of the plan list (document 35), handed the printable grid.
-  std::function<void(const std::vector<std::vector<std::string>>&)> editer;
+  // Shows the print window on the printable grid (default: modally; the main window's way of
+  // showing it, or a test's).
+  std::function<void(TFeditions&)> montrerEditions;
 
   QToolButton *BTNimprimer, *BTNnouveau, *BTNinitialiser, *BTNabandon;
   QLabel* LBbandeau;
@@ -57,6 +60,7 @@ class TFchoixPAPMR : public QDialog {
   QGroupBox* Groupe(const char* titre, const std::vector<std::string>& items, QButtonGroup*& g);
   int Filtre(QButtonGroup* g, bool feuille) const;
   TDATA& d_;
+  TFeditions& editions_;
   std::vector<talvo::LignePAPMR> plans_;
   int colonneTri_ = -1;
   bool descendant_ = false;

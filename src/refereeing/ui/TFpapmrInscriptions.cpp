@@ -118,8 +118,8 @@ void PanneauEquipeInscrite::dropEvent(QDropEvent* e) {
   if (source != Tag) emit Depose(source, Tag);
 }
 
-TFpapmrInscriptions::TFpapmrInscriptions(TDATA& d, int tag, QWidget* parent)
-    : QDialog(parent), Tag(tag), d_(d) {
+TFpapmrInscriptions::TFpapmrInscriptions(TDATA& d, int tag, TFeditions& editions, QWidget* parent)
+    : QDialog(parent), Tag(tag), d_(d), editions_(editions) {
   setObjectName("TFpapmrInscriptions");
   setWindowTitle(QString::fromUtf8("PAPMR - construction à partir d'un fichier d'inscriptions"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -263,7 +263,7 @@ TFpapmrInscriptions::TFpapmrInscriptions(TDATA& d, int tag, QWidget* parent)
   // the main window's dialogs stand in for these in the program; alone, the plan choice and the
   // colour dialog of the system
   choisirPlan = [this] {
-    TFchoixPAPMR f(d_, 0, this);
+    TFchoixPAPMR f(d_, 0, editions_, this);
     f.exec();
     return static_cast<int>(d_.IdPAPMRCourant);
   };

@@ -14,6 +14,7 @@
 #include "refereeing/papmr_inscriptions.h"
 
 class QGroupBox;
+class TFeditions;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
@@ -50,7 +51,8 @@ struct ParametresExcelInscriptions {
 class TFpapmrInscriptions : public QDialog {
   Q_OBJECT
  public:
-  TFpapmrInscriptions(TDATA& d, int tag, QWidget* parent = nullptr);
+  // editions: the print window of the run (the plan choice prints its list there).
+  TFpapmrInscriptions(TDATA& d, int tag, TFeditions& editions, QWidget* parent = nullptr);
 
   int Tag;
 
@@ -122,6 +124,7 @@ class TFpapmrInscriptions : public QDialog {
   void AfficherReglages();
   void Progres(const std::string& ligne);
   TDATA& d_;
+  TFeditions& editions_;
   QToolBar* barre_ = nullptr;
   talvo::inscriptions_papmr::SessionInscriptions s_;
   talvo::inscriptions_papmr::ReglagesRencontreInscriptions r_;

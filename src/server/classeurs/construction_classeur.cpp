@@ -413,6 +413,7 @@ std::string CategorieDivision(ClientZuno& client, int idDivision) {
 // Builds one sheet; its id, 0 when the match was left out.
 int ConstruireFeuille(TDATA& d, ServicesConstruction& s, Run& run, const DescriptionFeuille& e) {
   InitialiserFeuilleCourante(d);
+  s.fenetres.Plage(9);
   typeFeuille& f = d.FeuilleCourante;
   const int F = IdFeuilleMax(d) + 1;
   f.IDFEUILLE = F;
@@ -491,6 +492,8 @@ std::string ChargerBases(TDATA& d, ServicesConstruction& s, std::set<std::string
   std::string noms;
   std::vector<fs::path> fusionnes;
   int k = 0;
+  // one step per club, and the referee base after them
+  s.fenetres.Plage(static_cast<int>(clubs.size()) + 1);
   for (const std::string& club : clubs) {
     s.fenetres.Aide(cp("   chargement de la base des licenciés du club ") + club, ++k);
     fs::path fichier;

@@ -39,8 +39,9 @@ class FenetresConstruction {
   virtual int ChoisirTypeFeuille(const std::string& rencontre) = 0;
   // The tab of a sheet just built, at the end of the strip.
   virtual void AjouterOnglet(const Onglet& onglet) = 0;
-  // The help line and the progress of the run.
+  // The help line and the progress of the run; Plage puts the progress back to 0 of maximum.
   virtual void Aide(const std::string& /*texte*/, int /*position*/) {}
+  virtual void Plage(int /*maximum*/) {}
 };
 
 struct ServicesConstruction {

@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/dates.h"
 #include "core/fichiers_config.h"
@@ -193,6 +195,11 @@ TFconstructionClasseurClub::TFconstructionClasseurClub(TDATA& d, talvo::Services
   modele = new ModeleRencontresClub(this);
   grille = talvo::GrilleRencontres(this, modele, kColonnes, 19);
 
+  myPB = new QProgressBar(this);
+  myPB->setObjectName("myPB");
+  myPB->setRange(0, 9);
+  myPB->setValue(0);
+
   PNaide = new QLabel(this);
   PNaide->setObjectName("PNaide");
   PNaide->setAutoFillBackground(true);
@@ -205,6 +212,7 @@ TFconstructionClasseurClub::TFconstructionClasseurClub(TDATA& d, talvo::Services
   l->addLayout(barre);
   l->addLayout(haut);
   l->addWidget(PNclb);
+  l->addWidget(myPB);
   l->addWidget(grille, 1);
   l->addWidget(PNaide);
 
@@ -376,8 +384,9 @@ namespace {
 // The window's help line and progress in front of the caller's windows.
 class FenetresAvecAide : public talvo::FenetresConstruction {
  public:
-  FenetresAvecAide(talvo::FenetresConstruction& f, std::function<void(const std::string&)> aide)
-      : f_(f), aide_(std::move(aide)) {}
+  FenetresAvecAide(talvo::FenetresConstruction& f, std::function<void(const std::string&)> aide,
+                   QProgressBar& barre)
+      : f_(f), aide_(std::move(aide)), barre_(barre) {}
   int SaisirEntete(const std::string& l, int id, const DernieresRencontres& dr) override {
     talvo::CurseurOccupe(false);
     const int t = f_.SaisirEntete(l, id, dr);
@@ -386,11 +395,20 @@ class FenetresAvecAide : public talvo::FenetresConstruction {
   }
   int ChoisirTypeFeuille(const std::string& r) override { return f_.ChoisirTypeFeuille(r); }
   void AjouterOnglet(const talvo::Onglet& o) override { f_.AjouterOnglet(o); }
-  void Aide(const std::string& texte, int) override { aide_(texte); }
+  void Aide(const std::string& texte, int position) override {
+    aide_(texte);
+    barre_.setValue(std::min(position, barre_.maximum()));
+    barre_.repaint();
+  }
+  void Plage(int maximum) override {
+    barre_.setRange(0, std::max(1, maximum));
+    barre_.setValue(0);
+  }
 
  private:
   talvo::FenetresConstruction& f_;
   std::function<void(const std::string&)> aide_;
+  QProgressBar& barre_;
 };
 
 }  // namespace
@@ -411,13 +429,15 @@ void TFconstructionClasseurClub::BTNcreationClick() {
     return;
   }
   Aide(talvo::cp("Recherche des données"));
-  FenetresAvecAide fenetres(s_.fenetres, [this](const std::string& t) { Aide(t); });
+  FenetresAvecAide fenetres(
+      s_.fenetres, [this](const std::string& t) { Aide(t); }, *myPB);
   talvo::ServicesConstruction s{s_.client, s_.recherche, fenetres, s_.chargerBaseClub,
                                 s_.mettreAJourArbitres};
   talvo::CurseurOccupe(true);
   talvo::ConstruireClasseurClub(d_, s, choisies);
   talvo::CurseurOccupe(false);
   Aide({});
+  myPB->setValue(0);
   modele->Definir({});
   occupe_ = false;
   done(Tag);

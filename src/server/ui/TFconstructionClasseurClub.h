@@ -10,6 +10,7 @@
 
 class QDateEdit;
 class QLabel;
+class QProgressBar;
 class QLineEdit;
 class QComboBox;
 class QListWidget;
@@ -56,6 +57,7 @@ class TFconstructionClasseurClub : public QDialog {
   QDateEdit *DTPdebut, *DTPfin;
   QListWidget *ListClubs, *CLB;
   QLabel *Label1, *PNaide;
+  QProgressBar* myPB;
   QLineEdit* EnumeroClub;
   QComboBox* ComboNumClub;
   QRadioButton *RBdomicile, *RBtoutes;

@@ -63,6 +63,12 @@ void TFprogressBar::hideEvent(QHideEvent* e) {
   QDialog::hideEvent(e);
 }
 
+std::string TelechargeurProgression::Telecharger(const std::string& cheminDistant, const std::string& libelle,
+                                                 const std::filesystem::path& local) {
+  TFprogressBar f(parent_);
+  return f.TelechargerFichierSFTP(client_, cheminDistant, libelle, talvo::Stocke(talvo::CheminEcran(local)));
+}
+
 std::string TFprogressBar::TelechargerFichierSFTP(talvo::ClientSftp& c, const std::string& cheminDistant,
                                                   const std::string& libelle, const std::string& local) {
   Commencer(libelle);

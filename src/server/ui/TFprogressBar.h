@@ -3,7 +3,10 @@
 // shown with the download's caption, moved at each data event, closed at the end.
 #include <QDialog>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+
+#include "server/telechargeur_sftp.h"
 
 class QLabel;
 class QProgressBar;
@@ -31,4 +34,16 @@ class TFprogressBar : public QDialog {
 
  protected:
   void hideEvent(QHideEvent* e) override;
+};
+
+// The downloads of the run's SFTP client, each shown in its progress window over parent.
+class TelechargeurProgression : public talvo::TelechargeurSftp {
+ public:
+  TelechargeurProgression(talvo::ClientSftp& client, QWidget* parent) : client_(client), parent_(parent) {}
+  std::string Telecharger(const std::string& cheminDistant, const std::string& libelle,
+                          const std::filesystem::path& local) override;
+
+ private:
+  talvo::ClientSftp& client_;
+  QWidget* parent_;
 };
