@@ -15,6 +15,7 @@
 #include "entry/ui/TFsaisieRencontre.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
+#include "support/portes_seules.h"
 #include "support/temp_root.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST_F(Exemple, LesCartonsNommentLeJoueurDeLaFeuille) {
 
 // The match header shows each example sheet's organism whole: a code its field can hold.
 TEST_F(Exemple, LOrganismeEstUnCodeQueLEnteteGardeEntier) {
-  ContexteEntete contexte;
+  talvo::test::ContexteEnteteSeul contexte;
   TFsaisieRencontre entete(d, contexte);
   for (int F = 1; F <= kFeuilles; ++F) {
     ChargerFeuille(d, F);
