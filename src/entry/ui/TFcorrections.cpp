@@ -13,6 +13,7 @@
 #include "core/feuille_courante.h"
 #include "core/tdata.h"
 #include "entry/corrections.h"
+#include "platform/ui/champ_date.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::Stocke;
@@ -74,10 +75,8 @@ TFmodifDateRencontre::TFmodifDateRencontre(TDATA& d, QWidget* parent) : QDialog(
   v->addWidget(LBdateActuelle);
   v->addWidget(new QLabel("Nouvelle date", this));
   v->addWidget(new QLabel("Format jj/mm/aaa obligatoirement ", this));
-  champDateRencontre = new QDateEdit(this);
+  champDateRencontre = new talvo::ChampDate(d_.Messages, this);
   champDateRencontre->setObjectName("champDateRencontre");
-  champDateRencontre->setDisplayFormat("dd/MM/yyyy");
-  champDateRencontre->setCalendarPopup(true);
   v->addWidget(champDateRencontre);
   auto* h = new QHBoxLayout;
   BTNsauvegarderRencontre = new QPushButton("Enregistrer", this);
@@ -103,6 +102,7 @@ void TFmodifDateRencontre::FormShow() {
 }
 
 void TFmodifDateRencontre::BTNsauvegarderRencontreClick() {
+  if (!champDateRencontre->Verifier()) return;
   const QDate date = champDateRencontre->date();
   if (!EnregistrerDateRencontre(d_,
                                 date.isValid() ? date.toString("dd/MM/yyyy").toStdString() : std::string()))

@@ -4,7 +4,8 @@
 #include <QDialog>
 #include <functional>
 
-class QDateEdit;
+#include "platform/ui/champ_date.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,7 +42,7 @@ class TFmodifDateRencontre : public QDialog {
   explicit TFmodifDateRencontre(TDATA& d, QWidget* parent = nullptr);
   int Tag = 0;
   QLabel* LBdateActuelle = nullptr;
-  QDateEdit* champDateRencontre = nullptr;
+  talvo::ChampDate* champDateRencontre = nullptr;
   QPushButton *BTNsauvegarderRencontre = nullptr, *BTNabandonRencontre = nullptr;
 
   void FormShow();

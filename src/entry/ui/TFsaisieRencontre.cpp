@@ -16,6 +16,7 @@
 
 #include "core/tdata.h"
 #include "platform/cp1252.h"
+#include "platform/ui/champ_date.h"
 #include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -122,10 +123,8 @@ TFsaisieRencontre::TFsaisieRencontre(TDATA& d, ContexteEntete& contexte, QWidget
   RGrencontreVORK =
       new GroupeRadio({}, Items({"rencontre VORK", talvo::cp("rencontre non gérée par la VORK")}), 1, this);
   RGrencontreVORK->setObjectName("RGrencontreVORK");
-  champDateRencontre = new QDateEdit(this);
+  champDateRencontre = new talvo::ChampDate(d_.Messages, this);
   champDateRencontre->setObjectName("champDateRencontre");
-  champDateRencontre->setDisplayFormat("dd/MM/yyyy");
-  champDateRencontre->setCalendarPopup(true);
   champHeure = Champ(this, "champHeure", 0, true);
   champMinutes = Champ(this, "champMinutes", 0, true);
   champDivisionRencontre = Champ(this, "champDivisionRencontre", 20, false);
@@ -457,6 +456,7 @@ void TFsaisieRencontre::champPouleRencontreChange() {
 }
 
 void TFsaisieRencontre::BTNsauvegarderRencontreClick() {
+  if (!champDateRencontre->Verifier()) return;
   enCours_ = true;
   ChampsEntete c = Lire();
   const IssueEntete r = EnregistrerEntete(d_, c, Tag, contexte_);

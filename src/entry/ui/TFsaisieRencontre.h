@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "entry/entete.h"
+#include "platform/ui/champ_date.h"
 
 class QButtonGroup;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -48,7 +48,7 @@ class TFsaisieRencontre : public QDialog {
       *champDivisionRencontre, *champPouleRencontre, *champNumeroJournee, *champTour, *champPhase,
       *champtitreGeneral, *champPointsRencontre, *EidentifiantRencontre, *Eregle;
   QLabel* LBorganisme;
-  QDateEdit* champDateRencontre;
+  talvo::ChampDate* champDateRencontre;
   GroupeRadio *RGorga, *RGrencontreVORK, *RGjourTour, *RadioGroupNiveau, *RadioGroupTypeRencontre, *RGmanches,
       *RGcomptage, *RGscoreAcquis;
   QPushButton *BTNlireRegle, *BTNsauvegarderRencontre, *BTNabandonRencontre;
