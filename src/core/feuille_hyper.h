@@ -3,7 +3,7 @@
 #include <string>
 
 // Its tab caption (code page 1252), id, binder tab (0 first), colour, winning sets, the number of
-// games of its code, tab place and state.
+// games of its code, tab place and competition.
 struct typeFeuilleHyper {
   std::string ONGLET;
   int IDFEUILLE = 0;
