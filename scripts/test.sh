@@ -15,12 +15,18 @@ debut=$SECONDS
 etape() { echo "== $1 (at $((SECONDS - debut)) s)"; }
 
 # the compilers' cache keyed on paths inside the tree, so that another clone reuses it
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-25G}
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-12G}
+# both builds need about 13 GB; say so before a full disk stops the linker half-way
+libre=$(df -Pk . | awk 'NR == 2 { print int($4 / 1048576) }')
+echo "== ${libre} GB free on the build disk"
+if [ "$libre" -lt 14 ]; then echo "warning: less than 14 GB free, the builds may not fit" >&2; fi
 
 if [ "${TALVO_GCC_ONLY:-0}" != 1 ]; then
   etape "clang build with the fuzz targets"
+  # line tables are enough for the fuzzers' and sanitizers' reports, and halve the folder
   CC=clang CXX=clang++ cmake -S . -B "$CLANG_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVO_FUZZ=ON \
-    -DTALVO_TESTS=ON -DTALVO_BENCH=ON
+    -DTALVO_TESTS=ON -DTALVO_BENCH=ON -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only \
+    -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
   cmake --build "$CLANG_BUILD" -j"$JOBS"
   etape "fuzz targets"
   bash scripts/fuzz.sh "$CLANG_BUILD" "${TALVO_FUZZ_SECONDS:-5}" "$JOBS"
