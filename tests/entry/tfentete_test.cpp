@@ -24,7 +24,9 @@
 #include "entry/ui/TFfeuillesNationales.h"
 #include "entry/ui/TFsaisieRencontre.h"
 #include "platform/cp1252.h"
+#include "platform/ui/champ_date.h"
 #include "platform/ui/qt_messages.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 #include "support/portes_seules.h"
 
@@ -248,6 +250,106 @@ TEST_F(FenetreEntete, FitsALowScreenWithItsButtonsInView) {
   if (contenu->sizeHint().height() > f->Defilement->viewport()->height()) {
     EXPECT_GT(f->Defilement->verticalScrollBar()->maximum(), 0);
   }
+}
+
+// The match date is typed as the user sees it; a date that does not exist is refused on leaving
+// the field and on saving, kept for correction, and no binder is written until it is corrected.
+struct DateTapee {
+  const char* touches;
+  const char* texte;
+  const char* jour;
+};
+
+std::string Texte(const talvo::ChampDate* champ) { return champ->displayText().toStdString(); }
+
+void ToutTaper(talvo::ChampDate* champ, const char* touches) {
+  champ->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(champ, touches);
+}
+
+std::string DateRelue(const fs::path& racine, const fs::path& fichier) {
+  talvo::test::ClasseurRelu r(racine, fichier);
+  typeFeuille lue;
+  EXPECT_TRUE(LireFeuille(r.d, 1, lue));
+  return lue.DATERENCONTRE;
+}
+
+TEST_F(FenetreEntete, ImpossibleDateIsRefusedOnLeavingAndBlocksTheSave) {
+  QSignalSpy fin(f.get(), &QDialog::finished);
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  Ouvrir(0);
+  fichier.choix = c.racine / "TALVOclasseur" / "essai.zvq";
+  talvo::ChampDate* champ = f->champDateRencontre;
+  const DateTapee cas[] = {{"32012026", "32/01/2026", "32/01"}, {"00052026", "00/05/2026", "00/05"},
+                           {"31042026", "31/04/2026", "31/04"}, {"29022027", "29/02/2027", "29/02"},
+                           {"15132026", "15/13/2026", "15/13"}, {"31022026", "31/02/2026", "31/02"}};
+  for (const DateTapee& k : cas) {
+    SCOPED_TRACE(k.touches);
+    const std::string regle =
+        cp("Date invalide : le ") + k.jour + cp(" n'existe pas.\rSaisissez une date jj/mm/aaaa.");
+    c.messages.shown.clear();
+    ToutTaper(champ, k.touches);
+    EXPECT_EQ(Texte(champ), k.texte);
+
+    // leaving for the hour field: refused, the focus back in the date, the text kept
+    f->champHeure->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(c.messages.shown.size(), 1u);
+    EXPECT_EQ(c.messages.shown[0].text, regle);
+    EXPECT_TRUE(champ->hasFocus());
+    EXPECT_EQ(Texte(champ), k.texte);
+
+    // the organism completed again rewrites the header: the typed text stays
+    f->EsaisieOrganismeExit();
+    EXPECT_EQ(Texte(champ), k.texte);
+
+    QTest::mouseClick(f->BTNsauvegarderRencontre, Qt::LeftButton);
+    ASSERT_GE(c.messages.shown.size(), 2u);
+    EXPECT_EQ(c.messages.shown[1].text, regle);
+    EXPECT_EQ(fin.count(), 0);
+    EXPECT_EQ(Texte(champ), k.texte);
+    EXPECT_EQ(fichier.demandes, 0);
+    EXPECT_FALSE(fs::exists(*fichier.choix));
+  }
+
+  // the year typed after the impossible day and month is kept; the day corrected, it is saved
+  ToutTaper(champ, "3102");
+  EXPECT_EQ(Texte(champ), "31/02/____");
+  QTest::keyClicks(champ, "2027");
+  EXPECT_EQ(Texte(champ), "31/02/2027");
+  champ->setCursorPosition(6);  // the year typed again over the impossible date
+  QTest::keyClicks(champ, "2028");
+  EXPECT_EQ(Texte(champ), "31/02/2028");
+  QTest::keyClick(champ, Qt::Key_Home);
+  QTest::keyClicks(champ, "28");
+  EXPECT_EQ(Texte(champ), "28/02/2028");
+  c.messages.shown.clear();
+  QTest::mouseClick(f->BTNsauvegarderRencontre, Qt::LeftButton);
+  for (const auto& m : c.messages.shown) ADD_FAILURE() << m.text;
+  ASSERT_EQ(fin.count(), 1);
+  EXPECT_EQ(c.d.FeuilleCourante.DATERENCONTRE, "28/02/2028");
+  ASSERT_TRUE(fs::exists(*fichier.choix));
+  EXPECT_EQ(DateRelue(c.racine.path(), *fichier.choix), "28/02/2028");
+}
+
+// A date typed whole, then stepped with the arrow keys, reaches the binder file.
+TEST_F(FenetreEntete, ValidDateTypedIsSaved) {
+  Ouvrir(0);
+  fichier.choix = c.racine / "TALVOclasseur" / "essai.zvq";
+  talvo::ChampDate* champ = f->champDateRencontre;
+  ToutTaper(champ, "30/04/2026");
+  champ->setCursorPosition(0);
+  QTest::keyClick(champ, Qt::Key_Up);  // within April
+  EXPECT_EQ(Texte(champ), "30/04/2026");
+  champ->setCursorPosition(4);
+  QTest::keyClick(champ, Qt::Key_Up);
+  EXPECT_EQ(Texte(champ), "30/05/2026");
+  c.messages.shown.clear();
+  QTest::mouseClick(f->BTNsauvegarderRencontre, Qt::LeftButton);
+  for (const auto& m : c.messages.shown) ADD_FAILURE() << m.text;
+  EXPECT_EQ(DateRelue(c.racine.path(), *fichier.choix), "30/05/2026");
 }
 
 // A match outside the federation: the hidden groups leave no stretched box nor gap behind; the

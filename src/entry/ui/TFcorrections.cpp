@@ -1,6 +1,5 @@
 #include "entry/ui/TFcorrections.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,6 @@
 #include "entry/ui/TFsaisieRencontre.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -241,7 +240,8 @@ TFsaisieRencontre::TFsaisieRencontre(TDATA& d, ContexteEntete& contexte, QWidget
           &TFsaisieRencontre::champPointsRencontreExit);
   connect(champHeure, &QLineEdit::editingFinished, this, &TFsaisieRencontre::champHeureExit);
   connect(champMinutes, &QLineEdit::editingFinished, this, &TFsaisieRencontre::champMinutesExit);
-  connect(champDateRencontre, &QDateEdit::dateChanged, this, &TFsaisieRencontre::champDateRencontreChange);
+  connect(champDateRencontre, &talvo::ChampDate::dateChanged, this,
+          &TFsaisieRencontre::champDateRencontreChange);
   connect(champDivisionRencontre, &QLineEdit::textChanged, this,
           &TFsaisieRencontre::champDivisionRencontreChange);
   for (QLineEdit* e : {champPouleRencontre, champNumeroJournee, champTour})
@@ -292,7 +292,9 @@ void TFsaisieRencontre::Ecrire(const ChampsEntete& c) {
       }())
     RGorga->SetItems(raccourcis);
   RGrencontreVORK->SetItemIndex(c.vork);
-  champDateRencontre->setDate(kOrigine.addDays(static_cast<qint64>(c.date)));
+  // a text typed that is no date yet stays there to be corrected, unless the date itself changes
+  const QDate date = kOrigine.addDays(static_cast<qint64>(c.date));
+  if (date != champDateRencontre->date()) champDateRencontre->setDate(date);
   champHeure->setText(VersEcran(c.heures));
   champMinutes->setText(VersEcran(c.minutes));
   champDivisionRencontre->setText(VersEcran(c.division));
@@ -377,6 +379,8 @@ void TFsaisieRencontre::RemplirCartoucheRencontre() {
   ChampsEntete c = Lire();
   ::RemplirCartoucheRencontre(d_, c, Dernieres);
   Ecrire(c);
+  const QSignalBlocker b(champDateRencontre);
+  champDateRencontre->setDate(kOrigine.addDays(static_cast<qint64>(c.date)));  // the sheet's own date
 }
 
 void TFsaisieRencontre::completerOrga() {
