@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -224,6 +225,7 @@ void ChampDate::OuvrirCalendrier() {
     calendrier_ = new QCalendarWidget(this);
     calendrier_->setObjectName("calendrierDate");
     calendrier_->setWindowFlags(Qt::Popup);
+    calendrier_->setLocale(QLocale(QLocale::French, QLocale::France));  // French names, Monday first
     calendrier_->setDateRange(QDate(kAnneeMin, 1, 1), QDate(kAnneeMax, 12, 31));
     connect(calendrier_, &QCalendarWidget::clicked, this, &ChampDate::ChoisirDansCalendrier);
     connect(calendrier_, &QCalendarWidget::activated, this, &ChampDate::ChoisirDansCalendrier);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <string>
@@ -233,6 +234,10 @@ TEST_F(Fenetre, TheCalendarChoosesADate) {
   QCalendarWidget* calendrier = champ->Calendrier();
   EXPECT_TRUE(calendrier->isVisible());
   EXPECT_EQ(calendrier->selectedDate(), QDate(2026, 1, 10));
+  EXPECT_EQ(calendrier->firstDayOfWeek(), Qt::Monday);
+  bool janvier = false;  // the month's name in French
+  for (const QToolButton* b : calendrier->findChildren<QToolButton*>()) janvier |= b->text() == "janvier";
+  EXPECT_TRUE(janvier);
   EXPECT_GE(calendrier->mapToGlobal(QPoint(0, 0)).y(), champ->mapToGlobal(QPoint(0, champ->height())).y());
   calendrier->setSelectedDate(QDate(2026, 3, 14));
   emit calendrier->activated(calendrier->selectedDate());
