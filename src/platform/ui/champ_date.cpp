@@ -118,6 +118,9 @@ bool ChampDate::Verifier() {
   verification_ = true;
   messages_.Avertir(refus);
   setFocus();
+  // the focus may come back only with the window, after the message: what is typed next goes over
+  // the day, whatever the cursor's place then
+  setSelection(kJour, Longueur(kJour));
   verification_ = false;
   return false;
 }
@@ -198,8 +201,12 @@ void ChampDate::focusInEvent(QFocusEvent* e) {
   // over it in order; a click puts the cursor where it is, a return to the window leaves it
   switch (e->reason()) {
     case Qt::MouseFocusReason:
+      break;
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
+      // the cursor stays, unless it is past the year, where nothing typed would show
+      if (!hasSelectedText() && cursorPosition() >= displayText().size())
+        setSelection(kJour, Longueur(kJour));
       break;
     case Qt::BacktabFocusReason:
       setSelection(kAnnee, Longueur(kAnnee));

@@ -100,6 +100,9 @@ TEST_F(Fenetre, WhatIsTypedIsShownAndWhatIsNoDateIsRefusedOnLeaving) {
       EXPECT_TRUE(champ->hasFocus());  // back in the field to be corrected
       EXPECT_FALSE(champ->Verifier());
       EXPECT_EQ(messages.shown.size(), 2u);
+      // what is typed next goes over the day, wherever the cursor was
+      QTest::keyClicks(champ, "12");
+      EXPECT_EQ(Texte().substr(0, 3), "12/");
     }
   }
 }
@@ -197,6 +200,19 @@ TEST_F(Fenetre, TabSelectsTheDayAndSelectAllReplacesEverything) {
   QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(champ, "2");
   EXPECT_EQ(Texte(), "2_/__/____");
+}
+
+// Back in its window with the cursor past the year, the field selects the day: a digit typed
+// there would not show.
+TEST_F(Fenetre, ComingBackPastTheYearSelectsTheDay) {
+  QTest::keyClick(champ, Qt::Key_End);
+  QFocusEvent sortie(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(champ, &sortie);
+  QFocusEvent retour(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(champ, &retour);
+  QTest::keyClicks(champ, "3");
+  EXPECT_EQ(Texte(), "3_/01/2026");
+  EXPECT_TRUE(messages.shown.empty());  // leaving the window says nothing
 }
 
 // A date set by the program is shown and said once; one that is not valid leaves the field as it was.
