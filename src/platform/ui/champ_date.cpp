@@ -190,6 +190,11 @@ void ChampDate::keyPressEvent(QKeyEvent* e) {
       Separateur();
       return;
     default:
+      // a digit past the year starts again from the day (a click right of the text puts the
+      // cursor there), rather than being dropped
+      if (mods == Qt::NoModifier && e->text().size() == 1 && e->text().at(0).isDigit() &&
+          !hasSelectedText() && cursorPosition() >= displayText().size())
+        setCursorPosition(kJour);
       break;
   }
   QLineEdit::keyPressEvent(e);

@@ -202,6 +202,16 @@ TEST_F(Fenetre, TabSelectsTheDayAndSelectAllReplacesEverything) {
   EXPECT_EQ(Texte(), "2_/__/____");
 }
 
+// A click right of the text puts the cursor past the year: a date typed from there fills the
+// field from the day.
+TEST_F(Fenetre, ADateTypedPastTheYearFillsTheFieldFromTheDay) {
+  QTest::mouseClick(champ, Qt::LeftButton, Qt::NoModifier, QPoint(champ->width() - 40, champ->height() / 2));
+  ASSERT_EQ(champ->cursorPosition(), 10);
+  QTest::keyClicks(champ, "15032026");
+  EXPECT_EQ(Texte(), "15/03/2026");
+  EXPECT_EQ(champ->date(), QDate(2026, 3, 15));
+}
+
 // Back in its window with the cursor past the year, the field selects the day: a digit typed
 // there would not show.
 TEST_F(Fenetre, ComingBackPastTheYearSelectsTheDay) {
