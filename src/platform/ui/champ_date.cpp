@@ -151,11 +151,11 @@ void ChampDate::Pas(int sens) {
   setSelection(partie, Longueur(partie));
 }
 
-bool ChampDate::Separateur() {
+void ChampDate::Separateur() {
   const QString texte = displayText();
   const int position = hasSelectedText() ? selectionStart() : cursorPosition();
   const int partie = Partie(position);
-  if (partie == kAnnee) return true;
+  if (partie == kAnnee) return;
   if (position == partie + 1 && texte.at(partie).isDigit()) {
     setCursorPosition(partie);
     insert(QString('0') + texte.at(partie));
@@ -163,7 +163,6 @@ bool ChampDate::Separateur() {
   } else if (position == partie + 2) {
     setCursorPosition(partie + 3);
   }
-  return true;
 }
 
 void ChampDate::keyPressEvent(QKeyEvent* e) {
@@ -192,8 +191,9 @@ void ChampDate::keyPressEvent(QKeyEvent* e) {
     default:
       // a digit past the year starts again from the day (a click right of the text puts the
       // cursor there), rather than being dropped
-      if (mods == Qt::NoModifier && e->text().size() == 1 && e->text().at(0).isDigit() &&
-          !hasSelectedText() && cursorPosition() >= displayText().size())
+      // (Shift is part of a digit on some keyboards)
+      if (!(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && e->text().size() == 1 &&
+          e->text().at(0).isDigit() && !hasSelectedText() && cursorPosition() >= displayText().size())
         setCursorPosition(kJour);
       break;
   }

@@ -53,7 +53,7 @@ class ChampDate : public QLineEdit {
   // Up or down by one on the day, month or year under the cursor.
   void Pas(int sens);
   // A separator typed after a lone digit: "1" becomes "01" and the cursor goes to the next section.
-  bool Separateur();
+  void Separateur();
   void ChoisirDansCalendrier(QDate date);
 
   MessageService& messages_;

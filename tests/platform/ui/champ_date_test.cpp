@@ -210,6 +210,10 @@ TEST_F(Fenetre, ADateTypedPastTheYearFillsTheFieldFromTheDay) {
   QTest::keyClicks(champ, "15032026");
   EXPECT_EQ(Texte(), "15/03/2026");
   EXPECT_EQ(champ->date(), QDate(2026, 3, 15));
+  // the same with the digits of a keyboard that types them with Shift
+  QTest::keyClick(champ, Qt::Key_End);
+  QTest::keyClicks(champ, "28022026", Qt::ShiftModifier);
+  EXPECT_EQ(Texte(), "28/02/2026");
 }
 
 // Back in its window with the cursor past the year, the field selects the day: a digit typed
