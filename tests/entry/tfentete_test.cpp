@@ -334,6 +334,19 @@ TEST_F(FenetreEntete, ImpossibleDateIsRefusedOnLeavingAndBlocksTheSave) {
   EXPECT_EQ(DateRelue(c.racine.path(), *fichier.choix), "28/02/2028");
 }
 
+// Abandoned with an impossible date typed, the window opened again shows the sheet's date.
+TEST_F(FenetreEntete, ReopenedAfterAnImpossibleDateShowsTheSheetsDate) {
+  c.d.FeuilleCourante.DATERENCONTRE = "14/03/2026";
+  Ouvrir(2);
+  EXPECT_EQ(Texte(f->champDateRencontre), "14/03/2026");
+  ToutTaper(f->champDateRencontre, "31022026");
+  QTest::mouseClick(f->BTNabandonRencontre, Qt::LeftButton);
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(c.d.FeuilleCourante.DATERENCONTRE, "14/03/2026");
+  f->show();
+  EXPECT_EQ(Texte(f->champDateRencontre), "14/03/2026");
+}
+
 // A date typed whole, then stepped with the arrow keys, reaches the binder file.
 TEST_F(FenetreEntete, ValidDateTypedIsSaved) {
   Ouvrir(0);
