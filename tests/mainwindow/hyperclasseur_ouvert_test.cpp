@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QMouseEvent>
 #include <filesystem>
 #include <memory>
 
@@ -17,7 +16,6 @@
 #include "core/feuille_courante.h"
 #include "core/hyperclasseur.h"
 #include "core/onglets.h"
-#include "core/tables_configuration.h"
 #include "displays/cadres_rencontre.h"
 #include "displays/configuration_ecrans.h"
 #include "displays/ui/TFrecapitulation.h"
@@ -25,7 +23,7 @@
 #include "displays/ui/TcadreEcranRencontre.h"
 #include "displays/ui/TcadreEcranSecondaire.h"
 #include "entry/entete.h"
-#include "fenetre_fixture.h"
+#include "fenetre_hyper.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "mainwindow/ui/commandes_ecrans.h"
@@ -41,23 +39,15 @@ using talvo::MsgButton;
 
 namespace {
 
-struct HyperTroisMembres : ::testing::Test {
-  talvo::test::Classeur c;
-  talvo::test::UnEcran ecrans;
-  std::unique_ptr<TFprincipale> w;
-  fs::path dossier;
-
+struct HyperTroisMembres : talvo::test::FenetreHyperClasseur {
   void SetUp() override {
-    CreerTablesConfiguration(c.d);
-    dossier = c.racine / "TALVOclasseur";
-    fs::create_directories(dossier);
-    fs::create_directories(c.racine / "TALVOconfig");
+    PreparerDossiers({"TALVOconfig"});
     c.d.CheminMultiEcrans = c.racine / "TALVOconfig" / "multiEcransHC.kcfg";
     Membre("a", 2);
     Membre("b", 2);
     Membre("c", 1);
     NouvelleExecution();
-    ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w));
+    ASSERT_NO_FATAL_FAILURE(Demarrer());
     ASSERT_NO_FATAL_FAILURE(Creer());
   }
   void TearDown() override {
@@ -66,46 +56,28 @@ struct HyperTroisMembres : ::testing::Test {
   }
   // Binder <nom>.zvq of n sheets, both line-ups named, tab captions <nom>1, <nom>2 ...
   void Membre(const std::string& nom, int n) {
-    ViderTablesClasseur(c.d);
-    for (int F = 1; F <= n; ++F) {
-      talvo::test::FeuilleBuilder(c.d)
-          .Feuille(F, 4014)
-          .Joueurs(0)
-          .Joueurs(1)
-          .Doubles(0, "AB")
-          .Doubles(1, "WX")
-          .Affecter();
-      c.d.FeuilleCourante.ONGLET = nom + std::to_string(F);
-      EnregistrerFeuille(c.d, F);
-    }
-    c.d.CheminClasseur = dossier / (nom + ".zvq");
-    ASSERT_TRUE(EnregistrerClasseur(c.d, 3));
-    c.d.CheminClasseur.clear();
-    ViderTablesClasseur(c.d);
+    Binder(nom + ".zvq", [&] {
+      for (int F = 1; F <= n; ++F) {
+        talvo::test::FeuilleBuilder(c.d)
+            .Feuille(F, 4014)
+            .Joueurs(0)
+            .Joueurs(1)
+            .Doubles(0, "AB")
+            .Doubles(1, "WX")
+            .Affecter();
+        c.d.FeuilleCourante.ONGLET = nom + std::to_string(F);
+        EnregistrerFeuille(c.d, F);
+      }
+    });
   }
   // The start-up makes the screens' tables from nothing, as in a new run.
   void NouvelleExecution() {
     for (talvo::Table* t : {&c.d.CDScfgEcranSecondaire, &c.d.CDScadreEcranSecondaire, &c.d.CDSdiapo})
       *t = talvo::Table{};
   }
-  BandeOnglets& Bande() { return *w->OngletsClasseurs(); }
-  void Cliquer(const QRect& r) {
-    const QPointF p = r.center();
-    QMouseEvent e(QEvent::MouseButtonPress, p, Bande().mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(&Bande(), &e);
-  }
   // jour.zvqH made with a.zvq, then b.zvq and c.zvq added by the plus tab.
   void Creer() {
-    c.messages.RepondreFichier(dossier / "jour");
-    c.messages.Repondre(MsgButton::Yes);
-    c.messages.RepondreFichier(dossier / "a.zvq");
-    ASSERT_TRUE(w->Executer("creerOngletsClasseurClick"));
-    for (const char* m : {"b.zvq", "c.zvq"}) {
-      c.messages.Repondre(MsgButton::Yes);
-      c.messages.RepondreFichier(dossier / m);
-      Cliquer(Bande().RectPlus());
-    }
+    ASSERT_NO_FATAL_FAILURE(CreerHyper({"a.zvq", "b.zvq", "c.zvq"}));
     talvo::test::RetirerAvertissementBases(c.messages);
     ASSERT_EQ(Bande().Nombre(), 3);
   }
