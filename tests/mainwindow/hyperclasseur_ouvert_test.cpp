@@ -18,6 +18,7 @@
 #include "core/onglets.h"
 #include "displays/cadres_rencontre.h"
 #include "displays/configuration_ecrans.h"
+#include "displays/ui/TFordreOnglets.h"
 #include "displays/ui/TFrecapitulation.h"
 #include "displays/ui/TFrecapitulationReglages.h"
 #include "displays/ui/TcadreEcranRencontre.h"
@@ -27,6 +28,7 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "mainwindow/ui/commandes_ecrans.h"
+#include "mainwindow/ui/commandes_hyperclasseur.h"
 #include "mainwindow/ui/commandes_saisie.h"
 #include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
@@ -192,6 +194,60 @@ TEST_F(HyperTroisMembres, LEcranRevientAuDemarrageSuivantSurLHyperclasseur) {
   ASSERT_EQ(e->NombreCadresDetailles(), 2);
   EXPECT_EQ(e->CadreDetaille(1)->Cadre().IDclasseur, 0);
   EXPECT_EQ(e->CadreDetaille(2)->Cadre().IDclasseur, 2);
+}
+
+// A member taken out of the hyper-binder, then the other two put in another order: the screen keeps
+// showing the match it was set for, read from its own binder, and refreshes from that binder only.
+TEST_F(HyperTroisMembres, LEcranSuitSesClasseursQuandLesOngletsChangent) {
+  w->ReglagesCourants().NombreEcrans = 1;
+  TFrecapitulationReglages& r = A().Reglages();
+  r.Ouvrir();
+  r.ToutDeselectionner();
+  r.Cadre(1)->RGes->button(0)->click();  // a1
+  r.Cadre(4)->RGes->button(1)->click();  // b2
+  r.TesterAffichage(0);
+  r.Fermer();
+  TFrecapitulation* e = A().Fenetre(0);
+  ASSERT_EQ(e->NombreCadresDetailles(), 2);
+  const auto jeu = [&](int membre, int feuille, const char* set) {
+    Cliquer(Bande().RectOnglet(membre));
+    talvo::test::FeuilleBuilder(c.d).Sur(feuille).Score(2, {set, "5", "6"}, 1, 0);
+    w->Saisie().RafraichirEcransSecondaires();
+  };
+  // a taken out: b2 alone, b now the first binder
+  Cliquer(Bande().RectOnglet(0));
+  c.messages.Repondre(MsgButton::Yes);
+  ASSERT_TRUE(w->Executer("supprimerOngletActifClick"));
+  ASSERT_TRUE(e->isVisible());
+  ASSERT_EQ(e->NombreCadresDetailles(), 1);
+  EXPECT_EQ(e->CadreDetaille(1)->Cadre().IDclasseur, 0);
+  EXPECT_EQ(e->CadreDetaille(1)->Cadre().IDfeuille, 2);
+  jeu(0, 2, "7");  // b2
+  EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(1)->Valeurs(), 2, 0), "7");
+  jeu(1, 1, "9");  // c1, not on the screen
+  EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(1)->Valeurs(), 2, 0), "7");
+  // c put before b: the frame follows b, kept by the saved configuration
+  for (auto* f : w->findChildren<CommandesHyperClasseur*>())
+    f->ordonner = [](TFordreOnglets& o) {
+      o.Deposer(1, 2);
+      o.BTNfermerClick();
+    };
+  ASSERT_TRUE(w->Executer("ordonnerOngletsClasseursClick"));
+  ASSERT_EQ(c.d.ListeOngletsClasseurs.at(1).fichier, "b.zvq");
+  ASSERT_EQ(e->NombreCadresDetailles(), 1);
+  EXPECT_EQ(e->CadreDetaille(1)->Cadre().IDclasseur, 1);
+  jeu(0, 1, "3");  // c1
+  EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(1)->Valeurs(), 2, 0), "7");
+  jeu(1, 2, "8");  // b2
+  EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(1)->Valeurs(), 2, 0), "8");
+  const auto cfg = talvo::ConfigurationEcran(c.d, "jour", 0, true);
+  ASSERT_TRUE(cfg);
+  const auto cadres = talvo::CadresConfiguration(c.d, cfg->idFicheEcranSecondaire);
+  ASSERT_EQ(cadres.size(), 5u);
+  EXPECT_EQ(cfg->NBrencontres, 1);
+  EXPECT_EQ(cadres[3].IDclasseur, 1);
+  EXPECT_EQ(cadres[3].NroRencontre, 1);
+  EXPECT_EQ(cadres[0].RGes, 2);  // a1's row, its binder gone
 }
 
 TEST_F(HyperTroisMembres, FeuillesIncompletesDeTousLesMembres) {
