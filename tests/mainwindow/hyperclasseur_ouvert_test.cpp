@@ -250,6 +250,27 @@ TEST_F(HyperTroisMembres, LEcranSuitSesClasseursQuandLesOngletsChangent) {
   EXPECT_EQ(cadres[0].RGes, 2);  // a1's row, its binder gone
 }
 
+// The hyper-binder dissolved under a screen set for it: the screen no longer follows any entry and
+// goes; "affichage" then says the open binder has no configuration.
+TEST_F(HyperTroisMembres, DecomposerRangeLEcranDeLHyperclasseur) {
+  w->ReglagesCourants().NombreEcrans = 1;
+  TFrecapitulationReglages& r = A().Reglages();
+  r.Ouvrir();
+  r.ToutDeselectionner();
+  r.Cadre(1)->RGes->button(0)->click();
+  r.TesterAffichage(0);
+  r.Fermer();
+  ASSERT_TRUE(A().Fenetre(0)->isVisible());
+  c.messages.Repondre(MsgButton::Yes);
+  ASSERT_TRUE(w->Executer("decomposerHyperClasseurClick"));
+  ASSERT_TRUE(c.d.CheminHyperClasseur.empty());
+  EXPECT_FALSE(A().Fenetre(0)->isVisible());
+  c.messages.shown.clear();
+  ASSERT_TRUE(w->Executer("affichage1Click"));
+  EXPECT_TRUE(c.messages.Contient(
+      cp("Aucun paramétrage n'a été effectué pour ce classeur\r\rrappel : F3 = réglages")));
+}
+
 TEST_F(HyperTroisMembres, FeuillesIncompletesDeTousLesMembres) {
   // every game of b1 played: b1 is finished, the other four are not
   Cliquer(Bande().RectOnglet(1));

@@ -356,6 +356,8 @@ void CommandesHyperClasseur::decomposerHyperClasseurClick() {
   talvo::FermerEtatHyperClasseur(d_);
   h_.ReconstruireOngletsClasseurs();
   h_.MettreAJourBarreOutils();
+  // the screens were set for the hyper-binder: those the open binder has no configuration for go
+  h_.RechargerAffichagesSecondaires();
 }
 
 void CommandesHyperClasseur::exportClasseurHyperClick() {
