@@ -84,6 +84,18 @@ struct HyperTroisMembres : talvo::test::FenetreHyperClasseur {
     ASSERT_EQ(Bande().Nombre(), 3);
   }
   CommandesEcrans& A() { return w->Affichages(); }
+  // F3's settings on one screen: these frames (1 = the first sheet listed) left (0) or right (1),
+  // tested and closed; the screen's display window.
+  TFrecapitulation* MontrerSurLEcran(const std::vector<std::pair<int, int>>& cadresChoix) {
+    w->ReglagesCourants().NombreEcrans = 1;
+    TFrecapitulationReglages& r = A().Reglages();
+    r.Ouvrir();
+    r.ToutDeselectionner();
+    for (auto [cadre, choix] : cadresChoix) r.Cadre(cadre)->RGes->button(choix)->click();
+    r.TesterAffichage(0);
+    r.Fermer();
+    return A().Fenetre(0);
+  }
   // The hyper-binder just opened again: "affichage" finds its screen configuration.
   void AfficherApresOuverture() {
     talvo::test::RetirerAvertissementBases(c.messages);
@@ -173,15 +185,7 @@ TEST_F(HyperTroisMembres, UnEcranSurDeuxMembresRafraichiParChacunPuisRevientALaR
 }
 
 TEST_F(HyperTroisMembres, LEcranRevientAuDemarrageSuivantSurLHyperclasseur) {
-  w->ReglagesCourants().NombreEcrans = 1;
-  TFrecapitulationReglages& r = A().Reglages();
-  r.Ouvrir();
-  r.ToutDeselectionner();
-  r.Cadre(2)->RGes->button(0)->click();
-  r.Cadre(5)->RGes->button(1)->click();
-  r.TesterAffichage(0);
-  r.Fermer();
-  ASSERT_EQ(A().Fenetre(0)->NombreCadresDetailles(), 2);
+  ASSERT_EQ(MontrerSurLEcran({{2, 0}, {5, 1}})->NombreCadresDetailles(), 2);
   // TALVO closed (the hyper-binder packed), then started again on the container
   w->close();
   w.reset();
@@ -199,15 +203,7 @@ TEST_F(HyperTroisMembres, LEcranRevientAuDemarrageSuivantSurLHyperclasseur) {
 // A member taken out of the hyper-binder, then the other two put in another order: the screen keeps
 // showing the match it was set for, read from its own binder, and refreshes from that binder only.
 TEST_F(HyperTroisMembres, LEcranSuitSesClasseursQuandLesOngletsChangent) {
-  w->ReglagesCourants().NombreEcrans = 1;
-  TFrecapitulationReglages& r = A().Reglages();
-  r.Ouvrir();
-  r.ToutDeselectionner();
-  r.Cadre(1)->RGes->button(0)->click();  // a1
-  r.Cadre(4)->RGes->button(1)->click();  // b2
-  r.TesterAffichage(0);
-  r.Fermer();
-  TFrecapitulation* e = A().Fenetre(0);
+  TFrecapitulation* e = MontrerSurLEcran({{1, 0}, {4, 1}});  // a1, b2
   ASSERT_EQ(e->NombreCadresDetailles(), 2);
   const auto jeu = [&](int membre, int feuille, const char* set) {
     Cliquer(Bande().RectOnglet(membre));
@@ -253,14 +249,7 @@ TEST_F(HyperTroisMembres, LEcranSuitSesClasseursQuandLesOngletsChangent) {
 // The hyper-binder dissolved under a screen set for it: the screen no longer follows any entry and
 // goes; "affichage" then says the open binder has no configuration.
 TEST_F(HyperTroisMembres, DecomposerRangeLEcranDeLHyperclasseur) {
-  w->ReglagesCourants().NombreEcrans = 1;
-  TFrecapitulationReglages& r = A().Reglages();
-  r.Ouvrir();
-  r.ToutDeselectionner();
-  r.Cadre(1)->RGes->button(0)->click();
-  r.TesterAffichage(0);
-  r.Fermer();
-  ASSERT_TRUE(A().Fenetre(0)->isVisible());
+  ASSERT_TRUE(MontrerSurLEcran({{1, 0}})->isVisible());
   c.messages.Repondre(MsgButton::Yes);
   ASSERT_TRUE(w->Executer("decomposerHyperClasseurClick"));
   ASSERT_TRUE(c.d.CheminHyperClasseur.empty());
