@@ -362,6 +362,65 @@ void PermuterConfigurations(TDATA& d, const std::string& nom, int a, int b) {
   remettre(cb, a);
 }
 
+bool RenumeroterClasseurs(TDATA& d, const std::string& nom, const std::vector<int>& nouveaux) {
+  Table& configs = d.CDScfgEcranSecondaire;
+  Table& cadres = d.CDScadreEcranSecondaire;
+  configs.SetFiltered(false);
+  cadres.SetFiltered(false);
+  std::vector<int> ids;
+  for (int i = 0; i < configs.RowCount(); ++i)
+    if (Texte(configs, i, "nomCourtClasseur") == nom)
+      ids.push_back(Entier(configs, i, "idFicheEcranSecondaire"));
+  bool change = false;
+  for (int id : ids) {
+    std::vector<int> rangees;
+    for (int i = 0; i < cadres.RowCount(); ++i)
+      if (Entier(cadres, i, "idFicheEcranSecondaire") == id) rangees.push_back(i);
+    std::stable_sort(rangees.begin(), rangees.end(), [&](int a, int b) {
+      return Entier(cadres, a, "NroCadreES") < Entier(cadres, b, "NroCadreES");
+    });
+    std::vector<CadreEcran> v;
+    bool ici = false;
+    for (int r : rangees) {
+      CadreEcran c = LireCadre(cadres, r);
+      const int apres = c.IDclasseur >= 0 && c.IDclasseur < static_cast<int>(nouveaux.size())
+                            ? nouveaux[c.IDclasseur]
+                            : c.IDclasseur;
+      if (apres != c.IDclasseur) {
+        ici = true;
+        if (apres < 0)
+          c.RGes = 2;
+        else
+          c.IDclasseur = apres;
+      }
+      v.push_back(c);
+    }
+    if (!ici) continue;
+    change = true;
+    std::vector<int> choix;
+    for (const CadreEcran& c : v) choix.push_back(c.RGes);
+    const RangsCadres k = CalculerRangs(choix);
+    for (size_t j = 0; j < v.size(); ++j) {
+      v[j].NroRencontreG = k.gauche[j];
+      v[j].NroRencontreD = k.droite[j];
+      v[j].NroRencontre = k.affiche[j];
+      EcrireCadre(cadres, rangees[j], v[j]);
+    }
+    const int rc = RangeeConfig(configs, id);
+    ConfigEcran cfg = LireConfig(configs, rc);
+    if (cfg.typeAffichage != 2 && k.NBrencontres == 0) {
+      SupprimerConfiguration(d, id);
+      continue;
+    }
+    cfg.nbRencontresG = k.nbRencontresG;
+    cfg.nbRencontresD = k.nbRencontresD;
+    cfg.NBrencontres = k.NBrencontres;
+    cfg.nbColonnes = k.nbColonnes;
+    EcrireConfig(configs, rc, cfg);
+  }
+  return change;
+}
+
 int TaillePoliceIndex(int index, int precedente) {
   static const int kTailles[] = {8, 10, 12, 14, 16, 18, 20, 24, 36};
   if (index < 0 || index > 8) return precedente;

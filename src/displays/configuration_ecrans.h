@@ -144,6 +144,12 @@ ReponsePermutation LirePermutation(const std::string& reponse, int nombreEcrans)
 // with them). Not saved here.
 void PermuterConfigurations(TDATA& d, const std::string& nom, int a, int b);
 
+// The binders of the open hyper-binder renumbered (nouveaux[i]: the new index of binder i, -1 when
+// it left): the match rows of the short name's configurations follow their binders, those of a
+// binder that left are hidden, the ranks and counts are made again, and a match display left with
+// no match goes. Whether anything changed. Not saved here.
+bool RenumeroterClasseurs(TDATA& d, const std::string& nom, const std::vector<int>& nouveaux);
+
 // The point size of a detailed display's index (8 ... 36); another index keeps the previous.
 int TaillePoliceIndex(int index, int precedente);
 

@@ -378,11 +378,20 @@ std::optional<fs::path> DemanderNomClasseur(TDATA& d, const SessionInscriptions&
   }
 }
 
+// The open hyper-binder's container is off the disk while its binders are out of it, but closing
+// the open binder writes it back: it counts as there.
+bool ExisteOuOuvert(TDATA& d, const fs::path& p) {
+  if (Existe(p)) return true;
+  std::error_code ec;
+  return !d.CheminHyperClasseur.empty() &&
+         fs::weakly_canonical(p, ec) == fs::weakly_canonical(d.CheminHyperClasseur, ec);
+}
+
 // A file already there is replaced only when the user says so (no by default).
 bool AccepterRemplacements(TDATA& d, const std::vector<fs::path>& chemins) {
   std::string liste;
   for (const fs::path& p : chemins)
-    if (Existe(p)) liste += TexteChemin(p.filename()) + "\r";
+    if (ExisteOuOuvert(d, p)) liste += TexteChemin(p.filename()) + "\r";
   if (liste.empty()) return true;
   Message m;
   m.kind = MsgKind::Confirmation;

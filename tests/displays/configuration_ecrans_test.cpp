@@ -81,6 +81,47 @@ TEST(ConfigurationEcrans, EcritureRelueDuFichier) {
   EXPECT_EQ(CadresConfiguration(c.d, id)[0].RGes, 1);
 }
 
+// The binders of a hyper-binder renumbered: binder 0 taken out, binders 1 and 2 swapped.
+TEST(ConfigurationEcrans, LesCadresSuiventLeursClasseursRenumerotes) {
+  ClasseurEcrans c;
+  const std::string nom = NomCourtClasseur(c.d);
+  const auto feuille = [](int classeur, int place, int choix) {
+    FeuilleListee f;
+    f.numeroClasseur = classeur;
+    f.place = place;
+    f.choix = choix;
+    f.nbParties = 14;
+    f.nbSets = 3;
+    return f;
+  };
+  const int id0 = EcrireConfiguration(c.d, nom, 0, ConfigEcran{},
+                                      {feuille(1, 1, 0), feuille(2, 2, 1), feuille(3, 1, 0)}, {});
+  const int id1 = EcrireConfiguration(c.d, nom, 1, ConfigEcran{}, {feuille(1, 1, 0)}, {});
+  const int autre = EcrireConfiguration(c.d, "autre", 1, ConfigEcran{}, {feuille(3, 1, 0)}, {});
+  ASSERT_TRUE(RenumeroterClasseurs(c.d, nom, {-1, 1, 0}));
+  const auto cadres = CadresConfiguration(c.d, id0);
+  ASSERT_EQ(cadres.size(), 3u);
+  EXPECT_EQ(cadres[0].RGes, 2);
+  EXPECT_EQ(cadres[0].NroRencontre, 0);
+  EXPECT_EQ(cadres[1].IDclasseur, 1);
+  EXPECT_EQ(cadres[1].NroRencontreD, 1);
+  EXPECT_EQ(cadres[1].NroRencontre, 1);
+  EXPECT_EQ(cadres[2].IDclasseur, 0);
+  EXPECT_EQ(cadres[2].NroRencontreG, 1);
+  EXPECT_EQ(cadres[2].NroRencontre, 2);
+  const auto cfg = ConfigurationParId(c.d, id0);
+  ASSERT_TRUE(cfg);
+  EXPECT_EQ(cfg->NBrencontres, 2);
+  EXPECT_EQ(cfg->nbRencontresG, 1);
+  EXPECT_EQ(cfg->nbColonnes, 2);
+  // monitor 1 had only a match of the binder taken out: its configuration goes
+  EXPECT_FALSE(ConfigurationParId(c.d, id1));
+  EXPECT_TRUE(CadresConfiguration(c.d, id1).empty());
+  // another binder's configuration is not touched; the same places change nothing
+  EXPECT_EQ(CadresConfiguration(c.d, autre)[0].IDclasseur, 2);
+  EXPECT_FALSE(RenumeroterClasseurs(c.d, nom, {0, 1}));
+}
+
 TEST(ConfigurationEcrans, PurgeA15JoursEmporteCadresEtDiapos) {
   struct Cas {
     double age;

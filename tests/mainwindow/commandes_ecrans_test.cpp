@@ -193,6 +193,15 @@ TEST_F(CommandesEcransFenetre, Touches) {
   EXPECT_TRUE(w->isVisible());
 }
 
+// F2, the key the menu item "affichage" shows, brings back the configured screens as the item does.
+TEST_F(CommandesEcransFenetre, F2MontreLesEcransConfigures) {
+  Configurer(0, {{1, 0}});
+  QKeyEvent e(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+  QApplication::sendEvent(w.get(), &e);
+  ASSERT_TRUE(A().Fenetre(0)->isVisible());
+  EXPECT_EQ(A().Fenetre(0)->NombreCadresDetailles(), 1);
+}
+
 TEST_F(CommandesEcransFenetre, OrdreDesOngletsAvecUnAffichageOuvert) {
   Configurer(0, {{1, 0}});
   w->Executer("affichage1Click");

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QMouseEvent>
 #include <filesystem>
 #include <memory>
 
@@ -14,9 +13,8 @@
 #include "core/feuille_courante.h"
 #include "core/hyperclasseur.h"
 #include "core/onglets.h"
-#include "core/tables_configuration.h"
 #include "displays/ui/TFordreOnglets.h"
-#include "fenetre_fixture.h"
+#include "fenetre_hyper.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/atomic_file.h"
@@ -31,46 +29,15 @@ using talvo::MsgButton;
 
 namespace {
 
-struct FenetreHyper : ::testing::Test {
-  talvo::test::Classeur c;
-  talvo::test::UnEcran ecrans;
-  std::unique_ptr<TFprincipale> w;
-  fs::path dossier;
-
+struct FenetreHyper : talvo::test::FenetreHyperClasseur {
   void SetUp() override {
-    CreerTablesConfiguration(c.d);
-    dossier = c.racine / "TALVOclasseur";
-    fs::create_directories(dossier);
-    Binder("a.zvq", 2);
-    Binder("b.zvq", 3);
-    ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w));
-  }
-  void Binder(const std::string& nom, int feuilles) {
-    ViderTablesClasseur(c.d);
-    talvo::exemple::ConstruireClasseurExemple(c.d, feuilles);
-    c.d.CheminClasseur = dossier / nom;
-    ASSERT_TRUE(EnregistrerClasseur(c.d, 3));
-    c.d.CheminClasseur.clear();
-    ViderTablesClasseur(c.d);
-  }
-  BandeOnglets& Bande() { return *w->OngletsClasseurs(); }
-  // A left click in the middle of a rectangle of the strip.
-  void Cliquer(const QRect& r) {
-    const QPointF p = r.center();
-    QMouseEvent e(QEvent::MouseButtonPress, p, Bande().mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(&Bande(), &e);
+    PreparerDossiers();
+    BinderExemple("a.zvq", 2);
+    BinderExemple("b.zvq", 3);
+    ASSERT_NO_FATAL_FAILURE(Demarrer());
   }
   // The hyper-binder jour.zvqH made with a.zvq, then b.zvq added by the plus tab.
-  void Creer() {
-    c.messages.RepondreFichier(dossier / "jour");
-    c.messages.Repondre(MsgButton::Yes);
-    c.messages.RepondreFichier(dossier / "a.zvq");
-    ASSERT_TRUE(w->Executer("creerOngletsClasseurClick"));
-    c.messages.Repondre(MsgButton::Yes);
-    c.messages.RepondreFichier(dossier / "b.zvq");
-    Cliquer(Bande().RectPlus());
-  }
+  void Creer() { CreerHyper({"a.zvq", "b.zvq"}); }
   std::string Legende(int i) { return talvo::Stocke(Bande().At(i).legende); }
 };
 

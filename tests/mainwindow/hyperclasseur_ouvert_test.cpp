@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QMouseEvent>
 #include <filesystem>
 #include <memory>
 
@@ -17,18 +16,19 @@
 #include "core/feuille_courante.h"
 #include "core/hyperclasseur.h"
 #include "core/onglets.h"
-#include "core/tables_configuration.h"
 #include "displays/cadres_rencontre.h"
 #include "displays/configuration_ecrans.h"
+#include "displays/ui/TFordreOnglets.h"
 #include "displays/ui/TFrecapitulation.h"
 #include "displays/ui/TFrecapitulationReglages.h"
 #include "displays/ui/TcadreEcranRencontre.h"
 #include "displays/ui/TcadreEcranSecondaire.h"
 #include "entry/entete.h"
-#include "fenetre_fixture.h"
+#include "fenetre_hyper.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "mainwindow/ui/commandes_ecrans.h"
+#include "mainwindow/ui/commandes_hyperclasseur.h"
 #include "mainwindow/ui/commandes_saisie.h"
 #include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
@@ -41,23 +41,15 @@ using talvo::MsgButton;
 
 namespace {
 
-struct HyperTroisMembres : ::testing::Test {
-  talvo::test::Classeur c;
-  talvo::test::UnEcran ecrans;
-  std::unique_ptr<TFprincipale> w;
-  fs::path dossier;
-
+struct HyperTroisMembres : talvo::test::FenetreHyperClasseur {
   void SetUp() override {
-    CreerTablesConfiguration(c.d);
-    dossier = c.racine / "TALVOclasseur";
-    fs::create_directories(dossier);
-    fs::create_directories(c.racine / "TALVOconfig");
+    PreparerDossiers({"TALVOconfig"});
     c.d.CheminMultiEcrans = c.racine / "TALVOconfig" / "multiEcransHC.kcfg";
     Membre("a", 2);
     Membre("b", 2);
     Membre("c", 1);
     NouvelleExecution();
-    ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w));
+    ASSERT_NO_FATAL_FAILURE(Demarrer());
     ASSERT_NO_FATAL_FAILURE(Creer());
   }
   void TearDown() override {
@@ -66,50 +58,44 @@ struct HyperTroisMembres : ::testing::Test {
   }
   // Binder <nom>.zvq of n sheets, both line-ups named, tab captions <nom>1, <nom>2 ...
   void Membre(const std::string& nom, int n) {
-    ViderTablesClasseur(c.d);
-    for (int F = 1; F <= n; ++F) {
-      talvo::test::FeuilleBuilder(c.d)
-          .Feuille(F, 4014)
-          .Joueurs(0)
-          .Joueurs(1)
-          .Doubles(0, "AB")
-          .Doubles(1, "WX")
-          .Affecter();
-      c.d.FeuilleCourante.ONGLET = nom + std::to_string(F);
-      EnregistrerFeuille(c.d, F);
-    }
-    c.d.CheminClasseur = dossier / (nom + ".zvq");
-    ASSERT_TRUE(EnregistrerClasseur(c.d, 3));
-    c.d.CheminClasseur.clear();
-    ViderTablesClasseur(c.d);
+    Binder(nom + ".zvq", [&] {
+      for (int F = 1; F <= n; ++F) {
+        talvo::test::FeuilleBuilder(c.d)
+            .Feuille(F, 4014)
+            .Joueurs(0)
+            .Joueurs(1)
+            .Doubles(0, "AB")
+            .Doubles(1, "WX")
+            .Affecter();
+        c.d.FeuilleCourante.ONGLET = nom + std::to_string(F);
+        EnregistrerFeuille(c.d, F);
+      }
+    });
   }
   // The start-up makes the screens' tables from nothing, as in a new run.
   void NouvelleExecution() {
     for (talvo::Table* t : {&c.d.CDScfgEcranSecondaire, &c.d.CDScadreEcranSecondaire, &c.d.CDSdiapo})
       *t = talvo::Table{};
   }
-  BandeOnglets& Bande() { return *w->OngletsClasseurs(); }
-  void Cliquer(const QRect& r) {
-    const QPointF p = r.center();
-    QMouseEvent e(QEvent::MouseButtonPress, p, Bande().mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(&Bande(), &e);
-  }
   // jour.zvqH made with a.zvq, then b.zvq and c.zvq added by the plus tab.
   void Creer() {
-    c.messages.RepondreFichier(dossier / "jour");
-    c.messages.Repondre(MsgButton::Yes);
-    c.messages.RepondreFichier(dossier / "a.zvq");
-    ASSERT_TRUE(w->Executer("creerOngletsClasseurClick"));
-    for (const char* m : {"b.zvq", "c.zvq"}) {
-      c.messages.Repondre(MsgButton::Yes);
-      c.messages.RepondreFichier(dossier / m);
-      Cliquer(Bande().RectPlus());
-    }
+    ASSERT_NO_FATAL_FAILURE(CreerHyper({"a.zvq", "b.zvq", "c.zvq"}));
     talvo::test::RetirerAvertissementBases(c.messages);
     ASSERT_EQ(Bande().Nombre(), 3);
   }
   CommandesEcrans& A() { return w->Affichages(); }
+  // F3's settings on one screen: these frames (1 = the first sheet listed) left (0) or right (1),
+  // tested and closed; the screen's display window.
+  TFrecapitulation* MontrerSurLEcran(const std::vector<std::pair<int, int>>& cadresChoix) {
+    w->ReglagesCourants().NombreEcrans = 1;
+    TFrecapitulationReglages& r = A().Reglages();
+    r.Ouvrir();
+    r.ToutDeselectionner();
+    for (auto [cadre, choix] : cadresChoix) r.Cadre(cadre)->RGes->button(choix)->click();
+    r.TesterAffichage(0);
+    r.Fermer();
+    return A().Fenetre(0);
+  }
   // The hyper-binder just opened again: "affichage" finds its screen configuration.
   void AfficherApresOuverture() {
     talvo::test::RetirerAvertissementBases(c.messages);
@@ -199,15 +185,7 @@ TEST_F(HyperTroisMembres, UnEcranSurDeuxMembresRafraichiParChacunPuisRevientALaR
 }
 
 TEST_F(HyperTroisMembres, LEcranRevientAuDemarrageSuivantSurLHyperclasseur) {
-  w->ReglagesCourants().NombreEcrans = 1;
-  TFrecapitulationReglages& r = A().Reglages();
-  r.Ouvrir();
-  r.ToutDeselectionner();
-  r.Cadre(2)->RGes->button(0)->click();
-  r.Cadre(5)->RGes->button(1)->click();
-  r.TesterAffichage(0);
-  r.Fermer();
-  ASSERT_EQ(A().Fenetre(0)->NombreCadresDetailles(), 2);
+  ASSERT_EQ(MontrerSurLEcran({{2, 0}, {5, 1}})->NombreCadresDetailles(), 2);
   // TALVO closed (the hyper-binder packed), then started again on the container
   w->close();
   w.reset();
@@ -220,6 +198,66 @@ TEST_F(HyperTroisMembres, LEcranRevientAuDemarrageSuivantSurLHyperclasseur) {
   ASSERT_EQ(e->NombreCadresDetailles(), 2);
   EXPECT_EQ(e->CadreDetaille(1)->Cadre().IDclasseur, 0);
   EXPECT_EQ(e->CadreDetaille(2)->Cadre().IDclasseur, 2);
+}
+
+// A member taken out of the hyper-binder, then the other two put in another order: the screen keeps
+// showing the match it was set for, read from its own binder, and refreshes from that binder only.
+TEST_F(HyperTroisMembres, LEcranSuitSesClasseursQuandLesOngletsChangent) {
+  TFrecapitulation* e = MontrerSurLEcran({{1, 0}, {4, 1}});  // a1, b2
+  ASSERT_EQ(e->NombreCadresDetailles(), 2);
+  const auto jeu = [&](int membre, int feuille, const char* set) {
+    Cliquer(Bande().RectOnglet(membre));
+    talvo::test::FeuilleBuilder(c.d).Sur(feuille).Score(2, {set, "5", "6"}, 1, 0);
+    w->Saisie().RafraichirEcransSecondaires();
+  };
+  // a taken out: b2 alone, b now the first binder
+  Cliquer(Bande().RectOnglet(0));
+  c.messages.Repondre(MsgButton::Yes);
+  ASSERT_TRUE(w->Executer("supprimerOngletActifClick"));
+  ASSERT_TRUE(e->isVisible());
+  ASSERT_EQ(e->NombreCadresDetailles(), 1);
+  EXPECT_EQ(e->CadreDetaille(1)->Cadre().IDclasseur, 0);
+  EXPECT_EQ(e->CadreDetaille(1)->Cadre().IDfeuille, 2);
+  jeu(0, 2, "7");  // b2
+  EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(1)->Valeurs(), 2, 0), "7");
+  jeu(1, 1, "9");  // c1, not on the screen
+  EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(1)->Valeurs(), 2, 0), "7");
+  // c put before b: the frame follows b, kept by the saved configuration
+  for (auto* f : w->findChildren<CommandesHyperClasseur*>())
+    f->ordonner = [](TFordreOnglets& o) {
+      o.Deposer(1, 2);
+      o.BTNfermerClick();
+    };
+  ASSERT_TRUE(w->Executer("ordonnerOngletsClasseursClick"));
+  ASSERT_EQ(c.d.ListeOngletsClasseurs.at(1).fichier, "b.zvq");
+  ASSERT_EQ(e->NombreCadresDetailles(), 1);
+  EXPECT_EQ(e->CadreDetaille(1)->Cadre().IDclasseur, 1);
+  jeu(0, 1, "3");  // c1
+  EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(1)->Valeurs(), 2, 0), "7");
+  jeu(1, 2, "8");  // b2
+  EXPECT_EQ(talvo::TexteCellule(e->CadreDetaille(1)->Valeurs(), 2, 0), "8");
+  const auto cfg = talvo::ConfigurationEcran(c.d, "jour", 0, true);
+  ASSERT_TRUE(cfg);
+  const auto cadres = talvo::CadresConfiguration(c.d, cfg->idFicheEcranSecondaire);
+  ASSERT_EQ(cadres.size(), 5u);
+  EXPECT_EQ(cfg->NBrencontres, 1);
+  EXPECT_EQ(cadres[3].IDclasseur, 1);
+  EXPECT_EQ(cadres[3].NroRencontre, 1);
+  EXPECT_EQ(cadres[0].RGes, 2);  // a1's row, its binder gone
+}
+
+// The hyper-binder dissolved under a screen set for it: the screen no longer follows any entry and
+// goes; "affichage" then says the open binder has no configuration.
+TEST_F(HyperTroisMembres, DecomposerRangeLEcranDeLHyperclasseur) {
+  ASSERT_TRUE(MontrerSurLEcran({{1, 0}})->isVisible());
+  c.messages.Repondre(MsgButton::Yes);
+  ASSERT_TRUE(w->Executer("decomposerHyperClasseurClick"));
+  ASSERT_TRUE(c.d.CheminHyperClasseur.empty());
+  EXPECT_FALSE(A().Fenetre(0)->isVisible());
+  c.messages.shown.clear();
+  ASSERT_TRUE(w->Executer("affichage1Click"));
+  EXPECT_TRUE(c.messages.Contient(
+      cp("Aucun paramétrage n'a été effectué pour ce classeur\r\rrappel : F3 = réglages")));
 }
 
 TEST_F(HyperTroisMembres, FeuillesIncompletesDeTousLesMembres) {

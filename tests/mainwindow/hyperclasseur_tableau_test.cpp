@@ -3,11 +3,9 @@
 // corrections are refused with both files left as they were.
 #include <gtest/gtest.h>
 
-#include <QMouseEvent>
 #include <filesystem>
 #include <memory>
 
-#include "../../examples/classeur_exemple.h"
 #include "bases/bases_clubs.h"
 #include "brackets/codes_tableau.h"
 #include "brackets/tableau.h"
@@ -15,9 +13,8 @@
 #include "core/catalogue.h"
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
-#include "core/tables_configuration.h"
 #include "entry/saisie_partie.h"
-#include "fenetre_fixture.h"
+#include "fenetre_hyper.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "mainwindow/ui/commandes_tableaux.h"
@@ -41,47 +38,23 @@ std::string NumeroClub(int k) {
 }
 std::string Licence(int k, int j) { return std::to_string(1000 * k + j); }
 
-struct TableauDansUnHyper : ::testing::Test {
-  talvo::test::Classeur c;
-  talvo::test::UnEcran ecrans;
-  std::unique_ptr<TFprincipale> w;
-  fs::path dossier;
-
+struct TableauDansUnHyper : talvo::test::FenetreHyperClasseur {
   void SetUp() override {
-    CreerTablesConfiguration(c.d);
-    dossier = c.racine / "TALVOclasseur";
-    for (const char* s : {"TALVOconfig", "TALVOtableaux", "TALVOclasseur", "TALVObasesClubs"})
-      fs::create_directories(c.racine / s);
-    Binder("a.zvq", 2);
-    Binder("b.zvq", 1);
+    PreparerDossiers({"TALVOconfig", "TALVOtableaux", "TALVObasesClubs"});
+    BinderExemple("a.zvq", 2);
+    BinderExemple("b.zvq", 1);
     ASSERT_NO_FATAL_FAILURE(Tableau4());
     // the start-up makes the configuration tables: the table's three start from nothing, as in a run
     for (talvo::Table* t : {&c.d.CDStableauParam, &c.d.CDStableauEquipes, &c.d.CDStableauParties})
       *t = talvo::Table{};
-    ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w));
+    ASSERT_NO_FATAL_FAILURE(Demarrer());
     // jour.zvqH: a, b and the table's binder coupe
-    c.messages.RepondreFichier(dossier / "jour");
-    c.messages.Repondre(MsgButton::Yes);
-    c.messages.RepondreFichier(dossier / "a.zvq");
-    ASSERT_TRUE(w->Executer("creerOngletsClasseurClick"));
-    for (const char* m : {"b.zvq", "coupe.zvq"}) {
-      c.messages.Repondre(MsgButton::Yes);
-      c.messages.RepondreFichier(dossier / m);
-      Cliquer(Bande().RectPlus());
-    }
+    ASSERT_NO_FATAL_FAILURE(CreerHyper({"a.zvq", "b.zvq", "coupe.zvq"}));
     ASSERT_EQ(Bande().Nombre(), 3);
     Cliquer(Bande().RectOnglet(0));  // the user in a
     c.messages.shown.clear();
   }
   void TearDown() override { w.reset(); }
-  void Binder(const std::string& nom, int feuilles) {
-    ViderTablesClasseur(c.d);
-    talvo::exemple::ConstruireClasseurExemple(c.d, feuilles);
-    c.d.CheminClasseur = dossier / nom;
-    ASSERT_TRUE(EnregistrerClasseur(c.d, 3));
-    c.d.CheminClasseur.clear();
-    ViderTablesClasseur(c.d);
-  }
   void Base(int k) {
     talvo::Table b = c.d.CDSinscrits;
     b.EmptyDataSet();
@@ -130,13 +103,6 @@ struct TableauDansUnHyper : ::testing::Test {
     ViderTablesClasseur(c.d);
     c.d.CheminClasseur.clear();
     c.messages.shown.clear();
-  }
-  BandeOnglets& Bande() { return *w->OngletsClasseurs(); }
-  void Cliquer(const QRect& r) {
-    const QPointF p = r.center();
-    QMouseEvent e(QEvent::MouseButtonPress, p, Bande().mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(&Bande(), &e);
   }
   Tableau& Moteur() { return w->findChild<CommandesTableaux*>()->Fenetre().Moteur(); }
   std::string Octets(const fs::path& p) {

@@ -385,6 +385,25 @@ TEST_F(Creation, UnClasseurExistantNEstRemplaceQueSurUnOui) {
   EXPECT_TRUE(relu.lu);
 }
 
+// The hyper-binder of that name is open: its container is off the disk while its binders are out
+// of it, but closing the open binder writes it back and the new day would then replace it (with
+// every binder it holds). It is asked about as a file already there.
+TEST_F(Creation, LHyperclasseurOuvertDeCeNomEstUnFichierExistant) {
+  Poule("R1", "A", 3, 4014);
+  Poule("R2", "A", 3, 4014);
+  Preparer();
+  c.d.CheminHyperClasseur = Dossier() / "insc.zvqH";
+  int fermetures = 0;
+  h.fermerClasseur = [&] { return ++fermetures > 0; };
+  c.messages.Repondre(talvo::MsgButton::No);
+  EXPECT_FALSE(Creer());
+  ASSERT_FALSE(c.messages.shown.empty());
+  EXPECT_EQ(c.messages.shown.back().text,
+            cp("Ces fichiers existent déjà :\rinsc.zvqH\r\rVoulez-vous les remplacer ?"));
+  EXPECT_EQ(fermetures, 0);
+  EXPECT_FALSE(fs::exists(Dossier() / "insc_DIV_R1.zvq"));
+}
+
 TEST_F(Creation, ModeDeuxNommeLeClasseurParSonNomDeBase) {
   s.mode = 2;
   Poule("R1", "A", 3, 4014);

@@ -406,6 +406,10 @@ void TFprincipale::FermerAffichagesSecondaires() {
   if (affichages_) affichages_->FermerAffichages();
 }
 
+void TFprincipale::RechargerAffichagesSecondaires() {
+  if (affichages_) affichages_->RechargerAffichages();
+}
+
 QAction* TFprincipale::Action(const std::string& nom) const {
   const auto it = actions_.find(nom);
   return it == actions_.end() ? nullptr : it->second;

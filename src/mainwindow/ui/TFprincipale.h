@@ -121,6 +121,7 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   void RafraichirEcransSecondaires(int ecran) override;
   bool AffichagesSecondairesOuverts() const override;
   void FermerAffichagesSecondaires() override;
+  void RechargerAffichagesSecondaires() override;
 
  public slots:
   // The one-shot start-up sequence, run 50 ms after the first showing.

@@ -312,6 +312,20 @@ bool CommandesEcrans::AffichagesOuverts() const {
   return false;
 }
 
+void CommandesEcrans::RechargerAffichages() {
+  const std::string nom = talvo::NomCourtClasseur(d_);
+  const talvo::PorteEcrans::Position avant = h_.HyperClasseur().Memoriser(d_);
+  for (int i = 0; i < 5; ++i) {
+    TFrecapitulation* f = fenetres_[static_cast<size_t>(i)];
+    if (!f->isVisible()) continue;
+    if (talvo::ConfigurationEcran(d_, nom, i))
+      f->ChargerConfigurationEcran();
+    else
+      f->Ranger();
+  }
+  h_.HyperClasseur().Restaurer(d_, avant);
+}
+
 void CommandesEcrans::FermerAffichages() {
   if (reglages_->isVisible()) reglages_->done(0);
   for (TFrecapitulation* f : fenetres_)

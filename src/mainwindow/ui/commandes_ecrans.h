@@ -42,6 +42,8 @@ class CommandesEcrans : public QObject {
   void F6();
   // Every display window, chronometer and the clock closed (new binder, tab order, the end).
   void FermerAffichages();
+  // The shown displays read their configurations again (those left without one are put away).
+  void RechargerAffichages();
   void FermerTout();
   bool AffichagesOuverts() const;
   // The strip follows the chronometers and the clock (the main window's 50 ms tick).

@@ -4,10 +4,12 @@
 
 #include "core/classeur.h"
 #include "core/fichiers.h"
+#include "core/fichiers_annexes.h"
 #include "core/hyperclasseur.h"
 #include "core/insertion_classeur.h"
 #include "core/onglets.h"
 #include "core/tdata.h"
+#include "displays/configuration_ecrans.h"
 #include "displays/ui/TFordreOnglets.h"
 #include "editions/ui/TFselectionClasseurs.h"
 #include "mainwindow/ui/BandeOnglets.h"
@@ -267,12 +269,21 @@ void CommandesHyperClasseur::ordonnerOngletsClasseursClick() {
       f.exec();
     apres = f.Classeurs();
   });
+  std::vector<int> nouveaux;
   if (apres.size() == avant.size()) {
     d_.ListeOngletsClasseurs.clear();
     for (const auto& o : apres) d_.ListeOngletsClasseurs.push_back({o.legende, o.fichier, o.couleur});
+    std::vector<bool> pris(apres.size(), false);
+    for (const auto& o : avant) {
+      size_t j = 0;
+      while (j < apres.size() && (pris[j] || apres[j].fichier != o.fichier)) ++j;
+      if (j < apres.size()) pris[j] = true;
+      nouveaux.push_back(j < apres.size() ? static_cast<int>(j) : -1);
+    }
   }
   h_.ReconstruireOngletsClasseurs();
   ongletsClasseursTabClick(0);
+  if (!nouveaux.empty()) SuivreEcrans(nouveaux);
 }
 
 void CommandesHyperClasseur::RenommerOngletClasseurClick() {
@@ -308,18 +319,29 @@ void CommandesHyperClasseur::SupprimerOngletClasseur() {
     if (!talvo::FermerClasseur(d_)) return;
   }
   h_.ClasseurFerme();
+  const int retire = d_.OngletClasseurActif;
+  std::vector<int> nouveaux;
+  for (int i = 0; i < static_cast<int>(d_.ListeOngletsClasseurs.size()); ++i)
+    nouveaux.push_back(i < retire ? i : i == retire ? -1 : i - 1);
   d_.SuppressionOngletEnCours = true;
-  talvo::RetirerOngletClasseur(d_, d_.OngletClasseurActif);
+  talvo::RetirerOngletClasseur(d_, retire);
   h_.ReconstruireOngletsClasseurs();
   d_.SuppressionOngletEnCours = false;
   if (!d_.ListeOngletsClasseurs.empty()) {
     ongletsClasseursTabClick(0);
+    SuivreEcrans(nouveaux);
     return;
   }
   // the last tab gone: the hyper-binder is closed, its container not written again
   talvo::FermerEtatHyperClasseur(d_);
   h_.ReconstruireOngletsClasseurs();
   h_.ClasseurFerme();
+}
+
+void CommandesHyperClasseur::SuivreEcrans(const std::vector<int>& nouveaux) {
+  if (!talvo::RenumeroterClasseurs(d_, talvo::NomCourtClasseur(d_), nouveaux)) return;
+  EnregistrerConfigEcrans(d_);
+  h_.RechargerAffichagesSecondaires();
 }
 
 void CommandesHyperClasseur::decomposerHyperClasseurClick() {
@@ -334,6 +356,8 @@ void CommandesHyperClasseur::decomposerHyperClasseurClick() {
   talvo::FermerEtatHyperClasseur(d_);
   h_.ReconstruireOngletsClasseurs();
   h_.MettreAJourBarreOutils();
+  // the screens were set for the hyper-binder: those the open binder has no configuration for go
+  h_.RechargerAffichagesSecondaires();
 }
 
 void CommandesHyperClasseur::exportClasseurHyperClick() {

@@ -3,6 +3,7 @@
 // its plus tab and popup menu), and the insertion of another binder into the open one.
 #include <QObject>
 #include <functional>
+#include <vector>
 
 #include "mainwindow/ui/hote_commandes.h"
 
@@ -37,6 +38,9 @@ class CommandesHyperClasseur : public QObject {
 
  private:
   void AbandonnerSiVide();
+  // The public screens' configurations follow the binders to their new places (nouveaux[i]: the
+  // new index of binder i, -1 when it left); the shown displays read them again.
+  void SuivreEcrans(const std::vector<int>& nouveaux);
   TDATA& d_;
   HoteCommandes& h_;
 };

@@ -52,6 +52,8 @@ std::string CommandesTouches::CommandeDeLaTouche(int touche, bool shift, bool ct
   switch (touche) {
     case Qt::Key_F1:
       return "BTNaideClick";
+    case Qt::Key_F2:  // the key the menu item "affichage" shows
+      return "affichage1Click";
     case Qt::Key_F3:
       return "rglages1Click";
     case Qt::Key_F4:

@@ -127,4 +127,5 @@ class HoteCommandes {
   virtual void RafraichirEcransSecondaires(int /*ecran*/) {}
   virtual bool AffichagesSecondairesOuverts() const { return false; }
   virtual void FermerAffichagesSecondaires() {}
+  virtual void RechargerAffichagesSecondaires() {}  // the shown displays read their configurations again
 };
