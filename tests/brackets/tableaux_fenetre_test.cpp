@@ -1,16 +1,19 @@
 // The table window offscreen: its parameter checks, new tables, loading by step, pages, team
 // commands, placement panels, prints and captures, with scripted answers.
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -543,6 +546,39 @@ TEST_F(FenetreTableau, ImpressionDuTableau) {
   EXPECT_NE(Dernier().find("l'imprimante est indisponible"), std::string::npos);
 }
 
+// A new installation has no printer: the print dialog is shown (it offers printing to a PDF file)
+// and the bracket is printed there with every team, instead of a refusal.
+TEST_F(FenetreTableau, SansImprimanteLeTableauSImprimeDansUnFichier) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  QTemporaryDir dossier;
+  talvo::editions::ChoixImprimante systeme;  // the system's printer, nothing chosen yet
+  w.choixImprimante = &systeme;
+  int dialogues = 0;
+  w.dialogueImpression = [&](QPrinter& p) {
+    ++dialogues;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(dossier.filePath("tableau.pdf"));
+    return true;
+  };
+  Preparer();
+  c.messages.RepondreTexte("1");
+  w.BTNimprimerClick();
+  EXPECT_EQ(dialogues, 1);
+  EXPECT_EQ(Dernier().find("indisponible"), std::string::npos) << Dernier();
+  QFile f(dossier.filePath("tableau.pdf"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const std::vector<PagePDF> pages = LirePDF(f.readAll());
+  ASSERT_EQ(pages.size(), 1u);
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_TRUE(pages[0].Phrase("CLUB " + std::to_string(k) + " 1")) << "team " << k;
+  // the dialog cancelled: nothing printed, nothing refused
+  w.dialogueImpression = [&](QPrinter&) { return false; };
+  c.messages.RepondreTexte("1");
+  const size_t avant = c.messages.shown.size();
+  w.BTNimprimerClick();
+  EXPECT_EQ(c.messages.shown.size(), avant);
+}
+
 TEST_F(FenetreTableau, LeTrenteDeuxIntegralSurDeuxPagesPaysage) {
   ImprimantePDF pdf;
   w.choixImprimante = &pdf.choix;
@@ -706,6 +742,35 @@ TEST_F(FenetreTableau, LesMessagesSOuvrentSurLaFenetreQuiDemande) {
   QApplication::processEvents();
   if (QApplication::activeWindow() == &principale) {
     EXPECT_EQ(service.Construire(message)->parentWidget(), &principale);
+  }
+}
+
+// The questions the table window asks (the copies of its print, a file) open over it when it is
+// the active window, so that the main window does not come in front of it.
+TEST_F(FenetreTableau, LesQuestionsSOuvrentSurLaFenetreQuiDemande) {
+  QMainWindow principale;
+  principale.show();
+  w.show();
+  w.activateWindow();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != &w) GTEST_SKIP() << "the platform does not activate windows";
+  talvo::QtMessageService service;
+  service.DefinirFenetre(&principale, {});
+  EXPECT_EQ(service.ParentQuestion(), &w);
+  EXPECT_EQ(service.ConstruireFichier({})->parentWidget(), &w);
+  QWidget* parent = nullptr;
+  QTimer::singleShot(0, &w, [&] {
+    if (auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      parent = boite->parentWidget();
+      boite->reject();
+    }
+  });
+  EXPECT_FALSE(service.Demander(talvo::QuestionTexte{"Edition du tableau", "Nombre d'exemplaires ?", "1"}));
+  EXPECT_EQ(parent, &w);
+  principale.activateWindow();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() == &principale) {
+    EXPECT_EQ(service.ParentQuestion(), &principale);
   }
 }
 

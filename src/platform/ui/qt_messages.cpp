@@ -210,13 +210,21 @@ void QtMessageService::Garder(const std::function<void()>& f) const {
     f();
 }
 
+QWidget* QtMessageService::ParentQuestion() const {
+  if (parent_ != nullptr) return parent_;
+  // over the open modal window, else over the window the user works in (a window beside the main
+  // one asks over itself, without bringing the main window in front of it)
+  if (QWidget* modale = QApplication::activeModalWidget()) return modale;
+  if (QWidget* active = QApplication::activeWindow(); active != nullptr && active->isVisible()) return active;
+  return fenetre_;
+}
+
 std::optional<std::string> QtMessageService::Demander(const QuestionTexte& q) {
   bool ok = false;
   QString s;
   Garder([&] {
-    s = QInputDialog::getText(fenetre_ != nullptr ? fenetre_ : parent_, TexteEcran(q.caption),
-                              TexteEcran(q.invite), q.masque ? QLineEdit::Password : QLineEdit::Normal,
-                              TexteEcran(q.defaut), &ok);
+    s = QInputDialog::getText(ParentQuestion(), TexteEcran(q.caption), TexteEcran(q.invite),
+                              q.masque ? QLineEdit::Password : QLineEdit::Normal, TexteEcran(q.defaut), &ok);
   });
   if (!ok) return std::nullopt;
   return Stocke(s);
@@ -229,8 +237,7 @@ std::unique_ptr<QFileDialog> QtMessageService::ConstruireFichier(const QuestionF
   const QString filtre =
       barre < 0 ? f : f.left(barre).trimmed() + " (" + f.mid(barre + 1).trimmed().replace(';', ' ') + ")";
   const QString depart = QString::fromStdString((q.nom.empty() ? q.dossier : q.dossier / q.nom).string());
-  auto boite = std::make_unique<QFileDialog>(fenetre_ != nullptr ? fenetre_ : parent_, TexteEcran(q.caption),
-                                             depart, filtre);
+  auto boite = std::make_unique<QFileDialog>(ParentQuestion(), TexteEcran(q.caption), depart, filtre);
   boite->setOption(QFileDialog::DontUseNativeDialog);
   if (q.mode == ModeFichier::Enregistrer) {
     boite->setAcceptMode(QFileDialog::AcceptSave);

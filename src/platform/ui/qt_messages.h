@@ -28,12 +28,16 @@ class QtMessageService : public MessageService {
   std::optional<std::filesystem::path> ChoisirFichier(const QuestionFichier& q) override;
   using MessageService::ChoisirFichier;
 
-  // Questions open over this window, run inside `garde` (the main window pauses its timer there).
+  // Questions open over this window when no other is active or modal, run inside `garde` (the main
+  // window pauses its timer there).
   using Garde = std::function<void(const std::function<void()>&)>;
   void DefinirFenetre(QWidget* fenetre, Garde garde);
 
   // The file dialog of a question, ready to be shown.
   std::unique_ptr<QFileDialog> ConstruireFichier(const QuestionFichier& q) const;
+
+  // The window a question (input box, file dialog) opens over.
+  QWidget* ParentQuestion() const;
 
   // The box of a message, ready to be shown; buttons carry their MsgButton in the "msgButton" property.
   std::unique_ptr<QMessageBox> Construire(const Message& m) const;
