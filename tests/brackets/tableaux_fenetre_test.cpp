@@ -498,6 +498,33 @@ TEST_F(FenetreTableau, UnPanneauGlisseEchangeDeuxEquipes) {
   EXPECT_EQ(LireFicheEquipeTableau(d, id3).PLACE, 1);
 }
 
+// Two teams of one match sharing a licence: their sheet is made as the table says, with one warning
+// naming the teams and the licence.
+TEST_F(FenetreTableau, UneLicenceDesDeuxEquipesDUneRencontreEstSignalee) {
+  w.montrerSaisieEquipe = [this](TFtableauSaisieEquipes& f) {
+    const int k = ++equipesSaisies;
+    Base(k, 2);
+    EquipeSaisie e = Equipe(k, 2);
+    if (k == 2) e.joueurs[1].licence = Licence(1, 2);  // team 1's second player
+    f.IdEquipe = m.AjouterEquipe(e);
+    return f.Tag = 1;
+  };
+  Preparer();
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  w.BTNconfirmationPlacementClick();
+  ASSERT_EQ(m.p.PLACEMENT_EQUIPES_OK, 1);
+  EXPECT_EQ(NombreFeuilles(d), 2);
+  int avertissements = 0;
+  for (const talvo::Message& message : c.messages.shown)
+    if (message.text.find(cp("ont la ou les mêmes licences")) != std::string::npos) {
+      ++avertissements;
+      EXPECT_NE(message.text.find("CLUB 1 1 et CLUB 2 1"), std::string::npos) << message.text;
+      EXPECT_NE(message.text.find(Licence(1, 2)), std::string::npos) << message.text;
+      EXPECT_EQ(message.text.find(Licence(1, 1) + "\r"), std::string::npos) << message.text;
+    }
+  EXPECT_EQ(avertissements, 1);
+}
+
 TEST_F(FenetreTableau, ConfirmationOuvreLeClasseurDuTableau) {
   Preparer();
   c.messages.Repondre(talvo::MsgButton::No);
