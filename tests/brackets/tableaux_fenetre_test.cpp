@@ -772,6 +772,27 @@ TEST_F(FenetreTableau, LesMessagesSOuvrentSurLaFenetreQuiDemande) {
   }
 }
 
+// A message that follows another (a refusal, then its "Abandon"), asked while the first box has just
+// closed and no window is active yet, still opens over the table window, not over the main one.
+TEST_F(FenetreTableau, UnMessageQuiEnSuitUnAutreResteSurLaFenetreQuiDemande) {
+  QMainWindow principale;
+  principale.show();
+  talvo::QtMessageService service;
+  w.show();
+  w.activateWindow();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != &w) GTEST_SKIP() << "the platform does not activate windows";
+  QApplication::setActiveWindow(nullptr);  // the focus not handed back yet
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != nullptr) GTEST_SKIP() << "the platform keeps an active window";
+  talvo::Message message;
+  message.text = "Impossible de charger le fichier correspondant.\rAbandon";
+  EXPECT_EQ(service.Construire(message)->parentWidget(), &w);
+  EXPECT_EQ(service.ParentQuestion(), &w);
+  w.hide();  // a window gone is not asked over
+  EXPECT_EQ(service.Construire(message)->parentWidget(), &principale);
+}
+
 // The questions the table window asks (the copies of its print, a file) open over it when it is
 // the active window, so that the main window does not come in front of it.
 TEST_F(FenetreTableau, LesQuestionsSOuvrentSurLaFenetreQuiDemande) {

@@ -108,15 +108,31 @@ void LargeurPourLegende(QMessageBox& box) {
 }  // namespace
 
 QtMessageService::QtMessageService(QWidget* parent, std::string titreApplication)
-    : parent_(parent), titre_(std::move(titreApplication)) {}
+    : parent_(parent), titre_(std::move(titreApplication)) {
+  // the window last worked in: while a box that has just closed hands the focus back, no window is
+  // active, and the next message must not go to the main window
+  if (qApp != nullptr)
+    suiviActive_ =
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* maintenant) {
+          if (maintenant != nullptr && qobject_cast<QMessageBox*>(maintenant->window()) == nullptr)
+            derniereActive_ = maintenant->window();
+        });
+}
+
+QtMessageService::~QtMessageService() { QObject::disconnect(suiviActive_); }
+
+QWidget* QtMessageService::FenetreActive() const {
+  if (QWidget* active = QApplication::activeWindow(); active != nullptr && active->isVisible()) return active;
+  if (derniereActive_ && derniereActive_->isVisible()) return derniereActive_;
+  return nullptr;
+}
 
 std::unique_ptr<QMessageBox> QtMessageService::Construire(const Message& m) const {
   // owned by the open modal window or the main window, so that it opens over them
   QWidget* principale = parent_ != nullptr ? parent_->window() : FenetrePrincipale();
   QWidget* proprietaire = parent_ != nullptr ? parent_ : QApplication::activeModalWidget();
   // else the window the user works in: a window beside the main one asks over itself
-  if (QWidget* active = QApplication::activeWindow();
-      proprietaire == nullptr && active != nullptr && active->isVisible()) {
+  if (QWidget* active = FenetreActive(); proprietaire == nullptr && active != nullptr) {
     proprietaire = active;
     principale = active;
   }
@@ -215,7 +231,7 @@ QWidget* QtMessageService::ParentQuestion() const {
   // over the open modal window, else over the window the user works in (a window beside the main
   // one asks over itself, without bringing the main window in front of it)
   if (QWidget* modale = QApplication::activeModalWidget()) return modale;
-  if (QWidget* active = QApplication::activeWindow(); active != nullptr && active->isVisible()) return active;
+  if (QWidget* active = FenetreActive()) return active;
   return fenetre_;
 }
 
