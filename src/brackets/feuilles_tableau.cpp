@@ -219,6 +219,22 @@ void Tableau::CreerFeuillePartieTableau(int id) {
     EcrireEquipe(d_, e, e.IDEQUIPE);
     for (int k = 0; k < joueurs; ++k) EcrireJoueur(d_, licencie(src.JOUEUR[k]), CleJoueur(F, s, k));
   }
+  // a licensee plays for one team of the match only: a licence on both sides is said once
+  std::string communes;
+  for (int k = 0; k < joueurs; ++k) {
+    const std::string licence = Rogner(r.JOUEUR[k]);
+    if (licence.empty() || communes.find(licence + "\r") != std::string::npos) continue;
+    for (int j = 0; j < joueurs; ++j)
+      if (Rogner(v.JOUEUR[j]) == licence) {
+        communes += licence + "\r";
+        break;
+      }
+  }
+  if (!communes.empty())
+    d_.Messages.Avertir(cp("Les équipes ") + libelle(r) + " et " + libelle(v) +
+                        cp(" ont la ou les mêmes licences :\r\r") + communes +
+                        cp("\rUn joueur ne joue que pour une équipe de la rencontre : corrigez la "
+                           "composition sur la feuille."));
   parties.Set(ligne, "ETAT_PARTIE", Value{1});
 
   CreerParties(d_, code);

@@ -1,16 +1,19 @@
 // The table window offscreen: its parameter checks, new tables, loading by step, pages, team
 // commands, placement panels, prints and captures, with scripted answers.
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -495,6 +498,33 @@ TEST_F(FenetreTableau, UnPanneauGlisseEchangeDeuxEquipes) {
   EXPECT_EQ(LireFicheEquipeTableau(d, id3).PLACE, 1);
 }
 
+// Two teams of one match sharing a licence: their sheet is made as the table says, with one warning
+// naming the teams and the licence.
+TEST_F(FenetreTableau, UneLicenceDesDeuxEquipesDUneRencontreEstSignalee) {
+  w.montrerSaisieEquipe = [this](TFtableauSaisieEquipes& f) {
+    const int k = ++equipesSaisies;
+    Base(k, 2);
+    EquipeSaisie e = Equipe(k, 2);
+    if (k == 2) e.joueurs[1].licence = Licence(1, 2);  // team 1's second player
+    f.IdEquipe = m.AjouterEquipe(e);
+    return f.Tag = 1;
+  };
+  Preparer();
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  w.BTNconfirmationPlacementClick();
+  ASSERT_EQ(m.p.PLACEMENT_EQUIPES_OK, 1);
+  EXPECT_EQ(NombreFeuilles(d), 2);
+  int avertissements = 0;
+  for (const talvo::Message& message : c.messages.shown)
+    if (message.text.find(cp("ont la ou les mêmes licences")) != std::string::npos) {
+      ++avertissements;
+      EXPECT_NE(message.text.find("CLUB 1 1 et CLUB 2 1"), std::string::npos) << message.text;
+      EXPECT_NE(message.text.find(Licence(1, 2)), std::string::npos) << message.text;
+      EXPECT_EQ(message.text.find(Licence(1, 1) + "\r"), std::string::npos) << message.text;
+    }
+  EXPECT_EQ(avertissements, 1);
+}
+
 TEST_F(FenetreTableau, ConfirmationOuvreLeClasseurDuTableau) {
   Preparer();
   c.messages.Repondre(talvo::MsgButton::No);
@@ -541,6 +571,39 @@ TEST_F(FenetreTableau, ImpressionDuTableau) {
   c.messages.RepondreTexte("1");
   w.BTNimprimerClick();
   EXPECT_NE(Dernier().find("l'imprimante est indisponible"), std::string::npos);
+}
+
+// A new installation has no printer: the print dialog is shown (it offers printing to a PDF file)
+// and the bracket is printed there with every team, instead of a refusal.
+TEST_F(FenetreTableau, SansImprimanteLeTableauSImprimeDansUnFichier) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  QTemporaryDir dossier;
+  talvo::editions::ChoixImprimante systeme;  // the system's printer, nothing chosen yet
+  w.choixImprimante = &systeme;
+  int dialogues = 0;
+  w.dialogueImpression = [&](QPrinter& p) {
+    ++dialogues;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(dossier.filePath("tableau.pdf"));
+    return true;
+  };
+  Preparer();
+  c.messages.RepondreTexte("1");
+  w.BTNimprimerClick();
+  EXPECT_EQ(dialogues, 1);
+  EXPECT_EQ(Dernier().find("indisponible"), std::string::npos) << Dernier();
+  QFile f(dossier.filePath("tableau.pdf"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const std::vector<PagePDF> pages = LirePDF(f.readAll());
+  ASSERT_EQ(pages.size(), 1u);
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_TRUE(pages[0].Phrase("CLUB " + std::to_string(k) + " 1")) << "team " << k;
+  // the dialog cancelled: nothing printed, nothing refused
+  w.dialogueImpression = [&](QPrinter&) { return false; };
+  c.messages.RepondreTexte("1");
+  const size_t avant = c.messages.shown.size();
+  w.BTNimprimerClick();
+  EXPECT_EQ(c.messages.shown.size(), avant);
 }
 
 TEST_F(FenetreTableau, LeTrenteDeuxIntegralSurDeuxPagesPaysage) {
@@ -706,6 +769,56 @@ TEST_F(FenetreTableau, LesMessagesSOuvrentSurLaFenetreQuiDemande) {
   QApplication::processEvents();
   if (QApplication::activeWindow() == &principale) {
     EXPECT_EQ(service.Construire(message)->parentWidget(), &principale);
+  }
+}
+
+// A message that follows another (a refusal, then its "Abandon"), asked while the first box has just
+// closed and no window is active yet, still opens over the table window, not over the main one.
+TEST_F(FenetreTableau, UnMessageQuiEnSuitUnAutreResteSurLaFenetreQuiDemande) {
+  QMainWindow principale;
+  principale.show();
+  talvo::QtMessageService service;
+  w.show();
+  w.activateWindow();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != &w) GTEST_SKIP() << "the platform does not activate windows";
+  QApplication::setActiveWindow(nullptr);  // the focus not handed back yet
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != nullptr) GTEST_SKIP() << "the platform keeps an active window";
+  talvo::Message message;
+  message.text = "Impossible de charger le fichier correspondant.\rAbandon";
+  EXPECT_EQ(service.Construire(message)->parentWidget(), &w);
+  EXPECT_EQ(service.ParentQuestion(), &w);
+  w.hide();  // a window gone is not asked over
+  EXPECT_EQ(service.Construire(message)->parentWidget(), &principale);
+}
+
+// The questions the table window asks (the copies of its print, a file) open over it when it is
+// the active window, so that the main window does not come in front of it.
+TEST_F(FenetreTableau, LesQuestionsSOuvrentSurLaFenetreQuiDemande) {
+  QMainWindow principale;
+  principale.show();
+  w.show();
+  w.activateWindow();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() != &w) GTEST_SKIP() << "the platform does not activate windows";
+  talvo::QtMessageService service;
+  service.DefinirFenetre(&principale, {});
+  EXPECT_EQ(service.ParentQuestion(), &w);
+  EXPECT_EQ(service.ConstruireFichier({})->parentWidget(), &w);
+  QWidget* parent = nullptr;
+  QTimer::singleShot(0, &w, [&] {
+    if (auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      parent = boite->parentWidget();
+      boite->reject();
+    }
+  });
+  EXPECT_FALSE(service.Demander(talvo::QuestionTexte{"Edition du tableau", "Nombre d'exemplaires ?", "1"}));
+  EXPECT_EQ(parent, &w);
+  principale.activateWindow();
+  QApplication::processEvents();
+  if (QApplication::activeWindow() == &principale) {
+    EXPECT_EQ(service.ParentQuestion(), &principale);
   }
 }
 

@@ -53,7 +53,9 @@ struct TournoiComplet : TableauFixture {
   std::map<std::string, int> attendus_;  // team text -> boxes where it stands, at the last check
 
   void Demarrer(const fs::path& fichier = {}) {
-    w.reset();  // the program closed: its windows save what they hold
+    // the program quit as the user quits it: its windows save what they hold
+    if (w) w->close();
+    w.reset();
     d.CheminClasseur.clear();
     // a new run: the start-up makes the tables again
     for (talvo::Table* t : {&d.CDStableauParam, &d.CDStableauEquipes, &d.CDStableauParties})

@@ -61,7 +61,12 @@ ResultatImpression ImprimanteQt::Imprimer(const DocumentApercu& doc, int de, int
   a = std::min(a, doc.NombrePages());
   if (de > a) return r;
   const std::unique_ptr<QPrinter> imprimante = NouvelleImprimante(choix_);
-  if (choix_.versFichier && choix_.fichier.isEmpty()) {
+  // the system's printer asked and none installed: a PDF file still to be named, asked in the print
+  // dialog (a printer chosen by name that is gone refuses the job)
+  const bool sansImprimante = choix_.imprimante.isEmpty() &&
+                              imprimante->outputFormat() == QPrinter::PdfFormat &&
+                              imprimante->outputFileName().isEmpty();
+  if ((choix_.versFichier && choix_.fichier.isEmpty()) || (sansImprimante && demanderSortie_)) {
     if (!demanderSortie_ || !demanderSortie_(*imprimante)) {
       r.annule = true;
       return r;

@@ -36,7 +36,8 @@ bool DialogueImpression(QPrinter& p, QWidget* parent);
 class ImprimanteQt : public Imprimante {
  public:
   // `demanderSortie` is the print dialog shown on the job's printer when the output file must be
-  // asked again; false when cancelled (nothing: cancelled).
+  // asked again, or when no printer is installed (it offers printing to a file); false when
+  // cancelled (nothing: cancelled).
   explicit ImprimanteQt(ChoixImprimante& choix, std::function<bool(QPrinter&)> demanderSortie = {})
       : choix_(choix), demanderSortie_(std::move(demanderSortie)) {}
   ResultatImpression Imprimer(const DocumentApercu& doc, int de, int a, int echelle,

@@ -563,6 +563,7 @@ void TFprincipale::closeEvent(QCloseEvent* e) {
     }
   }
   Timer1.stop();
+  Executer("FermerFenetreTableau");
   if (affichages_) affichages_->FermerTout();
   d_.CatalogueFeuilles.clear();
   d_.ListeBases.clear();

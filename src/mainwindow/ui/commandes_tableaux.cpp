@@ -96,7 +96,13 @@ void CommandesTableaux::Enregistrer(RegistreCommandes& c) {
   c.Ajouter(this, {{"utiliserlestableaux1Click", &CommandesTableaux::utiliserlestableaux1Click},
                    {"BTNmajTableauClick", &CommandesTableaux::BTNmajTableauClick},
                    {"BTNcouplerClick", &CommandesTableaux::BTNcouplerClick},
-                   {"TableauAuPremierPlan", &CommandesTableaux::TableauAuPremierPlan}});
+                   {"TableauAuPremierPlan", &CommandesTableaux::TableauAuPremierPlan},
+                   {"FermerFenetreTableau", &CommandesTableaux::FermerFenetreTableau}});
+}
+
+void CommandesTableaux::FermerFenetreTableau() {
+  // its table is written while the tables still hold it
+  if (fenetre_ && fenetre_->isVisible()) fenetre_->Fermer();
 }
 
 void CommandesTableaux::ClasseurOuvert() {

@@ -28,6 +28,7 @@ class CommandesTableaux : public QObject {
   void BTNmajTableauClick();
   void BTNcouplerClick();
   void TableauAuPremierPlan();  // F5
+  void FermerFenetreTableau();  // the main window closing, before it empties the tables
   // A team of side 0 (A) or 1 (X) of the current sheet was saved.
   void EquipeSauvegardee(int cote);
 

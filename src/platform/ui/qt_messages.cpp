@@ -108,15 +108,31 @@ void LargeurPourLegende(QMessageBox& box) {
 }  // namespace
 
 QtMessageService::QtMessageService(QWidget* parent, std::string titreApplication)
-    : parent_(parent), titre_(std::move(titreApplication)) {}
+    : parent_(parent), titre_(std::move(titreApplication)) {
+  // the window last worked in: while a box that has just closed hands the focus back, no window is
+  // active, and the next message must not go to the main window
+  if (qApp != nullptr)
+    suiviActive_ =
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* maintenant) {
+          if (maintenant != nullptr && qobject_cast<QMessageBox*>(maintenant->window()) == nullptr)
+            derniereActive_ = maintenant->window();
+        });
+}
+
+QtMessageService::~QtMessageService() { QObject::disconnect(suiviActive_); }
+
+QWidget* QtMessageService::FenetreActive() const {
+  if (QWidget* active = QApplication::activeWindow(); active != nullptr && active->isVisible()) return active;
+  if (derniereActive_ && derniereActive_->isVisible()) return derniereActive_;
+  return nullptr;
+}
 
 std::unique_ptr<QMessageBox> QtMessageService::Construire(const Message& m) const {
   // owned by the open modal window or the main window, so that it opens over them
   QWidget* principale = parent_ != nullptr ? parent_->window() : FenetrePrincipale();
   QWidget* proprietaire = parent_ != nullptr ? parent_ : QApplication::activeModalWidget();
   // else the window the user works in: a window beside the main one asks over itself
-  if (QWidget* active = QApplication::activeWindow();
-      proprietaire == nullptr && active != nullptr && active->isVisible()) {
+  if (QWidget* active = FenetreActive(); proprietaire == nullptr && active != nullptr) {
     proprietaire = active;
     principale = active;
   }
@@ -210,13 +226,21 @@ void QtMessageService::Garder(const std::function<void()>& f) const {
     f();
 }
 
+QWidget* QtMessageService::ParentQuestion() const {
+  if (parent_ != nullptr) return parent_;
+  // over the open modal window, else over the window the user works in (a window beside the main
+  // one asks over itself, without bringing the main window in front of it)
+  if (QWidget* modale = QApplication::activeModalWidget()) return modale;
+  if (QWidget* active = FenetreActive()) return active;
+  return fenetre_;
+}
+
 std::optional<std::string> QtMessageService::Demander(const QuestionTexte& q) {
   bool ok = false;
   QString s;
   Garder([&] {
-    s = QInputDialog::getText(fenetre_ != nullptr ? fenetre_ : parent_, TexteEcran(q.caption),
-                              TexteEcran(q.invite), q.masque ? QLineEdit::Password : QLineEdit::Normal,
-                              TexteEcran(q.defaut), &ok);
+    s = QInputDialog::getText(ParentQuestion(), TexteEcran(q.caption), TexteEcran(q.invite),
+                              q.masque ? QLineEdit::Password : QLineEdit::Normal, TexteEcran(q.defaut), &ok);
   });
   if (!ok) return std::nullopt;
   return Stocke(s);
@@ -229,8 +253,7 @@ std::unique_ptr<QFileDialog> QtMessageService::ConstruireFichier(const QuestionF
   const QString filtre =
       barre < 0 ? f : f.left(barre).trimmed() + " (" + f.mid(barre + 1).trimmed().replace(';', ' ') + ")";
   const QString depart = QString::fromStdString((q.nom.empty() ? q.dossier : q.dossier / q.nom).string());
-  auto boite = std::make_unique<QFileDialog>(fenetre_ != nullptr ? fenetre_ : parent_, TexteEcran(q.caption),
-                                             depart, filtre);
+  auto boite = std::make_unique<QFileDialog>(ParentQuestion(), TexteEcran(q.caption), depart, filtre);
   boite->setOption(QFileDialog::DontUseNativeDialog);
   if (q.mode == ModeFichier::Enregistrer) {
     boite->setAcceptMode(QFileDialog::AcceptSave);
