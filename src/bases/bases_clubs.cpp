@@ -357,14 +357,14 @@ bool ImporterBaseDansClasseur(TDATA& d, const std::string& chemin) {
   return true;
 }
 
-std::vector<std::string> ImporterBasesDuClasseur(TDATA& d) {
+std::vector<std::string> ImporterBasesDuClasseur(TDATA& d, const std::vector<std::string>& dejaSignales) {
   ConstruireListeBases(d);
   std::vector<std::string> manquants;
   for (const std::string& club : talvo::ClubsDuClasseur(d)) {
     if (BaseIncluseDansClasseur(d, club)) continue;
     if (!ImporterBaseDansClasseur(d, FichierBaseClub(d, club))) manquants.push_back(club);
   }
-  if (!manquants.empty()) {
+  if (!manquants.empty() && manquants != dejaSignales) {
     std::string texte = talvo::cp(
         "la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
         "elles ne sont pas présentes dans le dossier TALVObasesClubs.\r\r"

@@ -64,7 +64,8 @@ bool ImporterBaseDansClasseur(TDATA& d, const std::string& chemin);
 // The bases of a binder just opened: the base list rebuilt, then the base file of each club of its
 // teams whose licensees the binder lacks imported; the clubs that could not be imported are named in
 // one warning and returned.
-std::vector<std::string> ImporterBasesDuClasseur(TDATA& d);
+// No warning when the clubs are those of dejaSignales (the same binder read again).
+std::vector<std::string> ImporterBasesDuClasseur(TDATA& d, const std::vector<std::string>& dejaSignales = {});
 
 // ---- look-ups; the out record is always written (blank when nothing is found)
 struct ContexteRecherche {

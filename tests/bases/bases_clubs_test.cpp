@@ -352,5 +352,9 @@ TEST_F(BasesClubs, OpeningABinderImportsItsClubsBasesAndNamesTheMissingOnes) {
     ASSERT_EQ(c.messages.shown.size(), 1u);
     EXPECT_EQ(c.messages.shown[0].text, attendu);
     EXPECT_EQ(c.messages.shown[0].kind, talvo::MsgKind::Warning);
+    // the same binder read again with the same bases missing: not warned a second time
+    c.messages.shown.clear();
+    EXPECT_EQ(ImporterBasesDuClasseur(o, k.manquants), k.manquants);
+    EXPECT_TRUE(c.messages.shown.empty());
   }
 }

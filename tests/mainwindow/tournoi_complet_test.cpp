@@ -183,7 +183,10 @@ struct TournoiComplet : TableauFixture {
       ASSERT_NO_FATAL_FAILURE(JouerFeuille(F, gagneA));
       perdu[gagneA ? idD : idR][tour] = true;
     }
+    RetirerAvertissementBases(c.messages);
     ASSERT_TRUE(w->Executer("BTNmajTableauClick"));
+    // the binder read again during the update names its missing club bases once, not at each reading
+    EXPECT_LE(RetirerAvertissementBases(c.messages), 1);
   }
   int FeuilleDesEquipesTournoi(int e1, int e2) {
     const int r = d.CDSfeuilles.FindRow({"IDequipe1", "IDequipe2"}, {talvo::Value{e1}, talvo::Value{e2}});

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -106,6 +107,7 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   QWidget* BoutonBarre(const std::string& nom) const override;
   void BasculerTouchesFonction() override;
   void OuvrirClasseur() override;
+  void RouvrirClasseur() override;
   void ReconstruireOnglets(int actif) override;
   void TongletsTabClick(int index) override;
   void MettreAJourEtatFeuille() override;
@@ -160,6 +162,9 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   talvo::dessin::EtatDessin etatDessin_;
   int VersoAffiche_ = 0;
   bool ChargementClasseurEnCours_ = false;
+  bool relecture_ = false;
+  std::filesystem::path cheminBasesSignalees_;  // the binder whose missing bases were last warned
+  std::vector<std::string> basesSignalees_;
   int attenteMs_ = 3000;
   bool premierAffichage_ = true;
   bool demarrageTermine_ = false;

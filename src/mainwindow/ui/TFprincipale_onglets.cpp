@@ -27,8 +27,8 @@
 #include "mainwindow/ui/TFprincipale.h"
 #include "mainwindow/ui/commandes_hyperclasseur.h"
 #include "mainwindow/ui/commandes_nouvelle_feuille.h"
-#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "mainwindow/ui/commandes_tableaux.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui/qt_messages.h"
@@ -139,7 +139,9 @@ void TFprincipale::OuvrirClasseur() {
   }
   ChargementClasseurEnCours_ = true;
   ReconstruireOnglets(0);
-  ImporterBasesDuClasseur(d_);
+  const bool memeClasseur = relecture_ && cheminBasesSignalees_ == d_.CheminClasseur;
+  basesSignalees_ = ImporterBasesDuClasseur(d_, memeClasseur ? basesSignalees_ : std::vector<std::string>{});
+  cheminBasesSignalees_ = d_.CheminClasseur;
   if (Tonglets->Nombre() > 0) {
     if (Traits(d_.FeuilleCourante.GENREFEUILLE).duos) NomsJoueurs5et6(d_);
     AfficherFeuilleActive();
@@ -149,6 +151,12 @@ void TFprincipale::OuvrirClasseur() {
   MettreAJourBarreOutils();
   ChargementClasseurEnCours_ = false;
   hyper_->Actualiser();
+}
+
+void TFprincipale::RouvrirClasseur() {
+  relecture_ = true;
+  OuvrirClasseur();
+  relecture_ = false;
 }
 
 void TFprincipale::MettreAJourEtatFeuille() {

@@ -50,7 +50,7 @@ class PorteFenetrePrincipale : public talvo::tableaux::PorteClasseur {
     PorteClasseur::ViderClasseur(d);  // the binder is saved by the table's own save
     h_.ClasseurFerme();
   }
-  void RouvrirClasseur(TDATA&) override { h_.OuvrirClasseur(); }
+  void RouvrirClasseur(TDATA&) override { h_.RouvrirClasseur(); }
   // the open hyper-binder, as the main window keeps it
   std::vector<talvo::tableaux::EntreeHyperClasseur>* HyperClasseur() override {
     return h_.HyperClasseur().Feuilles();

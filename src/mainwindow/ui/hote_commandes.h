@@ -89,6 +89,9 @@ class HoteCommandes {
 
   // tabs of the open binder
   virtual void OuvrirClasseur() = 0;  // CheminClasseur loaded, its tabs shown, the first sheet drawn
+  // The open binder read again after the program changed it (a table update): the same missing
+  // club bases are not warned a second time.
+  virtual void RouvrirClasseur() { OuvrirClasseur(); }
   virtual void ReconstruireOnglets(int actif) = 0;
   virtual void TongletsTabClick(int index) = 0;  // tab index made active and drawn
   // After a score change: sheet state, sheet and binder saved, tabs rebuilt, same tab drawn.
