@@ -3,6 +3,7 @@
 // with the correspondents fetched from the central server.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -157,6 +158,19 @@ TEST_F(Messagerie, PortsEtProfils) {
   Montrer();
   EXPECT_EQ(m->textPassword->text(), "********");
   EXPECT_EQ(m->textPassword->echoMode(), QLineEdit::Password);
+}
+
+// The usual letter is read whole in its box, without scrolling.
+TEST_F(Messagerie, CorpsLisibleEnEntier) {
+  EcrireProfils(c.d, coffre, {{1, "smtp.a.fr", 25, true}});
+  m->Tag = 0;
+  m->show();
+  QApplication::processEvents();
+  const int lignes = m->textBody->document()->blockCount();
+  EXPECT_GE(lignes, 10);
+  EXPECT_GE(m->textBody->viewport()->height(), lignes * m->textBody->fontMetrics().lineSpacing());
+  EXPECT_LE(m->height(), 1000);
+  m->hide();
 }
 
 TEST_F(Messagerie, FavorisEtCorps) {
