@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -122,6 +123,8 @@ TEST_F(FenetresReglages, ProfileListShowsFrenchTitlesAndYesOrNo) {
     for (int col = 0; col < liste->columnCount(); ++col) {
       const QString titre = liste->horizontalHeaderItem(col)->text();
       EXPECT_EQ(titre, QString::fromUtf8(k.titres[static_cast<size_t>(col)]));
+      EXPECT_GE(liste->columnWidth(col), liste->horizontalHeader()->fontMetrics().horizontalAdvance(titre))
+          << titre.toStdString();
       const QString texte = liste->item(0, col)->text();
       EXPECT_NE(texte, "True") << titre.toStdString();
       EXPECT_NE(texte, "False") << titre.toStdString();

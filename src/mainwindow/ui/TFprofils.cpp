@@ -167,6 +167,7 @@ void TFprofils::RemplirListe(int ligneChoisie) {
       liste_->setItem(i, c, new QTableWidgetItem(texte));
     }
   }
+  liste_->resizeColumnsToContents();  // titles and values read whole
   liste_->setCurrentCell(choisie, 0);
   MontrerFiche(LigneCourante());
 }
