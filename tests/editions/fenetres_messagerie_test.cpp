@@ -173,6 +173,9 @@ TEST_F(Messagerie, CorpsLisibleEnEntier) {
   m->hide();
 }
 
+// The hidden recipients' field belongs to the window, which frees it.
+TEST_F(Messagerie, ChampCacheLibereAvecLaFenetre) { EXPECT_EQ(m->textTo->parent(), m.get()); }
+
 TEST_F(Messagerie, FavorisEtCorps) {
   EcrireProfils(c.d, coffre, {{1, "smtp.a.fr", 25, true}});
   EcrireFavoris(c.d, {{"fav@club.fr", true}, {"   ", true}, {"autre@club.fr", false}});

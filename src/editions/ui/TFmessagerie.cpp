@@ -134,7 +134,7 @@ TFmessagerie::TFmessagerie(TDATA& d, ServicesMessagerie s, QWidget* parent)
   textBody->setMinimumHeight(textBody->fontMetrics().lineSpacing() * kLignesCorps +
                              2 * textBody->frameWidth() + 8);
   racine->addWidget(textBody, 1);
-  textTo = new QLineEdit;
+  textTo = new QLineEdit(this);  // hidden, outside the layout: owned by the window
   textTo->hide();
   textStatus = new QLineEdit(U("Prêt"));
   textStatus->setReadOnly(true);
