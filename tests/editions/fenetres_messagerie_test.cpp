@@ -3,10 +3,13 @@
 // with the correspondents fetched from the central server.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <fstream>
+#include <memory>
 
 #include "core/fichiers_config.h"
 #include "core/reglages.h"
@@ -155,6 +159,22 @@ TEST_F(Messagerie, PortsEtProfils) {
   EXPECT_EQ(m->textPassword->text(), "********");
   EXPECT_EQ(m->textPassword->echoMode(), QLineEdit::Password);
 }
+
+// The usual letter is read whole in its box, without scrolling.
+TEST_F(Messagerie, CorpsLisibleEnEntier) {
+  EcrireProfils(c.d, coffre, {{1, "smtp.a.fr", 25, true}});
+  m->Tag = 0;
+  m->show();
+  QApplication::processEvents();
+  const int lignes = m->textBody->document()->blockCount();
+  EXPECT_GE(lignes, 10);
+  EXPECT_GE(m->textBody->viewport()->height(), lignes * m->textBody->fontMetrics().lineSpacing());
+  EXPECT_LE(m->height(), 1000);
+  m->hide();
+}
+
+// The hidden recipients' field belongs to the window, which frees it.
+TEST_F(Messagerie, ChampCacheLibereAvecLaFenetre) { EXPECT_EQ(m->textTo->parent(), m.get()); }
 
 TEST_F(Messagerie, FavorisEtCorps) {
   EcrireProfils(c.d, coffre, {{1, "smtp.a.fr", 25, true}});
@@ -384,17 +404,26 @@ TEST_F(MailingFeuilles, SansProfilSansMarque) {
 
 // The conversion window: marks lost when the identifier answer changes; the files written; marks cleared
 // after.
-TEST(FenetreConversion, MarquesEtFichiers) {
+// Sheet 1 locked (match 4242), sheet 2 open, the conversion window shown over them.
+struct FenetreConversion : ::testing::Test {
   talvo::test::Classeur c;
-  talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0).Joueurs(1);
-  c.d.FeuilleCourante.IDrencontre = 4242;
-  c.d.FeuilleCourante.VERROU = 1;
-  EnregistrerFeuille(c.d, 1);
-  talvo::test::FeuilleBuilder(c.d).Feuille(2, 4014).Joueurs(0).Joueurs(1);
-  talvo::test::OngletsTest onglets(c.d);
-  const auto etat = talvo::dessin::EtatDessinParDefaut();
-  TFconvertirEnregistrer f(c.d, onglets, etat);
-  f.show();
+  std::unique_ptr<talvo::test::OngletsTest> onglets;
+  const talvo::dessin::EtatDessin etat = talvo::dessin::EtatDessinParDefaut();
+  std::unique_ptr<TFconvertirEnregistrer> fenetre;
+  void SetUp() override {
+    talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0).Joueurs(1);
+    c.d.FeuilleCourante.IDrencontre = 4242;
+    c.d.FeuilleCourante.VERROU = 1;
+    EnregistrerFeuille(c.d, 1);
+    talvo::test::FeuilleBuilder(c.d).Feuille(2, 4014).Joueurs(0).Joueurs(1);
+    onglets = std::make_unique<talvo::test::OngletsTest>(c.d);
+    fenetre = std::make_unique<TFconvertirEnregistrer>(c.d, *onglets, etat);
+    fenetre->show();
+  }
+};
+
+TEST_F(FenetreConversion, MarquesEtFichiers) {
+  TFconvertirEnregistrer& f = *fenetre;
   EXPECT_EQ(f.windowTitle(), "Convertir et enregistrer");
   f.CBxml->setChecked(true);
   f.grilleDblClick(0);
@@ -404,13 +433,36 @@ TEST(FenetreConversion, MarquesEtFichiers) {
   EXPECT_EQ(f.grille->item(0, 3)->text(), "4242");
   f.grilleDblClick(0);
   f.grille->item(0, 3)->setText("ma_feuille");
-  onglets.actif = 1;
+  onglets->actif = 1;
   f.BTNsauvegardeClick();
   EXPECT_TRUE(fs::exists(c.d.Racine / "TALVOxml" / "ma_feuille.xml"));
   EXPECT_EQ(c.messages.shown.back().text, cp("Terminé"));
-  EXPECT_EQ(onglets.actif, 1);
+  EXPECT_EQ(onglets->actif, 1);
   EXPECT_FALSE(f.Lignes()[0].marquee);
   EXPECT_FALSE(f.CBxml->isChecked());
+}
+
+// The sheet lists of the conversion and mail windows: the padlock column shows a picture, closed
+// for the locked sheet and open for the other, and no text the fonts cannot draw.
+TEST_F(FenetreConversion, CadenasDessines) {
+  TFconvertirEnregistrer& f = *fenetre;
+  ASSERT_EQ(f.grille->rowCount(), 2);
+  const int cadenas = 7;
+  ASSERT_FALSE(f.grille->isColumnHidden(cadenas));
+  const QPixmap fermee = f.grille->item(0, cadenas)->data(Qt::DecorationRole).value<QPixmap>();
+  const QPixmap ouverte = f.grille->item(1, cadenas)->data(Qt::DecorationRole).value<QPixmap>();
+  ASSERT_FALSE(fermee.isNull());
+  ASSERT_FALSE(ouverte.isNull());
+  EXPECT_NE(fermee.toImage(), ouverte.toImage());
+  const QFontMetrics police(f.grille->font());
+  for (int r = 0; r < f.grille->rowCount(); ++r)
+    for (int col = 0; col < f.grille->columnCount(); ++col)
+      for (const uint u : f.grille->item(r, col)->text().toUcs4())
+        EXPECT_TRUE(police.inFontUcs4(u)) << r << " " << col << " U+" << std::hex << u;
+  // a marked sheet shows its mark, not its padlock
+  f.CBpdf->setChecked(true);
+  f.grilleDblClick(0);
+  EXPECT_TRUE(f.grille->item(0, cadenas)->data(Qt::DecorationRole).isNull());
 }
 
 // The FTP window: three marked sheets written as PDF and sent in turn to the server, each with its

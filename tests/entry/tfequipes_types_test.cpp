@@ -53,6 +53,13 @@ TEST(TFconfigurationEquipe, QuitterLeDetailEnCoursDEdition) {
   EXPECT_EQ(f.PC->currentIndex(), 0);
   ASSERT_EQ(f.DBGrid->rowCount(), 1);
   EXPECT_EQ(f.DBGrid->item(0, 2)->text(), "MULTICLUBS");
+  // the list names its columns and the match kind in French, as the detail page does
+  QStringList titres;
+  for (int col = 0; col < f.DBGrid->columnCount(); ++col)
+    titres << f.DBGrid->horizontalHeaderItem(col)->text();
+  EXPECT_EQ(titres, (QStringList{QString::fromUtf8("Sél."), "Description", "Club",
+                                 QString::fromUtf8("N° club"), "Type de rencontre"}));
+  EXPECT_EQ(f.DBGrid->item(0, 4)->text(), "autre");
 }
 
 }  // namespace

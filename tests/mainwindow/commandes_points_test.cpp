@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <filesystem>
@@ -200,6 +202,18 @@ TEST_F(FenetrePoints, ThePointsWindowPrintsSavesAndMails) {
   // no default mail profile
   p.BTNexporterClick();
   EXPECT_TRUE(c.messages.Contient(cp("Vous devez commencer par configurer un serveur SMTP par défaut\r")));
+}
+
+// The points window shows every player's row of the sheet without scrolling.
+TEST_F(FenetrePoints, ThePointsWindowShowsEveryPlayerRow) {
+  ChargerFeuille(c.d, 1);
+  TFpointsGagnesPerdus p(c.d, w->findChild<CommandesMessagerie*>()->Messagerie());
+  p.show();
+  QApplication::processEvents();
+  EXPECT_GE(p.grille->rowCount(), 9);
+  EXPECT_EQ(p.grille->verticalScrollBar()->maximum(), 0);
+  EXPECT_LE(p.height(), 1000);
+  p.close();
 }
 
 // "fonctions feuille par feuille" from the menu, then "Envoyer par mail" in the sheet's points

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include <QToolButton>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "core/catalogue.h"
 #include "core/reglages.h"
@@ -71,10 +73,13 @@ TEST_F(FenetresReglages, MailProfileKeepsItsPasswordOutOfTheFile) {
   Trouver<QToolButton>(f, "BTNsauvegarder")->click();
   auto* liste = Trouver<QTableWidget>(f, "liste");
   ASSERT_EQ(liste->rowCount(), 1);
+  bool motDePasse = false;
   for (int col = 0; col < liste->columnCount(); ++col)
-    if (liste->horizontalHeaderItem(col)->text() == "MDP") {
+    if (liste->horizontalHeaderItem(col)->text() == "Mot de passe") {
+      motDePasse = true;
       EXPECT_EQ(liste->item(0, col)->text(), "********");
     }
+  EXPECT_TRUE(motDePasse);
   EXPECT_EQ(mdp->text(), "");
   f.close();
   EXPECT_FALSE(f.isVisible());
@@ -84,6 +89,54 @@ TEST_F(FenetresReglages, MailProfileKeepsItsPasswordOutOfTheFile) {
   for (const std::string& morceau : {cp("Sésame42"), std::string("same42")})
     EXPECT_EQ(octets.find(morceau), std::string::npos);
   EXPECT_EQ(coffre.entrees.begin()->second, cp("Sésame42"));
+}
+
+// The list page speaks French: its titles name the fields as the detail page does, the ticks read
+// "oui" or "non".
+TEST_F(FenetresReglages, ProfileListShowsFrenchTitlesAndYesOrNo) {
+  struct Cas {
+    talvo::Profil profil;
+    std::vector<const char*> titres;
+  };
+  const Cas cas[] = {
+      {talvo::Profil::Smtp,
+       {"Code", "Sél.", "Par défaut", "Authentification", "SSL", "Serveur", "Mot de passe", "Port",
+        "Email expéditeur"}},
+      {talvo::Profil::Ftp,
+       {"Code", "Sél.", "Par défaut", "Mode passif", "Serveur", "Mot de passe", "Utilisateur", "Port",
+        "Répertoire distant"}},
+      {talvo::Profil::Proxy,
+       {"Code", "Sél.", "Par défaut", "DNS ou IP", "Mot de passe", "Utilisateur", "Port"}},
+  };
+  for (const Cas& k : cas) {
+    talvo::CoffreSecretsMemoire coffre;
+    TFprofils f(d, k.profil, coffre);
+    SCOPED_TRACE(f.objectName().toStdString());
+    f.show();
+    Trouver<QToolButton>(f, "BTNajouter")->click();
+    Trouver<QLineEdit>(f, "SERVEUR")->setText("serveur.club.fr");
+    Trouver<QCheckBox>(f, "DEFAUT")->setChecked(true);
+    Trouver<QToolButton>(f, "BTNsauvegarder")->click();
+    auto* liste = Trouver<QTableWidget>(f, "liste");
+    ASSERT_EQ(liste->columnCount(), static_cast<int>(k.titres.size()));
+    ASSERT_EQ(liste->rowCount(), 1);
+    for (int col = 0; col < liste->columnCount(); ++col) {
+      const QString titre = liste->horizontalHeaderItem(col)->text();
+      EXPECT_EQ(titre, QString::fromUtf8(k.titres[static_cast<size_t>(col)]));
+      EXPECT_GE(liste->columnWidth(col), liste->horizontalHeader()->fontMetrics().horizontalAdvance(titre))
+          << titre.toStdString();
+      const QString texte = liste->item(0, col)->text();
+      EXPECT_NE(texte, "True") << titre.toStdString();
+      EXPECT_NE(texte, "False") << titre.toStdString();
+      if (titre == QString::fromUtf8("Par défaut")) {
+        EXPECT_EQ(texte, "oui");
+      }
+      if (titre == QString::fromUtf8("Sél.")) {
+        EXPECT_EQ(texte, "non");
+      }
+    }
+    f.close();
+  }
 }
 
 TEST_F(FenetresReglages, ProfileWindowStaysOpenOnTwoDefaults) {

@@ -14,6 +14,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/ui/cadenas.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::cp;
@@ -129,21 +130,23 @@ void FenetreGrilleFeuilles::Redessiner() {
       formatUnique_ && f != 0 ? QString(ed::ExtensionFormat(static_cast<ed::FormatSortie>(f))) : "";
   for (int r = 0; r < grille->rowCount(); ++r) {
     const ed::LigneGrille& l = lignes_[static_cast<size_t>(r)];
-    const QString textes[9] = {
-        l.marquee ? QString::fromUtf8("✔") : "",
-        talvo::VersEcran(l.feuille),
-        dossier,
-        talvo::VersEcran(l.nom),
-        ext,
-        QString::number(l.idFeuille),
-        l.marquee ? "Sel." : "",
-        l.marquee ? "" : (l.verrouillee ? QString::fromUtf8("🔒") : QString::fromUtf8("🔓")),
-        l.verrouillee ? "x" : ""};
+    const QString textes[9] = {l.marquee ? QString::fromUtf8("✔") : "",
+                               talvo::VersEcran(l.feuille),
+                               dossier,
+                               talvo::VersEcran(l.nom),
+                               ext,
+                               QString::number(l.idFeuille),
+                               l.marquee ? "Sel." : "",
+                               "",
+                               l.verrouillee ? "x" : ""};
     for (int c = 0; c < 9; ++c) {
       auto* it = new QTableWidgetItem(textes[c]);
       if (c != 3) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
       it->setBackground(l.marquee ? QColor(0, 128, 192) : QColor(204, 222, 238));
       it->setForeground(l.marquee ? Qt::white : Qt::black);
+      // the padlock of an unmarked sheet, closed when it is locked
+      if (c == 7 && !l.marquee)
+        it->setData(Qt::DecorationRole, l.verrouillee ? talvo::CadenasFerme() : talvo::CadenasOuvert());
       grille->setItem(r, c, it);
     }
   }

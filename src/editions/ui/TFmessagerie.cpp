@@ -28,6 +28,7 @@
 #include "editions/courrier.h"
 #include "editions/ui/outils_fenetres.h"
 #include "platform/cp1252.h"
+#include "platform/ui/tailles_fenetres.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/connexion.h"
 
@@ -41,6 +42,9 @@ using talvo::TexteDe;
 using talvo::fenetres::Vrai;
 
 namespace {
+
+// The lines of the usual letter (greeting, match, date, day, pool, teams, farewell).
+constexpr int kLignesCorps = 11;
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
@@ -126,8 +130,11 @@ TFmessagerie::TFmessagerie(TDATA& d, ServicesMessagerie s, QWidget* parent)
 
   textBody = new QPlainTextEdit;
   textBody->setObjectName("textBody");
+  // the letter is read whole without scrolling (the lists above give way)
+  textBody->setMinimumHeight(textBody->fontMetrics().lineSpacing() * kLignesCorps +
+                             2 * textBody->frameWidth() + 8);
   racine->addWidget(textBody, 1);
-  textTo = new QLineEdit;
+  textTo = new QLineEdit(this);  // hidden, outside the layout: owned by the window
   textTo->hide();
   textStatus = new QLineEdit(U("Prêt"));
   textStatus->setReadOnly(true);
@@ -153,7 +160,7 @@ TFmessagerie::TFmessagerie(TDATA& d, ServicesMessagerie s, QWidget* parent)
   bas->addWidget(btnCancel);
   bas->addWidget(BTNfermer);
   racine->addLayout(bas);
-  resize(820, 600);
+  resize(talvo::TailleDansEcran(QSize(820, 760), *this));
 
   menuDestinataires = new QMenu(this);
   menuDestinataires->addAction(U("carnet des contacts"), this, &TFmessagerie::carnetdescontacts1Click);

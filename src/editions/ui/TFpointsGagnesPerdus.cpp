@@ -4,9 +4,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <system_error>
 
 #include "core/fichiers.h"
@@ -20,6 +22,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/ui/boutons_outils.h"
+#include "platform/ui/tailles_fenetres.h"
 #include "platform/ui/texte_ecran.h"
 
 namespace fs = std::filesystem;
@@ -128,6 +131,11 @@ void TFpointsGagnesPerdus::RemplirGrillePoints() {
   grille->setColumnWidth(0, 150);
   for (int c = 1; c <= 3; ++c) grille->setColumnWidth(c, 70);
   grille->setColumnWidth(2 * n + 5, 50);
+  // every player's row is seen without scrolling, as far as the screen allows
+  int hauteur = 2 * grille->frameWidth() + grille->horizontalScrollBar()->sizeHint().height();
+  for (int r = 0; r < grille->rowCount(); ++r) hauteur += grille->rowHeight(r);
+  grille->setMinimumHeight(
+      std::min(hauteur, talvo::TailleDansEcran(QSize(0, hauteur + 300), *this).height() - 300));
   resize(entete_.largeur, height());
   rempli_ = true;
   Calculer(false);

@@ -1,9 +1,12 @@
 #include "entry/ui/LigneJoueurSaisie.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/ui/texte_ecran.h"
 
@@ -51,6 +54,14 @@ const ChampLigne kChamps[] = {
 constexpr size_t kNbChamps = std::size(kChamps);
 constexpr int kLargeurLettre = 36, kLargeurCap = 36, kLargeurEffacer = 26, kEspace = 2;
 
+// The column's width: its own, widened so that its title reads whole (the same for the title and
+// the fields under it).
+int LargeurColonne(const ChampLigne& c) {
+  if (c.largeur <= 0) return 0;
+  return std::max(c.largeur,
+                  QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromUtf8(c.titre)) + 6);
+}
+
 QHBoxLayout* RangeeLigne(QWidget* w) {
   auto* h = new QHBoxLayout(w);
   h->setContentsMargins(0, 0, 0, 0);
@@ -84,7 +95,7 @@ LigneJoueurSaisie CreerLigneJoueurSaisie(QWidget* parent, int numero) {
   for (const ChampLigne& c : kChamps) {
     auto* e = new QLineEdit(l.cadre);
     e->setObjectName(c.nom);
-    if (c.largeur > 0) e->setFixedWidth(c.largeur);
+    if (c.largeur > 0) e->setFixedWidth(LargeurColonne(c));
     e->setVisible(c.largeur > 0);
     h->addWidget(e);
     l.champs.push_back(e);
@@ -116,7 +127,7 @@ QWidget* CreerEnteteJoueursSaisie(QWidget* parent) {
   for (const ChampLigne& c : kChamps) {
     auto* t = new QLabel(QString::fromUtf8(c.titre), entete);
     t->setObjectName(QString("titre_") + c.nom);
-    t->setFixedWidth(c.largeur);
+    t->setFixedWidth(LargeurColonne(c));
     t->setVisible(c.largeur > 0);
     h->addWidget(t);
   }

@@ -29,6 +29,9 @@ using talvo::TexteEcran;
 
 namespace {
 
+// The match kinds of TYPERENCONTRE 0, 1, 2, as the detail page and the list show them.
+constexpr const char* kTypesRencontre[3] = {"champ. Masculin", "champ. Féminin", "autre"};
+
 QToolButton* Outil(QWidget* parent, const char* nom, const char* texte, const char* bulle) {
   auto* b = new QToolButton(parent);
   b->setObjectName(nom);
@@ -86,7 +89,8 @@ TFconfigurationEquipe::TFconfigurationEquipe(TDATA& d, ContexteRecherche context
   PC->setObjectName("PC");
   DBGrid = new QTableWidget(0, 5, this);
   DBGrid->setObjectName("DBGrid");
-  DBGrid->setHorizontalHeaderLabels({"SEL", "DESCRIPTION", "NOMCLUB", "NUMEROCLUB", "TYPERENCONTRE"});
+  DBGrid->setHorizontalHeaderLabels(
+      {QString::fromUtf8("Sél."), "Description", "Club", QString::fromUtf8("N° club"), "Type de rencontre"});
   DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
   DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -153,9 +157,8 @@ TFconfigurationEquipe::TFconfigurationEquipe(TDATA& d, ContexteRecherche context
   auto* type = new QGroupBox(detail);
   type->setObjectName("DBRGtypeRencontre");
   auto* th = new QHBoxLayout(type);
-  const char* types[] = {"champ. Masculin", "champ. Féminin", "autre"};
   for (int k = 0; k < 3; ++k) {
-    DBRGtypeRencontre[size_t(k)] = new QRadioButton(QString::fromUtf8(types[k]), type);
+    DBRGtypeRencontre[size_t(k)] = new QRadioButton(QString::fromUtf8(kTypesRencontre[k]), type);
     th->addWidget(DBRGtypeRencontre[size_t(k)]);
   }
   dv->addWidget(type);
@@ -256,10 +259,11 @@ void TFconfigurationEquipe::RemplirGrille() {
     const int l = lignes_[size_t(r)];
     const int type = talvo::EntierDe(t.Get(l, "TYPERENCONTRE"));
     const QColor fond = type >= 0 && type <= 2 ? couleurs[type] : QColor(204, 221, 238);
-    const QString cellules[] = {talvo::EntierDe(t.Get(l, "SEL")) ? QString::fromUtf8("✔") : QString(),
-                                TexteEcran(talvo::TexteDe(t.Get(l, "DESCRIPTION"))),
-                                TexteEcran(talvo::TexteDe(t.Get(l, "NOMCLUB"))),
-                                TexteEcran(talvo::TexteDe(t.Get(l, "NUMEROCLUB"))), QString::number(type)};
+    const QString cellules[] = {
+        talvo::EntierDe(t.Get(l, "SEL")) ? QString::fromUtf8("✔") : QString(),
+        TexteEcran(talvo::TexteDe(t.Get(l, "DESCRIPTION"))), TexteEcran(talvo::TexteDe(t.Get(l, "NOMCLUB"))),
+        TexteEcran(talvo::TexteDe(t.Get(l, "NUMEROCLUB"))),
+        type >= 0 && type <= 2 ? QString::fromUtf8(kTypesRencontre[type]) : QString()};
     for (int c = 0; c < 5; ++c) {
       auto* item = new QTableWidgetItem(cellules[c]);
       item->setBackground(fond);

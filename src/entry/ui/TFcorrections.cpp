@@ -13,6 +13,7 @@
 #include "core/tdata.h"
 #include "entry/corrections.h"
 #include "platform/ui/champ_date.h"
+#include "platform/ui/tailles_fenetres.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::Stocke;
@@ -68,6 +69,7 @@ void TFmodificationResultatsOrganisme::BTNscoreAcquisClick() {
 TFmodifDateRencontre::TFmodifDateRencontre(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   setObjectName("TFmodifDateRencontre");
   setWindowTitle(QString::fromUtf8("Modification de la date de la rencontre par l'organisme responsable"));
+  setMinimumWidth(talvo::LargeurLegende(*this));
   auto* v = new QVBoxLayout(this);
   LBdateActuelle = new QLabel(this);
   LBdateActuelle->setObjectName("LBdateActuelle");

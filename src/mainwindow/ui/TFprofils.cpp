@@ -25,37 +25,41 @@ struct Champ {
   const char* colonne;
   const char* libelle;
   bool coche;
+  const char* titre;  // of its column in the list
 };
 
 std::vector<Champ> Champs(Profil p) {
   switch (p) {
     case Profil::Smtp:
-      return {{"IDSMTP", "Code", false},
-              {"SEL", "Sélection", true},
-              {"DEFAUT", "serveur par défaut", true},
-              {"AUTH", "le serveur nécessite une authentification", true},
-              {"SSL", "le serveur nécessite une connexion SSL", true},
-              {"SERVEUR", "serveur", false},
-              {"MDP", "mot de passe", false},
-              {"PORT", "port", false},
-              {"EMAIL", "Email expéditeur", false}};
+      return {{"IDSMTP", "Code", false, "Code"},
+              {"SEL", "Sélection", true, "Sél."},
+              {"DEFAUT", "serveur par défaut", true, "Par défaut"},
+              {"AUTH", "le serveur nécessite une authentification", true, "Authentification"},
+              {"SSL", "le serveur nécessite une connexion SSL", true, "SSL"},
+              {"SERVEUR", "serveur", false, "Serveur"},
+              {"MDP", "mot de passe", false, "Mot de passe"},
+              {"PORT", "port", false, "Port"},
+              {"EMAIL", "Email expéditeur", false, "Email expéditeur"}};
     case Profil::Ftp:
-      return {{"IDFTP", "Code", false},
-              {"SEL", "Sélection", true},
-              {"DEFAUT", "serveur par défaut", true},
-              {"PASSIF", "le serveur utilise le mose passif", true},
-              {"SERVEUR", "serveur", false},
-              {"MDP", "mot de passe", false},
-              {"LOGIN", "Utilisateur", false},
-              {"PORT", "port", false},
-              {"REPERTOIRE", "Répertoire distant", false}};
+      return {{"IDFTP", "Code", false, "Code"},
+              {"SEL", "Sélection", true, "Sél."},
+              {"DEFAUT", "serveur par défaut", true, "Par défaut"},
+              {"PASSIF", "le serveur utilise le mose passif", true, "Mode passif"},
+              {"SERVEUR", "serveur", false, "Serveur"},
+              {"MDP", "mot de passe", false, "Mot de passe"},
+              {"LOGIN", "Utilisateur", false, "Utilisateur"},
+              {"PORT", "port", false, "Port"},
+              {"REPERTOIRE", "Répertoire distant", false, "Répertoire distant"}};
     case Profil::Proxy:
       break;
   }
-  return {
-      {"IDPROXY", "Code", false},      {"SEL", "Sélection", true},     {"DEFAUT", "Proxy par défaut", true},
-      {"SERVEUR", "DNS ou IP", false}, {"MDP", "mot de passe", false}, {"LOGIN", "login", false},
-      {"PORT", "port", false}};
+  return {{"IDPROXY", "Code", false, "Code"},
+          {"SEL", "Sélection", true, "Sél."},
+          {"DEFAUT", "Proxy par défaut", true, "Par défaut"},
+          {"SERVEUR", "DNS ou IP", false, "DNS ou IP"},
+          {"MDP", "mot de passe", false, "Mot de passe"},
+          {"LOGIN", "login", false, "Utilisateur"},
+          {"PORT", "port", false, "Port"}};
 }
 
 const char* Nom(Profil p) { return p == Profil::Smtp ? "TFsmtp" : p == Profil::Ftp ? "TFftp" : "TFproxy"; }
@@ -103,7 +107,7 @@ TFprofils::TFprofils(TDATA& d, Profil p, talvo::CoffreSecrets& coffre, QWidget* 
   liste_->setColumnCount(static_cast<int>(champs.size()));
   QStringList titres;
   for (const Champ& c : champs) {
-    titres << c.colonne;
+    titres << QString::fromUtf8(c.titre);
     if (c.coche) {
       auto* b = new QCheckBox(QString::fromUtf8(c.libelle), detail_);
       b->setObjectName(c.colonne);
@@ -156,11 +160,14 @@ void TFprofils::RemplirListe(int ligneChoisie) {
       QString texte;
       if (col == "MDP")
         texte = "********";
+      else if (champs[static_cast<size_t>(c)].coche && t.FieldIndex(col) >= 0)
+        texte = talvo::EntierDe(t.Get(r, col)) != 0 ? "oui" : "non";
       else if (t.FieldIndex(col) >= 0)
         texte = talvo::VersEcran(talvo::TexteDe(t.Get(r, col)));
       liste_->setItem(i, c, new QTableWidgetItem(texte));
     }
   }
+  liste_->resizeColumnsToContents();  // titles and values read whole
   liste_->setCurrentCell(choisie, 0);
   MontrerFiche(LigneCourante());
 }

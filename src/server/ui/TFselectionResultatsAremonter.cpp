@@ -1,16 +1,17 @@
 #include "server/ui/TFselectionResultatsAremonter.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/tdata.h"
+#include "platform/ui/cadenas.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/ui/fenetres_serveur.h"
 
@@ -35,25 +36,6 @@ constexpr const char* kTitres[16] = {"Sel",
                                      "résultats",
                                      "PDF"};
 constexpr int kLargeurs[16] = {30, 277, 22, 50, 0, 80, 50, 85, 85, 70, 0, 0, 50, 0, 60, 50};
-
-// The padlock of a locked sheet, drawn once.
-const QPixmap& Cadenas() {
-  static const QPixmap p = [] {
-    QPixmap m(14, 16);
-    m.fill(Qt::transparent);
-    QPainter g(&m);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0x606060), 2));
-    g.drawArc(QRectF(3, 1, 8, 10), 0, 180 * 16);
-    g.drawLine(QPointF(3, 6), QPointF(3, 8));
-    g.drawLine(QPointF(11, 6), QPointF(11, 8));
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(0xD4A017));
-    g.drawRect(QRectF(1, 8, 12, 8));
-    return m;
-  }();
-  return p;
-}
 
 }  // namespace
 
@@ -103,7 +85,7 @@ QVariant ModeleRemontee::data(const QModelIndex& i, int role) const {
     if (c == 6 && t != "ok") return QString::fromUtf8("⚠");
     return VersEcran(t);
   }
-  if (role == Qt::DecorationRole && c == 2 && l.sel.bloquee == "*") return Cadenas();
+  if (role == Qt::DecorationRole && c == 2 && l.sel.bloquee == "*") return talvo::CadenasFerme();
   if (role == Qt::TextAlignmentRole)
     return c == 1 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
   if (role == Qt::ForegroundRole) return QColor(c == 0 && l.Selectionnee() ? Qt::white : Qt::black);
@@ -121,8 +103,8 @@ QVariant ModeleRemontee::data(const QModelIndex& i, int role) const {
 
 QVariant ModeleRemontee::headerData(int section, Qt::Orientation o, int role) const {
   if (o != Qt::Horizontal || section < 0 || section >= 16) return {};
-  if (role == Qt::DisplayRole)
-    return section == 2 ? QString::fromUtf8("🔒") : QString::fromUtf8(kTitres[section]);
+  if (role == Qt::DisplayRole) return QString::fromUtf8(kTitres[section]);
+  if (role == Qt::DecorationRole && section == 2) return talvo::CadenasFerme();
   return {};
 }
 
@@ -163,8 +145,13 @@ TFselectionResultatsAremonter::TFselectionResultatsAremonter(TDATA& d, talvo::Cl
   grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grille->horizontalHeader()->setStyleSheet(
       "QHeaderView::section { background: #0080C0; color: white; font-weight: bold; }");
+  // the bold titles are read whole
+  QFont gras = grille->horizontalHeader()->font();
+  gras.setBold(true);
+  const QFontMetrics titres(gras);
   for (int c = 0; c < 16; ++c) {
-    grille->setColumnWidth(c, kLargeurs[c]);
+    grille->setColumnWidth(
+        c, std::max(kLargeurs[c], titres.horizontalAdvance(QString::fromUtf8(kTitres[c])) + 12));
     grille->setColumnHidden(c, kLargeurs[c] == 0);
   }
   v->addWidget(grille, 1);
