@@ -48,8 +48,11 @@ class CommandesEcrans : public QObject {
   void SuivreBandeChronos();
   void ChronosAuPremierPlan();
 
-  TFrecapitulation* Fenetre(int ecran) const;
-  TFrecapitulationReglages& Reglages() const { return *reglages_; }
+  // The display window of monitor 0 to 4 (nullptr outside), made at its first use and kept;
+  // FenetreFaite gives it only when it was made.
+  TFrecapitulation* Fenetre(int ecran);
+  TFrecapitulation* FenetreFaite(int ecran) const;
+  TFrecapitulationReglages& Reglages();  // made at its first use
   TFchrono* Chrono(int n) const;
   TFhorloge* Horloge() const;
   BandeChronos& Chronos() const { return *bandeChronos_; }
@@ -75,7 +78,7 @@ class CommandesEcrans : public QObject {
   BandeChronos* bandeChronos_;
   BandeDiaporamas* bandeDiaporamas_;
   std::array<TFrecapitulation*, 5> fenetres_{};
-  TFrecapitulationReglages* reglages_;
+  TFrecapitulationReglages* reglages_ = nullptr;
   std::array<QPointer<TFchrono>, 4> chronos_;
   QPointer<TFhorloge> horloge_;
   int nombreDiaporamas_ = 0;
