@@ -5,11 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <filesystem>
 #include <memory>
 
 #include "core/feuille_courante.h"
 #include "core/tables_configuration.h"
+#include "displays/ui/PNchronos.h"
+#include "displays/ui/TFchrono.h"
 #include "displays/ui/TFrecapitulation.h"
 #include "displays/ui/TFrecapitulationReglages.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
@@ -79,11 +83,37 @@ struct FenetresALaDemande : ::testing::Test {
 TEST_F(FenetresALaDemande, TheMainWindowIsBuiltAndStartedWithoutThem) {
   EXPECT_EQ(avantAffichage, kAucune);
   EXPECT_EQ(Compter(*w), kAucune);  // the binder opened at start-up made none either
+  EXPECT_TRUE(w->findChildren<BandeChronos*>().isEmpty());
+  EXPECT_TRUE(w->findChildren<BandeDiaporamas*>().isEmpty());
   // a change of the sheet refreshes only the displays there are
   w->RafraichirEcransSecondaires(-3);
   EXPECT_FALSE(w->AffichagesSecondairesOuverts());
   w->FermerAffichagesSecondaires();
   EXPECT_EQ(Compter(*w), kAucune);
+  EXPECT_TRUE(w->findChildren<BandeChronos*>().isEmpty());
+}
+
+// The reminders' strips come with the first chronometer, above the sheet tabs, and follow it.
+TEST_F(FenetresALaDemande, ChronometerStripMadeWithTheFirstChronometer) {
+  EXPECT_TRUE(w->Executer("Chrono2Click"));
+  QCoreApplication::processEvents();
+  const auto bandes = w->findChildren<BandeChronos*>();
+  ASSERT_EQ(bandes.size(), 1);
+  ASSERT_EQ(w->findChildren<BandeDiaporamas*>().size(), 1);
+  BandeChronos& b = *bandes.front();
+  EXPECT_TRUE(b.isVisible());
+  EXPECT_FALSE(b.rappels[1]->isHidden());
+  EXPECT_TRUE(b.rappels[0]->isHidden());
+  auto* pile = qobject_cast<QVBoxLayout*>(w->centralWidget()->layout());
+  ASSERT_NE(pile, nullptr);
+  EXPECT_EQ(pile->indexOf(&b), 0);
+  EXPECT_EQ(pile->indexOf(w->findChild<BandeDiaporamas*>()), 1);
+  ASSERT_NE(w->Affichages().Chrono(2), nullptr);
+  b.rappels[1]->BTNfermer->click();  // not running: closed
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(w->Affichages().Chrono(2), nullptr);
+  w->Affichages().SuivreBandeChronos();
+  EXPECT_FALSE(b.isVisible());
 }
 
 TEST_F(FenetresALaDemande, TeamWindowMadeByItsFirstCommandAndKept) {

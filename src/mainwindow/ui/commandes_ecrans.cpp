@@ -45,26 +45,7 @@ CommandesEcrans::CommandesEcrans(TDATA& d, HoteCommandes& h)
       posteQt_(std::make_unique<talvo::PosteTouchesQt>()),
       sonnerie_(sonnerieQt_.get()),
       poste_(posteQt_.get()) {
-  bandeChronos_ = new BandeChronos(Image24, &h.Fenetre());
-  bandeDiaporamas_ = new BandeDiaporamas(Image24, &h.Fenetre());
-  h_.AjouterBande(bandeChronos_);
-  h_.AjouterBande(bandeDiaporamas_);
-  // the display windows and their settings are made at their first use
-  for (int n = 0; n < 5; ++n) {
-    TcadreDiaporamaRappel* r = bandeDiaporamas_->rappels[static_cast<size_t>(n)];
-    connect(r, &TcadreDiaporamaRappel::basculer, this, &CommandesEcrans::BasculerDiaporama);
-    connect(r, &TcadreDiaporamaRappel::configurer, this, &CommandesEcrans::ConfigurerDiaporama);
-    connect(r, &TcadreDiaporamaRappel::fermer, this, &CommandesEcrans::FermerDiaporama);
-  }
-  for (int n = 1; n <= 4; ++n)
-    connect(bandeChronos_->rappels[static_cast<size_t>(n - 1)]->BTNconfig, &QToolButton::clicked, this,
-            [this, n] { ConfigurerChrono(n); });
-  connect(bandeChronos_->HorlogeRappel->BTNhorlogeVisible, &QToolButton::clicked, this,
-          &CommandesEcrans::BasculerHorloge);
-  connect(bandeChronos_->HorlogeRappel->BTNfermerHorloge, &QToolButton::clicked, this, [this] {
-    if (horloge_) horloge_->BTNfermer->click();
-  });
-
+  // the display windows, their settings and the reminders' strips are made at their first use
   identifierEcrans = [this](int m) {
     const std::vector<talvo::Ecran> ecrans = h_.Moniteurs().Liste();
     TFchoixEcran choix(&h_.Fenetre());
@@ -83,6 +64,39 @@ CommandesEcrans::CommandesEcrans(TDATA& d, HoteCommandes& h)
 }
 
 CommandesEcrans::~CommandesEcrans() = default;
+
+void CommandesEcrans::Bandes() {
+  if (bandeChronos_) return;
+  // both at once, in their order under the toolbar
+  bandeChronos_ = new BandeChronos(Image24, &h_.Fenetre());
+  bandeDiaporamas_ = new BandeDiaporamas(Image24, &h_.Fenetre());
+  h_.AjouterBande(bandeChronos_);
+  h_.AjouterBande(bandeDiaporamas_);
+  for (int n = 0; n < 5; ++n) {
+    TcadreDiaporamaRappel* r = bandeDiaporamas_->rappels[static_cast<size_t>(n)];
+    connect(r, &TcadreDiaporamaRappel::basculer, this, &CommandesEcrans::BasculerDiaporama);
+    connect(r, &TcadreDiaporamaRappel::configurer, this, &CommandesEcrans::ConfigurerDiaporama);
+    connect(r, &TcadreDiaporamaRappel::fermer, this, &CommandesEcrans::FermerDiaporama);
+  }
+  for (int n = 1; n <= 4; ++n)
+    connect(bandeChronos_->rappels[static_cast<size_t>(n - 1)]->BTNconfig, &QToolButton::clicked, this,
+            [this, n] { ConfigurerChrono(n); });
+  connect(bandeChronos_->HorlogeRappel->BTNhorlogeVisible, &QToolButton::clicked, this,
+          &CommandesEcrans::BasculerHorloge);
+  connect(bandeChronos_->HorlogeRappel->BTNfermerHorloge, &QToolButton::clicked, this, [this] {
+    if (horloge_) horloge_->BTNfermer->click();
+  });
+}
+
+BandeChronos& CommandesEcrans::Chronos() {
+  Bandes();
+  return *bandeChronos_;
+}
+
+BandeDiaporamas& CommandesEcrans::Diaporamas() {
+  Bandes();
+  return *bandeDiaporamas_;
+}
 
 void CommandesEcrans::Enregistrer(RegistreCommandes& c) {
   c.Ajouter("affichage1Click", [this] { affichage1Click(); });
@@ -103,6 +117,7 @@ TFrecapitulation* CommandesEcrans::Fenetre(int ecran) {
   if (ecran < 0 || ecran >= 5) return nullptr;
   TFrecapitulation*& f = fenetres_[static_cast<size_t>(ecran)];
   if (!f) {
+    Bandes();  // its slideshow's reminder
     LiensRecapitulation liens;
     liens.largeurBandeDiaporamas = [this] {
       return std::max(bandeDiaporamas_->width(), h_.Fenetre().width());
@@ -233,13 +248,14 @@ void CommandesEcrans::RafraichirEcransSecondaires(int s) {
 }
 
 void CommandesEcrans::RecompterDiaporamas() {
+  if (!bandeDiaporamas_) return;
   nombreDiaporamas_ = bandeDiaporamas_->NombreVisibles();
   bandeDiaporamas_->setVisible(nombreDiaporamas_ > 0);
 }
 
 void CommandesEcrans::BasculerDiaporama(int ecran) {
   TFrecapitulation* f = FenetreFaite(ecran);  // a slideshow shown has its window
-  if (!f || bandeDiaporamas_->rappels[static_cast<size_t>(ecran)]->isHidden()) return;
+  if (!f || Diaporamas().rappels[static_cast<size_t>(ecran)]->isHidden()) return;
   f->imageDiapoClick();
 }
 
@@ -248,14 +264,14 @@ void CommandesEcrans::FermerDiaporama(int ecran) {
   if (!f) return;
   f->SupprimerConfigurationEcran();
   f->close();
-  bandeDiaporamas_->rappels[static_cast<size_t>(ecran)]->hide();
+  Diaporamas().rappels[static_cast<size_t>(ecran)]->hide();
   RecompterDiaporamas();
 }
 
 void CommandesEcrans::ChronoClick(int n) {
   if (n < 1 || n > 4 || chronos_[static_cast<size_t>(n - 1)]) return;
-  auto* c = new TFchrono(d_, n, h_.Moniteurs(), *sonnerie_,
-                         *bandeChronos_->rappels[static_cast<size_t>(n - 1)], &h_.Fenetre());
+  auto* c = new TFchrono(d_, n, h_.Moniteurs(), *sonnerie_, *Chronos().rappels[static_cast<size_t>(n - 1)],
+                         &h_.Fenetre());
   chronos_[static_cast<size_t>(n - 1)] = c;
   const std::string item = "Chrono" + std::to_string(n);
   if (QAction* a = h_.ActionMenu(item)) a->setVisible(false);
@@ -282,7 +298,7 @@ void CommandesEcrans::ConfigurerChrono(int n) {
 
 void CommandesEcrans::AffichageHorlogeClick() {
   if (horloge_) return;
-  horloge_ = new TFhorloge(d_, *bandeChronos_->HorlogeRappel, &h_.Fenetre());
+  horloge_ = new TFhorloge(d_, *Chronos().HorlogeRappel, &h_.Fenetre());
   for (const char* item : {"AffichageHorloge", "Horloge1"})
     if (QAction* a = h_.ActionMenu(item)) a->setVisible(false);
   connect(horloge_, &TFhorloge::fermeture, this, [this] {
@@ -303,6 +319,7 @@ void CommandesEcrans::BasculerHorloge() {
 }
 
 void CommandesEcrans::SuivreBandeChronos() {
+  if (!bandeChronos_) return;  // no chronometer nor clock was ever opened
   bool un = horloge_ != nullptr;
   for (const auto& c : chronos_) un = un || c != nullptr;
   bandeChronos_->setVisible(un);
@@ -333,7 +350,8 @@ void CommandesEcrans::FermerAffichages() {
   if (reglages_ && reglages_->isVisible()) reglages_->done(0);
   for (TFrecapitulation* f : fenetres_)
     if (f && f->isVisible()) f->Ranger();
-  for (TcadreDiaporamaRappel* r : bandeDiaporamas_->rappels) r->hide();
+  if (bandeDiaporamas_)
+    for (TcadreDiaporamaRappel* r : bandeDiaporamas_->rappels) r->hide();
   RecompterDiaporamas();
 }
 

@@ -55,8 +55,9 @@ class CommandesEcrans : public QObject {
   TFrecapitulationReglages& Reglages();  // made at its first use
   TFchrono* Chrono(int n) const;
   TFhorloge* Horloge() const;
-  BandeChronos& Chronos() const { return *bandeChronos_; }
-  BandeDiaporamas& Diaporamas() const { return *bandeDiaporamas_; }
+  // The reminders' strips under the toolbar, made with the first chronometer, clock or display.
+  BandeChronos& Chronos();
+  BandeDiaporamas& Diaporamas();
   int NombreDiaporamas() const { return nombreDiaporamas_; }
 
   // what tests replace: the beep, the posted keys, the monitor identification before the settings
@@ -67,6 +68,7 @@ class CommandesEcrans : public QObject {
  private:
   int CompterEcrans(int plafond);
   void RecompterDiaporamas();
+  void Bandes();
   void OuvrirReglages(int tag);
 
   TDATA& d_;
@@ -75,8 +77,8 @@ class CommandesEcrans : public QObject {
   std::unique_ptr<talvo::PosteTouches> posteQt_;
   talvo::Sonnerie* sonnerie_;
   talvo::PosteTouches* poste_;
-  BandeChronos* bandeChronos_;
-  BandeDiaporamas* bandeDiaporamas_;
+  BandeChronos* bandeChronos_ = nullptr;
+  BandeDiaporamas* bandeDiaporamas_ = nullptr;
   std::array<TFrecapitulation*, 5> fenetres_{};
   TFrecapitulationReglages* reglages_ = nullptr;
   std::array<QPointer<TFchrono>, 4> chronos_;
