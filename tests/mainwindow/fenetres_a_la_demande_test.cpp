@@ -23,9 +23,11 @@
 #include "entry/ui/TFsaisieRencontre.h"
 #include "fenetre_fixture.h"
 #include "fenetre_modale.h"
+#include "fenetre_partie.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "mainwindow/ui/commandes_ecrans.h"
+#include "mainwindow/ui/commandes_saisie.h"
 #include "support/feuille_builder.h"
 
 namespace fs = std::filesystem;
@@ -54,7 +56,7 @@ struct FenetresALaDemande : ::testing::Test {
 
   void SetUp() override {
     CreerTablesConfiguration(c.d);
-    talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014);
+    talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0).Joueurs(1).Affecter();
     c.d.FeuilleCourante.DATERENCONTRE = "10/12/2025";
     EnregistrerFeuille(c.d, 1);
     ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(
@@ -85,12 +87,24 @@ TEST_F(FenetresALaDemande, TheMainWindowIsBuiltAndStartedWithoutThem) {
   EXPECT_EQ(Compter(*w), kAucune);  // the binder opened at start-up made none either
   EXPECT_TRUE(w->findChildren<BandeChronos*>().isEmpty());
   EXPECT_TRUE(w->findChildren<BandeDiaporamas*>().isEmpty());
+  EXPECT_TRUE(w->findChildren<TFsaisiePartie*>().isEmpty());
   // a change of the sheet refreshes only the displays there are
   w->RafraichirEcransSecondaires(-3);
   EXPECT_FALSE(w->AffichagesSecondairesOuverts());
   w->FermerAffichagesSecondaires();
   EXPECT_EQ(Compter(*w), kAucune);
   EXPECT_TRUE(w->findChildren<BandeChronos*>().isEmpty());
+}
+
+TEST_F(FenetresALaDemande, GameWindowMadeAtTheFirstGameAndKept) {
+  int vues = 0;
+  for (int n : {1, 2}) {
+    EXPECT_TRUE(talvo::test::SetsDansLaFenetreDePartie([&] { w->Saisie().OuvrirSaisiePartie(n); }, {},
+                                                       [&](TFsaisiePartie&) { ++vues; }))
+        << n;
+    EXPECT_EQ(w->findChildren<TFsaisiePartie*>().size(), 1) << n;
+  }
+  EXPECT_EQ(vues, 2);
 }
 
 // The reminders' strips come with the first chronometer, above the sheet tabs, and follow it.
