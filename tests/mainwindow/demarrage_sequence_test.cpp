@@ -302,7 +302,10 @@ TEST(SequenceDemarrage, ReseauApresLaFenetrePrete) {
   talvo::test::EnLigne internet;
   ServeurOrganismes serveur;
   int verifications = 0;
-  e.a.verifierVersion = [&] { return ++verifications, 3; };
+  e.a.verifierVersion = [&] {
+    ++verifications;
+    return 3;
+  };
   e.a.reseau = &internet;
   e.a.organismes = serveur.Source();
   e.a.versionsApresPret = e.a.organismesApresPret = true;
@@ -356,7 +359,10 @@ TEST(SequenceDemarrage, SeulLeReseauAttend) {
     talvo::test::EnLigne internet;
     ServeurOrganismes serveur;
     int verifications = 0;
-    e.a.verifierVersion = [&] { return ++verifications, 2; };
+    e.a.verifierVersion = [&] {
+      ++verifications;
+      return 2;
+    };
     if (k.internet) e.a.reseau = &internet;
     e.a.organismes = serveur.Source();
     e.a.versionsApresPret = e.a.organismesApresPret = k.differer;
