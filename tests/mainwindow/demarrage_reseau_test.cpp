@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <filesystem>
@@ -133,4 +134,7 @@ TEST_F(DemarrageReseau, VersionSousLeMinimumFermeLaFenetreApresSonDemarrage) {
   EXPECT_TRUE(c.d.CheminClasseur.empty());  // the binder closed
   talvo::test::ClasseurRelu relu(c.racine.path(), fichier);
   EXPECT_TRUE(relu.lu);
+  // the application was asked to end: one run of its loop clears that for the tests that follow
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }
