@@ -100,8 +100,40 @@ std::string QuestionBasesClubs(size_t nombre) {
          "\r" + "\r" + "voulez-vous les supprimer ?";
 }
 
+namespace {
+
+ContexteOrganismes ContexteDemarrage(const ActionsDemarrage& a) {
+  ContexteOrganismes c;
+  c.reseau = a.reseau;
+  c.serveur = a.organismes;
+  c.journal = [&a](const std::string& ligne) {
+    if (a.journal) a.journal(ligne);
+  };
+  return c;
+}
+
+// "Recherche des versions" and its answer; false when the application ends.
+bool RechercheVersions(const ActionsDemarrage& a) {
+  if (a.journal) a.journal("Recherche des versions");
+  const int versions = a.verifierVersion ? a.verifierVersion() : 0;
+  if (a.journal) a.journal(LigneVersion(versions));
+  return versions != 1 && versions != 4;
+}
+
+void TestOrganismes(const ActionsDemarrage& a, bool charges) {
+  if (a.journal) a.journal("Test organismes : " + std::to_string(charges ? 1 : 0));
+}
+
+}  // namespace
+
+IssueDemarrage SuiteDemarrage(TDATA& d, const ActionsDemarrage& a, const EtapesReportees& e) {
+  if (e.versions && !RechercheVersions(a)) return IssueDemarrage::Fin;
+  if (e.organismes) TestOrganismes(a, ChargerOrganismes(d, ContexteDemarrage(a)));
+  return IssueDemarrage::Pret;
+}
+
 IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& version, const ActionsDemarrage& a,
-                                 const std::string& argument) {
+                                 const std::string& argument, EtapesReportees* reportees) {
   namespace fs = std::filesystem;
   const auto journal = [&](const char* ligne) {
     if (a.journal) a.journal(ligne);
@@ -142,10 +174,11 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
   d.ArbitresFeuille.clear();
   if (a.maximiser) a.maximiser();
 
-  journal("Recherche des versions");
-  const int versions = a.verifierVersion ? a.verifierVersion() : 0;
-  journal(LigneVersion(versions));
-  if (versions == 1 || versions == 4) return IssueDemarrage::Fin;
+  // the update check asks the federation's site: it may wait until the window is usable
+  if (reportees && a.versionsApresPret)
+    reportees->versions = true;
+  else if (!RechercheVersions(a))
+    return IssueDemarrage::Fin;
 
   journal("Création de la base des contacts");
   std::error_code ec;
@@ -181,11 +214,19 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
   journal("Détection web");
   if (a.web) a.web->ConnexionInternet();
   journal("Chargement des organismes");
-  ContexteOrganismes organismes;
-  organismes.reseau = a.reseau;
-  organismes.serveur = a.organismes;
-  organismes.journal = [&](const std::string& ligne) { journal(ligne.c_str()); };
-  journal(("Test organismes : " + std::to_string(ChargerOrganismes(d, organismes) ? 1 : 0)).c_str());
+  const ContexteOrganismes organismes = ContexteDemarrage(a);
+  if (reportees && a.organismesApresPret && a.organismes && a.reseau && a.reseau->ConnexionInternet()) {
+    // the cache file now; a download from the server waits, the built-in list meanwhile
+    ContexteOrganismes local = organismes;
+    local.serveur = nullptr;
+    local.journal = nullptr;  // the download says what it found of the cache
+    if (ChargerOrganismes(d, local))
+      TestOrganismes(a, true);
+    else
+      reportees->organismes = true;
+  } else {
+    TestOrganismes(a, ChargerOrganismes(d, organismes));
+  }
 
   journal("Création des onglets");
   if (fs::exists(config / "onglets.kcfg", ec) && ChargerFichierConfig(d, d.CDSonglets, "onglets.kcfg") &&

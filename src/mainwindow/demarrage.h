@@ -73,6 +73,16 @@ struct ActionsDemarrage {
   const EtatReseau* web = nullptr;     // asked at "Détection web" (it keeps its answer); nullptr: not asked
   // the organisms of one level from the central server; empty: the server is not asked
   SourceOrganismes organismes;
+  // The steps that wait on the network may be left for SuiteDemarrage, once the window is usable:
+  bool versionsApresPret = false;    // the update check (the federation's site is named)
+  bool organismesApresPret = false;  // a download of the organisms (none when the cache is fresh)
+};
+
+// What SequenceDemarrage left for SuiteDemarrage.
+struct EtapesReportees {
+  bool versions = false;
+  bool organismes = false;  // CDSorganismes holds the built-in list meanwhile
+  bool Aucune() const { return !versions && !organismes; }
 };
 
 enum class IssueDemarrage {
@@ -82,9 +92,13 @@ enum class IssueDemarrage {
 };
 
 // The start-up sequence, its log lines written before each step. argument: the first
-// command-line argument (UTF-8 path), empty when none.
+// command-line argument (UTF-8 path), empty when none. With reportees, the steps that a's
+// ...ApresPret allow are not run but noted there.
 IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& version, const ActionsDemarrage& a,
-                                 const std::string& argument);
+                                 const std::string& argument, EtapesReportees* reportees = nullptr);
+// The steps left, with their log lines: the update check, then the organisms from the server. Fin
+// when the update check ends the application (the organisms are then not asked), else Pret.
+IssueDemarrage SuiteDemarrage(TDATA& d, const ActionsDemarrage& a, const EtapesReportees& e);
 
 // Identification of the monitors: each pass shows monitors 1..m in turn (montrer(i) is true when
 // a key was pressed while monitor i was shown); passes repeat until one ends with a key pressed.

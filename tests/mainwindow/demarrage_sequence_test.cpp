@@ -8,6 +8,7 @@
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
+#include "fenetre_modale.h"
 #include "mainwindow/demarrage.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -34,8 +35,8 @@ struct Essai {
     a.pret = [this] { pret = true; };
     a.ecrans = {{0, 0, 1920, 1080}};
   }
-  IssueDemarrage Lancer(const std::string& argument = {}) {
-    return SequenceDemarrage(d, r, "1.0", a, argument);
+  IssueDemarrage Lancer(const std::string& argument = {}, EtapesReportees* reportees = nullptr) {
+    return SequenceDemarrage(d, r, "1.0", a, argument, reportees);
   }
 };
 
@@ -275,4 +276,124 @@ TEST(Demarrage, DetectionWebUneFoisASonEtape) {
   e.a.web = &web;
   EXPECT_EQ(e.Lancer(), IssueDemarrage::Pret);
   EXPECT_EQ(web.questions, std::vector<std::string>{"Détection web"});
+}
+
+namespace {
+
+// The organisms the central server gives: one league at each level asked.
+struct ServeurOrganismes {
+  std::vector<char> niveaux;  // the levels asked, in order
+  SourceOrganismes Source() {
+    return [this](char niveau) -> std::optional<std::vector<LigneOrganisme>> {
+      niveaux.push_back(niveau);
+      return std::vector<LigneOrganisme>{
+          {"", std::string("SERVEUR ") + niveau, 200 + niveau, std::string("S") + niveau}};
+    };
+  }
+};
+
+}  // namespace
+
+// What asks the network waits for SuiteDemarrage: the update check and the organisms' download are
+// not run by the sequence, which ends ready with the built-in organisms; the suite then runs them
+// with their log lines.
+TEST(SequenceDemarrage, ReseauApresLaFenetrePrete) {
+  Essai e;
+  talvo::test::EnLigne internet;
+  ServeurOrganismes serveur;
+  int verifications = 0;
+  e.a.verifierVersion = [&] {
+    ++verifications;
+    return 3;
+  };
+  e.a.reseau = &internet;
+  e.a.organismes = serveur.Source();
+  e.a.versionsApresPret = e.a.organismesApresPret = true;
+  EtapesReportees reportees;
+  EXPECT_EQ(e.Lancer({}, &reportees), IssueDemarrage::Pret);
+  EXPECT_TRUE(e.pret);
+  EXPECT_EQ(verifications, 0);
+  EXPECT_TRUE(serveur.niveaux.empty());
+  EXPECT_TRUE(reportees.versions);
+  EXPECT_TRUE(reportees.organismes);
+  EXPECT_EQ(e.d.CDSorganismes.RowCount(), 131);  // the built-in list meanwhile
+  EXPECT_EQ(std::count(e.lignes.begin(), e.lignes.end(), "Recherche des versions"), 0);
+  EXPECT_EQ(std::count_if(e.lignes.begin(), e.lignes.end(),
+                          [](const std::string& l) { return l.starts_with("Test organismes"); }),
+            0);
+  const size_t avant = e.lignes.size();
+
+  EXPECT_EQ(SuiteDemarrage(e.d, e.a, reportees), IssueDemarrage::Pret);
+  EXPECT_EQ(verifications, 1);
+  EXPECT_EQ(serveur.niveaux, (std::vector<char>{'F', 'Z', 'L', 'D'}));
+  EXPECT_EQ(
+      std::vector<std::string>(e.lignes.begin() + static_cast<long>(avant), e.lignes.end()),
+      (std::vector<std::string>{"Recherche des versions", "la version est à jour", "Test organismes : 1"}));
+  ASSERT_EQ(e.d.CDSorganismes.RowCount(), 4);
+  EXPECT_EQ(std::get<std::string>(e.d.CDSorganismes.Get(2, "CODE")), "SL");
+  EXPECT_TRUE(fs::exists(e.root / "TALVOconfig" / "baseOrganismes.cds"));  // the cache for the next start
+  EXPECT_TRUE(e.messages.shown.empty());
+}
+
+// The cache file under 30 days old is read in its place: nothing waits on the server. Without the
+// Internet, or when nothing may wait, the steps run in their place as before.
+TEST(SequenceDemarrage, SeulLeReseauAttend) {
+  struct Cas {
+    bool cache, internet, differer;
+    bool versionsReportees, organismesReportes;
+    int lignesOrganismes;  // rows of CDSorganismes after the sequence
+  };
+  for (const Cas& k : {Cas{true, true, true, true, false, 1}, Cas{false, false, true, true, false, 131},
+                       Cas{false, true, false, false, false, 4}}) {
+    SCOPED_TRACE(std::to_string(k.cache) + std::to_string(k.internet) + std::to_string(k.differer));
+    Essai e;
+    if (k.cache) {
+      fs::create_directories(e.root / "TALVOconfig");
+      RecordingMessageService m;
+      TDATA b(e.root.path(), m);
+      CreerTablesConfiguration(b);
+      b.CDSorganismes.AppendRow({Value(std::string("LIGUE")), Value(std::string("LIGUE EN CACHE")),
+                                 Value(int32_t{16}), Value(std::string("L08"))});
+      ASSERT_TRUE(b.CDSorganismes.SaveToFile(e.root / "TALVOconfig" / "baseOrganismes.cds").ok);
+    }
+    talvo::test::EnLigne internet;
+    ServeurOrganismes serveur;
+    int verifications = 0;
+    e.a.verifierVersion = [&] {
+      ++verifications;
+      return 2;
+    };
+    if (k.internet) e.a.reseau = &internet;
+    e.a.organismes = serveur.Source();
+    e.a.versionsApresPret = e.a.organismesApresPret = k.differer;
+    EtapesReportees reportees;
+    EXPECT_EQ(e.Lancer({}, &reportees), IssueDemarrage::Pret);
+    EXPECT_EQ(reportees.versions, k.versionsReportees);
+    EXPECT_EQ(reportees.organismes, k.organismesReportes);
+    EXPECT_EQ(verifications, k.versionsReportees ? 0 : 1);
+    EXPECT_EQ(e.d.CDSorganismes.RowCount(), k.lignesOrganismes);
+    EXPECT_EQ(serveur.niveaux.size(), k.lignesOrganismes == 4 ? 4u : 0u);
+    const auto ligne = std::find(e.lignes.begin(), e.lignes.end(), "Chargement des organismes");
+    ASSERT_NE(ligne, e.lignes.end());
+    EXPECT_EQ(*(ligne + 1), k.lignesOrganismes == 131 ? "Test organismes : 0" : "Test organismes : 1");
+  }
+}
+
+// An update check run after the window is usable still ends the application on its answers 1 and 4,
+// and the organisms are then not asked.
+TEST(SequenceDemarrage, SuiteFinitLApplication) {
+  for (const int reponse : {1, 4, 2}) {
+    Essai e;
+    ServeurOrganismes serveur;
+    talvo::test::EnLigne internet;
+    e.a.verifierVersion = [reponse] { return reponse; };
+    e.a.reseau = &internet;
+    e.a.organismes = serveur.Source();
+    CreerTablesConfiguration(e.d);
+    EtapesReportees reportees;
+    reportees.versions = reportees.organismes = true;
+    EXPECT_EQ(SuiteDemarrage(e.d, e.a, reportees), reponse == 2 ? IssueDemarrage::Pret : IssueDemarrage::Fin)
+        << reponse;
+    EXPECT_EQ(serveur.niveaux.empty(), reponse != 2) << reponse;
+  }
 }

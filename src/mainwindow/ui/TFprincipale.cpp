@@ -493,16 +493,23 @@ void TFprincipale::timer2Timer() {
   internet.Oublier();
   a.web = &internet;
   // the organisms come from the central server when the installation names one (and the web is there)
-  const bool serveurNomme =
-      !talvo::IniFile(talvo::CheminReglages(d_.Racine)).ReadString("SERVEUR_ZUNO", "adresse", "").empty();
+  const talvo::IniFile ini(talvo::CheminReglages(d_.Racine));
+  const bool serveurNomme = !ini.ReadString("SERVEUR_ZUNO", "adresse", "").empty();
   if (serveurNomme)
     if (talvo::ServicesServeur& s = Serveur(); s.Client().Refus().empty()) {
       a.organismes = SourceOrganismesServeur(d_, s.Client());
       a.reseau = &internet;
     }
+  // what asks the network waits until the window is usable
+  a.versionsApresPret = !ini.ReadString("SERVEUR_ZUNO", "siteWeb", "").empty();
+  a.organismesApresPret = true;
   a.pret = [this] { FinDemarrage(); };
-  const auto issue = talvo::SequenceDemarrage(d_, reglages_, version_, a, argument_.toStdString());
+  talvo::EtapesReportees reportees;
+  const auto issue =
+      talvo::SequenceDemarrage(d_, reglages_, version_, a, argument_.toStdString(), &reportees);
   etatDessin_.PoliceFeuille = reglages_.PoliceFeuille;
+  if (issue == talvo::IssueDemarrage::Pret && !reportees.Aucune())
+    QTimer::singleShot(0, this, [this, a, reportees] { SuiteDemarrage(a, reportees); });
   if (issue != talvo::IssueDemarrage::Pret) {
     QApplication::restoreOverrideCursor();
     if (issue == talvo::IssueDemarrage::Fin) {
@@ -510,6 +517,24 @@ void TFprincipale::timer2Timer() {
       QApplication::exit(1);
     }
   }
+}
+
+void TFprincipale::SuiteDemarrage(const talvo::ActionsDemarrage& a, const talvo::EtapesReportees& e) {
+  if (fermeture_ || !isVisible()) return;
+  // only while no command has a window open; else a little later
+  if (QApplication::activeModalWidget() != nullptr || !Timer1.isActive()) {
+    QTimer::singleShot(100, this, [this, a, e] { SuiteDemarrage(a, e); });
+    return;
+  }
+  auto issue = talvo::IssueDemarrage::Pret;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  SansTimer([&] { issue = talvo::SuiteDemarrage(d_, a, e); });
+  QApplication::restoreOverrideCursor();
+  if (issue != talvo::IssueDemarrage::Fin) return;
+  // the update check ends the application: the open binder is saved and closed first
+  fermeture_ = true;
+  close();
+  QApplication::exit(1);
 }
 
 void TFprincipale::AppliquerLookOnglets() {

@@ -147,6 +147,8 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   void Journal(const std::string& ligneUtf8);
   void Attendre(int ms);
   void FinDemarrage();
+  // The start-up steps that waited on the network, run once the window is usable and idle.
+  void SuiteDemarrage(const talvo::ActionsDemarrage& a, const talvo::EtapesReportees& e);
   // The menu items' pictures, put once the window is usable (or when a menu opens first).
   void PoserIconesMenus();
 

@@ -45,47 +45,7 @@ CommandesEcrans::CommandesEcrans(TDATA& d, HoteCommandes& h)
       posteQt_(std::make_unique<talvo::PosteTouchesQt>()),
       sonnerie_(sonnerieQt_.get()),
       poste_(posteQt_.get()) {
-  bandeChronos_ = new BandeChronos(Image24, &h.Fenetre());
-  bandeDiaporamas_ = new BandeDiaporamas(Image24, &h.Fenetre());
-  h_.AjouterBande(bandeChronos_);
-  h_.AjouterBande(bandeDiaporamas_);
-  LiensRecapitulation liens;
-  liens.largeurBandeDiaporamas = [this] { return std::max(bandeDiaporamas_->width(), h_.Fenetre().width()); };
-  liens.nombreDiaporamas = [this] { return nombreDiaporamas_; };
-  liens.diaporamasChanges = [this] { RecompterDiaporamas(); };
-  liens.chronosAuPremierPlan = [this] { ChronosAuPremierPlan(); };
-  for (int n = 0; n < 5; ++n) {
-    TcadreDiaporamaRappel* r = bandeDiaporamas_->rappels[static_cast<size_t>(n)];
-    fenetres_[static_cast<size_t>(n)] =
-        new TFrecapitulation(d_, n, h_.Moniteurs(), h_.HyperClasseur(), liens, r, &h.Fenetre());
-    connect(r, &TcadreDiaporamaRappel::basculer, this, &CommandesEcrans::BasculerDiaporama);
-    connect(r, &TcadreDiaporamaRappel::configurer, this, &CommandesEcrans::ConfigurerDiaporama);
-    connect(r, &TcadreDiaporamaRappel::fermer, this, &CommandesEcrans::FermerDiaporama);
-  }
-  for (int n = 1; n <= 4; ++n)
-    connect(bandeChronos_->rappels[static_cast<size_t>(n - 1)]->BTNconfig, &QToolButton::clicked, this,
-            [this, n] { ConfigurerChrono(n); });
-  connect(bandeChronos_->HorlogeRappel->BTNhorlogeVisible, &QToolButton::clicked, this,
-          &CommandesEcrans::BasculerHorloge);
-  connect(bandeChronos_->HorlogeRappel->BTNfermerHorloge, &QToolButton::clicked, this, [this] {
-    if (horloge_) horloge_->BTNfermer->click();
-  });
-
-  LiensReglages lr;
-  lr.nombreEcrans = [this] { return h_.ReglagesCourants().NombreEcrans; };
-  lr.afficher = [this](int n) { RafraichirEcransSecondaires(n); };
-  lr.fenetre = [this](int n) { return Fenetre(n); };
-  lr.diaporamasChanges = [this] { RecompterDiaporamas(); };
-  lr.copieEcran = [this](int n) {
-    const auto v = h_.Moniteurs().Liste();
-    return n >= 0 && n < static_cast<int>(v.size()) ? talvo::CopieEcran(v[static_cast<size_t>(n)])
-                                                    : QPixmap();
-  };
-  lr.poster = [this](talvo::ToucheFonction t) { poste_->Poster(t); };
-  lr.choisirCouleur = [this](const QColor& c) { return QColorDialog::getColor(c, &h_.Fenetre()); };
-  reglages_ = new TFrecapitulationReglages(d_, h_.HyperClasseur(), lr, &h.Fenetre());
-  talvo::TouchesDeLaFenetre(*reglages_, {Qt::Key_F5, Qt::Key_F7});  // its panel posts them
-
+  // the display windows, their settings and the reminders' strips are made at their first use
   identifierEcrans = [this](int m) {
     const std::vector<talvo::Ecran> ecrans = h_.Moniteurs().Liste();
     TFchoixEcran choix(&h_.Fenetre());
@@ -105,6 +65,39 @@ CommandesEcrans::CommandesEcrans(TDATA& d, HoteCommandes& h)
 
 CommandesEcrans::~CommandesEcrans() = default;
 
+void CommandesEcrans::Bandes() {
+  if (bandeChronos_) return;
+  // both at once, in their order under the toolbar
+  bandeChronos_ = new BandeChronos(Image24, &h_.Fenetre());
+  bandeDiaporamas_ = new BandeDiaporamas(Image24, &h_.Fenetre());
+  h_.AjouterBande(bandeChronos_);
+  h_.AjouterBande(bandeDiaporamas_);
+  for (int n = 0; n < 5; ++n) {
+    TcadreDiaporamaRappel* r = bandeDiaporamas_->rappels[static_cast<size_t>(n)];
+    connect(r, &TcadreDiaporamaRappel::basculer, this, &CommandesEcrans::BasculerDiaporama);
+    connect(r, &TcadreDiaporamaRappel::configurer, this, &CommandesEcrans::ConfigurerDiaporama);
+    connect(r, &TcadreDiaporamaRappel::fermer, this, &CommandesEcrans::FermerDiaporama);
+  }
+  for (int n = 1; n <= 4; ++n)
+    connect(bandeChronos_->rappels[static_cast<size_t>(n - 1)]->BTNconfig, &QToolButton::clicked, this,
+            [this, n] { ConfigurerChrono(n); });
+  connect(bandeChronos_->HorlogeRappel->BTNhorlogeVisible, &QToolButton::clicked, this,
+          &CommandesEcrans::BasculerHorloge);
+  connect(bandeChronos_->HorlogeRappel->BTNfermerHorloge, &QToolButton::clicked, this, [this] {
+    if (horloge_) horloge_->BTNfermer->click();
+  });
+}
+
+BandeChronos& CommandesEcrans::Chronos() {
+  Bandes();
+  return *bandeChronos_;
+}
+
+BandeDiaporamas& CommandesEcrans::Diaporamas() {
+  Bandes();
+  return *bandeDiaporamas_;
+}
+
 void CommandesEcrans::Enregistrer(RegistreCommandes& c) {
   c.Ajouter("affichage1Click", [this] { affichage1Click(); });
   c.Ajouter("rglages1Click", [this] { rglages1Click(); });
@@ -116,12 +109,50 @@ void CommandesEcrans::Enregistrer(RegistreCommandes& c) {
   for (int n = 1; n <= 4; ++n)
     c.Ajouter("BasculerDiaporama" + std::to_string(n), [this, n] { BasculerDiaporama(n); });
   c.Ajouter("FermerReglagesAffichage", [this] {
-    if (reglages_->isVisible()) reglages_->done(0);
+    if (reglages_ && reglages_->isVisible()) reglages_->done(0);
   });
 }
 
-TFrecapitulation* CommandesEcrans::Fenetre(int ecran) const {
+TFrecapitulation* CommandesEcrans::Fenetre(int ecran) {
+  if (ecran < 0 || ecran >= 5) return nullptr;
+  TFrecapitulation*& f = fenetres_[static_cast<size_t>(ecran)];
+  if (!f) {
+    Bandes();  // its slideshow's reminder
+    LiensRecapitulation liens;
+    liens.largeurBandeDiaporamas = [this] {
+      return std::max(bandeDiaporamas_->width(), h_.Fenetre().width());
+    };
+    liens.nombreDiaporamas = [this] { return nombreDiaporamas_; };
+    liens.diaporamasChanges = [this] { RecompterDiaporamas(); };
+    liens.chronosAuPremierPlan = [this] { ChronosAuPremierPlan(); };
+    f = new TFrecapitulation(d_, ecran, h_.Moniteurs(), h_.HyperClasseur(), liens,
+                             bandeDiaporamas_->rappels[static_cast<size_t>(ecran)], &h_.Fenetre());
+  }
+  return f;
+}
+
+TFrecapitulation* CommandesEcrans::FenetreFaite(int ecran) const {
   return ecran >= 0 && ecran < 5 ? fenetres_[static_cast<size_t>(ecran)] : nullptr;
+}
+
+TFrecapitulationReglages& CommandesEcrans::Reglages() {
+  if (!reglages_) {
+    LiensReglages lr;
+    lr.nombreEcrans = [this] { return h_.ReglagesCourants().NombreEcrans; };
+    lr.afficher = [this](int n) { RafraichirEcransSecondaires(n); };
+    lr.fenetre = [this](int n) { return Fenetre(n); };
+    lr.diaporamasChanges = [this] { RecompterDiaporamas(); };
+    lr.copieEcran = [this](int n) {
+      const auto v = h_.Moniteurs().Liste();
+      return n >= 0 && n < static_cast<int>(v.size()) ? talvo::CopieEcran(v[static_cast<size_t>(n)])
+                                                      : QPixmap();
+    };
+    lr.poster = [this](talvo::ToucheFonction t) { poste_->Poster(t); };
+    lr.choisirCouleur = [this](const QColor& c) { return QColorDialog::getColor(c, &h_.Fenetre()); };
+    reglages_ = new TFrecapitulationReglages(d_, h_.HyperClasseur(), lr, &h_.Fenetre());
+    talvo::TouchesDeLaFenetre(*reglages_, {Qt::Key_F5, Qt::Key_F7});  // its panel posts them
+  }
+  return *reglages_;
 }
 
 TFchrono* CommandesEcrans::Chrono(int n) const {
@@ -163,15 +194,16 @@ void CommandesEcrans::affichage1Click() {
 
 void CommandesEcrans::OuvrirReglages(int tag) {
   const auto v = h_.Moniteurs().Liste();
-  if (!v.empty()) reglages_->move(v.front().gauche, v.front().haut);
-  reglages_->Tag = tag;
-  reglages_->setWindowState(reglages_->windowState() | Qt::WindowMaximized);
-  reglages_->exec();
+  TFrecapitulationReglages& r = Reglages();
+  if (!v.empty()) r.move(v.front().gauche, v.front().haut);
+  r.Tag = tag;
+  r.setWindowState(r.windowState() | Qt::WindowMaximized);
+  r.exec();
 }
 
 void CommandesEcrans::rglages1Click() {
   if (talvo::RefuserSansClasseur(d_)) return;
-  if (reglages_->isVisible()) {
+  if (reglages_ && reglages_->isVisible()) {
     reglages_->raise();
     return;
   }
@@ -200,8 +232,8 @@ void CommandesEcrans::RafraichirEcransSecondaires(int s) {
       if (!cfg) continue;
       const auto cadre = talvo::CadreDeLaFeuille(d_, cfg->idFicheEcranSecondaire,
                                                  h_.HyperClasseur().ClasseurCourant(d_), place);
-      TFrecapitulation* f = Fenetre(i);
-      if (cadre && f->isVisible()) f->RafraichirCadreRencontre(cadre->idCadreEcranSecondaire);
+      TFrecapitulation* f = FenetreFaite(i);
+      if (cadre && f && f->isVisible()) f->RafraichirCadreRencontre(cadre->idCadreEcranSecondaire);
     }
   } else if (s < 5) {
     const talvo::PorteEcrans::Position avant = h_.HyperClasseur().Memoriser(d_);
@@ -216,13 +248,14 @@ void CommandesEcrans::RafraichirEcransSecondaires(int s) {
 }
 
 void CommandesEcrans::RecompterDiaporamas() {
+  if (!bandeDiaporamas_) return;
   nombreDiaporamas_ = bandeDiaporamas_->NombreVisibles();
   bandeDiaporamas_->setVisible(nombreDiaporamas_ > 0);
 }
 
 void CommandesEcrans::BasculerDiaporama(int ecran) {
-  TFrecapitulation* f = Fenetre(ecran);
-  if (!f || bandeDiaporamas_->rappels[static_cast<size_t>(ecran)]->isHidden()) return;
+  TFrecapitulation* f = FenetreFaite(ecran);  // a slideshow shown has its window
+  if (!f || Diaporamas().rappels[static_cast<size_t>(ecran)]->isHidden()) return;
   f->imageDiapoClick();
 }
 
@@ -231,14 +264,14 @@ void CommandesEcrans::FermerDiaporama(int ecran) {
   if (!f) return;
   f->SupprimerConfigurationEcran();
   f->close();
-  bandeDiaporamas_->rappels[static_cast<size_t>(ecran)]->hide();
+  Diaporamas().rappels[static_cast<size_t>(ecran)]->hide();
   RecompterDiaporamas();
 }
 
 void CommandesEcrans::ChronoClick(int n) {
   if (n < 1 || n > 4 || chronos_[static_cast<size_t>(n - 1)]) return;
-  auto* c = new TFchrono(d_, n, h_.Moniteurs(), *sonnerie_,
-                         *bandeChronos_->rappels[static_cast<size_t>(n - 1)], &h_.Fenetre());
+  auto* c = new TFchrono(d_, n, h_.Moniteurs(), *sonnerie_, *Chronos().rappels[static_cast<size_t>(n - 1)],
+                         &h_.Fenetre());
   chronos_[static_cast<size_t>(n - 1)] = c;
   const std::string item = "Chrono" + std::to_string(n);
   if (QAction* a = h_.ActionMenu(item)) a->setVisible(false);
@@ -265,7 +298,7 @@ void CommandesEcrans::ConfigurerChrono(int n) {
 
 void CommandesEcrans::AffichageHorlogeClick() {
   if (horloge_) return;
-  horloge_ = new TFhorloge(d_, *bandeChronos_->HorlogeRappel, &h_.Fenetre());
+  horloge_ = new TFhorloge(d_, *Chronos().HorlogeRappel, &h_.Fenetre());
   for (const char* item : {"AffichageHorloge", "Horloge1"})
     if (QAction* a = h_.ActionMenu(item)) a->setVisible(false);
   connect(horloge_, &TFhorloge::fermeture, this, [this] {
@@ -286,6 +319,7 @@ void CommandesEcrans::BasculerHorloge() {
 }
 
 void CommandesEcrans::SuivreBandeChronos() {
+  if (!bandeChronos_) return;  // no chronometer nor clock was ever opened
   bool un = horloge_ != nullptr;
   for (const auto& c : chronos_) un = un || c != nullptr;
   bandeChronos_->setVisible(un);
@@ -299,16 +333,16 @@ void CommandesEcrans::ChronosAuPremierPlan() {
 
 void CommandesEcrans::F6() {
   TFrecapitulation* f = Fenetre(0);
-  if (reglages_->isVisible()) reglages_->done(0);
+  if (reglages_ && reglages_->isVisible()) reglages_->done(0);
   if (!f->isVisible()) f->show();
   f->raise();
   f->setWindowState(f->windowState() | Qt::WindowMaximized);
 }
 
 bool CommandesEcrans::AffichagesOuverts() const {
-  if (reglages_->isVisible()) return true;
+  if (reglages_ && reglages_->isVisible()) return true;
   for (const TFrecapitulation* f : fenetres_)
-    if (f->isVisible()) return true;
+    if (f && f->isVisible()) return true;
   return false;
 }
 
@@ -327,10 +361,11 @@ void CommandesEcrans::RechargerAffichages() {
 }
 
 void CommandesEcrans::FermerAffichages() {
-  if (reglages_->isVisible()) reglages_->done(0);
+  if (reglages_ && reglages_->isVisible()) reglages_->done(0);
   for (TFrecapitulation* f : fenetres_)
-    if (f->isVisible()) f->Ranger();
-  for (TcadreDiaporamaRappel* r : bandeDiaporamas_->rappels) r->hide();
+    if (f && f->isVisible()) f->Ranger();
+  if (bandeDiaporamas_)
+    for (TcadreDiaporamaRappel* r : bandeDiaporamas_->rappels) r->hide();
   RecompterDiaporamas();
 }
 

@@ -50,12 +50,16 @@ class CommandesEcrans : public QObject {
   void SuivreBandeChronos();
   void ChronosAuPremierPlan();
 
-  TFrecapitulation* Fenetre(int ecran) const;
-  TFrecapitulationReglages& Reglages() const { return *reglages_; }
+  // The display window of monitor 0 to 4 (nullptr outside), made at its first use and kept;
+  // FenetreFaite gives it only when it was made.
+  TFrecapitulation* Fenetre(int ecran);
+  TFrecapitulation* FenetreFaite(int ecran) const;
+  TFrecapitulationReglages& Reglages();  // made at its first use
   TFchrono* Chrono(int n) const;
   TFhorloge* Horloge() const;
-  BandeChronos& Chronos() const { return *bandeChronos_; }
-  BandeDiaporamas& Diaporamas() const { return *bandeDiaporamas_; }
+  // The reminders' strips under the toolbar, made with the first chronometer, clock or display.
+  BandeChronos& Chronos();
+  BandeDiaporamas& Diaporamas();
   int NombreDiaporamas() const { return nombreDiaporamas_; }
 
   // what tests replace: the beep, the posted keys, the monitor identification before the settings
@@ -66,6 +70,7 @@ class CommandesEcrans : public QObject {
  private:
   int CompterEcrans(int plafond);
   void RecompterDiaporamas();
+  void Bandes();
   void OuvrirReglages(int tag);
 
   TDATA& d_;
@@ -74,10 +79,10 @@ class CommandesEcrans : public QObject {
   std::unique_ptr<talvo::PosteTouches> posteQt_;
   talvo::Sonnerie* sonnerie_;
   talvo::PosteTouches* poste_;
-  BandeChronos* bandeChronos_;
-  BandeDiaporamas* bandeDiaporamas_;
+  BandeChronos* bandeChronos_ = nullptr;
+  BandeDiaporamas* bandeDiaporamas_ = nullptr;
   std::array<TFrecapitulation*, 5> fenetres_{};
-  TFrecapitulationReglages* reglages_;
+  TFrecapitulationReglages* reglages_ = nullptr;
   std::array<QPointer<TFchrono>, 4> chronos_;
   QPointer<TFhorloge> horloge_;
   int nombreDiaporamas_ = 0;

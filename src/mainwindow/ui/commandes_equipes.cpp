@@ -16,12 +16,18 @@
 #include "platform/ui/qt_messages.h"
 #include "platform/ui/texte_ecran.h"
 
-CommandesEquipes::CommandesEquipes(TDATA& d, HoteCommandes& h)
-    : QObject(&h.Fenetre()), d_(d), h_(h), fenetre_(new TFsaisieJoueurs(d, &h.Fenetre())) {
-  fenetre_->ouvrirEditeurRegles = [this] { return OuvrirEditeurRegles(d_, h_); };
-}
+CommandesEquipes::CommandesEquipes(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
 CommandesEquipes::~CommandesEquipes() = default;
+
+TFsaisieJoueurs& CommandesEquipes::Fenetre() {
+  // made at its first use and kept, a child of the main window
+  if (!fenetre_) {
+    fenetre_ = new TFsaisieJoueurs(d_, &h_.Fenetre());
+    fenetre_->ouvrirEditeurRegles = [this] { return OuvrirEditeurRegles(d_, h_); };
+  }
+  return *fenetre_;
+}
 
 void CommandesEquipes::Enregistrer(RegistreCommandes& c) {
   c.Ajouter("CartouchequipeA1Click", [this] { CartouchequipeA1Click(); });
@@ -38,14 +44,15 @@ bool CommandesEquipes::SaisirEquipe(int cote) {
   QTimer& timer = h_.Minuterie();
   const bool actif = timer.isActive();
   timer.stop();
-  fenetre_->options.SansValidationDates = h_.ReglagesCourants().SansValidationDate != 0;
+  TFsaisieJoueurs& fenetre = Fenetre();
+  fenetre.options.SansValidationDates = h_.ReglagesCourants().SansValidationDate != 0;
   // licences known only to the central server are looked up there
-  fenetre_->recherche = RechercheServeur(h_);
+  fenetre.recherche = RechercheServeur(h_);
   ConstruireListeBases(d_);  // the club bases as they are on disk now
-  fenetre_->PreparerSaisieJoueurs(cote);
-  fenetre_->Tag = 0;
-  fenetre_->exec();
-  const bool enregistre = fenetre_->Tag == 1;
+  fenetre.PreparerSaisieJoueurs(cote);
+  fenetre.Tag = 0;
+  fenetre.exec();
+  const bool enregistre = fenetre.Tag == 1;
   if (enregistre) {
     for (int s = 0; s < 2; ++s) {
       if (d_.EquipesCourantes[static_cast<size_t>(s)].FORFAIT != 1) continue;

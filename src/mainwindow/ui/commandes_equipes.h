@@ -22,12 +22,13 @@ class CommandesEquipes : public QObject {
   // Side 0 A, 1 X. true when the team window was saved.
   bool SaisirEquipe(int cote);
 
-  TFsaisieJoueurs& Fenetre() { return *fenetre_; }
+  // The team window, made at its first use.
+  TFsaisieJoueurs& Fenetre();
   // Told after a team of side 0 (A) or 1 (X) was saved and its binder written.
   std::function<void(int cote)> apresSauvegarde;
 
  private:
   TDATA& d_;
   HoteCommandes& h_;
-  TFsaisieJoueurs* fenetre_;
+  TFsaisieJoueurs* fenetre_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "entry/blocage_feuille.h"
 #include "entry/ui/TFblocageFeuille.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
+#include "mainwindow/ui/commandes_nouvelle_feuille.h"
 
 CommandesFeuille::CommandesFeuille(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
@@ -50,9 +51,10 @@ void CommandesFeuille::DessinerRectoCourant() { h_.DessinerRectoCourant(); }
 void CommandesFeuille::VerifierCartoucheRencontre() { h_.VerifierCartoucheRencontre(); }
 
 int CommandesFeuille::ChoisirTypeFeuille() {
-  // the picker the main window made at start
-  auto* choix = h_.Fenetre().findChild<TFchoixTypeFeuille*>("TFchoixTypeFeuille");
-  if (!choix) return 0;
+  // the picker of the new-sheet commands
+  auto* nouvelle = h_.Fenetre().findChild<CommandesNouvelleFeuille*>();
+  if (!nouvelle) return 0;
+  TFchoixTypeFeuille* choix = &nouvelle->Choix();
   choix->PNrencontre->setText(QString::fromUtf8("Changement de type de feuille"));
   choix->Tag = 0;
   int code = 0;

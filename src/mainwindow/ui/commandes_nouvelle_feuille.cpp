@@ -16,15 +16,30 @@
 #include "platform/ui/texte_ecran.h"
 
 CommandesNouvelleFeuille::CommandesNouvelleFeuille(TDATA& d, HoteCommandes& h)
-    : QObject(&h.Fenetre()),
-      d_(d),
-      h_(h),
-      nat_(new TFfeuillesNationales(d, &h.Fenetre())),
-      loc_(new TFfeuillesLocales(d, &h.Fenetre())),
-      choix_(new TFchoixTypeFeuille(*nat_, *loc_, &h.Fenetre())),
-      saisie_(new TFsaisieRencontre(d, h.HyperClasseur(), &h.Fenetre())) {}
+    : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
 CommandesNouvelleFeuille::~CommandesNouvelleFeuille() = default;
+
+// each window is made at its first use and kept, a child of the main window
+TFfeuillesNationales& CommandesNouvelleFeuille::Nationales() {
+  if (!nat_) nat_ = new TFfeuillesNationales(d_, &h_.Fenetre());
+  return *nat_;
+}
+
+TFfeuillesLocales& CommandesNouvelleFeuille::Locales() {
+  if (!loc_) loc_ = new TFfeuillesLocales(d_, &h_.Fenetre());
+  return *loc_;
+}
+
+TFchoixTypeFeuille& CommandesNouvelleFeuille::Choix() {
+  if (!choix_) choix_ = new TFchoixTypeFeuille(Nationales(), Locales(), &h_.Fenetre());
+  return *choix_;
+}
+
+TFsaisieRencontre& CommandesNouvelleFeuille::Entete() {
+  if (!saisie_) saisie_ = new TFsaisieRencontre(d_, h_.HyperClasseur(), &h_.Fenetre());
+  return *saisie_;
+}
 
 void CommandesNouvelleFeuille::Enregistrer(RegistreCommandes& c) {
   c.Ajouter("CartoucheRencontre1Click", [this] { CartoucheRencontre(); });
@@ -41,9 +56,10 @@ void CommandesNouvelleFeuille::PreparerApercu() {}  // the preview bounds its zo
 int CommandesNouvelleFeuille::SaisirEntete(const std::string& legende) {
   int tag = 0;
   h_.SansTimer([&] {
-    saisie_->setWindowTitle(talvo::TexteEcran(legende));
-    saisie_->Tag = 0;
-    tag = saisie_->exec();
+    TFsaisieRencontre& entete = Entete();
+    entete.setWindowTitle(talvo::TexteEcran(legende));
+    entete.Tag = 0;
+    tag = entete.exec();
   });
   return tag;
 }
@@ -52,11 +68,13 @@ int CommandesNouvelleFeuille::ChoisirTypeFeuille(bool nationales) {
   int code = 0;
   h_.SansTimer([&] {
     if (nationales) {
-      nat_->Tag = 0;
-      code = nat_->exec();
+      TFfeuillesNationales& f = Nationales();
+      f.Tag = 0;
+      code = f.exec();
     } else {
-      loc_->Tag = 0;
-      code = loc_->exec();
+      TFfeuillesLocales& f = Locales();
+      f.Tag = 0;
+      code = f.exec();
     }
   });
   return code;

@@ -1,6 +1,7 @@
 #pragma once
 // New sheet from the main window: the sheet-type pickers, the match header dialog and the tab of
-// the new sheet, for the new-sheet menu and the header command.
+// the new sheet, for the new-sheet menu and the header command. The windows are made at their first
+// use and kept.
 #include <QObject>
 
 #include "entry/creation_feuille.h"
@@ -20,10 +21,11 @@ class CommandesNouvelleFeuille : public QObject, public talvo::InterfaceNouvelle
 
   void Enregistrer(RegistreCommandes& commandes);
 
-  TFfeuillesNationales& Nationales() { return *nat_; }
-  TFfeuillesLocales& Locales() { return *loc_; }
-  TFchoixTypeFeuille& Choix() { return *choix_; }
-  TFsaisieRencontre& Entete() { return *saisie_; }
+  // The windows, made at their first use.
+  TFfeuillesNationales& Nationales();
+  TFfeuillesLocales& Locales();
+  TFchoixTypeFeuille& Choix();
+  TFsaisieRencontre& Entete();
 
   // A new-sheet menu item (TAG_ZUNO_CLUB ... TAG_FEUILLES_NATIONALES); true when a sheet was made.
   bool NouvelleFeuille(int tag);
@@ -44,8 +46,8 @@ class CommandesNouvelleFeuille : public QObject, public talvo::InterfaceNouvelle
  private:
   TDATA& d_;
   HoteCommandes& h_;
-  TFfeuillesNationales* nat_;
-  TFfeuillesLocales* loc_;
-  TFchoixTypeFeuille* choix_;
-  TFsaisieRencontre* saisie_;
+  TFfeuillesNationales* nat_ = nullptr;
+  TFfeuillesLocales* loc_ = nullptr;
+  TFchoixTypeFeuille* choix_ = nullptr;
+  TFsaisieRencontre* saisie_ = nullptr;
 };

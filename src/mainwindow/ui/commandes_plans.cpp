@@ -12,6 +12,7 @@
 #include "editions/ui/TFeditions.h"
 #include "entry/ui/TFchoixTypeFeuille.h"
 #include "mainwindow/ui/commandes_impression.h"
+#include "mainwindow/ui/commandes_nouvelle_feuille.h"
 #include "mainwindow/ui/commandes_series.h"
 #include "mainwindow/ui/commandes_serveur.h"
 #include "platform/cp1252.h"
@@ -81,9 +82,10 @@ TFconstructionPAPMR& CommandesPlans::Construction() {
   if (!construction_) {
     construction_ = new TFconstructionPAPMR(d_, &h_.Fenetre());
     construction_->choisirTypeFeuille = [this] {
-      // the picker the main window made at start
-      auto* choix = h_.Fenetre().findChild<TFchoixTypeFeuille*>("TFchoixTypeFeuille");
-      if (!choix) return 0;
+      // the picker of the new-sheet commands
+      auto* nouvelle = h_.Fenetre().findChild<CommandesNouvelleFeuille*>();
+      if (!nouvelle) return 0;
+      TFchoixTypeFeuille* choix = &nouvelle->Choix();
       choix->PNrencontre->setText(QStringLiteral("Construction d'un PAPMR"));
       choix->Tag = 0;
       return choix->exec();

@@ -30,18 +30,21 @@ int Pixels(double mm, int zoom) { return static_cast<int>(std::lround(mm / 25.4 
 }  // namespace
 
 CommandesSaisie::CommandesSaisie(TDATA& d, HoteCommandes& h)
-    : QObject(&h.Fenetre()),
-      d_(d),
-      h_(h),
-      timer_(h.Minuterie()),
-      clics_(d, d.Horloge),
-      fen_(new TFsaisiePartie(d, &h.Fenetre())) {
-  fen_->AfficherFeuilleActive = [this] { h_.AfficherFeuilleActive(); };
-  fen_->RafraichirEcransSecondaires = [this] { RafraichirEcransSecondaires(); };
+    : QObject(&h.Fenetre()), d_(d), h_(h), timer_(h.Minuterie()), clics_(d, d.Horloge) {
   if (QWidget* page = h_.ApercuFeuille().widget()) page->installEventFilter(this);
 }
 
 CommandesSaisie::~CommandesSaisie() = default;
+
+TFsaisiePartie& CommandesSaisie::FenetrePartie() {
+  // made at the first game entered and kept, a child of the main window
+  if (!fen_) {
+    fen_ = new TFsaisiePartie(d_, &h_.Fenetre());
+    fen_->AfficherFeuilleActive = [this] { h_.AfficherFeuilleActive(); };
+    fen_->RafraichirEcransSecondaires = [this] { RafraichirEcransSecondaires(); };
+  }
+  return *fen_;
+}
 
 void CommandesSaisie::Enregistrer(RegistreCommandes& c) {
   c.Ajouter("SaisiePartieClick", [this] { SaisiePartieClick(); });
@@ -148,8 +151,9 @@ void CommandesSaisie::BTNeffacerPartieClick() {
 
 void CommandesSaisie::OuvrirSaisiePartie(int n) {
   timer_.stop();
-  fen_->Tag = n;
-  fen_->exec();
+  TFsaisiePartie& fenetre = FenetrePartie();
+  fenetre.Tag = n;
+  fenetre.exec();
   RafraichirEcransSecondaires();
   timer_.start();
 }

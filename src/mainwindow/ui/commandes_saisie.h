@@ -22,7 +22,7 @@ class CommandesSaisie : public QObject, public FenetreScores {
   void Enregistrer(RegistreCommandes& commandes);
 
   ClicsFeuille& Clics() { return clics_; }
-  TFsaisiePartie& FenetrePartie() { return *fen_; }
+  TFsaisiePartie& FenetrePartie();  // made at its first use
 
   // A press and a release on the preview's page, in pixels of the page widget.
   void Appui(QPoint p, BoutonSouris bouton, bool ctrl);
@@ -56,5 +56,5 @@ class CommandesSaisie : public QObject, public FenetreScores {
   HoteCommandes& h_;
   QTimer& timer_;
   ClicsFeuille clics_;
-  TFsaisiePartie* fen_;
+  TFsaisiePartie* fen_ = nullptr;
 };

@@ -124,7 +124,7 @@ TFtableaux& CommandesTableaux::Fenetre() {
       auto* ecrans = h_.Fenetre().findChild<CommandesEcrans*>();
       std::vector<int> enCours;
       for (int e = 0; ecrans && e < 5; ++e)
-        if (TFrecapitulation* f = ecrans->Fenetre(e); f && f->DiaporamaEnCours()) enCours.push_back(e);
+        if (TFrecapitulation* f = ecrans->FenetreFaite(e); f && f->DiaporamaEnCours()) enCours.push_back(e);
       for (int e : enCours) ecrans->BasculerDiaporama(e);
       ecrire();
       for (int e : enCours) ecrans->BasculerDiaporama(e);

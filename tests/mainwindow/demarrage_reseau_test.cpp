@@ -1,0 +1,140 @@
+// Start-up with the central server or the federation's site named: the window is made usable before
+// the organisms or the versions are asked of them, and their answers come just after.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "bases/organismes.h"
+#include "core/feuille_courante.h"
+#include "core/reglages.h"
+#include "core/tdata.h"
+#include "fenetre_fixture.h"
+#include "fenetre_modale.h"
+#include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/TFconfirmationMAJ.h"
+#include "mainwindow/ui/TFprincipale.h"
+#include "platform/ini.h"
+#include "platform/secret_store.h"
+#include "support/classeur_relu.h"
+#include "support/feuille_builder.h"
+#include "support/servers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+size_t RequetesOrganismes(const talvo::test::ServeurCentral& s) {
+  const auto r = s.Requetes();
+  return static_cast<size_t>(std::count_if(
+      r.begin(), r.end(), [](const auto& q) { return q.chemin == "/mobile/pxml/xml_organisme.php"; }));
+}
+
+// The installation on one monitor, always on line, its secrets in a file of the data root.
+struct DemarrageReseau : ::testing::Test {
+  talvo::test::Classeur c;
+  talvo::test::UnEcran ecrans;
+  talvo::test::EnLigne reseau;
+  std::unique_ptr<talvo::CoffreSecretsFichier> coffre;
+  std::unique_ptr<TFprincipale> w;
+
+  void SetUp() override {
+    fs::create_directories(c.racine / "TALVOconfig");
+    coffre = std::make_unique<talvo::CoffreSecretsFichier>(c.racine / "TALVOconfig" / "secrets.kcfg");
+  }
+  talvo::test::Sources Sources() { return {reseau, *coffre}; }
+  // Where the start-up sequence's last step is in the log.
+  qsizetype DerniereEtape() const {
+    return w->LignesJournal().indexOf(
+        QString::fromUtf8("vérification du nombre de bases dans TALVObasesClubs"));
+  }
+};
+
+}  // namespace
+
+TEST_F(DemarrageReseau, OrganismesDuServeurApresLaFenetreUtilisable) {
+  talvo::test::ServeurCentral serveur;
+  ASSERT_TRUE(serveur.Pret()) << serveur.Erreur();
+  serveur.Repondre("/mobile/pxml/xml_organisme.php",
+                   "<l><o><libelle>LIGUE DU SERVEUR</libelle><id>16</id><code>L08</code></o></l>");
+  talvo::test::NommerServeurCentral(c.racine.path(), serveur.Adresse(), serveur.CertificatCA());
+  {
+    talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
+    ini.WriteString("SERVEUR_ZUNO", "cleApplication", serveur.Cle());
+    ini.WriteString("SERVEUR_ZUNO", "cleBrouillage", "brouillage");
+  }
+  ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w, {}, Sources()));
+  QDeadlineTimer limite(20000);
+  while (!limite.hasExpired() && !w->LignesJournal().last().startsWith("Test organismes"))
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+  // the sequence ran to its end, the window made usable, before the organisms were asked: their
+  // line comes after the last step's
+  const QStringList journal = w->LignesJournal();
+  const qsizetype dernier = DerniereEtape();
+  ASSERT_GE(dernier, 0);
+  EXPECT_EQ(journal.indexOf(QString::fromUtf8("Test organismes : 1")), dernier + 1);
+  EXPECT_EQ(journal.filter("Test organismes").size(), 1);
+  // the four levels asked, the table and its cache filled from the server
+  EXPECT_EQ(RequetesOrganismes(serveur), 4u);
+  EXPECT_EQ(InfoOrganismeParCode(c.d, "L08", 2), "LIGUE DU SERVEUR");
+  EXPECT_TRUE(fs::exists(CheminCacheOrganismes(c.d)));
+  EXPECT_TRUE(w->Timer1Actif());
+  for (const auto& m : c.messages.shown) ADD_FAILURE() << m.text;
+}
+
+// The update check made once the window is usable still ends the application when the version is
+// below the minimum and no update is made; the binder opened at start-up is saved and closed first.
+TEST_F(DemarrageReseau, VersionSousLeMinimumFermeLaFenetreApresSonDemarrage) {
+  talvo::test::ServeurHttps site;
+  ASSERT_TRUE(site.Pret()) << site.Erreur();
+  fs::create_directories(site.Fichiers() / "sportif/talvo/param");
+  {
+    std::ofstream(site.Fichiers() / "sportif/talvo/param/param.ini", std::ios::binary)
+        << "[versions]\r\nversionvork=3.3.0\r\nversionmini=3.0.0\r\nnomLogicielMAJ=majtalvo\r\n"
+           "nomLogicielTALVO=talvo\r\nnomZipLogicielMAJ=maj.zip\r\nnomZipDerniereVersion=talvo-3.3.0.zip\r\n";
+  }
+  {
+    talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
+    const std::string url = site.Url("/");
+    ini.WriteString("SERVEUR_ZUNO", "siteWeb", url.substr(8, url.size() - 9));  // no scheme, no last /
+    ini.WriteString("SERVEUR_ZUNO", "fichierCA", site.CertificatCA().string());
+  }
+  talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014);
+  EnregistrerFeuille(c.d, 1);
+  int dialogues = 0;
+  talvo::test::Quand<TFconfirmationMAJ>([&](TFconfirmationMAJ& f) {
+    ++dialogues;
+    f.BTNabandon->click();
+  });
+  fs::path fichier;
+  ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "maj.zvq", ecrans, fichier, w, {}, Sources()));
+  EXPECT_EQ(w->Onglets()->Nombre(), 1);  // usable, its binder shown, before the check
+  QDeadlineTimer limite(20000);
+  while (!limite.hasExpired() && w->isVisible()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(dialogues, 1);
+  EXPECT_TRUE(c.messages.Contient(talvo::cp(
+      "Vous ne disposez pas de la version minimum du logiciel\rvous devez effectuer une mise à jour")));
+  const QStringList journal = w->LignesJournal();
+  const qsizetype dernier = DerniereEtape();
+  ASSERT_GE(dernier, 0);
+  EXPECT_EQ(journal.indexOf(QString::fromUtf8("Recherche des versions")), dernier + 1);
+  EXPECT_EQ(journal.indexOf(QString::fromUtf8(
+                "la version de votre logiciel n'est pas au niveau et on ne peut pas faire une MAJ")),
+            dernier + 2);
+  EXPECT_TRUE(c.d.CheminClasseur.empty());  // the binder closed
+  talvo::test::ClasseurRelu relu(c.racine.path(), fichier);
+  EXPECT_TRUE(relu.lu);
+  // the application was asked to end: one run of its loop clears that for the tests that follow
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
