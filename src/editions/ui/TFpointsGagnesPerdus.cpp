@@ -25,8 +25,9 @@
 namespace fs = std::filesystem;
 using talvo::cp;
 
-TFpointsGagnesPerdus::TFpointsGagnesPerdus(TDATA& d, TFmessagerie& messagerie, QWidget* parent)
-    : QDialog(parent), d_(d), messagerie_(messagerie) {
+TFpointsGagnesPerdus::TFpointsGagnesPerdus(TDATA& d, TFmessagerie& messagerie,
+                                           talvo::editions::ChoixImprimante& choix, QWidget* parent)
+    : QDialog(parent), d_(d), messagerie_(messagerie), choix_(choix) {
   setObjectName("TFpointsGagnesPerdus");
   setWindowTitle(QString::fromUtf8("Calcul des points"));
   auto* v = new QVBoxLayout(this);
@@ -185,8 +186,7 @@ void TFpointsGagnesPerdus::BTNimprimerClick() {
   }
   GmPreview1.ImprimerGrille(t, 10, 47, 190, 8);
   GmPreview1.FinMiseAJour();
-  talvo::editions::ChoixImprimante choix;
-  talvo::editions::ImprimanteQt systeme(choix);
+  talvo::editions::ImprimanteQt systeme(choix_);
   talvo::editions::Imprimante& sortie = imprimante ? *imprimante : systeme;
   sortie.Imprimer(GmPreview1, 1, 1, 100, {});
 }

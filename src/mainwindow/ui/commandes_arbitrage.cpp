@@ -24,7 +24,8 @@
 
 namespace ed = talvo::editions;
 
-CommandesArbitrage::CommandesArbitrage(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
+CommandesArbitrage::CommandesArbitrage(TDATA& d, HoteCommandes& h)
+    : QObject(&h.Fenetre()), d_(d), h_(h), choix_(h.Services().ChoixImpression()) {}
 
 CommandesArbitrage::~CommandesArbitrage() = default;
 
@@ -69,7 +70,7 @@ void CommandesArbitrage::MontrerArbitrage() {
     arbitrage_ = new TFarbitrage(d_, h_.Serveur(), &h_.Fenetre());
     ServicesArbitrage& s = arbitrage_->services;
     s.apercu = [this](int tag, int papier) {
-      TFeditions e(d_, arbitrage_);
+      TFeditions e(d_, choix_, arbitrage_);
       e.Tag = tag;
       e.formatDoubles = papier;
       e.exec();
@@ -142,7 +143,7 @@ void CommandesArbitrage::Feuilledefrais1Click() {
   if (!frais_) {
     frais_ = new TFfeuilleDeFrais(d_, MailPDF(), &h_.Fenetre());
     frais_->imprimer = [this](int tag, const talvo::dessin::TextesFrais& t) {
-      TFeditions e(d_, frais_);
+      TFeditions e(d_, choix_, frais_);
       e.Tag = tag;
       e.textesFrais = t;
       e.exec();
