@@ -17,7 +17,10 @@
 #include "platform/ui/texte_ecran.h"
 
 CommandesEquipes::CommandesEquipes(TDATA& d, HoteCommandes& h)
-    : QObject(&h.Fenetre()), d_(d), h_(h), fenetre_(new TFsaisieJoueurs(d, &h.Fenetre())) {
+    : QObject(&h.Fenetre()),
+      d_(d),
+      h_(h),
+      fenetre_(new TFsaisieJoueurs(d, RechercheServeur(h), &h.Fenetre())) {
   fenetre_->ouvrirEditeurRegles = [this] { return OuvrirEditeurRegles(d_, h_); };
 }
 
