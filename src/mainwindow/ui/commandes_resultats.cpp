@@ -234,8 +234,7 @@ void CommandesResultats::identifiantsRencontresClick() {
   if (!Internet()) return;
   talvo::ServicesServeur* s = &h_.Serveur();
   if (identifiants_ == nullptr) {
-    identifiants_ = new TFrecuperationIdentifiants(d_, s->Client(), &h_.Fenetre());
-    identifiants_->internet = [s] { return s->Reseau().ConnexionInternet(); };
+    identifiants_ = new TFrecuperationIdentifiants(d_, s->Client(), s->Reseau(), &h_.Fenetre());
     identifiants_->imprimer = [this](const talvo::GrilleTextes& g) {
       auto* impression = h_.Fenetre().findChild<CommandesImpression*>();
       if (impression == nullptr) return;
