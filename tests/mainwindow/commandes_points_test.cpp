@@ -173,7 +173,7 @@ TEST_F(FenetrePoints, TheChoiceIsRefusedWithoutRowOrWithABadCoefficient) {
 
 TEST_F(FenetrePoints, ThePointsWindowPrintsSavesAndMails) {
   ChargerFeuille(c.d, 1);
-  TFpointsGagnesPerdus p(c.d, w->findChild<CommandesMessagerie*>()->Messagerie(),
+  TFpointsGagnesPerdus p(c.d, w->findChild<CommandesMessagerie*>()->Messagerie(), w->Services().Coffre(),
                          w->Services().ChoixImpression());
   p.LBnomRencontre->setText("Rencontre du jour");
   p.RemplirGrillePoints();

@@ -25,9 +25,9 @@
 namespace fs = std::filesystem;
 using talvo::cp;
 
-TFpointsGagnesPerdus::TFpointsGagnesPerdus(TDATA& d, TFmessagerie& messagerie,
+TFpointsGagnesPerdus::TFpointsGagnesPerdus(TDATA& d, TFmessagerie& messagerie, talvo::CoffreSecrets& coffre,
                                            talvo::editions::ChoixImprimante& choix, QWidget* parent)
-    : QDialog(parent), d_(d), messagerie_(messagerie), choix_(choix) {
+    : QDialog(parent), d_(d), messagerie_(messagerie), coffre_(coffre), choix_(choix) {
   setObjectName("TFpointsGagnesPerdus");
   setWindowTitle(QString::fromUtf8("Calcul des points"));
   auto* v = new QVBoxLayout(this);
@@ -217,7 +217,7 @@ void TFpointsGagnesPerdus::BTNpdfClick() {
 }
 
 void TFpointsGagnesPerdus::BTNexporterClick() {
-  if (!ChargerConfigSmtp(d_)) {
+  if (!ChargerConfigSmtp(d_, coffre_)) {
     d_.Messages.Avertir(cp("Vous devez commencer par configurer un serveur SMTP par défaut\r"));
     return;
   }

@@ -18,6 +18,9 @@ class QTableWidget;
 class QToolButton;
 class TDATA;
 class TFmessagerie;
+namespace talvo {
+class CoffreSecrets;
+}
 namespace talvo::editions {
 struct ChoixImprimante;
 }
@@ -26,9 +29,10 @@ class TFpointsGagnesPerdus : public QDialog {
   Q_OBJECT
 
  public:
-  // messagerie: the mail composer of the run ("Envoyer par mail"); choix: the run's printer choices.
-  TFpointsGagnesPerdus(TDATA& d, TFmessagerie& messagerie, talvo::editions::ChoixImprimante& choix,
-                       QWidget* parent = nullptr);
+  // messagerie: the mail composer of the run ("Envoyer par mail"); coffre: the run's secret store
+  // (mail profiles); choix: the run's printer choices.
+  TFpointsGagnesPerdus(TDATA& d, TFmessagerie& messagerie, talvo::CoffreSecrets& coffre,
+                       talvo::editions::ChoixImprimante& choix, QWidget* parent = nullptr);
   int Tag = 0;
 
   void RemplirGrillePoints();
@@ -69,6 +73,7 @@ class TFpointsGagnesPerdus : public QDialog {
 
   TDATA& d_;
   TFmessagerie& messagerie_;
+  talvo::CoffreSecrets& coffre_;
   talvo::editions::ChoixImprimante& choix_;
   talvo::EnTetePoints entete_;
   bool rempli_ = false;

@@ -141,7 +141,7 @@ std::function<void(const std::filesystem::path&)> CommandesArbitrage::MailPDF() 
 void CommandesArbitrage::Feuilledefrais1Click() {
   if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
   if (!frais_) {
-    frais_ = new TFfeuilleDeFrais(d_, MailPDF(), &h_.Fenetre());
+    frais_ = new TFfeuilleDeFrais(d_, MailPDF(), h_.Services().Coffre(), &h_.Fenetre());
     frais_->imprimer = [this](int tag, const talvo::dessin::TextesFrais& t) {
       TFeditions e(d_, choix_, frais_);
       e.Tag = tag;
@@ -167,7 +167,7 @@ void CommandesArbitrage::Configurerlafeuilledefrais1Click() {
 void CommandesArbitrage::RapportdeJugeArbitrage1Click() {
   if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
   if (!rapport_) {
-    rapport_ = new TFrapportJugeArbitrageSaisie(d_, MailPDF(), &h_.Fenetre());
+    rapport_ = new TFrapportJugeArbitrageSaisie(d_, MailPDF(), h_.Services().Coffre(), &h_.Fenetre());
     rapport_->signer = [this](int code) {
       SaisirSignature(d_, rapport_, d_.FeuilleCourante.IDFEUILLE, code);
     };
