@@ -27,7 +27,7 @@ talvo::TransfertsRegles Transferts(talvo::ServicesServeur& s, QWidget* parent) {
         .empty();
   };
   auto transfert = [&s, parent](int tag, const std::filesystem::path& local, const std::string& cible) {
-    TFupload_download f(s.Sftp(), &s.Reseau(), parent);
+    TFupload_download f(s.Sftp(), s.Reseau(), parent);
     f.FichierLocal = local;
     f.CibleServeur = cible;
     f.AfficherMessages = false;
