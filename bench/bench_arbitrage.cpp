@@ -12,6 +12,7 @@
 #include "core/tables_classeur.h"
 #include "core/tdata.h"
 #include "refereeing/arbitrage_feuille.h"
+#include "support/recherche_hors_ligne.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr int kCode = 8009;
 struct FeuillePleine {
   talvo::RecordingMessageService messages;
   TDATA d{std::filesystem::temp_directory_path(), messages};
+  talvo::test::RechercheHorsLigne horsLigne{d};
 
   FeuillePleine() {
     CreerTablesClasseur(d);
@@ -59,7 +61,7 @@ struct FeuillePleine {
 void BM_ArbitrageOuverture(benchmark::State& state) {
   FeuillePleine f;
   for (auto _ : state) {
-    talvo::PlanArbitrage p(f.d);
+    talvo::PlanArbitrage p(f.d, f.horsLigne);
     p.Ouvrir();
     benchmark::DoNotOptimize(p.Lignes());
   }
@@ -67,7 +69,7 @@ void BM_ArbitrageOuverture(benchmark::State& state) {
 
 void BM_ArbitrageTypeVerso(benchmark::State& state) {
   FeuillePleine f;
-  talvo::PlanArbitrage p(f.d);
+  talvo::PlanArbitrage p(f.d, f.horsLigne);
   p.Ouvrir();
   for (auto _ : state) {
     p.ChoisirType(PLAN_ARBITRES_VERSO);

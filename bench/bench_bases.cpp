@@ -12,6 +12,7 @@
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
+#include "support/recherche_hors_ligne.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ Bases& Donnees() {
 
 void BM_FenetreBases(benchmark::State& state) {
   Bases& b = Donnees();
-  TFbases f(b.d, ContexteRecherche());  // no server: the window over the disk bases
+  const talvo::test::RechercheHorsLigne horsLigne(b.d);  // offline: the window over the disk bases
+  TFbases f(b.d, horsLigne);
   for (auto _ : state) {
     f.show();
     benchmark::DoNotOptimize(f.Cadres().size());

@@ -378,20 +378,26 @@ std::vector<std::string> ImporterBasesDuClasseur(TDATA& d, const std::vector<std
 
 // ---------------------------------------------------------------- look-ups
 
-ContexteRecherche::ContexteRecherche(talvo::ServicesServeur& s) {
+namespace {
+
+talvo::ServicesServeur& Configure(talvo::ServicesServeur& s) {
   s.Configurer();
-  reseau = &s.Reseau();
-  serveur = &s.Client();
+  return s;
 }
 
-bool EstConnecteInternet(const ContexteRecherche& c) { return c.reseau && c.reseau->ConnexionInternet(); }
+}  // namespace
+
+// reseau_ is set first: the client is taken once the settings are read again
+ContexteRecherche::ContexteRecherche(talvo::ServicesServeur& s)
+    : reseau_(&Configure(s).Reseau()), serveur_(&s.Client()) {}
+
+bool EstConnecteInternet(const ContexteRecherche& c) { return c.Reseau().ConnexionInternet(); }
 
 void ChercherClubServeur(TDATA&, const std::string& numero, typeClub& club, const ContexteRecherche& c) {
   club = typeClub{};
-  if (numero.size() != 8 || c.serveur == nullptr || !c.serveur->Refus().empty() || !EstConnecteInternet(c))
-    return;
+  if (numero.size() != 8 || !c.Serveur().Refus().empty() || !EstConnecteInternet(c)) return;
   const std::string reponse =
-      c.serveur->RequeteAPI("M", "xml_recup_club", talvo::Parametre("numero", numero) + "&rmode=XML");
+      c.Serveur().RequeteAPI("M", "xml_recup_club", talvo::Parametre("numero", numero) + "&rmode=XML");
   if (reponse.empty() || Rogner(reponse) == "erreur2") return;
   talvo::ReponseServeur r;
   if (!r.Lire(reponse) || r.NombreItems() != 1) return;
@@ -405,9 +411,9 @@ void ChercherLicencieServeur(TDATA& d, const std::string& licence, typeJoueur& j
                              const ContexteRecherche& c) {
   j = JoueurVide();
   // an installation without the server's settings does not ask it
-  if (c.serveur == nullptr || !c.serveur->Refus().empty() || !EstConnecteInternet(c)) return;
+  if (!c.Serveur().Refus().empty() || !EstConnecteInternet(c)) return;
   const std::string reponse =
-      c.serveur->RequeteAPI("M", "xml_licence_c", talvo::Parametre("licence", licence));
+      c.Serveur().RequeteAPI("M", "xml_licence_c", talvo::Parametre("licence", licence));
   if (reponse.size() <= 4 || Rogner(reponse) == "erreur4") return;
   talvo::ReponseServeur r;
   if (!r.Lire(reponse)) return;
@@ -469,20 +475,28 @@ void ChercherLicencieParLicenceEtClub(TDATA& d, const std::string& club, const s
   ChercherLicencieServeur(d, licence, j, c);
 }
 
-void ChercherLicencieParLicence(TDATA& d, const std::string& licence, typeJoueur& j,
-                                const ContexteRecherche& c) {
+bool ChercherLicencieLocal(TDATA& d, const std::string& licence, typeJoueur& j) {
   j = JoueurVide();
-  if (Rogner(licence).empty()) return;
+  if (Rogner(licence).empty()) return false;
   d.CDSinscrits.SetFiltered(false);
   const int r = d.CDSinscrits.FindRow("NUMEROLICENCE", talvo::Value{licence});
   if (r >= 0) {
     j = InscritDeLigne(d, r, d.Horloge);
-    return;
+    return true;
   }
   const std::vector<typeBase> liste = d.ListeBases;
   for (const typeBase& b : liste)
-    if (ChercherDansFichier(d, b.FICHIER, licence, nullptr, j)) return;
-  ChercherLicencieServeur(d, licence, j, c);
+    if (ChercherDansFichier(d, b.FICHIER, licence, nullptr, j)) return true;
+  return false;
+}
+
+void ChercherLicencieParLicence(TDATA& d, const std::string& licence, typeJoueur& j,
+                                const ContexteRecherche& c) {
+  if (Rogner(licence).empty()) {
+    j = JoueurVide();
+    return;
+  }
+  if (!ChercherLicencieLocal(d, licence, j)) ChercherLicencieServeur(d, licence, j, c);
 }
 
 typeJoueur LireInscritParLicence(TDATA& d, const std::string& licence) {
@@ -503,7 +517,7 @@ void ChercherLicencieDansBaseClub(TDATA& d, const std::string& club, const std::
 }
 
 std::vector<typeJoueur> ChercherLicenciesParNom(TDATA& d, const std::string& debutNom,
-                                                const std::string& club, const ContexteRecherche& /*c*/) {
+                                                const std::string& club) {
   const std::string debut = DoublerApostrophes(Majuscules(Rogner(debutNom)));
   std::vector<typeJoueur> r;
   std::set<std::string> licences;
@@ -621,12 +635,12 @@ ResultatRechercheZuno RechercherParClub(TDATA& d, const std::string& debutNom,
   if (Rogner(clubsRecherche).empty()) return RechercherSansClub(d, debutNom);
   std::string club, entente;
   SeparerClubsRecherche(clubsRecherche, club, entente);
-  if (EstConnecteInternet(c) && c.serveur != nullptr) {
+  if (EstConnecteInternet(c)) {
     // a failed download has told the user why; the search goes on with the local sources
     for (const std::string& n : {club, entente}) {
       if (n.empty() || BaseIncluseDansClasseur(d, n) || BaseSurDisque(d, n)) continue;
       std::filesystem::path fichier;
-      talvo::ChargerBaseClub(d, *c.serveur, n, fichier);
+      talvo::ChargerBaseClub(d, c.Serveur(), n, fichier);
     }
     ConstruireListeBases(d);
   }

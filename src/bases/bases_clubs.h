@@ -68,18 +68,30 @@ bool ImporterBaseDansClasseur(TDATA& d, const std::string& chemin);
 std::vector<std::string> ImporterBasesDuClasseur(TDATA& d, const std::vector<std::string>& dejaSignales = {});
 
 // ---- look-ups; the out record is always written (blank when nothing is found)
-struct ContexteRecherche {
-  ContexteRecherche() = default;
-  ContexteRecherche(const talvo::EtatReseau* r, talvo::ClientZuno* s = nullptr) : reseau(r), serveur(s) {}
+// The look-ups' way to the central server: the run's network state and server client, both
+// given by the caller (the run's server services in the program, a double of tests/support in
+// tests) and both outliving the context.
+class ContexteRecherche {
+ public:
+  ContexteRecherche(const talvo::EtatReseau& reseau, talvo::ClientZuno& serveur)
+      : reseau_(&reseau), serveur_(&serveur) {}
+  ContexteRecherche(const talvo::EtatReseau&& reseau, talvo::ClientZuno& serveur) = delete;
   // The run's network state and server client (the settings read again first).
   explicit ContexteRecherche(talvo::ServicesServeur& s);
-  const talvo::EtatReseau* reseau = nullptr;  // nullptr: no connection
-  talvo::ClientZuno* serveur = nullptr;       // nullptr: the central server cannot be asked
+  const talvo::EtatReseau& Reseau() const { return *reseau_; }
+  talvo::ClientZuno& Serveur() const { return *serveur_; }
+
+ private:
+  const talvo::EtatReseau* reseau_;  // never null
+  talvo::ClientZuno* serveur_;       // never null
 };
 void ChercherLicencieParLicenceEtClub(TDATA& d, const std::string& club, const std::string& licence,
-                                      typeJoueur& j, const ContexteRecherche& c = {});
+                                      typeJoueur& j, const ContexteRecherche& c);
 void ChercherLicencieParLicence(TDATA& d, const std::string& licence, typeJoueur& j,
-                                const ContexteRecherche& c = {});
+                                const ContexteRecherche& c);
+// The same in the binder's registered licensees and the base files only; false (blank record)
+// when neither has the licence.
+bool ChercherLicencieLocal(TDATA& d, const std::string& licence, typeJoueur& j);
 // The binder's registered licensee of that licence number alone (tournament tables): the blank
 // record for an empty licence; when none is registered, a message (the licence's length, the
 // licence twice, "non trouvée") and the blank record.
@@ -88,19 +100,16 @@ void ChercherLicencieDansBaseClub(TDATA& d, const std::string& club, const std::
                                   typeJoueur& j);
 // The central server's answer (xml_licence_c, then the club's short name); blank without a
 // connection or a server, or when the server does not know the licence.
-void ChercherLicencieServeur(TDATA& d, const std::string& licence, typeJoueur& j,
-                             const ContexteRecherche& c = {});
+void ChercherLicencieServeur(TDATA& d, const std::string& licence, typeJoueur& j, const ContexteRecherche& c);
 // The club of an 8-character number (xml_recup_club); blank unless the server gives exactly one.
-void ChercherClubServeur(TDATA& d, const std::string& numero, typeClub& club,
-                         const ContexteRecherche& c = {});
+void ChercherClubServeur(TDATA& d, const std::string& numero, typeClub& club, const ContexteRecherche& c);
 bool EstConnecteInternet(const ContexteRecherche& c);
 
 // Licensees whose stored name (quotes doubled) begins with the upper-cased text: the binder's
 // registered licensees, then those of the club's base file (every base file when club is empty),
 // each licence once, sorted by name then first name.
 std::vector<typeJoueur> ChercherLicenciesParNom(TDATA& d, const std::string& debutNom,
-                                                const std::string& club = {},
-                                                const ContexteRecherche& c = {});
+                                                const std::string& club = {});
 
 // ---- the licensee search forms (prefix search, club list)
 // Rows "NOM\tPRENOM\tNUMEROLICENCE", sorted; interrompue: a disk base of another layout stopped

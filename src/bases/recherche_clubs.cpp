@@ -17,7 +17,7 @@ FormeRecherche FormeDeRecherche(const std::string& t) {
   return FormeRecherche::Aucune;
 }
 
-ResultatRechercheClubs RechercherClubs(TDATA& d, talvo::ClientZuno* client, const std::string& saisie) {
+ResultatRechercheClubs RechercherClubs(TDATA& d, talvo::ClientZuno& client, const std::string& saisie) {
   ResultatRechercheClubs res;
   const std::string t = Majuscules(Rogner(saisie));
   if (t.empty()) {
@@ -48,8 +48,7 @@ ResultatRechercheClubs RechercherClubs(TDATA& d, talvo::ClientZuno* client, cons
       break;
   }
   std::string reponse;
-  if (!parametres.empty() && client)
-    reponse = client->RequeteAPI("M", "xml_recup_club", parametres + "&rmode=XML");
+  if (!parametres.empty()) reponse = client.RequeteAPI("M", "xml_recup_club", parametres + "&rmode=XML");
   if (Rogner(reponse) == "erreur2") {
     d.Messages.Erreur(cp("trop de résultat.\rModifiez votre saisie"));
     return res;

@@ -21,6 +21,5 @@ struct ResultatRechercheClubs {
   bool lignesEffacees = true;  // false: the search was refused before the rows were freed
   std::vector<ClubTrouve> clubs;
 };
-// Every refusal and an answer without a club are told in an error box; client nullptr: nothing
-// is asked (as an empty answer).
-ResultatRechercheClubs RechercherClubs(TDATA& d, talvo::ClientZuno* client, const std::string& saisie);
+// Every refusal and an answer without a club are told in an error box.
+ResultatRechercheClubs RechercherClubs(TDATA& d, talvo::ClientZuno& client, const std::string& saisie);

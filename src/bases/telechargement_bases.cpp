@@ -84,10 +84,8 @@ int TelechargementBases::PointsMensuelsServeur(const std::string& licence) {
 bool TelechargementBases::ChargerBaseClub(const std::string& numero, std::filesystem::path& fichier) {
   fichier.clear();
   if (numero.size() != 8) return false;
-  EnLigne enLigne;
-  ContexteRecherche c;
-  c.reseau = &enLigne;
-  c.serveur = &client_;
+  const EnLigne enLigne;
+  const ContexteRecherche c(enLigne, client_);
   typeClub club;
   ChercherClubServeur(d_, numero, club, c);
   Legende(cp("chargement des licenciés du club ") + club.nomcourt);

@@ -194,7 +194,7 @@ void Tableau::CalculerPoints() {
         continue;
       }
       typeJoueur j;
-      ChercherLicencieParLicence(d_, licence, j);
+      ChercherLicencieLocal(d_, licence, j);
       const std::string& pts = p.RG_PTS == 1 ? j.MENSUELS : j.POINTSCLASSEMENTS;
       if (pts.empty()) manquant = true;
       valeurs.push_back(pts.empty() ? 0 : Entier(pts));

@@ -50,9 +50,9 @@ MotDePasse MotDePasseProfil(TDATA& d, Profil p, int ligne, CoffreSecrets& coffre
 }  // namespace talvo
 
 // True when ftp.kcfg exists and one profile is the default.
-bool ChargerConfigFtp(TDATA& d, talvo::CoffreSecrets& coffre = talvo::CoffreSecrets::Systeme());
+bool ChargerConfigFtp(TDATA& d, talvo::CoffreSecrets& coffre);
 // True when smtp.kcfg exists and one profile is the default, or there is only one.
-bool ChargerConfigSmtp(TDATA& d, talvo::CoffreSecrets& coffre = talvo::CoffreSecrets::Systeme());
+bool ChargerConfigSmtp(TDATA& d, talvo::CoffreSecrets& coffre);
 // Id of the default JA of contacts.kcfg (the last one marked), -1 when none or no file.
 int ChargerContacts(TDATA& d);
 bool EnregistrerContacts(TDATA& d);

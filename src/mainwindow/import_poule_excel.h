@@ -19,4 +19,4 @@ std::string PaireExcel(const std::string& texte, int cote);
 // 2 équipes"), true when it took place; it is asked at most once. The binder file is not written.
 // False when nothing was filled (the reason told).
 bool ImporterPouleExcel(TDATA& d, const std::filesystem::path& fichier, const std::function<bool()>& inverser,
-                        const ContexteRecherche& c = {});
+                        const ContexteRecherche& c);

@@ -681,7 +681,7 @@ std::string PlanArbitrage::TypesLicences() {
     if (r >= 0) {
       texte +=
           nom + " : " + TexteDe(inscrits.Get(r, "TYPELICENCE")) + "  " + a.GRADE + "  " + a.GRADEJA + "\r";
-    } else if (recherche_.reseau && recherche_.reseau->ConnexionInternet()) {
+    } else if (EstConnecteInternet(recherche_)) {
       typeJoueur j;
       if (EstNumerique(licence) && licence.size() <= 8) ChercherLicencieServeur(d_, licence, j, recherche_);
       if (j.IDLICENCIE > 0) texte += nom + " : " + j.TYPELICENCE + "  " + j.ARB + "  " + j.JA + "\r";

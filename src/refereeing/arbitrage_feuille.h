@@ -43,7 +43,7 @@ void TrierArbitres(std::vector<typeArbitre>& liste);
 // The sheet's plan and list. Works on d.ArbitresFeuille (the referee list) and the current sheet.
 class PlanArbitrage {
  public:
-  explicit PlanArbitrage(TDATA& d, ContexteRecherche recherche = {});
+  PlanArbitrage(TDATA& d, ContexteRecherche recherche);
 
   // Shows the custom plans dialog (item 6); set by the window.
   std::function<void()> choisirPlanPersonnalise;

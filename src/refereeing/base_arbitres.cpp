@@ -185,7 +185,7 @@ void AjouterArbitresClub(ClientZuno& client, const std::string& numero, const st
   }
 }
 
-bool ConstruireBaseComite(TDATA& d, ClientZuno* client, const std::string& saisie) {
+bool ConstruireBaseComite(TDATA& d, const ContexteRecherche& contexte, const std::string& saisie) {
   const std::string code = Majuscules(Rogner(saisie));
   if (code.size() != 3 || code[0] != 'D') {
     d.Messages.Avertir(
@@ -198,14 +198,14 @@ bool ConstruireBaseComite(TDATA& d, ClientZuno* client, const std::string& saisi
     d.Messages.Erreur(code + cp(" ne peut pas être un code Comité!"));
     return false;
   }
-  if (!client) {
+  if (!EstConnecteInternet(contexte)) {
     d.Messages.Avertir(cp("Vous n'êtes pas connecté au Web.\rAbandon\r"));
     return false;
   }
   // the whole base, whatever the selection shown
   ChargerBaseArbitres(d);
   std::vector<LigneBaseArbitre> lignes = LignesBaseArbitres(d);
-  const std::string reponse = client->RequeteAPI(
+  const std::string reponse = contexte.Serveur().RequeteAPI(
       "M", "xml_recup_club", Parametre("dep", code.substr(1, 2)) + Parametre("rmode", "XML"));
   if (Rogner(reponse) == "erreur2") {
     d.Messages.Erreur(cp("trop de résultat.\rModifiez votre saisie"));
@@ -219,7 +219,7 @@ bool ConstruireBaseComite(TDATA& d, ClientZuno* client, const std::string& saisi
     return false;
   }
   for (size_t i = 0; i < r.NombreItems(); ++i)
-    AjouterArbitresClub(*client, r.Champ(i, "numero"), r.Champ(i, "nomcourt"), code, lignes);
+    AjouterArbitresClub(contexte.Serveur(), r.Champ(i, "numero"), r.Champ(i, "nomcourt"), code, lignes);
   Enregistrer(d, lignes, true);
   return true;
 }

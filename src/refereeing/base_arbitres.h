@@ -47,9 +47,9 @@ bool IntegrerLicenciesBaseArbitres(TDATA& d, const std::vector<typeJoueur>& lice
 bool IntegrerInscritsBaseArbitres(TDATA& d);
 
 // The committee build over the server client: code checks, clubs of the department, their graded
-// licensees appended to the whole base, saved. False when stopped (without a client, after the
-// code checks, with the "not connected" warning).
-bool ConstruireBaseComite(TDATA& d, ClientZuno* client, const std::string& code);
+// licensees appended to the whole base, saved. False when stopped (after the code checks; offline,
+// with the "not connected" warning).
+bool ConstruireBaseComite(TDATA& d, const ContexteRecherche& r, const std::string& code);
 // The graded licensees of one club (8-character number) appended to lignes.
 void AjouterArbitresClub(ClientZuno& client, const std::string& numero, const std::string& nomCourt,
                          const std::string& code, std::vector<LigneBaseArbitre>& lignes);

@@ -235,9 +235,9 @@ int ClientSftp::DetruireFichierServeur(const std::string& cibleServeur, bool aff
   return Issue(r, tampon, cibleServeur, afficherMessages);
 }
 
-int TransfertServeur(ClientSftp& c, const EtatReseau* reseau, int tag, const fs::path& fichierLocal,
+int TransfertServeur(ClientSftp& c, const EtatReseau& reseau, int tag, const fs::path& fichierLocal,
                      const std::string& cibleServeur, bool afficherMessages) {
-  if (reseau == nullptr || !reseau->ConnexionInternet()) return kTransfertSansInternet;
+  if (!reseau.ConnexionInternet()) return kTransfertSansInternet;
   if (tag == 2) return c.EnvoyerUpload(fichierLocal, cibleServeur, afficherMessages);
   if (tag == 3) return c.DetruireFichierServeur(cibleServeur, afficherMessages);
   return kTransfertErreur;

@@ -62,7 +62,7 @@ class ClientSftp {
 
 // What TFupload_download does at its first tick: no Internet gives 20 without a connection;
 // tag 2 uploads, 3 deletes.
-int TransfertServeur(ClientSftp& c, const EtatReseau* reseau, int tag,
+int TransfertServeur(ClientSftp& c, const EtatReseau& reseau, int tag,
                      const std::filesystem::path& fichierLocal, const std::string& cibleServeur,
                      bool afficherMessages);
 

@@ -12,21 +12,17 @@
 #include "entry/bases_equipe.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
+#include "support/recherche_hors_ligne.h"
 
 using talvo::cp;
 
 namespace {
 
-class Reseau : public talvo::EtatReseau {
- public:
-  bool ConnexionInternet() const override { return false; }
-};
-
 struct BasesClubs : ::testing::Test {
   talvo::test::Classeur c;
   TDATA& d = c.d;
   talvo::HorlogeTest& horloge = c.horloge;  // 9 December 2025
-  ContexteRecherche ctx{nullptr};
+  talvo::test::RechercheHorsLigne ctx{c.d};
 
   static typeJoueur Licencie(int id, const std::string& licence, const std::string& nom,
                              const std::string& club) {
@@ -194,18 +190,16 @@ TEST_F(BasesClubs, LookUpsByLicenceAndByNameBeginning) {
   EXPECT_EQ(j.IDLICENCIE, 2);
   ChercherLicencieDansBaseClub(d, "01750001", "999", j);
   EXPECT_EQ(j.IDLICENCIE, 0);
-  Reseau horsLigne;
-  ChercherLicencieParLicence(d, "999", j, {&horsLigne});
+  ChercherLicencieParLicence(d, "999", j, ctx);
   EXPECT_EQ(j.NOM, "");
 
   std::vector<std::string> noms;
-  for (const typeJoueur& t : ChercherLicenciesParNom(d, " d'", "", ctx)) noms.push_back(t.NOM);
+  for (const typeJoueur& t : ChercherLicenciesParNom(d, " d'", "")) noms.push_back(t.NOM);
   EXPECT_EQ(noms, (std::vector<std::string>{"D''ARC"}));
   noms.clear();
-  for (const typeJoueur& t : ChercherLicenciesParNom(d, "du", "", ctx))
-    noms.push_back(t.NOM + t.NUMEROLICENCE);
+  for (const typeJoueur& t : ChercherLicenciesParNom(d, "du", "")) noms.push_back(t.NOM + t.NUMEROLICENCE);
   EXPECT_EQ(noms, (std::vector<std::string>{"DUPONT753", "DURAND751"}));
-  EXPECT_EQ(ChercherLicenciesParNom(d, "du", "01750002", ctx).size(), 1u);
+  EXPECT_EQ(ChercherLicenciesParNom(d, "du", "01750002").size(), 1u);
 }
 
 TEST_F(BasesClubs, TeamSaveAdapterImportsTheDiskBase) {
@@ -255,12 +249,12 @@ TEST_F(RechercheZuno, RowsBySourceClubAndEntente) {
       {"x", "01750003", {}},
   };
   for (const Cas& k : cas)
-    EXPECT_EQ(RechercherParClub(d, k.debut, k.clubs, {}).lignes, k.lignes) << k.debut << k.clubs;
+    EXPECT_EQ(RechercherParClub(d, k.debut, k.clubs, ctx).lignes, k.lignes) << k.debut << k.clubs;
 
   // registered licensees of a club hide its disk base
   Ligne(d.CDSinscrits, Licencie(9, "759", "DUBOIS", "01750001"));
   ConstruireListeBases(d);
-  EXPECT_EQ(RechercherParClub(d, "d", "01750001", {}).lignes,
+  EXPECT_EQ(RechercherParClub(d, "d", "01750001", ctx).lignes,
             (std::vector<std::string>{"DUBOIS\tAnne\t759"}));
   // the right-press list: every licensee of both clubs, no search text
   EXPECT_EQ(ListerLicenciesClubs(d, "01750001 / 01750003").lignes,
@@ -270,12 +264,12 @@ TEST_F(RechercheZuno, RowsBySourceClubAndEntente) {
 
 TEST_F(RechercheZuno, FinishChoosesTheOneRowOrSaysNothingFound) {
   std::string choisie = "x";
-  EXPECT_TRUE(TerminerRecherche(d, RechercherParClub(d, "dur", "01750001", {}), choisie));
+  EXPECT_TRUE(TerminerRecherche(d, RechercherParClub(d, "dur", "01750001", ctx), choisie));
   EXPECT_EQ(choisie, "752");
   EXPECT_TRUE(c.messages.shown.empty());
-  EXPECT_FALSE(TerminerRecherche(d, RechercherParClub(d, "d", "01750002", {}), choisie));  // the user picks
+  EXPECT_FALSE(TerminerRecherche(d, RechercherParClub(d, "d", "01750002", ctx), choisie));  // the user picks
   EXPECT_TRUE(choisie.empty());
-  EXPECT_TRUE(TerminerRecherche(d, RechercherParClub(d, "zz", "01750002", {}), choisie));
+  EXPECT_TRUE(TerminerRecherche(d, RechercherParClub(d, "zz", "01750002", ctx), choisie));
   EXPECT_TRUE(choisie.empty());
   ASSERT_EQ(c.messages.shown.size(), 1u);
   EXPECT_EQ(c.messages.shown.back().text, cp("Aucune fiche trouvée.\rAbandon"));
@@ -283,7 +277,7 @@ TEST_F(RechercheZuno, FinishChoosesTheOneRowOrSaysNothingFound) {
 
 TEST_F(RechercheZuno, ABaseOfAnotherLayoutStopsTheSearch) {
   ASSERT_TRUE(d.CDSfeuilles.SaveToFile(DossierBasesClubs(d) / "baseClub_ASLSUD.cds").ok);
-  const ResultatRechercheZuno r = RechercherParClub(d, "d", "01750001 / 01750002", {});
+  const ResultatRechercheZuno r = RechercherParClub(d, "d", "01750001 / 01750002", ctx);
   EXPECT_TRUE(r.interrompue);
   EXPECT_EQ(r.lignes, (std::vector<std::string>{"D'ARC\tAnne\t751", "DURAND\tAnne\t752"}));  // unsorted, kept
   EXPECT_TRUE(c.messages.Contient(cp(" n'est pas une base de licenciés.\rAbandon\r")));

@@ -26,6 +26,7 @@
 #include "platform/excel/classeur_excel.h"
 #include "platform/ui/texte_ecran.h"
 #include "support/client_central.h"
+#include "support/recherche_hors_ligne.h"
 
 using talvo::cp;
 using talvo::test::ClientCentral;
@@ -76,7 +77,8 @@ TEST_F(FenetresBases, BasesWindowShowsDiskAndBinderRowsAndTheirCommands) {
   const fs::path nl = Base("NonLicencies", "00NL0001", 1);
   Inscrire("08750002", "BETA");
   Inscrire("00NL0001", "NonLicencies");
-  TFbases f(c.d, ContexteRecherche{});
+  const talvo::test::RechercheHorsLigne horsLigne(c.d);
+  TFbases f(c.d, horsLigne);
   std::vector<fs::path> vus;
   f.montrer = [&](QDialog& dlg) {
     if (auto* l = qobject_cast<TFlectureBaseLicencies*>(&dlg)) vus.push_back(l->FichierBase);
@@ -139,7 +141,8 @@ TEST_F(FenetresBases, ConversionFiltersStartFromEverythingAtEachShow) {
 
 TEST_F(FenetresBases, ConversionWritesTheCheckedDiskBases) {
   Base("ALPHA", "08750001", 2);
-  TFbases f(c.d, ContexteRecherche{});
+  const talvo::test::RechercheHorsLigne horsLigne(c.d);
+  TFbases f(c.d, horsLigne);
   f.montrer = [](QDialog& dlg) {
     dlg.show();
     dlg.accept();
@@ -171,7 +174,7 @@ TEST_F(FenetresBases, ClubSearchListsTheClubsAndCollectsTheTickedOnes) {
                    "<clubs><c><numero>08750001</numero><nom>PING UN</nom><nomcourt>P1</nomcourt></c>"
                    "<c><numero>08750002</numero><nom>PING DEUX</nom><nomcourt>P2</nomcourt></c></clubs>");
   std::vector<std::string> clubs{"ancien"};
-  TFconstructionBase f(c.d, client.get(), clubs);
+  TFconstructionBase f(c.d, *client, clubs);
   f.show();
   EXPECT_EQ(f.windowTitle(), "  Importer une base");
   QTest::keyClick(f.champNomClub, Qt::Key_Return);
@@ -246,7 +249,7 @@ TEST_F(FenetresBases, ViewerFindsTheExactLicenceAndExportsTheTickedFields) {
 // the licence at the second, whatever the width of the name before it.
 TEST(FormeRechercheZuno, LesLignesSontEnColonnesAuxTabulations) {
   talvo::test::Classeur c;
-  const ContexteRecherche horsLigne;
+  const talvo::test::RechercheHorsLigne horsLigne(c.d);
   TFsaisieZuno z(c.d, horsLigne);
   z.resize(900, 400);
   z.ListBox->addItem("A\tB\t1");

@@ -35,7 +35,7 @@ TEST_F(ClientCentral, LicencieConnuSeulementDuServeur) {
   serveur.Repondre("/mobile/pxml/xml_licence_c.php", "erreur4");
   serveur.Repondre("/mobile/pxml/xml_recup_club.php#numero=08750012", kClub);
   EnLigne reseau;
-  ContexteRecherche ctx{&reseau, client.get()};
+  ContexteRecherche ctx{reseau, *client};
   typeJoueur j;
   ChercherLicencieParLicence(c.d, "7512345", j, ctx);
   EXPECT_EQ(j.IDLICENCIE, 4321);
@@ -67,7 +67,7 @@ TEST_F(ClientCentral, ClubDuServeurSeulementQuandIlEstUnique) {
                    "<clubs><club><idclub>1</idclub></club><club><idclub>2</idclub></club></clubs>");
   serveur.Repondre("/mobile/pxml/xml_recup_club.php", "erreur2");
   EnLigne reseau;
-  ContexteRecherche ctx{&reseau, client.get()};
+  ContexteRecherche ctx{reseau, *client};
   typeClub club;
   ChercherClubServeur(c.d, "08750012", club, ctx);
   EXPECT_EQ(club.idclub, 912);
@@ -106,7 +106,7 @@ TEST_F(ClientCentral, RechercheParNomChargeLaBaseDUnClubQuiNEnAPas) {
   serveur.Repondre("/mobile/pxml/xml_licence_c.php", "erreur4");
   serveur.Repondre("/mobile/pxml/xml_recup_club.php", "erreur2");
   EnLigne reseau;
-  const ContexteRecherche ctx{&reseau, client.get()};
+  const ContexteRecherche ctx{reseau, *client};
   auto demandesBase = [&] {
     int n = 0;
     for (const auto& q : serveur.Requetes())

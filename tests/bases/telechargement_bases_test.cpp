@@ -367,7 +367,7 @@ TEST_F(Telechargement, ClubSearchFormsAndRefusals) {
   };
   for (const Cas& k : cas) {
     const size_t requetes = serveur.Requetes().size();
-    const ResultatRechercheClubs r = RechercherClubs(c.d, client.get(), k.saisie);
+    const ResultatRechercheClubs r = RechercherClubs(c.d, *client, k.saisie);
     EXPECT_EQ(r.clubs.size(), k.clubs) << k.saisie;
     EXPECT_EQ(r.lignesEffacees, k.effacees) << k.saisie;
     const auto m = Messages();

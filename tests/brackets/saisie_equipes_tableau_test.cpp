@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "support/recherche_hors_ligne.h"
 #include "tableau_fixture.h"
 
 namespace {
@@ -276,14 +277,15 @@ struct RechercheTableau : TableauFixture {};
 TEST_F(RechercheTableau, LicenceDuCapitaineEtDesLignes) {
   Base(1, 3);
   ConstruireListeBases(d);
+  const talvo::test::RechercheHorsLigne horsLigne(d);
   SaisieEquipeTableau s;
   s.NbLignesJoueurs = 3;
   // no club yet
   s.NumeroLicenceCapitaine = Licence(1, 2);
-  EXPECT_FALSE(EntreeLicenceTableau(d, s, -1, {}));
+  EXPECT_FALSE(EntreeLicenceTableau(d, s, -1, horsLigne));
   EXPECT_EQ(c.messages.shown.back().text, cp("Le n° du club ne peut pas être vide.\rRecommencez."));
   s.Cadres[0].NumeroLicence = Licence(1, 1);
-  EXPECT_FALSE(EntreeLicenceTableau(d, s, 0, {}));
+  EXPECT_FALSE(EntreeLicenceTableau(d, s, 0, horsLigne));
   EXPECT_EQ(c.messages.shown.back().text, cp("Le n° du club ne peut pas être vide"));
   // the club's base chosen with the club button
   int i = -1;
@@ -296,28 +298,28 @@ TEST_F(RechercheTableau, LicenceDuCapitaineEtDesLignes) {
   EXPECT_EQ(s.NomClub, "CLUB 1");
   EXPECT_EQ(s.NumeroEquipe, "");
   EXPECT_TRUE(BaseIncluseDansClasseur(d, NumeroClub(1)));
-  ASSERT_TRUE(EntreeLicenceTableau(d, s, -1, {}));
+  ASSERT_TRUE(EntreeLicenceTableau(d, s, -1, horsLigne));
   EXPECT_EQ(s.NomCapitaine, "NOM1J2");
   EXPECT_EQ(s.PrenomCapitaine, "Anne");
-  ASSERT_TRUE(EntreeLicenceTableau(d, s, 0, {}));
+  ASSERT_TRUE(EntreeLicenceTableau(d, s, 0, horsLigne));
   EXPECT_EQ(s.Cadres[0].Nom, "NOM1J1");
   EXPECT_EQ(s.Cadres[0].NumeroClub, NumeroClub(1));
   EXPECT_EQ(s.Cadres[0].Points, "600");
   // an unknown licence: the error, then the line's licence alone emptied, or the captain's boxes
   s.Cadres[1].NumeroLicence = "999";
   s.Cadres[1].Nom = "GARDE";
-  EXPECT_FALSE(EntreeLicenceTableau(d, s, 1, {}));
+  EXPECT_FALSE(EntreeLicenceTableau(d, s, 1, horsLigne));
   EXPECT_EQ(c.messages.shown.back().kind, talvo::MsgKind::Error);
   EXPECT_EQ(c.messages.shown.back().text, cp("Aucun joueur ne correspond à ce n° de licence"));
   EXPECT_EQ(s.Cadres[1].NumeroLicence, "");
   EXPECT_EQ(s.Cadres[1].Nom, "GARDE");
   s.NumeroLicenceCapitaine = "999";
-  EXPECT_FALSE(EntreeLicenceTableau(d, s, -1, {}));
+  EXPECT_FALSE(EntreeLicenceTableau(d, s, -1, horsLigne));
   EXPECT_EQ(s.NomCapitaine, "");
   EXPECT_EQ(s.NumeroLicenceCapitaine, "");
   // the line 10 searches as the others
   s.NbLignesJoueurs = 10;
-  ASSERT_TRUE(LicenceChoisieTableau(d, s, 9, Licence(1, 3), false, {}));
+  ASSERT_TRUE(LicenceChoisieTableau(d, s, 9, Licence(1, 3), false, horsLigne));
   EXPECT_EQ(s.Cadres[9].Nom, "NOM1J3");
   EXPECT_EQ(EquipeDeLaSaisie(s).joueurs[9].licence, Licence(1, 3));
 }

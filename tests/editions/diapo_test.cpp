@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/texte.h"
+#include "editions/ui/ImprimanteQt.h"
 #include "editions/ui/TFeditions.h"
 #include "support/feuille_builder.h"
 
@@ -40,7 +41,8 @@ TEST(Diapo, CaptureOnlyDownAndRight) {
 TEST(Diapo, WindowSavesTheDrawnRectangleOnceArmed) {
   test::Classeur c;
   test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0).Joueurs(1);
-  TFeditions w(c.d);
+  talvo::editions::ChoixImprimante choix;
+  TFeditions w(c.d, choix);
   int demandes = 0;
   w.choisirNomDiapo = [&]() -> std::optional<std::string> {
     ++demandes;

@@ -16,6 +16,7 @@
 #include "core/feuille_courante.h"
 #include "editions/classeur_mis_de_cote.h"
 #include "editions/selection_feuilles.h"
+#include "editions/ui/ImprimanteQt.h"
 #include "editions/ui/TFchoixEditionFichesParties.h"
 #include "editions/ui/TFeditions.h"
 #include "editions/ui/TFexportExcelStats.h"
@@ -93,7 +94,8 @@ TEST_F(Fenetres, GameSheetOptionsRefuseBadSelectionsAndStayOpen) {
 
 TEST_F(Fenetres, SeriesTagsPrintOneCopyWithoutPreview) {
   Feuilles({4014});
-  TFeditions w(c.d);
+  talvo::editions::ChoixImprimante choix;
+  TFeditions w(c.d, choix);
   VersPDF(w);
   w.dialogueImpression = [this](QPrinter& p) {
     p.setOutputFileName(pdf);
@@ -118,7 +120,8 @@ TEST_F(Fenetres, SeriesTagsPrintOneCopyWithoutPreview) {
 
 TEST_F(Fenetres, ExpenseTagsDoublesAndSelection) {
   Feuilles({4014});
-  TFeditions w(c.d);
+  talvo::editions::ChoixImprimante choix;
+  TFeditions w(c.d, choix);
   struct Cas {
     int tag, pages;
   } cas[] = {{10000, 1}, {1000000, 1}, {9999, 0}, {1000001, 0}};
@@ -151,7 +154,8 @@ TEST_F(Fenetres, DoublesOfACodeWithoutDoublesAreRefused) {
   for (int code : CodesFormats())
     if (NombreDoubles(code) == 0) sansDouble = code;
   Feuilles({sansDouble});
-  TFeditions w(c.d);
+  talvo::editions::ChoixImprimante choix;
+  TFeditions w(c.d, choix);
   w.Tag = 5;
   w.Timer1Timer();
   EXPECT_EQ(w.Document().NombrePages(), 0);

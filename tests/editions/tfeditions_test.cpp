@@ -11,6 +11,7 @@
 #include "core/feuille_courante.h"
 #include "core/tables_configuration.h"
 #include "editions/ui/ApercuPages.h"
+#include "editions/ui/ImprimanteQt.h"
 #include "support/feuille_builder.h"
 #include "support/pages_pdf.h"
 
@@ -21,7 +22,8 @@ namespace {
 
 struct Fenetre : ::testing::Test {
   test::Classeur c;
-  TFeditions w{c.d};
+  editions::ChoixImprimante choix;
+  TFeditions w{c.d, choix};
 
   void Feuilles(std::initializer_list<int> codes) {
     int F = 0;

@@ -16,6 +16,7 @@
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 #include "support/portes_seules.h"
+#include "support/recherche_hors_ligne.h"
 #include "support/temp_root.h"
 
 namespace {
@@ -47,7 +48,8 @@ std::string Textes(const talvo::RecordingMessageService& m) {
 }  // namespace
 
 TEST_F(Exemple, ChaqueEquipeSEnregistreSansQuestion) {
-  TFsaisieJoueurs fenetre{d};
+  const talvo::test::RechercheHorsLigne horsLigne(d);
+  TFsaisieJoueurs fenetre{d, horsLigne};
   for (int F = 1; F <= kFeuilles; ++F)
     for (int s = 0; s < 2; ++s) {
       ChargerFeuille(d, F);

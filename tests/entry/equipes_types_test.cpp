@@ -9,6 +9,7 @@
 #include "entry/compo_saisie.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
+#include "support/recherche_hors_ligne.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(EquipesTypes, PanneauDeplaceDeLaPlaceDeuxALaTrois) {
   p.PoserCapitaine(legende);
   SaisieEquipe s;
   s.NumeroClub = "01750001";
-  ChargerPlacementDansEquipe(d, s, p, {});
+  ChargerPlacementDansEquipe(d, s, p, talvo::test::RechercheHorsLigne(d));
   EXPECT_EQ(s.Cadres[1].NumeroLicence, "");
   EXPECT_EQ(s.Cadres[2].NumeroLicence, "751");
   EXPECT_EQ(s.Cadres[2].Nom, "DURAND");

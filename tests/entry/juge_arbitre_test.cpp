@@ -12,6 +12,7 @@
 #include "platform/cp1252.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
+#include "support/recherche_hors_ligne.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct JugeArbitre : ::testing::Test {
   talvo::test::Classeur c;
   TDATA& d = c.d;
   talvo::RecordingMessageService& messages = c.messages;
-  ContexteRecherche horsLigne;
+  talvo::test::RechercheHorsLigne horsLigne{c.d};
 
   void SetUp() override {
     CreerTablesConfiguration(d);

@@ -13,6 +13,7 @@
 #include "entry/ui/TFconfigurationEquipe.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
+#include "support/recherche_hors_ligne.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ TEST(TFconfigurationEquipe, QuitterLeDetailEnCoursDEdition) {
   talvo::test::Classeur c;
   CreerTablesConfiguration(c.d);
   std::filesystem::create_directories(talvo::DossierConfig(c.d));
-  TFconfigurationEquipe f(c.d, ContexteRecherche{});
+  const talvo::test::RechercheHorsLigne horsLigne(c.d);
+  TFconfigurationEquipe f(c.d, horsLigne);
   f.Tag = 0;
   f.show();
   EXPECT_TRUE(std::filesystem::exists(talvo::DossierConfig(c.d) / "equipesTypes.kcfg"));

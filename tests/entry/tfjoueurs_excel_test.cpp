@@ -15,6 +15,7 @@
 #include "platform/ui/texte_ecran.h"
 #include "support/classeurs_test.h"
 #include "support/feuille_builder.h"
+#include "support/recherche_hors_ligne.h"
 
 using talvo::cp;
 
@@ -25,7 +26,8 @@ constexpr int kSixJoueurs = 6020;
 struct EquipeExcel : ::testing::Test {
   talvo::test::Classeur c;
   TDATA& d = c.d;
-  TFsaisieJoueurs f{d};
+  talvo::test::RechercheHorsLigne horsLigne{d};
+  TFsaisieJoueurs f{d, horsLigne};
 
   EquipeExcel() {
     CreerTablesConfiguration(d);

@@ -13,6 +13,7 @@
 #include "entry/ui/TFsaisieJoueurs.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
+#include "support/recherche_hors_ligne.h"
 
 using talvo::cp;
 using talvo::MsgButton;
@@ -22,7 +23,8 @@ namespace {
 struct FenetreEquipe : ::testing::Test {
   talvo::test::Classeur c;
   TDATA& d = c.d;
-  TFsaisieJoueurs f{d};
+  talvo::test::RechercheHorsLigne horsLigneFenetre{d};
+  TFsaisieJoueurs f{d, horsLigneFenetre};
   int choix = 1;
 
   FenetreEquipe() {
@@ -638,7 +640,7 @@ namespace {
 
 // The prefix form typed by the user: upper case, Enter searches, the one row found closes it.
 TEST_F(FenetreEquipe, SearchFormTypedPrefixAndEnter) {
-  const ContexteRecherche horsLigne;
+  const talvo::test::RechercheHorsLigne horsLigne(d);
   TFsaisieZuno z(d, horsLigne);
   z.ClubsRecherche = "01750001";
   z.Tag = -1;

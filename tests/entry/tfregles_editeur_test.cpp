@@ -26,6 +26,7 @@
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 #include "support/feuille_builder.h"
+#include "support/recherche_hors_ligne.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -227,7 +228,8 @@ TEST_F(FenetreRegles, AnUnreadFileLeavesTheBinderRulesAsTheyWere) {
 TEST(FenetreEquipeRegle, RightClickOpensTheEditorThenFreesThePlayerBoxes) {
   talvo::test::Classeur c;
   talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014);
-  TFsaisieJoueurs f(c.d);
+  const talvo::test::RechercheHorsLigne horsLigne(c.d);
+  TFsaisieJoueurs f(c.d, horsLigne);
   f.PreparerSaisieJoueurs(0);
   f.show();
   int ouvert = 0;

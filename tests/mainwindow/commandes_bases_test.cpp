@@ -17,6 +17,7 @@
 #include "mainwindow/ui/TFconsignesBases.h"
 #include "platform/ui/texte_ecran.h"
 #include "support/feuille_builder.h"
+#include "support/recherche_hors_ligne.h"
 
 namespace fs = std::filesystem;
 
@@ -80,7 +81,8 @@ TEST(CommandesBases, LesBasesDeLicenciesAfterTheInstructionsThenTheSheetReloaded
 TEST(CommandesBases, TheTeamWindowsButtonOpensTheBasesWindow) {
   talvo::test::Classeur c;
   EcrireBaseDisque(c.d, "PPC ESSAI");
-  TFsaisieJoueurs f(c.d);
+  const talvo::test::RechercheHorsLigne horsLigne(c.d);
+  TFsaisieJoueurs f(c.d, horsLigne);
   Fermeur fermeur;
   f.BTNbases->click();
   fermeur.minuterie.stop();

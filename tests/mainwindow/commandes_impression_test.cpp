@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "../../examples/classeur_exemple.h"
+#include "brackets/ui/TFtableaux.h"
 #include "core/classeur.h"
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
@@ -17,6 +18,8 @@
 #include "editions/ui/TFeditions.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
+#include "mainwindow/ui/commandes_tableaux.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "support/lecture_pdf.h"
@@ -295,6 +298,16 @@ TEST(CommandesImpression, ProprietesDeLImprimanteGardeesPourLesImpressionsSuivan
   EXPECT_NEAR(vues[1].margins(QPageLayout::Millimeter).left(), 20, 0.01);
   ASSERT_TRUE(c.Choix().miseEnPage);
   EXPECT_EQ(c.Choix().miseEnPage->pageSize().id(), QPageSize::A3);
+}
+
+// One printer choice for the run: the print window and the tournament window print with it.
+TEST(CommandesImpression, ChoixDeLImprimanteDuProgrammePartage) {
+  FenetreImpression f;
+  f.Lancer(false);
+  talvo::editions::ChoixImprimante& run = f.w->Services().ChoixImpression();
+  EXPECT_EQ(&f.w->Impression().Choix(), &run);
+  EXPECT_EQ(&f.w->Impression().Editions().Choix(), &run);
+  EXPECT_EQ(f.w->findChild<CommandesTableaux*>()->Fenetre().choixImprimante, &run);
 }
 
 TEST(CommandesImpression, FichesDeCompositionEtListesDansLaFenetreDesEditions) {

@@ -25,6 +25,7 @@
 #include "core/tables_configuration.h"
 #include "core/texte.h"
 #include "editions/points_gagnes_perdus.h"
+#include "editions/ui/ImprimanteQt.h"
 #include "editions/ui/TFmessagerie.h"
 #include "editions/ui/TFpointsGagnesPerdus.h"
 #include "editions/ui/TFselectionFeuillesTableauPoints.h"
@@ -32,6 +33,7 @@
 #include "fenetre_modale.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "mainwindow/ui/commandes_messagerie.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui/texte_ecran.h"
@@ -173,7 +175,8 @@ TEST_F(FenetrePoints, TheChoiceIsRefusedWithoutRowOrWithABadCoefficient) {
 
 TEST_F(FenetrePoints, ThePointsWindowPrintsSavesAndMails) {
   ChargerFeuille(c.d, 1);
-  TFpointsGagnesPerdus p(c.d, w->findChild<CommandesMessagerie*>()->Messagerie());
+  TFpointsGagnesPerdus p(c.d, w->findChild<CommandesMessagerie*>()->Messagerie(), w->Services().Coffre(),
+                         w->Services().ChoixImpression());
   p.LBnomRencontre->setText("Rencontre du jour");
   p.RemplirGrillePoints();
   // the coefficient recomputes at each change
@@ -190,6 +193,15 @@ TEST_F(FenetrePoints, ThePointsWindowPrintsSavesAndMails) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(pages[0].Contient("Points gagnés / perdus"));
   EXPECT_TRUE(pages[0].Contient("Rencontre du jour"));
+  // without a printer of its own, the print goes where the run's printer choices say
+  talvo::editions::ChoixImprimante& choix = w->Services().ChoixImpression();
+  const fs::path sortie = c.racine / "points_imprimes.pdf";
+  choix.versFichier = true;
+  choix.fichier = QString::fromStdString(sortie.string());
+  p.imprimante = nullptr;
+  p.BTNimprimerClick();
+  EXPECT_GT(fs::exists(sortie) ? fs::file_size(sortie) : 0, 0u);
+  choix = talvo::editions::ChoixImprimante{};
 
   p.BTNpdfClick();
   std::string nom;

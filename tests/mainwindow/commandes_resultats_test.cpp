@@ -7,15 +7,18 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <filesystem>
 
 #include "core/feuille_courante.h"
 #include "core/reglages.h"
 #include "editions/ui/TFeditions.h"
+#include "editions/ui/TFmessagerie.h"
 #include "entry/ui/TFcorrections.h"
 #include "fenetre_fixture.h"
 #include "fenetre_modale.h"
 #include "mainwindow/ui/commandes_impression.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/atomic_file.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
@@ -29,6 +32,7 @@
 #include "server/ui/TFverificationExportResultats.h"
 #include "support/feuille_builder.h"
 #include "support/servers.h"
+#include "support/services_central.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -49,6 +53,7 @@ struct CommandesResultatsTest : ::testing::Test {
   std::unique_ptr<talvo::CoffreSecretsFichier> coffre;
   std::unique_ptr<TFprincipale> w;
   fs::path fichier;
+  std::string emailJA;  // the sheet's referee address
 
   void SetUp() override {
     ASSERT_TRUE(serveur.Pret()) << serveur.Erreur();
@@ -79,6 +84,7 @@ struct CommandesResultatsTest : ::testing::Test {
     f.VERROU = 1;
     f.VERSION = "1.0.0.0";
     f.DATERENCONTRE = "09/12/2025";
+    f.EMAILJA = emailJA;
     EnregistrerFeuille(c.d, 1);
     ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "poule.zvq", ecrans, fichier, w, {}, sources));
     talvo::test::RetirerAvertissementBases(c.messages);
@@ -215,6 +221,32 @@ TEST_F(CommandesResultatsTest, EnvoiPuisRelectureDeLaRencontre) {
   ASSERT_NE(pdf, req.end());
   EXPECT_EQ(pdf->fichier.substr(0, 5), "%PDF-");
   EXPECT_TRUE(fs::is_empty(c.racine / "TALVOzuno"));
+}
+
+// With a mail profile, the upload hands the sheet's results to the run's mail composer (tag 1),
+// addressed to the referee.
+TEST_F(CommandesResultatsTest, EnvoiOuvreLaMessagerieDuProgramme) {
+  emailJA = "ja@ligue.fr";
+  ASSERT_NO_FATAL_FAILURE(Demarrer(true));
+  ASSERT_TRUE(talvo::test::EcrireProfilSmtp(c.d));
+  std::vector<std::string> cellules;
+  PreparerEnvoi(cellules);
+  int tag = -1;
+  QString sujet;
+  QStringList destinataires, pieces;
+  talvo::test::Quand<TFmessagerie>([&](TFmessagerie& m) {
+    tag = m.Tag;
+    sujet = m.textSubject->text();
+    for (int i = 0; i < m.LBdestinataires->count(); ++i) destinataires << m.LBdestinataires->item(i)->text();
+    for (int i = 0; i < m.LBfichiersJoints->count(); ++i) pieces << m.LBfichiersJoints->item(i)->text();
+    m.BTNfermerClick();
+  });
+  w->Executer("BTNzunoClick");
+  EXPECT_EQ(tag, 1);
+  EXPECT_TRUE(sujet.startsWith("envoi rencontre ")) << sujet.toStdString();
+  EXPECT_EQ(destinataires, QStringList{"ja@ligue.fr"});
+  EXPECT_FALSE(pieces.isEmpty());
+  EXPECT_EQ(&w->Services().Messagerie(), w->findChild<TFmessagerie*>());
 }
 
 TEST_F(CommandesResultatsTest, RecuperationDansLeDossierDeLaSaison) {

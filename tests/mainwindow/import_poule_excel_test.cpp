@@ -11,6 +11,7 @@
 #include "platform/cp1252.h"
 #include "support/classeurs_test.h"
 #include "support/feuille_builder.h"
+#include "support/recherche_hors_ligne.h"
 
 using talvo::cp;
 
@@ -42,6 +43,7 @@ struct FenetreTest : talvo::FenetreChangements {
 struct ImportPoule : ::testing::Test {
   talvo::test::Classeur c;
   TDATA& d = c.d;
+  talvo::test::RechercheHorsLigne horsLigne{c.d};
   FenetreTest fen;
   int swaps = 0;
   std::function<bool()> inverser = [this] {
@@ -118,7 +120,7 @@ TEST_F(ImportPoule, TeamAAsPoolTwoIsSwappedOnceThenTheSheetIsFilled) {
                            "C32=5",
                            "U32=3",
                            "V32=0"});
-  ASSERT_TRUE(ImporterPouleExcel(d, p, inverser));
+  ASSERT_TRUE(ImporterPouleExcel(d, p, inverser, horsLigne));
   EXPECT_EQ(swaps, 1);
   const typeEquipe a = LireEquipe(d, CleEquipe(F, 0)), x = LireEquipe(d, CleEquipe(F, 1));
   EXPECT_EQ(a.NUMEROCLUB, "01750002");
@@ -146,7 +148,7 @@ TEST_F(ImportPoule, ThreeWoMakeTheTeamForfeit) {
   const auto p =
       Classeur({"M4=01750001", "V4=1", "A10=01758888", "J10=2", "M10=01750002", "V10=1", "M6=101", "M7=102",
                 "M8=103", "M12=WO", "M13=wo", "M14= WO", "G24=A et B", "A21=5", "U21=1"});
-  ASSERT_TRUE(ImporterPouleExcel(d, p, inverser));
+  ASSERT_TRUE(ImporterPouleExcel(d, p, inverser, horsLigne));
   EXPECT_EQ(swaps, 0);
   EXPECT_EQ(LireEquipe(d, CleEquipe(F, 1)).FORFAIT, 1);
   for (int n : {1, 2, 3, 5, 6, 7}) {
@@ -158,17 +160,20 @@ TEST_F(ImportPoule, ThreeWoMakeTheTeamForfeit) {
 
 TEST_F(ImportPoule, WrongWorkbooksChangeNothing) {
   const typeEquipe avant = LireEquipe(d, CleEquipe(F, 0));
-  ASSERT_FALSE(ImporterPouleExcel(d, Classeur({"M4=01750001"}, "Autre"), inverser));
+  ASSERT_FALSE(ImporterPouleExcel(d, Classeur({"M4=01750001"}, "Autre"), inverser, horsLigne));
   EXPECT_EQ(c.messages.shown.back().text,
             cp("Le classeur ne contient pas de feuille \"Feuille de rencontre\".\rAbandon"));
-  ASSERT_FALSE(ImporterPouleExcel(d, Classeur({"M4=01750001", "V4=1"}), inverser));
+  ASSERT_FALSE(ImporterPouleExcel(d, Classeur({"M4=01750001", "V4=1"}), inverser, horsLigne));
   EXPECT_EQ(c.messages.shown.back().text, cp("La feuille de rencontre ne correspond pas à ce fichier excel"));
   // a swap that does not happen stops the command at once
   const auto p = Classeur({"M4=01750002", "V4=1", "A10=01750001", "J10=1", "M6=201"});
-  ASSERT_FALSE(ImporterPouleExcel(d, p, [this] {
-    ++swaps;
-    return false;
-  }));
+  ASSERT_FALSE(ImporterPouleExcel(
+      d, p,
+      [this] {
+        ++swaps;
+        return false;
+      },
+      horsLigne));
   EXPECT_EQ(swaps, 1);
   EXPECT_TRUE(c.messages.Contient(
       cp("Les équipes de la feuille n'ont pas pu être placées dans l'ordre du fichier Excel.\rAbandon")));

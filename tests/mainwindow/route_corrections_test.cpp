@@ -259,7 +259,8 @@ TEST_F(RouteCorrections, MenuAdministrationDerriereSesIdentifiants) {
       });
     else
       Quand<TFsaisieJoueurs>([&](TFsaisieJoueurs& j) {
-        reseauEquipe = j.recherche.reseau == &w->Serveur().Reseau() && j.recherche.serveur != nullptr;
+        reseauEquipe = &j.recherche.Reseau() == &w->Serveur().Reseau() &&
+                       &j.recherche.Serveur() == &w->Serveur().Client();
         QTest::mouseClick(j.BTNabandonJoueurs, Qt::LeftButton);
       });
     Quand<TFidentificationAdmin>(menu);

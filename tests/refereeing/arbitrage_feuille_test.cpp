@@ -15,6 +15,7 @@
 #include "platform/cp1252.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
+#include "support/recherche_hors_ligne.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ typeArbitre Arbitre(const std::string& nom, const std::string& licence, int vers
 
 struct Plan : ::testing::Test {
   talvo::test::Classeur c;
+  talvo::test::RechercheHorsLigne horsLigne{c.d};
   FicheEssai fiche;
 
   void SetUp() override {
@@ -85,7 +87,8 @@ TEST_F(Plan, PremiereOuverture) {
     b.Feuille(1, k.code);
     if (k.joueurs) b.Joueurs(0).Joueurs(1).Affecter();
     b.Charger();
-    PlanArbitrage p(neuf.d);
+    const talvo::test::RechercheHorsLigne horsLigneNeuf(neuf.d);
+    PlanArbitrage p(neuf.d, horsLigneNeuf);
     p.Ouvrir();
     EXPECT_EQ(p.Item(), k.item) << k.code;
     EXPECT_EQ(p.Affichage(), k.affichage) << k.code;
@@ -104,7 +107,7 @@ TEST_F(Plan, PremiereOuverture) {
 // The first opening takes the order of the side that receives (order 4 when X receives, not 1).
 TEST_F(Plan, PremiereOuvertureSelonLeRecevant) {
   Feuille(true, "X");
-  PlanArbitrage p(c.d);
+  PlanArbitrage p(c.d, horsLigne);
   p.Ouvrir();
   p.ChoisirType(PLAN_NON_PARTAGE_NOMS);
   EXPECT_EQ(Ligne(1).Arbitre, "NOMX3 Prenom X3");  // order 4 begins with Y
@@ -114,7 +117,7 @@ TEST_F(Plan, PremiereOuvertureSelonLeRecevant) {
 // Every plan type on the same sheet: referee text, licence and back flag of some games.
 TEST_F(Plan, TypesDePlan) {
   Feuille(true);
-  PlanArbitrage p(c.d);
+  PlanArbitrage p(c.d, horsLigne);
   p.Ouvrir();
   c.d.ArbitresFeuille.push_back(Arbitre("VERSO", "111", 1));
   c.d.ArbitresFeuille.push_back(Arbitre("AUTRE", "222", 1));
@@ -142,7 +145,7 @@ TEST_F(Plan, TypesDePlan) {
 // The refusals of the box keep the type and the rows as they were.
 TEST_F(Plan, RefusDuType) {
   Feuille(false);
-  PlanArbitrage p(c.d);
+  PlanArbitrage p(c.d, horsLigne);
   p.Ouvrir();
   ASSERT_EQ(PAPStocke(), 12);
   p.ChoisirType(PLAN_PARTAGE_NOMS);
@@ -157,7 +160,7 @@ TEST_F(Plan, RefusDuType) {
 TEST_F(Plan, PlanPersonnalise) {
   FeuilleBuilder b(c.d);
   b.Feuille(1, 8009).Joueurs(0).Joueurs(1).Affecter().Charger();  // 27 games
-  PlanArbitrage p(c.d);
+  PlanArbitrage p(c.d, horsLigne);
   p.Ouvrir();
   ASSERT_EQ(p.NombreParties(), 27);
   talvo::Table& t = c.d.CDSarbitrageCfg;
@@ -188,7 +191,7 @@ TEST_F(Plan, PlanPersonnalise) {
 // Drop and erase; the grid rows; reopening keeps the referees and refreshes the players.
 TEST_F(Plan, DeposerEffacerRouvrir) {
   Feuille(true);
-  PlanArbitrage p(c.d);
+  PlanArbitrage p(c.d, horsLigne);
   p.Ouvrir();
   const auto& l = c.d.ArbitresFeuille;
   ASSERT_EQ(l.size(), 8u);  // the eight players, sorted
@@ -208,7 +211,7 @@ TEST_F(Plan, DeposerEffacerRouvrir) {
   typeJoueur j = LireJoueurRang(c.d, 1, 0, 3);
   j.NOM = "RENOMME";
   EcrireJoueur(c.d, j, j.IDJOUEUREQUIPE);
-  PlanArbitrage p2(c.d);
+  PlanArbitrage p2(c.d, horsLigne);
   p2.Ouvrir();
   EXPECT_EQ(Ligne(3).Joueur1, "RENOMME Prenom A3");
   EXPECT_EQ(Ligne(3).Arbitre, "NOMX4 Prenom X4");
@@ -230,7 +233,7 @@ TEST_F(Plan, ConstructionDeLaListe) {
   std::vector<typeArbitre> stocke = LireArbitresFeuille(c.d, 1);
   stocke[0].PRENOM = "Prenom A1";
   EcrireArbitresFeuille(c.d, 1, stocke);
-  PlanArbitrage p(c.d);
+  PlanArbitrage p(c.d, horsLigne);
   p.Ouvrir();
   const auto& l = c.d.ArbitresFeuille;
   ASSERT_EQ(l.size(), 7u);  // six players and ZORRO
@@ -238,7 +241,7 @@ TEST_F(Plan, ConstructionDeLaListe) {
   EXPECT_EQ(l[0].VERSO, -1);
   EXPECT_EQ(l[0].GRADE, "");  // first opening: no grade
   EXPECT_EQ(l.back().NOM, "ZORRO");
-  PlanArbitrage p2(c.d);
+  PlanArbitrage p2(c.d, horsLigne);
   p2.Ouvrir();
   EXPECT_EQ(c.d.ArbitresFeuille[0].GRADE, "AR");
 }
@@ -246,7 +249,7 @@ TEST_F(Plan, ConstructionDeLaListe) {
 // The back holds four; the fifth is refused and kept off it; a 101st entry is refused.
 TEST_F(Plan, LimitesDeLaListe) {
   Feuille(false);
-  PlanArbitrage p(c.d);
+  PlanArbitrage p(c.d, horsLigne);
   p.Ouvrir();
   fiche.jouer = [](std::vector<typeArbitre>& l, int i) {
     if (i < 0) l.push_back(Arbitre("NOUVEAU" + std::to_string(l.size()), std::to_string(l.size()), 1));
@@ -267,7 +270,7 @@ TEST_F(Plan, LimitesDeLaListe) {
 // Removing a referee clears every game he umpired; a player's card is refused.
 TEST_F(Plan, SupprimerEtFicheDeJoueur) {
   Feuille(true);
-  PlanArbitrage p(c.d);
+  PlanArbitrage p(c.d, horsLigne);
   p.Ouvrir();
   c.d.ArbitresFeuille.push_back(Arbitre("ZORRO", "777", 1));
   ASSERT_TRUE(p.EnregistrerArbitres());
@@ -287,7 +290,7 @@ TEST_F(Plan, SupprimerEtFicheDeJoueur) {
 // The licence prompt: empty, not digits; the club-base lines skip a licence already listed.
 TEST_F(Plan, SourcesDeLaListe) {
   Feuille(false);
-  PlanArbitrage p(c.d);
+  PlanArbitrage p(c.d, horsLigne);
   p.Ouvrir();
   c.messages.RepondreTexte(std::string(" "));
   p.RechercheParLicence(fiche);
@@ -312,7 +315,7 @@ TEST_F(Plan, SourcesDeLaListe) {
 // change is undone.
 TEST_F(Plan, VersoSigneParUnCapitaine) {
   Feuille(false);
-  PlanArbitrage p(c.d);
+  PlanArbitrage p(c.d, horsLigne);
   p.Ouvrir();
   const int r = c.d.CDSsignatures.AppendRow();
   c.d.CDSsignatures.Set(r, "IDfeuille", talvo::Value(int32_t{1}));
@@ -328,9 +331,9 @@ TEST_F(Plan, VersoSigneParUnCapitaine) {
 // A locked sheet is shown, not changed.
 TEST_F(Plan, FeuilleBloqueeEnLecture) {
   Feuille(true);
-  PlanArbitrage(c.d).Ouvrir();
+  PlanArbitrage(c.d, horsLigne).Ouvrir();
   c.d.FeuilleCourante.VERROU = 1;
-  PlanArbitrage p(c.d);
+  PlanArbitrage p(c.d, horsLigne);
   p.Ouvrir();
   EXPECT_TRUE(p.LectureSeule());
   EXPECT_FALSE(p.Deposer(1, 0));

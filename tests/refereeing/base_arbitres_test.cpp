@@ -9,6 +9,7 @@
 
 #include "platform/excel/classeur_excel.h"
 #include "support/client_central.h"
+#include "support/serveur_hors_ligne.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::vector<std::string> Noms(TDATA& d) {
 
 struct Base : talvo::test::ClientCentral {
   EnLigne reseau;
-  ContexteRecherche Contexte() { return {&reseau, client.get()}; }
+  ContexteRecherche Contexte() { return {reseau, *client}; }
 };
 
 // The binder's graded licensees are merged by licence (edited, else added); others left out.
@@ -111,14 +112,20 @@ TEST_F(Base, ConstructionParComite) {
             "Le code organisme ne peut commencer que par D et est composé de 3 caractères\rRecommencez."},
         Cas{"D99", "D99 ne peut pas être un code Comité!"}}) {
     c.messages.shown.clear();
-    EXPECT_FALSE(talvo::ConstruireBaseComite(c.d, client.get(), k.code));
+    EXPECT_FALSE(talvo::ConstruireBaseComite(c.d, Contexte(), k.code));
     ASSERT_EQ(c.messages.shown.size(), 1u) << k.code;
     EXPECT_EQ(c.messages.shown[0].text, cp(k.message));
   }
+  // offline, a good code asks nothing
+  const talvo::test::ReseauAbsent horsLigne;
+  c.messages.shown.clear();
+  EXPECT_FALSE(talvo::ConstruireBaseComite(c.d, ContexteRecherche(horsLigne, *client), "D34"));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text, cp("Vous n'êtes pas connecté au Web.\rAbandon\r"));
   EXPECT_TRUE(serveur.Requetes().empty());
   serveur.Repondre(kClub + "#dep=34", "erreur2");
   c.messages.shown.clear();
-  EXPECT_FALSE(talvo::ConstruireBaseComite(c.d, client.get(), "d34"));
+  EXPECT_FALSE(talvo::ConstruireBaseComite(c.d, Contexte(), "d34"));
   EXPECT_TRUE(c.messages.Contient(cp("trop de résultat.\rModifiez votre saisie")));
   serveur.Repondre(
       kClub + "#dep=34",
@@ -129,8 +136,8 @@ TEST_F(Base, ConstructionParComite) {
       "<?xml version=\"1.0\"?><liste><licence><nolicence>1</nolicence><nom>a</nom><arb>AR</arb>"
       "<ja></ja><numclub>03400024</numclub></licence><licence><nolicence>2</nolicence><nom>b</nom>"
       "<arb></arb><ja></ja></licence></liste>");
-  ASSERT_TRUE(talvo::ConstruireBaseComite(c.d, client.get(), "D34"));
-  ASSERT_TRUE(talvo::ConstruireBaseComite(c.d, client.get(), "D34"));
+  ASSERT_TRUE(talvo::ConstruireBaseComite(c.d, Contexte(), "D34"));
+  ASSERT_TRUE(talvo::ConstruireBaseComite(c.d, Contexte(), "D34"));
   const auto l = talvo::LignesBaseArbitres(c.d);
   ASSERT_EQ(l.size(), 2u);  // the same committee twice: every referee twice
   EXPECT_EQ(l[0].ORGANISME, "D34");

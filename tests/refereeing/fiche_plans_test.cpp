@@ -10,6 +10,7 @@
 #include "refereeing/fiche_arbitre.h"
 #include "refereeing/plans_personnalises.h"
 #include "support/feuille_builder.h"
+#include "support/recherche_hors_ligne.h"
 
 namespace {
 
@@ -86,13 +87,13 @@ TEST(FicheArbitre, LicenceDesInscrits) {
   t.Set(r, "JA", talvo::Value(std::string("ZZZ")));
   ChampsFiche f;
   f.licence = " 345 ";
-  ASSERT_TRUE(talvo::RechercherLicenceFiche(c.d, f, {}));
+  ASSERT_TRUE(talvo::RechercherLicenceFiche(c.d, f, talvo::test::RechercheHorsLigne(c.d)));
   EXPECT_EQ(f.nom, "D'ARC");
   EXPECT_EQ(f.prenom, "Jeanne");
   EXPECT_EQ(f.grade, 1);
   EXPECT_EQ(f.gradeJA, 0);
   f.licence = "999";
-  EXPECT_FALSE(talvo::RechercherLicenceFiche(c.d, f, {}));
+  EXPECT_FALSE(talvo::RechercherLicenceFiche(c.d, f, talvo::test::RechercheHorsLigne(c.d)));
   EXPECT_TRUE(c.messages.Contient(cp("Le JA n'a pas été trouvé dans les licenciés du classeur,")));
 }
 

@@ -27,6 +27,7 @@
 #include "refereeing/ui/TFcfgArbitrage.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
+#include "support/recherche_hors_ligne.h"
 #include "support/services_central.h"
 
 namespace {
@@ -188,7 +189,8 @@ TEST_F(Fenetre, AdministrationDuVerso) {
     quatre.push_back(a);
   }
   EcrireArbitresFeuille(c.d, 1, quatre);
-  TFcaracteristiquesArbitre fiche(c.d, {});
+  const talvo::test::RechercheHorsLigne horsLigne(c.d);
+  TFcaracteristiquesArbitre fiche(c.d, horsLigne);
   TFarbitrageAdmin admin(c.d, fiche);
   admin.show();
   EXPECT_EQ(admin.grille->model()->rowCount(), 4);

@@ -13,6 +13,7 @@
 
 #include "core/fichiers_annexes.h"
 #include "core/tables_configuration.h"
+#include "editions/ui/ImprimanteQt.h"
 #include "editions/ui/TFeditions.h"
 #include "platform/cp1252.h"
 #include "refereeing/papmr_admin.h"
@@ -64,7 +65,8 @@ struct BasePlans : ::testing::Test {
 }  // namespace
 
 TEST_F(BasePlans, FiltresTriEtChoix) {
-  TFeditions editions(c.d);
+  talvo::editions::ChoixImprimante choix;
+  TFeditions editions(c.d, choix);
   TFchoixPAPMR f(c.d, 0, editions);
   EXPECT_EQ(Items(f.RGequipes), (QStringList{"10", "12", "3", "4"}));  // sorted as text
   EXPECT_EQ(Items(f.RGtables), (QStringList{"2", "5", "6"}));

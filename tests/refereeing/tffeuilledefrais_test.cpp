@@ -13,6 +13,7 @@
 #include "core/tables_configuration.h"
 #include "drawing/frais_pdf.h"
 #include "platform/cp1252.h"
+#include "platform/secret_store.h"
 #include "refereeing/feuille_frais.h"
 #include "support/feuille_builder.h"
 
@@ -25,6 +26,7 @@ using talvo::cp;
 
 struct FenetreFrais : ::testing::Test {
   talvo::test::Classeur c;
+  talvo::CoffreSecretsMemoire coffre;
   void SetUp() override {
     CreerTablesConfiguration(c.d);
     std::filesystem::create_directories(talvo::DossierConfig(c.d));
@@ -35,7 +37,7 @@ struct FenetreFrais : ::testing::Test {
 };
 
 TEST_F(FenetreFrais, VerrouDeLaPremiereSignature) {
-  TFfeuilleDeFrais f(c.d, SansMail);
+  TFfeuilleDeFrais f(c.d, SansMail, coffre);
   f.show();
   EXPECT_EQ(f.Evacation->text(), QString::fromUtf8("20.00 €"));
   EXPECT_FALSE(f.Enbkm->isReadOnly());
@@ -76,13 +78,13 @@ TEST_F(FenetreFrais, DefautsDeLaFeuilleDeFrais) {
   f.champTarifVacation->setText("22.5");
   f.BTNsauver->click();
   EXPECT_EQ(c.messages.shown.back().text, cp("La configuration a été sauvegardée"));
-  TFfeuilleDeFrais frais(c.d, SansMail);
+  TFfeuilleDeFrais frais(c.d, SansMail, coffre);
   frais.show();
   EXPECT_EQ(frais.champTarifVacation->text(), QString::fromUtf8("22.50 €"));
 }
 
 TEST_F(FenetreFrais, MailHandsTheWrittenPdfToTheComposer) {
-  TFfeuilleDeFrais f(c.d, SansMail);
+  TFfeuilleDeFrais f(c.d, SansMail, coffre);
   f.show();
   f.ecrirePDF = [this](const std::filesystem::path& p, const talvo::dessin::TextesFrais& t) {
     return talvo::dessin::CreerPDFFeuilleDeFrais(c.d, p, t, talvo::dessin::EtatDessinParDefaut());

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "core/tables_configuration.h"
+#include "editions/ui/ImprimanteQt.h"
 #include "editions/ui/TFeditions.h"
 #include "entry/entete.h"
 #include "entry/juge_arbitre.h"
@@ -26,7 +27,8 @@ namespace {
 
 struct FenetreInscriptions : ::testing::Test {
   talvo::test::Classeur c;
-  TFeditions editions{c.d};
+  talvo::editions::ChoixImprimante choix;
+  TFeditions editions{c.d, choix};
   std::unique_ptr<TFpapmrInscriptions> f;
   std::vector<int> plans;  // ids answered by the plan choice, in turn
   std::vector<std::optional<int>> couleurs;

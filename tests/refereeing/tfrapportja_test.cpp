@@ -21,6 +21,7 @@
 #include "displays/texte_pdf.h"
 #include "drawing/images_signatures.h"
 #include "platform/cp1252.h"
+#include "platform/secret_store.h"
 #include "refereeing/rapport_ja.h"
 #include "refereeing/ui/TFrapportJugeArbitrageSaisie.h"
 #include "support/classeur_relu.h"
@@ -38,6 +39,7 @@ void SansMail(const std::filesystem::path&) {}
 struct RapportJA : ::testing::Test {
   talvo::test::Classeur c;
   TDATA& d = c.d;
+  talvo::CoffreSecretsMemoire coffre;
   void SetUp() override {
     CreerTablesConfiguration(d);
     fs::create_directories(talvo::DossierConfig(d));
@@ -108,7 +110,7 @@ TEST_F(RapportJA, MissingFieldsListed) {
 }
 
 TEST_F(RapportJA, SaveRefusedThenClosingKeepsWhatWasTyped) {
-  TFrapportJugeArbitrageSaisie f(d, SansMail);
+  TFrapportJugeArbitrageSaisie f(d, SansMail, coffre);
   f.show();
   EXPECT_EQ(f.Enom->text(), "MARTIN");
   EXPECT_TRUE(f.PageControl->currentIndex() == 0);
@@ -132,7 +134,7 @@ TEST_F(RapportJA, HomePhoneFromTheContactBook) {
   t.FieldByName("TELDOM").SetValue(std::string("0123456789"));
   t.Post();
   ASSERT_TRUE(t.SaveToFile(talvo::DossierConfig(d) / "contacts.kcfg"));
-  TFrapportJugeArbitrageSaisie f(d, SansMail);
+  TFrapportJugeArbitrageSaisie f(d, SansMail, coffre);
   f.show();
   EXPECT_EQ(f.Etel_domicile->text(), "0123456789");
   EXPECT_EQ(f.Etel_travail->text(), "0600000000");  // the sheet's own is kept
@@ -143,7 +145,7 @@ TEST_F(RapportJA, HomePhoneFromTheContactBook) {
 
 TEST_F(RapportJA, ReportKeptAcrossOpeningsWithItsFormats) {
   {
-    TFrapportJugeArbitrageSaisie f(d, SansMail);
+    TFrapportJugeArbitrageSaisie f(d, SansMail, coffre);
     f.show();
     f.PageControl->setCurrentIndex(1);
     QTextCursor cur = f.RErapport->textCursor();
@@ -158,7 +160,7 @@ TEST_F(RapportJA, ReportKeptAcrossOpeningsWithItsFormats) {
     EXPECT_NE(talvo::RapportStocke(d, 1).find("\\b"), std::string::npos);
     f.reject();
   }
-  TFrapportJugeArbitrageSaisie f(d, SansMail);
+  TFrapportJugeArbitrageSaisie f(d, SansMail, coffre);
   f.show();
   EXPECT_EQ(f.RErapport->toPlainText(), "Incident grave en salle");
   QTextCursor g(f.RErapport->document());
@@ -171,7 +173,7 @@ TEST_F(RapportJA, ReportKeptAcrossOpeningsWithItsFormats) {
 }
 
 TEST_F(RapportJA, PreviewShowsPageButtonsOnlyForSeveralPages) {
-  TFrapportJugeArbitrageSaisie f(d, SansMail);
+  TFrapportJugeArbitrageSaisie f(d, SansMail, coffre);
   f.show();
   f.PageControl->setCurrentIndex(1);
   f.RErapport->setPlainText("court");
@@ -191,7 +193,7 @@ TEST_F(RapportJA, PreviewShowsPageButtonsOnlyForSeveralPages) {
 }
 
 TEST_F(RapportJA, PdfAndMailNames) {
-  TFrapportJugeArbitrageSaisie f(d, SansMail);
+  TFrapportJugeArbitrageSaisie f(d, SansMail, coffre);
   f.show();
   f.RErapport->setPlainText("Description");
   c.messages.Repondre(MsgButton::Yes);  // no JA signature: go on
@@ -229,7 +231,7 @@ TEST_F(RapportJA, PdfAndMailNames) {
 }
 
 TEST_F(RapportJA, SignatureFollowsTheMainWindowRules) {
-  TFrapportJugeArbitrageSaisie f(d, SansMail);
+  TFrapportJugeArbitrageSaisie f(d, SansMail, coffre);
   f.show();
   int signatures = 0;
   f.signer = [&](int code) {
@@ -288,7 +290,7 @@ TEST_F(RapportJA, StoredSignatureChangedOrDeletedAloneThroughItsOwnQuestion) {
     poser(SIGNATURE_JA_VERSO, 60);
     ASSERT_TRUE(EnregistrerClasseur(d, 0));
     const std::string verso = image(d, SIGNATURE_JA_VERSO), recto = image(d, SIGNATURE_JA_RECTO);
-    TFrapportJugeArbitrageSaisie f(d, SansMail);
+    TFrapportJugeArbitrageSaisie f(d, SansMail, coffre);
     f.show();
     int pads = 0;
     bool ancienneAuPad = false;

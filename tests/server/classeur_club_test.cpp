@@ -118,7 +118,7 @@ struct ClasseurClub : ClientCentral {
     client->DefinirReglages(r);
     c.d.CheminClasseur = c.racine.path() / "club.zvq";
     s = std::make_unique<talvo::ServicesConstruction>(
-        talvo::ServicesConstruction{*client, ContexteRecherche{&reseau, client.get()}, fenetres,
+        talvo::ServicesConstruction{*client, ContexteRecherche{reseau, *client}, fenetres,
                                     [this](TDATA&, talvo::ClientZuno&, const std::string& n, fs::path&) {
                                       basesDemandees.push_back(n);
                                       return false;

@@ -130,7 +130,7 @@ TEST_F(ClientCentral, EnteteDUneRencontreDePoule) {
   Reseau reseau;
   SansFenetres fenetres;
   Organismes(c.d);
-  talvo::ServicesConstruction s{*client, ContexteRecherche{&reseau, client.get()}, fenetres, {}, {}};
+  talvo::ServicesConstruction s{*client, ContexteRecherche{reseau, *client}, fenetres, {}, {}};
   serveur.Repondre(
       "/sportif/apirencontre/info_rencontre.php",
       "<r><m><idorga>1500</idorga><orgacd>L08</orgacd><division>R2</division><poule>POULE b</poule>"

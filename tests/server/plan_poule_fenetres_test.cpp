@@ -112,7 +112,7 @@ TEST_F(ClientCentral, ClasseurPouleAvecPlanAller) {
   Reseau reseau;
   Fenetres fenetres(d);
   Plan plan(d);
-  TFconstructionClasseurPoule f(d, {*client, {&reseau, client.get()}, fenetres, {}, {}});
+  TFconstructionClasseurPoule f(d, {*client, {reseau, *client}, fenetres, {}, {}});
   f.fenetresPlan = &plan;
   f.Tag = 4;
   f.show();

@@ -99,15 +99,15 @@ TEST_F(Sftp, EnvoiPuisDestructionDUneRegle) {
   Ecrire(local, "regles de la ligue");
   fs::create_directories(serveur.Fichiers() / "reglesCompo");
   talvo::ClientSftp client(c.d, fabrique, Reglages());
-  EXPECT_EQ(talvo::TransfertServeur(client, &reseau, 2, local, "reglesCompo", true), talvo::kTransfertFait);
+  EXPECT_EQ(talvo::TransfertServeur(client, reseau, 2, local, "reglesCompo", true), talvo::kTransfertFait);
   EXPECT_EQ(Lire(serveur.Fichiers() / "reglesCompo" / "L08.Rcfg"), "regles de la ligue");
-  EXPECT_EQ(talvo::TransfertServeur(client, &reseau, 3, {}, "reglesCompo/L08.Rcfg", true),
+  EXPECT_EQ(talvo::TransfertServeur(client, reseau, 3, {}, "reglesCompo/L08.Rcfg", true),
             talvo::kTransfertFait)
       << (c.messages.shown.empty() ? std::string() : c.messages.shown.back().text);
   EXPECT_FALSE(fs::exists(serveur.Fichiers() / "reglesCompo" / "L08.Rcfg"));
   EXPECT_TRUE(c.messages.shown.empty());
   // deleting it again: the file is missing, tag 10, no box when messages are off
-  EXPECT_EQ(talvo::TransfertServeur(client, &reseau, 3, {}, "reglesCompo/L08.Rcfg", false),
+  EXPECT_EQ(talvo::TransfertServeur(client, reseau, 3, {}, "reglesCompo/L08.Rcfg", false),
             talvo::kTransfertRefuseServeur);
   EXPECT_TRUE(c.messages.shown.empty());
 }
@@ -118,15 +118,15 @@ TEST_F(Sftp, RefusSansConnexionNiCible) {
   Ecrire(serveur.Fichiers() / "telechargements" / "TALVO.zip", "officielle");
   talvo::ClientSftp client(c.d, fabrique, Reglages());
   // other targets: refused before any connection
-  EXPECT_EQ(talvo::TransfertServeur(client, &reseau, 2, local, "telechargements", false),
+  EXPECT_EQ(talvo::TransfertServeur(client, reseau, 2, local, "telechargements", false),
             talvo::kTransfertErreur);
-  EXPECT_EQ(talvo::TransfertServeur(client, &reseau, 3, {}, "telechargements/TALVO.zip", false),
+  EXPECT_EQ(talvo::TransfertServeur(client, reseau, 3, {}, "telechargements/TALVO.zip", false),
             talvo::kTransfertErreur);
   EXPECT_EQ(Lire(serveur.Fichiers() / "telechargements" / "TALVO.zip"), "officielle");
   EXPECT_TRUE(c.messages.shown.empty());
   // no Internet: 20 at once
   reseau.oui = false;
-  EXPECT_EQ(talvo::TransfertServeur(client, &reseau, 2, local, "reglesCompo", true),
+  EXPECT_EQ(talvo::TransfertServeur(client, reseau, 2, local, "reglesCompo", true),
             talvo::kTransfertSansInternet);
   EXPECT_TRUE(c.messages.shown.empty());
 }
@@ -140,7 +140,7 @@ TEST_F(Sftp, CleDHoteEpinglee) {
     talvo::ReglagesServeur r = Reglages();
     r.sftpEmpreinte = empreinte;
     talvo::ClientSftp client(c.d, fabrique, r);
-    EXPECT_NE(talvo::TransfertServeur(client, &reseau, 2, local, "reglesCompo", true), talvo::kTransfertFait);
+    EXPECT_NE(talvo::TransfertServeur(client, reseau, 2, local, "reglesCompo", true), talvo::kTransfertFait);
     EXPECT_NE(client.TelechargerFichierSFTP("/reglesCompo/L08.Rcfg", c.racine / "lu.Rcfg"), "");
     EXPECT_FALSE(fs::exists(serveur.Fichiers() / "reglesCompo" / "L08.Rcfg"));
     EXPECT_FALSE(fs::exists(c.racine / "lu.Rcfg"));

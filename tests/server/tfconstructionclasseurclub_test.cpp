@@ -65,7 +65,7 @@ TEST_F(ClientCentral, FenetreClubRechercheChoixEtConstruction) {
   c.d.CheminClasseur = c.racine.path() / "club.zvq";
   Reseau reseau;
   Fenetres fenetres(c.d);
-  TFconstructionClasseurClub f(c.d, {*client, {&reseau, client.get()}, fenetres, {}, {}});
+  TFconstructionClasseurClub f(c.d, {*client, {reseau, *client}, fenetres, {}, {}});
   f.show();
   EXPECT_TRUE(f.BTNcreation->isHidden());
   f.EnumeroClub->setText("08750001");

@@ -49,7 +49,7 @@ TEST_F(ClientCentral, LiaisonClubGlisserDeposer) {
       "<equipeRecevant><libelle>PONT 1</libelle><club>08750001</club></equipeRecevant>"
       "<equipeDeplace><libelle>VAL 2</libelle><club>08750002</club></equipeDeplace></r></l>");
   Reseau reseau;
-  TFupgradeZuno f(c.d, *client, &reseau);
+  TFupgradeZuno f(c.d, *client, reseau);
   f.onglets = {"Onglet 1", "Onglet 2"};
   f.Tag = 1;
   f.show();

@@ -23,7 +23,7 @@ TEST(TFupload_download, SansInternetFermeeAvecLeTag20) {
   talvo::FabriqueConnexions f;
   talvo::ClientSftp client(c.d, f, {});
   HorsLigne reseau;
-  TFupload_download w(client, &reseau);
+  TFupload_download w(client, reseau);
   w.FichierLocal = c.racine / "L08.Rcfg";
   w.CibleServeur = "reglesCompo";
   w.Tag = 2;

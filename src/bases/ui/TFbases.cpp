@@ -254,8 +254,7 @@ void TFbases::ToolButton1Click() {
 }
 
 std::unique_ptr<talvo::TelechargementBases> TFbases::Telechargement() {
-  if (!recherche.serveur) return nullptr;
-  auto t = std::make_unique<talvo::TelechargementBases>(d_, *recherche.serveur);
+  auto t = std::make_unique<talvo::TelechargementBases>(d_, recherche.Serveur());
   t->delaiServeurLentMs = delaiServeurLentMs;
   t->suivi.legende = [this](const std::string& l) {
     setWindowTitle(talvo::VersEcran(l));
@@ -276,19 +275,18 @@ std::unique_ptr<talvo::TelechargementBases> TFbases::Telechargement() {
 
 void TFbases::importerunebaseclub1Click() {
   if (!EstConnecteInternet(recherche)) return;
-  TFconstructionBase f(d_, recherche.serveur, ClubsACharger, this);
+  TFconstructionBase f(d_, recherche.Serveur(), ClubsACharger, this);
   if (montrer(f) == 0) return;
   auto t = Telechargement();
-  if (!t) return;
   t->ClubsACharger = ClubsACharger;
   t->ChargerBasesListe(false);
   ClubsACharger.clear();
 }
 
 void TFbases::interClubsinterComitsConstructiondunfichierdesengags1Click() {
-  if (!EstConnecteInternet(recherche) || recherche.serveur == nullptr) return;
+  if (!EstConnecteInternet(recherche)) return;
   {
-    ServeurLicencesZuno licences(*recherche.serveur, *recherche.reseau);
+    ServeurLicencesZuno licences(recherche.Serveur(), recherche.Reseau());
     TFcreationBaseComite f(d_, licences, this);
     montrer(f);
   }
@@ -298,7 +296,6 @@ void TFbases::interClubsinterComitsConstructiondunfichierdesengags1Click() {
 void TFbases::MisejourdesbasesslectionnesdudossierTALVObasesClubs1Click() {
   if (!UneBaseCochee() || !EstConnecteInternet(recherche)) return;
   auto t = Telechargement();
-  if (!t) return;
   t->MettreAJourBasesDisque(BasesCochees(nullptr));
 }
 
@@ -309,6 +306,5 @@ void TFbases::Misejourdesbasesduclasseur1Click() {
   }
   if (!EstConnecteInternet(recherche)) return;
   auto t = Telechargement();
-  if (!t) return;
   t->MettreAJourBasesClasseur(BasesCochees("C"));
 }

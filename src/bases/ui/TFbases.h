@@ -66,7 +66,7 @@ class TFbases : public QDialog {
   void done(int r) override;
 
  private:
-  // the downloads through the server's client; nullptr without one
+  // the downloads through the server's client
   std::unique_ptr<talvo::TelechargementBases> Telechargement();
   std::vector<typeBase> BasesCochees(const char* origine) const;
 

@@ -18,7 +18,7 @@
 using talvo::cp;
 using talvo::VersEcran;
 
-TFconstructionBase::TFconstructionBase(TDATA& d, talvo::ClientZuno* client, std::vector<std::string>& clubs,
+TFconstructionBase::TFconstructionBase(TDATA& d, talvo::ClientZuno& client, std::vector<std::string>& clubs,
                                        QWidget* parent)
     : QDialog(parent), d_(d), client_(client), clubs_(clubs) {
   setObjectName("TFconstructionBase");

@@ -19,7 +19,7 @@ class ClientZuno;
 class TFconstructionBase : public QDialog {
   Q_OBJECT
  public:
-  TFconstructionBase(TDATA& d, talvo::ClientZuno* client, std::vector<std::string>& clubsACharger,
+  TFconstructionBase(TDATA& d, talvo::ClientZuno& client, std::vector<std::string>& clubsACharger,
                      QWidget* parent = nullptr);
 
   void Rechercher();  // Enter in champNomClub
@@ -43,7 +43,7 @@ class TFconstructionBase : public QDialog {
 
  private:
   TDATA& d_;
-  talvo::ClientZuno* client_;
+  talvo::ClientZuno& client_;
   std::vector<std::string>& clubs_;
   QWidget* contenu_;
 };

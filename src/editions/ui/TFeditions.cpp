@@ -41,7 +41,8 @@ QToolButton* Bouton(QWidget* parent, QLayout* l, const char* nom, const QString&
 
 }  // namespace
 
-TFeditions::TFeditions(TDATA& d, QWidget* parent) : QDialog(parent), d_(d), compo_(d) {
+TFeditions::TFeditions(TDATA& d, talvo::editions::ChoixImprimante& choix, QWidget* parent)
+    : QDialog(parent), d_(d), compo_(d), choix_(choix) {
   setObjectName("TFeditions");
   setWindowTitle("Editions");
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -443,7 +444,7 @@ void TFeditions::Imprimer(int de, int a) {
   doc_.copies = nbExemplaires;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PB->show();
-  talvo::editions::ImprimanteQt imprimante(*choix_, [this](QPrinter& p) { return DialogueImpression(p); });
+  talvo::editions::ImprimanteQt imprimante(choix_, [this](QPrinter& p) { return DialogueImpression(p); });
   derniere_ = imprimante.Imprimer(doc_, de, a, echelleImprimante, [this](int fait, int total) {
     PB->setMaximum(total);
     PB->setValue(fait);
@@ -469,8 +470,8 @@ bool TFeditions::DialogueImpression(QPrinter& p) {
 }
 
 void TFeditions::proprietesImprimanteClick() {
-  const std::unique_ptr<QPrinter> p = talvo::editions::NouvelleImprimante(*choix_);
-  if (DialogueImpression(*p)) talvo::editions::RetenirChoix(*p, *choix_, false);
+  const std::unique_ptr<QPrinter> p = talvo::editions::NouvelleImprimante(choix_);
+  if (DialogueImpression(*p)) talvo::editions::RetenirChoix(*p, choix_, false);
 }
 
 void TFeditions::BTNcreerDiapoClick() {

@@ -40,7 +40,8 @@ class TFeditions : public QDialog {
   Q_OBJECT
 
  public:
-  TFeditions(TDATA& d, QWidget* parent = nullptr);
+  // choix: the printer choices of the run (every print window of the run shares them).
+  TFeditions(TDATA& d, talvo::editions::ChoixImprimante& choix, QWidget* parent = nullptr);
 
   // Caller protocol
   int Tag = 0;
@@ -59,9 +60,8 @@ class TFeditions : public QDialog {
 
   talvo::editions::DocumentApercu& Document() { return doc_; }
   talvo::editions::TcompoJoueurs& Compo() { return compo_; }
-  // The printer choices of the run (the main window's once shared; the window's own before).
-  talvo::editions::ChoixImprimante& Choix() { return *choix_; }
-  void PartagerChoix(talvo::editions::ChoixImprimante& c) { choix_ = &c; }
+  // The printer choices of the run.
+  talvo::editions::ChoixImprimante& Choix() { return choix_; }
   // The print dialog (printer or PDF file); false when cancelled (tests give their own).
   std::function<bool(QPrinter&)> dialogueImpression;
   const talvo::editions::ResultatImpression& DerniereImpression() const { return derniere_; }
@@ -142,8 +142,7 @@ class TFeditions : public QDialog {
   TDATA& d_;
   talvo::editions::DocumentApercu doc_;
   talvo::editions::TcompoJoueurs compo_;
-  talvo::editions::ChoixImprimante propres_;
-  talvo::editions::ChoixImprimante* choix_ = &propres_;
+  talvo::editions::ChoixImprimante& choix_;
   talvo::editions::ResultatImpression derniere_;
   TFchoixEditionFichesParties* choixFiches_ = nullptr;
   QWidget* barre_ = nullptr;

@@ -28,8 +28,9 @@
 namespace fs = std::filesystem;
 using talvo::cp;
 
-TFpointsGagnesPerdus::TFpointsGagnesPerdus(TDATA& d, TFmessagerie& messagerie, QWidget* parent)
-    : QDialog(parent), d_(d), messagerie_(messagerie) {
+TFpointsGagnesPerdus::TFpointsGagnesPerdus(TDATA& d, TFmessagerie& messagerie, talvo::CoffreSecrets& coffre,
+                                           talvo::editions::ChoixImprimante& choix, QWidget* parent)
+    : QDialog(parent), d_(d), messagerie_(messagerie), coffre_(coffre), choix_(choix) {
   setObjectName("TFpointsGagnesPerdus");
   setWindowTitle(QString::fromUtf8("Calcul des points"));
   auto* v = new QVBoxLayout(this);
@@ -193,8 +194,7 @@ void TFpointsGagnesPerdus::BTNimprimerClick() {
   }
   GmPreview1.ImprimerGrille(t, 10, 47, 190, 8);
   GmPreview1.FinMiseAJour();
-  talvo::editions::ChoixImprimante choix;
-  talvo::editions::ImprimanteQt systeme(choix);
+  talvo::editions::ImprimanteQt systeme(choix_);
   talvo::editions::Imprimante& sortie = imprimante ? *imprimante : systeme;
   sortie.Imprimer(GmPreview1, 1, 1, 100, {});
 }
@@ -225,7 +225,7 @@ void TFpointsGagnesPerdus::BTNpdfClick() {
 }
 
 void TFpointsGagnesPerdus::BTNexporterClick() {
-  if (!ChargerConfigSmtp(d_)) {
+  if (!ChargerConfigSmtp(d_, coffre_)) {
     d_.Messages.Avertir(cp("Vous devez commencer par configurer un serveur SMTP par défaut\r"));
     return;
   }

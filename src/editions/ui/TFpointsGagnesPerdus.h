@@ -18,13 +18,21 @@ class QTableWidget;
 class QToolButton;
 class TDATA;
 class TFmessagerie;
+namespace talvo {
+class CoffreSecrets;
+}
+namespace talvo::editions {
+struct ChoixImprimante;
+}
 
 class TFpointsGagnesPerdus : public QDialog {
   Q_OBJECT
 
  public:
-  // messagerie: the mail composer of the run ("Envoyer par mail").
-  TFpointsGagnesPerdus(TDATA& d, TFmessagerie& messagerie, QWidget* parent = nullptr);
+  // messagerie: the mail composer of the run ("Envoyer par mail"); coffre: the run's secret store
+  // (mail profiles); choix: the run's printer choices.
+  TFpointsGagnesPerdus(TDATA& d, TFmessagerie& messagerie, talvo::CoffreSecrets& coffre,
+                       talvo::editions::ChoixImprimante& choix, QWidget* parent = nullptr);
   int Tag = 0;
 
   void RemplirGrillePoints();
@@ -38,7 +46,7 @@ class TFpointsGagnesPerdus : public QDialog {
   // The grid as it shows, row 0 the headings.
   GrilleMemoire Grille() const;
 
-  // Where the print goes (nullptr: the system's default printer).
+  // Where the print goes (tests give their own; nullptr: the printer of the run's choices).
   talvo::editions::Imprimante* imprimante = nullptr;
   talvo::editions::DocumentApercu GmPreview1;
 
@@ -65,6 +73,8 @@ class TFpointsGagnesPerdus : public QDialog {
 
   TDATA& d_;
   TFmessagerie& messagerie_;
+  talvo::CoffreSecrets& coffre_;
+  talvo::editions::ChoixImprimante& choix_;
   talvo::EnTetePoints entete_;
   bool rempli_ = false;
 };

@@ -16,8 +16,8 @@ namespace {
 constexpr int kLargeur = 330, kHauteur = 40;
 }
 
-TFequipeType::TFequipeType(TDATA& d, int equipeSaisie, QWidget* parent)
-    : QDialog(parent), d_(d), equipeSaisie_(equipeSaisie) {
+TFequipeType::TFequipeType(TDATA& d, int equipeSaisie, const ContexteRecherche& recherche, QWidget* parent)
+    : QDialog(parent), recherche(recherche), d_(d), equipeSaisie_(equipeSaisie) {
   setObjectName("TFequipeType");
   setWindowTitle(QString::fromUtf8("  L'équipe type "));
   setFixedSize(900, 48 * 10 + 79 + 130);

@@ -15,7 +15,8 @@ class TDATA;
 class TFequipeType : public QDialog {
   Q_OBJECT
  public:
-  TFequipeType(TDATA& d, int equipeSaisie, QWidget* parent = nullptr);
+  // recherche: the look-ups of the typical team's players (the run's server services).
+  TFequipeType(TDATA& d, int equipeSaisie, const ContexteRecherche& recherche, QWidget* parent = nullptr);
   int Tag = 0;
   ContexteRecherche recherche;
   std::array<PanneauGlissant*, 10> sources{};

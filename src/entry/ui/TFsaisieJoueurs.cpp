@@ -80,8 +80,8 @@ bool NaissanceEditable(int code) { return Traits(code).dateNaissance; }
 
 }  // namespace
 
-TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, QWidget* parent)
-    : QDialog(parent), d_(d), zuno_(new TFsaisieZuno(d, recherche, this)) {
+TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, const ContexteRecherche& recherche, QWidget* parent)
+    : QDialog(parent), recherche(recherche), d_(d), zuno_(new TFsaisieZuno(d, this->recherche, this)) {
   setObjectName("TFsaisieJoueurs");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* principal = new QVBoxLayout(this);
@@ -454,8 +454,7 @@ void TFsaisieJoueurs::BTNequipeTypeClick() {
   }
   PlacementEquipeType placement;
   {
-    TFequipeType type(d_, saisie_.EquipeSaisie, this);
-    type.recherche = recherche;
+    TFequipeType type(d_, saisie_.EquipeSaisie, recherche, this);
     type.Tag = 0;
     type.exec();
     if (type.Tag != 1) return;

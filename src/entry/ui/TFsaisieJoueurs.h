@@ -32,7 +32,8 @@ class TFsaisieZunoDroit;
 class TFsaisieJoueurs : public QDialog {
   Q_OBJECT
  public:
-  explicit TFsaisieJoueurs(TDATA& d, QWidget* parent = nullptr);
+  // recherche: the network state and server client of the look-ups (the run's server services).
+  TFsaisieJoueurs(TDATA& d, const ContexteRecherche& recherche, QWidget* parent = nullptr);
   ~TFsaisieJoueurs() override;
 
   OptionsCompo options;         // date-validation setting, licensee bases of the save

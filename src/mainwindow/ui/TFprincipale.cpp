@@ -366,7 +366,7 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesDepartage>();
   Ajouter<CommandesConfiguration>();
   Ajouter<CommandesServeur>();
-  CommandesResultats* resultats = Ajouter<CommandesResultats>();
+  Ajouter<CommandesResultats>();
   Ajouter<CommandesExcel>();
   Ajouter<CommandesBases>();
   affichages_ = Ajouter<CommandesEcrans>();
@@ -379,11 +379,6 @@ void TFprincipale::EnregistrerCommandes() {
   Ajouter<CommandesOutilsClasseurs>();
   Ajouter<CommandesMessagerie>();
   Ajouter<CommandesTableaux>();
-  // after an upload, the results go to the clubs and the referee through the same composer
-  resultats->messagerie = [this](const std::string& sujet, const std::vector<std::string>& destinataires,
-                                 const std::vector<std::filesystem::path>& pieces) {
-    services_->Messagerie().Composer(1, destinataires, pieces, sujet);
-  };
 }
 
 bool TFprincipale::Executer(const std::string& commande) { return commandes_.Executer(commande); }

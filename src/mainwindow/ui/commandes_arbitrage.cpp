@@ -24,7 +24,8 @@
 
 namespace ed = talvo::editions;
 
-CommandesArbitrage::CommandesArbitrage(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
+CommandesArbitrage::CommandesArbitrage(TDATA& d, HoteCommandes& h)
+    : QObject(&h.Fenetre()), d_(d), h_(h), choix_(h.Services().ChoixImpression()) {}
 
 CommandesArbitrage::~CommandesArbitrage() = default;
 
@@ -69,7 +70,7 @@ void CommandesArbitrage::MontrerArbitrage() {
     arbitrage_ = new TFarbitrage(d_, h_.Serveur(), &h_.Fenetre());
     ServicesArbitrage& s = arbitrage_->services;
     s.apercu = [this](int tag, int papier) {
-      TFeditions e(d_, arbitrage_);
+      TFeditions e(d_, choix_, arbitrage_);
       e.Tag = tag;
       e.formatDoubles = papier;
       e.exec();
@@ -140,9 +141,9 @@ std::function<void(const std::filesystem::path&)> CommandesArbitrage::MailPDF() 
 void CommandesArbitrage::Feuilledefrais1Click() {
   if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
   if (!frais_) {
-    frais_ = new TFfeuilleDeFrais(d_, MailPDF(), &h_.Fenetre());
+    frais_ = new TFfeuilleDeFrais(d_, MailPDF(), h_.Services().Coffre(), &h_.Fenetre());
     frais_->imprimer = [this](int tag, const talvo::dessin::TextesFrais& t) {
-      TFeditions e(d_, frais_);
+      TFeditions e(d_, choix_, frais_);
       e.Tag = tag;
       e.textesFrais = t;
       e.exec();
@@ -166,7 +167,7 @@ void CommandesArbitrage::Configurerlafeuilledefrais1Click() {
 void CommandesArbitrage::RapportdeJugeArbitrage1Click() {
   if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
   if (!rapport_) {
-    rapport_ = new TFrapportJugeArbitrageSaisie(d_, MailPDF(), &h_.Fenetre());
+    rapport_ = new TFrapportJugeArbitrageSaisie(d_, MailPDF(), h_.Services().Coffre(), &h_.Fenetre());
     rapport_->signer = [this](int code) {
       SaisirSignature(d_, rapport_, d_.FeuilleCourante.IDFEUILLE, code);
     };

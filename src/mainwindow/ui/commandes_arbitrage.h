@@ -61,5 +61,5 @@ class CommandesArbitrage : public QObject {
   TFrapportJugeArbitrageSaisie* rapport_ = nullptr;
   std::unique_ptr<PickersTypesFeuilles> pickers_;  // the custom plans' sheet-type pickers
   TFexportArbitres* export_ = nullptr;
-  talvo::editions::ChoixImprimante choix_;
+  talvo::editions::ChoixImprimante& choix_;  // the run's
 };

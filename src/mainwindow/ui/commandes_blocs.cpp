@@ -21,7 +21,7 @@ CommandesBlocs::CommandesBlocs(TDATA& d, HoteCommandes& h)
     : QObject(&h.Fenetre()),
       d_(d),
       h_(h),
-      fiche_(std::make_unique<FicheArbitreFenetre>(d, &h.Fenetre(), [&h] { return RechercheServeur(h); })) {}
+      fiche_(std::make_unique<FicheArbitreFenetre>(d, h.Serveur(), &h.Fenetre())) {}
 
 CommandesBlocs::~CommandesBlocs() = default;
 

@@ -10,6 +10,7 @@
 #include "bluetooth/ui/TFtableFichesDeParties.h"
 #include "core/tdata.h"
 #include "drawing/feuille_pdf.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "platform/secret_store.h"
 
@@ -28,8 +29,7 @@ class IntegrationHote : public talvo::bt::FenetreIntegration {
 }  // namespace
 
 CommandesBluetooth::CommandesBluetooth(TDATA& d, HoteCommandes& h)
-    : CommandesBluetooth(d, h, std::make_unique<talvo::bt::TransportSysteme>(),
-                         talvo::CoffreSecrets::Systeme()) {}
+    : CommandesBluetooth(d, h, std::make_unique<talvo::bt::TransportSysteme>(), h.Services().Coffre()) {}
 
 CommandesBluetooth::CommandesBluetooth(TDATA& d, HoteCommandes& h, std::unique_ptr<talvo::bt::Transport> t,
                                        talvo::CoffreSecrets& coffre)

@@ -22,6 +22,7 @@
 #include "mainwindow/ui/TFsaisieConfig.h"
 #include "mainwindow/ui/TFtestReglesCompoOrga.h"
 #include "mainwindow/ui/editeur_regles.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "server/services_serveur.h"
 
@@ -41,7 +42,7 @@ void Modal(HoteCommandes& h, A&&... a) {
 }  // namespace
 
 CommandesConfiguration::CommandesConfiguration(TDATA& d, HoteCommandes& h)
-    : QObject(&h.Fenetre()), coffre(&talvo::CoffreSecrets::Systeme()), d_(d), h_(h) {}
+    : QObject(&h.Fenetre()), d_(d), h_(h), coffre_(h.Services().Coffre()) {}
 
 void CommandesConfiguration::Enregistrer(RegistreCommandes& c) {
   c.Ajouter(
@@ -104,7 +105,7 @@ void CommandesConfiguration::ConfigOngletClick() {
 }
 
 void CommandesConfiguration::Profils(int genre) {
-  Modal<TFprofils>(h_, d_, static_cast<talvo::Profil>(genre), *coffre);
+  Modal<TFprofils>(h_, d_, static_cast<talvo::Profil>(genre), coffre_);
 }
 
 void CommandesConfiguration::proxy1Click() { Profils(static_cast<int>(talvo::Profil::Proxy)); }

@@ -35,14 +35,12 @@ class CommandesConfiguration : public QObject {
   void configNombreExemplairesFeuillesSansScoreClick();
   void TestReglesCompoOrgaClick();
 
-  // the store of the profiles' passwords (tests give their own)
-  talvo::CoffreSecrets* coffre;
-
  private:
   void Profils(int genre);
   // The server of the run, its settings read again; refuse when there is no Internet connection.
   talvo::ServicesServeur* ServeurConnecte(bool& refuse);
   TDATA& d_;
   HoteCommandes& h_;
+  talvo::CoffreSecrets& coffre_;            // the run's store of the profiles' passwords
   TFsaisieConfig* saisieConfig_ = nullptr;  // created once, reused
 };

@@ -23,7 +23,7 @@ CommandesEquipes::~CommandesEquipes() = default;
 TFsaisieJoueurs& CommandesEquipes::Fenetre() {
   // made at its first use and kept, a child of the main window
   if (!fenetre_) {
-    fenetre_ = new TFsaisieJoueurs(d_, &h_.Fenetre());
+    fenetre_ = new TFsaisieJoueurs(d_, RechercheServeur(h_), &h_.Fenetre());
     fenetre_->ouvrirEditeurRegles = [this] { return OuvrirEditeurRegles(d_, h_); };
   }
   return *fenetre_;

@@ -6,6 +6,7 @@
 #include "core/tdata.h"
 #include "entry/controles_commandes.h"
 #include "mainwindow/import_poule_excel.h"
+#include "mainwindow/ui/commandes_serveur.h"
 #include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "server/services_serveur.h"
@@ -53,7 +54,7 @@ void CommandesExcel::IDFexcel2talvoClick() {
       const typeEquipe& apres = d_.EquipesCourantes[0];
       return apres.NUMEROCLUB != avant.NUMEROCLUB || apres.NUMEROEQUIPE != avant.NUMEROEQUIPE;
     };
-    if (!ImporterPouleExcel(d_, *f, inverser)) return;
+    if (!ImporterPouleExcel(d_, *f, inverser, RechercheServeur(h_))) return;
     h_.AfficherFeuilleActive();
     d_.Messages.Informer(cp("Terminé"));
   });

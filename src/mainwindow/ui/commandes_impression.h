@@ -25,7 +25,8 @@ class CommandesImpression : public QObject, public talvo::editions::HoteImpressi
   // Adds the print handlers of the editions and configuration menus under their names.
   void Enregistrer(RegistreCommandes& commandes);
 
-  // The printer, paper and margins chosen for the run; every job's printer is set up from them.
+  // The printer, paper and margins chosen for the run (the run's services); every job's printer
+  // is set up from them.
   talvo::editions::ChoixImprimante& Choix() { return choix_; }
   TFeditions& Editions();
   const talvo::editions::ResultatImpression& DerniereImpression() const { return derniere_; }
@@ -60,7 +61,7 @@ class CommandesImpression : public QObject, public talvo::editions::HoteImpressi
 
   TDATA& d_;
   HoteCommandes& h_;
-  talvo::editions::ChoixImprimante choix_;
+  talvo::editions::ChoixImprimante& choix_;
   QProgressBar* PB = nullptr;
   TFeditions* editions_ = nullptr;
   bool curseur_ = false;

@@ -26,9 +26,7 @@ using talvo::cp;
 
 CommandesPoints::CommandesPoints(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
-TFmessagerie& CommandesPoints::Messagerie() {
-  return h_.Services().Messagerie();
-}
+TFmessagerie& CommandesPoints::Messagerie() { return h_.Services().Messagerie(); }
 
 void CommandesPoints::Enregistrer(RegistreCommandes& c) {
   c.Ajouter("pointsGangnesPerdusClick", [this] { pointsGangnesPerdusClick(); });
@@ -67,7 +65,8 @@ void CommandesPoints::pointsGangnesPerdusClick() {
     for (const talvo::LignePoints* l : choisies) {
       RendreCourante(l->IDFEUILLE);
       h_.SansTimer([&] {
-        TFpointsGagnesPerdus f(d_, Messagerie(), &h_.Fenetre());
+        TFpointsGagnesPerdus f(d_, Messagerie(), h_.Services().Coffre(), h_.Services().ChoixImpression(),
+                               &h_.Fenetre());
         f.Tag = 2;
         f.LBnomRencontre->setText(talvo::VersEcran(l->feuille));
         f.Ecoef->setText(talvo::VersEcran(l->coefficient));
@@ -95,7 +94,8 @@ void CommandesPoints::pointsGangnesPerdusClick() {
     const talvo::LignePoints& l = *choisies[n];
     RendreCourante(l.IDFEUILLE);
     const std::string fichier = TexteChemin(temporaire / ("ptsGP_" + std::to_string(n + 1) + ".tmp"));
-    TFpointsGagnesPerdus f(d_, Messagerie(), &h_.Fenetre());
+    TFpointsGagnesPerdus f(d_, Messagerie(), h_.Services().Coffre(), h_.Services().ChoixImpression(),
+                           &h_.Fenetre());
     f.Tag = 1;
     f.LBnomRencontre->setText(talvo::VersEcran(l.feuille));
     f.Ecoef->setText(talvo::VersEcran(l.coefficient));

@@ -13,8 +13,10 @@
 #include "core/texte.h"
 #include "drawing/feuille_pdf.h"
 #include "editions/ui/TFeditions.h"
+#include "editions/ui/TFmessagerie.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_impression.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/table.h"
@@ -121,8 +123,12 @@ void CommandesResultats::ExporterResultatsClick() {
     return st;
   };
   ho.pause = pause;
-  ho.smtp = [this] { return ChargerConfigSmtp(d_); };
-  ho.messagerie = messagerie;
+  ho.smtp = [this] { return ChargerConfigSmtp(d_, h_.Services().Coffre()); };
+  // the results go to the clubs and the referee through the run's mail composer (tag 1)
+  ho.messagerie = [this](const std::string& sujet, const std::vector<std::string>& destinataires,
+                         const std::vector<std::filesystem::path>& pieces) {
+    h_.SansTimer([&] { h_.Services().Messagerie().Composer(1, destinataires, pieces, sujet); });
+  };
   ho.relecture = [this, s] {
     if (verification_ == nullptr)
       verification_ = new TFverificationExportResultats(d_, s->Client(), &h_.Fenetre());
@@ -228,8 +234,7 @@ void CommandesResultats::identifiantsRencontresClick() {
   if (!Internet()) return;
   talvo::ServicesServeur* s = &h_.Serveur();
   if (identifiants_ == nullptr) {
-    identifiants_ = new TFrecuperationIdentifiants(d_, s->Client(), &h_.Fenetre());
-    identifiants_->internet = [s] { return s->Reseau().ConnexionInternet(); };
+    identifiants_ = new TFrecuperationIdentifiants(d_, s->Client(), s->Reseau(), &h_.Fenetre());
     identifiants_->imprimer = [this](const talvo::GrilleTextes& g) {
       auto* impression = h_.Fenetre().findChild<CommandesImpression*>();
       if (impression == nullptr) return;

@@ -34,10 +34,6 @@ class CommandesResultats : public QObject {
   void Identifiantsdesquipesdunclub1Click();
   void ListeParComite(int mode);
 
-  // The mail window with tag 1 (subject, recipients, attachments); empty: not in this version.
-  std::function<void(const std::string&, const std::vector<std::string>&,
-                     const std::vector<std::filesystem::path>&)>
-      messagerie;
   // The pause before a PDF goes (2 seconds); tests skip it.
   std::function<void()> pause;
   // Shows a dialog modally (tests answer it); exec() by default.

@@ -31,14 +31,7 @@
 #include "server/ui/TFupdrageZUNOpoule.h"
 #include "server/ui/TFupgradeZuno.h"
 
-ContexteRecherche RechercheServeur(HoteCommandes& h) {
-  ContexteRecherche r;
-  talvo::ServicesServeur& serveur = h.Serveur();
-  serveur.Configurer();
-  r.reseau = &serveur.Reseau();
-  r.serveur = &serveur.Client();
-  return r;
-}
+ContexteRecherche RechercheServeur(HoteCommandes& h) { return ContexteRecherche(h.Serveur()); }
 
 CommandesServeur::CommandesServeur(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
@@ -314,7 +307,7 @@ void CommandesServeur::ransformeruneRencontrehorsZUNOenrencontreZUNO1Click() {
   }
   int tag = 0;
   h_.SansTimer([&] {
-    TFupgradeZuno f(d_, s->Client(), recherche.reseau, &h_.Fenetre());
+    TFupgradeZuno f(d_, s->Client(), recherche.Reseau(), &h_.Fenetre());
     for (int i = 0; i < h_.Bande().Nombre(); ++i)
       f.onglets.push_back(talvo::Stocke(h_.Bande().At(i).legende));
     f.activer = [this](int t) { h_.TongletsTabClick(t - 1); };

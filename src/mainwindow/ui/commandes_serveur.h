@@ -21,7 +21,7 @@ class TFidentificationZudorud;
 class TFsaisieRencontre;
 
 // The look-ups of a licence by the windows: the network state and the central server's client of
-// the run, its settings read again; nothing when the window has no server exchange.
+// the run, its settings read again.
 ContexteRecherche RechercheServeur(HoteCommandes& h);
 
 class CommandesServeur : public QObject {

@@ -19,6 +19,7 @@
 #include "mainwindow/ui/commandes_ecrans.h"
 #include "mainwindow/ui/commandes_equipes.h"
 #include "mainwindow/ui/portes_hyperclasseur.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "platform/ecrans.h"
 #include "platform/ui/ecrans_qt.h"
@@ -114,6 +115,7 @@ TFtableaux& CommandesTableaux::Fenetre() {
   if (!fenetre_) {
     fenetre_ = new TFtableaux(d_, *porte_, h_.Serveur(), h_.HyperClasseur(), nullptr, &h_.Fenetre());
     fenetre_->Moteur().RechercheLicencies = rechercheLicencies_;
+    fenetre_->choixImprimante = &h_.Services().ChoixImpression();  // the run's printer
     talvo::TouchesDeLaFenetre(*fenetre_, {Qt::Key_F3, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7});  // its panel
     // Échap: its "Fermer" (the frame's close button is answered by the window itself)
     talvo::FermerPar(

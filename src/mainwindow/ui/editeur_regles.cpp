@@ -5,6 +5,7 @@
 #include "editions/ui/TFeditions.h"
 #include "entry/ui/TFcfgReglesCompoEquipes.h"
 #include "mainwindow/ui/hote_commandes.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/services_serveur.h"
@@ -26,7 +27,7 @@ talvo::TransfertsRegles Transferts(talvo::ServicesServeur& s, QWidget* parent) {
         .empty();
   };
   auto transfert = [&s, parent](int tag, const std::filesystem::path& local, const std::string& cible) {
-    TFupload_download f(s.Sftp(), &s.Reseau(), parent);
+    TFupload_download f(s.Sftp(), s.Reseau(), parent);
     f.FichierLocal = local;
     f.CibleServeur = cible;
     f.AfficherMessages = false;
@@ -71,8 +72,8 @@ bool OuvrirEditeurRegles(TDATA& d, HoteCommandes& h) {
       return TFcfgReglesCompoEquipes::DivisionChoisie{picker->idDivision, picker->libelleEpreuve,
                                                       picker->libelleDivision};
     };
-    f.imprimer = [&d, code, &f] {
-      TFeditions e(d, &f);
+    f.imprimer = [&d, &h, code, &f] {
+      TFeditions e(d, h.Services().ChoixImpression(), &f);
       e.Tag = 6;
       e.codeOrga = code;
       e.exec();

@@ -4,6 +4,7 @@
 
 #include "bases/serveur_licences.h"
 #include "bases/ui/TFcontacts.h"
+#include "editions/ui/ImprimanteQt.h"
 #include "editions/ui/TFmessagerie.h"
 #include "platform/reseau.h"
 #include "platform/secret_store.h"
@@ -18,7 +19,8 @@ ServicesApplication::ServicesApplication(TDATA& d, QWidget& fenetre, const talvo
       fenetre_(fenetre),
       coffre_(coffre),
       internet_(std::make_unique<talvo::ConnexionMemorisee>(reseau)),
-      serveur_(std::make_unique<talvo::ServicesServeur>(d, coffre, *internet_)) {
+      serveur_(std::make_unique<talvo::ServicesServeur>(d, coffre, *internet_)),
+      impression_(std::make_unique<talvo::editions::ChoixImprimante>()) {
   serveur_->occupe = talvo::CurseurOccupe;
   serveur_->Configurer();
   licences_ = std::make_unique<ServeurLicencesZuno>(serveur_->Client(), *internet_);

@@ -1,10 +1,10 @@
 #pragma once
 // The application's services of the run: the server exchange (settings, clients, network and
-// login state), the licence look-ups, the mail composer, the progress window of transfers and the
-// competition picker. The main window makes this object once, when it is built, and every command
-// family and window that needs a service takes it (or the part it needs) by reference when it is
-// built. The network state and the secret store are given: the system's in the program, doubles
-// of tests/support in tests.
+// login state), the licence look-ups, the mail composer, the printer choices, the progress window
+// of transfers and the competition picker. The main window makes this object once, when it is built, and
+// every command family and window that needs a service takes it (or the part it needs) by reference when it
+// is built. The network state and the secret store are given: the system's in the program, doubles of
+// tests/support in tests.
 #include <memory>
 
 class QWidget;
@@ -19,6 +19,9 @@ class CoffreSecrets;
 class ConnexionMemorisee;
 class EtatReseau;
 class ServicesServeur;
+namespace editions {
+struct ChoixImprimante;
+}
 }  // namespace talvo
 
 class ServicesApplication {
@@ -36,6 +39,9 @@ class ServicesApplication {
   talvo::ServicesServeur& Serveur() { return *serveur_; }
   // Licence look-ups through the central server's client and the network state.
   ServeurLicences& Licences() { return *licences_; }
+  // The printer, paper and margins chosen for the run: every window that prints sets up its jobs
+  // from them, and the printer dialogs write them back.
+  talvo::editions::ChoixImprimante& ChoixImpression() { return *impression_; }
   // The windows of the run, made at their first use and kept.
   TFmessagerie& Messagerie();
   TFprogressBar& Progression();
@@ -48,6 +54,7 @@ class ServicesApplication {
   std::unique_ptr<talvo::ConnexionMemorisee> internet_;
   std::unique_ptr<talvo::ServicesServeur> serveur_;
   std::unique_ptr<ServeurLicences> licences_;
+  std::unique_ptr<talvo::editions::ChoixImprimante> impression_;
   TFmessagerie* messagerie_ = nullptr;  // children of the window
   TFprogressBar* progression_ = nullptr;
   TFchoixEpreuveDivision* choix_ = nullptr;

@@ -194,12 +194,12 @@ void TFbaseARB::AppliquerSelection(int item) {
 void TFbaseARB::ConstruireComite() {
   const std::string code = Majuscules(Rogner(talvo::Stocke(EcodeOrga->text())));
   if (code.size() != 3 || code[0] != 'D') {
-    talvo::ConstruireBaseComite(d_, recherche_.serveur, code);  // says why
+    talvo::ConstruireBaseComite(d_, recherche_, code);  // says why
     EcodeOrga->clear();
     EcodeOrga->setFocus();
     return;
   }
-  talvo::ConstruireBaseComite(d_, recherche_.serveur, code);
+  talvo::ConstruireBaseComite(d_, recherche_, code);
   ChargerBaseArbitres();
 }
 
@@ -226,12 +226,8 @@ void TFbaseARB::ChargerLicence() {
 void TFbaseARB::DefinirClubFavori() { ::DefinirClubFavori(d_, "Base des arbitres ou carnet des contacts"); }
 
 void TFbaseARB::BTNmajBaseClick() {
-  if (!recherche_.serveur) {
-    d_.Messages.Avertir(talvo::cp("Vous n'êtes pas connecté au Web.\rAbandon\r"));
-    return;
-  }
   RGselection->button(7)->setChecked(true);
-  if (talvo::MettreAJourBaseArbitres(d_, *recherche_.serveur, recherche_)) ChargerBaseArbitres();
+  if (talvo::MettreAJourBaseArbitres(d_, recherche_.Serveur(), recherche_)) ChargerBaseArbitres();
 }
 
 void TFbaseARB::BTNdetruireClick() {

@@ -154,6 +154,6 @@ void TFcaracteristiquesArbitre::BTNabandonClick() {
 }
 
 int FicheArbitreFenetre::Ouvrir(std::vector<typeArbitre>& liste, int index) {
-  TFcaracteristiquesArbitre f(d_, recherche_ ? recherche_() : ContexteRecherche{}, parent_);
+  TFcaracteristiquesArbitre f(d_, ContexteRecherche(serveur_), parent_);
   return f.Ouvrir(liste, index);
 }

@@ -55,16 +55,16 @@ class TFcaracteristiquesArbitre : public QDialog, public FicheArbitre {
   std::vector<typeArbitre>* liste_ = nullptr;
 };
 
-// The card as the main window's entries use it: made on first use as a child of the window, with
-// the server context of the moment.
+// The card as the main window's entries use it: made at each opening as a child of the window,
+// its look-ups through the run's server services (the settings read again at each opening).
 class FicheArbitreFenetre : public FicheArbitre {
  public:
-  FicheArbitreFenetre(TDATA& d, QWidget* parent, std::function<ContexteRecherche()> recherche)
-      : d_(d), parent_(parent), recherche_(std::move(recherche)) {}
+  FicheArbitreFenetre(TDATA& d, talvo::ServicesServeur& serveur, QWidget* parent)
+      : d_(d), serveur_(serveur), parent_(parent) {}
   int Ouvrir(std::vector<typeArbitre>& liste, int index) override;
 
  private:
   TDATA& d_;
+  talvo::ServicesServeur& serveur_;
   QWidget* parent_;
-  std::function<ContexteRecherche()> recherche_;
 };

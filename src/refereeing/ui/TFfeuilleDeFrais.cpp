@@ -48,8 +48,8 @@ QLineEdit* Champ(QWidget* parent, const char* nom, bool lecture = false) {
 }  // namespace
 
 TFfeuilleDeFrais::TFfeuilleDeFrais(TDATA& d, std::function<void(const std::filesystem::path&)> envoyer,
-                                   QWidget* parent)
-    : QDialog(parent), envoyer(std::move(envoyer)), d_(d) {
+                                   talvo::CoffreSecrets& coffre, QWidget* parent)
+    : QDialog(parent), envoyer(std::move(envoyer)), d_(d), coffre_(coffre) {
   setObjectName("TFfeuilleDeFrais");
   setWindowTitle(Utf8("Feuille de frais"));
   setStyleSheet("QDialog { background: #CCDDEE; }");
@@ -279,7 +279,7 @@ void TFfeuilleDeFrais::BTNpdfClick() {
 }
 
 void TFfeuilleDeFrais::BTNmailClick() {
-  if (!ChargerConfigSmtp(d_)) {
+  if (!ChargerConfigSmtp(d_, coffre_)) {
     d_.Messages.Avertir(talvo::cp("Vous devez commencer par configurer un serveur SMTP par défaut\r"));
     return;
   }

@@ -11,14 +11,18 @@ class QLineEdit;
 class QMenu;
 class QToolButton;
 class TDATA;
+namespace talvo {
+class CoffreSecrets;
+}
 
 class TFfeuilleDeFrais : public QDialog {
   Q_OBJECT
 
  public:
-  // envoyer: the written PDF handed to the mail composer
+  // envoyer: the written PDF handed to the mail composer; coffre: the run's secret store (mail
+  // profiles)
   TFfeuilleDeFrais(TDATA& d, std::function<void(const std::filesystem::path&)> envoyer,
-                   QWidget* parent = nullptr);
+                   talvo::CoffreSecrets& coffre, QWidget* parent = nullptr);
   int Tag = 0;  // the index of the active sheet tab
 
   // The print preview with a document tag and the texts; the mail window on a PDF (empty: not here).
@@ -60,6 +64,7 @@ class TFfeuilleDeFrais : public QDialog {
   void Bloquer(bool oui);
 
   TDATA& d_;
+  talvo::CoffreSecrets& coffre_;
   talvo::ChampsFrais c_;
   std::string dernierAutres_;
   bool verrou_ = false;

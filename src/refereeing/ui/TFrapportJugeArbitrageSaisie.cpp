@@ -82,8 +82,9 @@ QIcon Pastille(const QColor& c) {
 }  // namespace
 
 TFrapportJugeArbitrageSaisie::TFrapportJugeArbitrageSaisie(
-    TDATA& d, std::function<void(const std::filesystem::path&)> envoyer, QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint), envoyer(std::move(envoyer)), d_(d) {
+    TDATA& d, std::function<void(const std::filesystem::path&)> envoyer, talvo::CoffreSecrets& coffre,
+    QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint), envoyer(std::move(envoyer)), d_(d), coffre_(coffre) {
   setObjectName("TFrapportJugeArbitrageSaisie");
   setWindowTitle(Utf8("  Rapport de Juge-Arbitrage  "));
   setWindowState(Qt::WindowMaximized);
@@ -411,7 +412,7 @@ void TFrapportJugeArbitrageSaisie::BTNpdfClick() {
 }
 
 void TFrapportJugeArbitrageSaisie::BTNmailClick() {
-  if (!ChargerConfigSmtp(d_)) {
+  if (!ChargerConfigSmtp(d_, coffre_)) {
     d_.Messages.Avertir(talvo::cp("Vous devez commencer par configurer un serveur SMTP par défaut\r"));
     return;
   }

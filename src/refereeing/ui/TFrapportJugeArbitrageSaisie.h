@@ -24,14 +24,18 @@ class QTextEdit;
 class QToolBar;
 class QToolButton;
 class TDATA;
+namespace talvo {
+class CoffreSecrets;
+}
 
 class TFrapportJugeArbitrageSaisie : public QDialog {
   Q_OBJECT
 
  public:
-  // envoyer: the written PDF handed to the mail composer
+  // envoyer: the written PDF handed to the mail composer; coffre: the run's secret store (mail
+  // profiles)
   TFrapportJugeArbitrageSaisie(TDATA& d, std::function<void(const std::filesystem::path&)> envoyer,
-                               QWidget* parent = nullptr);
+                               talvo::CoffreSecrets& coffre, QWidget* parent = nullptr);
   ~TFrapportJugeArbitrageSaisie() override;
 
   // What the window reaches outside: the sheet drawing state and the federation's details, the
@@ -94,6 +98,7 @@ class TFrapportJugeArbitrageSaisie : public QDialog {
   bool EcrirePDF(const std::filesystem::path& p);  // false: refused or failed (said)
 
   TDATA& d_;
+  talvo::CoffreSecrets& coffre_;
   talvo::editions::DocumentApercu doc_;
   ApercuPages* apercu_;
   int page_ = 0;

@@ -31,8 +31,9 @@ namespace {
 constexpr int kLargeurs[10] = {30, 350, 100, 200, 50, 50, 80, 120, 50, 80};
 }  // namespace
 
-TFrecuperationIdentifiants::TFrecuperationIdentifiants(TDATA& d, talvo::ClientZuno& client, QWidget* parent)
-    : QDialog(parent), d_(d), client_(client) {
+TFrecuperationIdentifiants::TFrecuperationIdentifiants(TDATA& d, talvo::ClientZuno& client,
+                                                       const talvo::EtatReseau& reseau, QWidget* parent)
+    : QDialog(parent), d_(d), client_(client), reseau_(reseau) {
   setObjectName("TFrecuperationIdentifiants");
   setWindowTitle(QString::fromUtf8("Récupération des identifiants des rencontres (site web du club)"));
   auto* v = new QVBoxLayout(this);
@@ -152,7 +153,7 @@ void TFrecuperationIdentifiants::BTNsendClick() {
   r.equipeDate = RBequipeDate->isChecked();
   r.debut = DTPdebut->date().toString("yy/MM/dd").toStdString();
   r.fin = DTPfin->date().toString("yy/MM/dd").toStdString();
-  if (!talvo::VerifierRechercheIdentifiants(d_, r, internet ? internet() : true)) {
+  if (!talvo::VerifierRechercheIdentifiants(d_, r, reseau_.ConnexionInternet())) {
     if (Rogner(r.club).size() != 8) EnumeroClub->setFocus();
     return;
   }

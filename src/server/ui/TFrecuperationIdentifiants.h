@@ -17,6 +17,7 @@ class QWidget;
 class TDATA;
 
 namespace talvo {
+class EtatReseau;
 class ClientZuno;
 class ModeleGrilleTextes;
 }  // namespace talvo
@@ -24,10 +25,11 @@ class ModeleGrilleTextes;
 class TFrecuperationIdentifiants : public QDialog {
   Q_OBJECT
  public:
-  TFrecuperationIdentifiants(TDATA& d, talvo::ClientZuno& client, QWidget* parent = nullptr);
+  // client and reseau: the run's central server client and network state.
+  TFrecuperationIdentifiants(TDATA& d, talvo::ClientZuno& client, const talvo::EtatReseau& reseau,
+                             QWidget* parent = nullptr);
 
-  // the network state, and the print preview of the grid (tag 7); set by the caller
-  std::function<bool()> internet;
+  // the print preview of the grid (tag 7); set by the caller
   std::function<void(const talvo::GrilleTextes&)> imprimer;
   talvo::GrilleTextes grilleTextes;
   int compteur = 0;  // rows added by the last search
@@ -53,5 +55,6 @@ class TFrecuperationIdentifiants : public QDialog {
   void Actif(bool oui);
   TDATA& d_;
   talvo::ClientZuno& client_;
+  const talvo::EtatReseau& reseau_;
   talvo::ModeleGrilleTextes* modele_;
 };

@@ -40,7 +40,7 @@ const talvo::ColonneGrille kColonnes[14] = {{"", 30},
 
 }  // namespace
 
-TFupgradeZuno::TFupgradeZuno(TDATA& d, talvo::ClientZuno& client, const talvo::EtatReseau* reseau,
+TFupgradeZuno::TFupgradeZuno(TDATA& d, talvo::ClientZuno& client, const talvo::EtatReseau& reseau,
                              QWidget* parent)
     : QDialog(parent), d_(d), client_(client), reseau_(reseau) {
   setObjectName("TFupgradeZuno");
@@ -124,7 +124,7 @@ void TFupgradeZuno::RemplirGrille() {
 }
 
 void TFupgradeZuno::BTNlancerRechercheClick() {
-  if (reseau_ == nullptr || !reseau_->ConnexionInternet()) {
+  if (!reseau_.ConnexionInternet()) {
     d_.Messages.Avertir(talvo::cp("Pas de connexion internet détectée.\rAbandon"));
     return;
   }

@@ -21,7 +21,7 @@ class EtatReseau;
 class TFupgradeZuno : public QDialog {
   Q_OBJECT
  public:
-  TFupgradeZuno(TDATA& d, talvo::ClientZuno& client, const talvo::EtatReseau* reseau,
+  TFupgradeZuno(TDATA& d, talvo::ClientZuno& client, const talvo::EtatReseau& reseau,
                 QWidget* parent = nullptr);
 
   int Tag = 0;
@@ -50,6 +50,6 @@ class TFupgradeZuno : public QDialog {
 
   TDATA& d_;
   talvo::ClientZuno& client_;
-  const talvo::EtatReseau* reseau_;
+  const talvo::EtatReseau& reseau_;
   talvo::ModeleLiaisons liaisons_;
 };

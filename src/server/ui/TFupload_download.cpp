@@ -10,7 +10,7 @@
 #include "server/sftp.h"
 #include "server/ui/fenetres_serveur.h"
 
-TFupload_download::TFupload_download(talvo::ClientSftp& client, const talvo::EtatReseau* reseau,
+TFupload_download::TFupload_download(talvo::ClientSftp& client, const talvo::EtatReseau& reseau,
                                      QWidget* parent)
     : QDialog(parent), client_(client), reseau_(reseau) {
   setObjectName("TFupload_download");

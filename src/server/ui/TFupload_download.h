@@ -18,7 +18,7 @@ class EtatReseau;
 class TFupload_download : public QDialog {
   Q_OBJECT
  public:
-  TFupload_download(talvo::ClientSftp& client, const talvo::EtatReseau* reseau, QWidget* parent = nullptr);
+  TFupload_download(talvo::ClientSftp& client, const talvo::EtatReseau& reseau, QWidget* parent = nullptr);
 
   std::filesystem::path FichierLocal;
   std::string CibleServeur;
@@ -35,5 +35,5 @@ class TFupload_download : public QDialog {
  private:
   void Timer1Timer();
   talvo::ClientSftp& client_;
-  const talvo::EtatReseau* reseau_;
+  const talvo::EtatReseau& reseau_;
 };
