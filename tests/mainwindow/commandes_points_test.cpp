@@ -219,7 +219,8 @@ TEST_F(FenetrePoints, ThePointsWindowPrintsSavesAndMails) {
 // The points window shows every player's row of the sheet without scrolling.
 TEST_F(FenetrePoints, ThePointsWindowShowsEveryPlayerRow) {
   ChargerFeuille(c.d, 1);
-  TFpointsGagnesPerdus p(c.d, w->findChild<CommandesMessagerie*>()->Messagerie());
+  TFpointsGagnesPerdus p(c.d, w->findChild<CommandesMessagerie*>()->Messagerie(), w->Services().Coffre(),
+                         w->Services().ChoixImpression());
   p.show();
   QApplication::processEvents();
   EXPECT_GE(p.grille->rowCount(), 9);

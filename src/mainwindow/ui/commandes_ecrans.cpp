@@ -350,8 +350,8 @@ void CommandesEcrans::RechargerAffichages() {
   const std::string nom = talvo::NomCourtClasseur(d_);
   const talvo::PorteEcrans::Position avant = h_.HyperClasseur().Memoriser(d_);
   for (int i = 0; i < 5; ++i) {
-    TFrecapitulation* f = fenetres_[static_cast<size_t>(i)];
-    if (!f->isVisible()) continue;
+    TFrecapitulation* f = FenetreFaite(i);
+    if (!f || !f->isVisible()) continue;
     if (talvo::ConfigurationEcran(d_, nom, i))
       f->ChargerConfigurationEcran();
     else
