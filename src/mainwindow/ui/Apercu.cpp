@@ -1,6 +1,7 @@
 #include "mainwindow/ui/Apercu.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
@@ -98,8 +99,22 @@ QImage Apercu::Image() const {
 }
 
 void Apercu::DefinirZoom(int zoom) {
+  suitLargeur_ = false;
   zoom_ = std::clamp(zoom, 1, 1000);
   Rendre();
+}
+
+void Apercu::AjusterALaLargeur() {
+  DefinirZoom(AjustementLargeur());
+  suitLargeur_ = true;
+}
+
+void Apercu::resizeEvent(QResizeEvent* e) {
+  QScrollArea::resizeEvent(e);
+  if (suitLargeur_ && dessin_) {
+    zoom_ = std::clamp(AjustementLargeur(), 1, 1000);
+    Rendre();
+  }
 }
 
 int Apercu::AjustementLargeur() const { return talvo::AjustementLargeur(viewport()->width(), 0, largeurMm_); }

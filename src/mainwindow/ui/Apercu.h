@@ -28,6 +28,9 @@ class Apercu : public QScrollArea {
 
   int Zoom() const { return zoom_; }
   void DefinirZoom(int zoom);
+  // The page to the preview's width, kept at its width while the preview is resized (the window
+  // maximised after the page is shown) until the next zoom is set.
+  void AjusterALaLargeur();
   int AjustementLargeur() const;
   int AjustementHauteur() const;
   void DefinirFond(const QColor& c);
@@ -40,6 +43,7 @@ class Apercu : public QScrollArea {
 
  protected:
   void wheelEvent(QWheelEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Rendre();
@@ -48,4 +52,5 @@ class Apercu : public QScrollArea {
   Dessin dessin_;
   double largeurMm_ = 297, hauteurMm_ = 210;
   int zoom_ = 100;
+  bool suitLargeur_ = false;
 };

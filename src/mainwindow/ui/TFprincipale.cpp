@@ -480,7 +480,7 @@ void TFprincipale::timer2Timer() {
       Executer("OuvrirHyperClasseur");
     }
     // the page goes to its width in every case
-    if (GMP->APage()) GMP->DefinirZoom(GMP->AjustementLargeur());
+    if (GMP->APage()) GMP->AjusterALaLargeur();
   };
   a.attendre = [this] { Attendre(attenteMs_); };
   talvo::ConnexionMemorisee& internet = services_->Internet();
