@@ -8,8 +8,11 @@
 
 #include "core/signatures_feuille.h"
 #include "core/tables_configuration.h"
+#include "editions/document.h"
+#include "editions/ui/ImprimanteQt.h"
 #include "fenetre_fixture.h"
 #include "platform/cp1252.h"
+#include "refereeing/ui/TFarbitrage.h"
 #include "support/feuille_builder.h"
 
 namespace {
@@ -64,3 +67,19 @@ TEST_F(CommandesArbitrageFenetre, OuverturesEtRefus) {
 }
 
 }  // namespace
+
+// A refereeing print the printer does not take is said, not dropped.
+TEST_F(CommandesArbitrageFenetre, ImpressionRefuseeSignalee) {
+  ASSERT_TRUE(Ouvre("Arbitrage1Click"));
+  TFarbitrage* a = w->findChild<CommandesArbitrage*>()->FenetreArbitrage();
+  ASSERT_NE(a, nullptr);
+  talvo::editions::ChoixImprimante& choix = w->Services().ChoixImpression();
+  choix = {};
+  choix.imprimante = "absente";  // a printer that takes no job
+  talvo::editions::DocumentApercu doc;
+  doc.NouvellePage();
+  c.messages.shown.clear();
+  a->services.imprimer(doc);
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_NE(c.messages.shown[0].text.find(talvo::cp("l'imprimante est indisponible")), std::string::npos);
+}

@@ -4,6 +4,7 @@
 #include "core/reglages.h"
 #include "core/tdata.h"
 #include "drawing/frais_pdf.h"
+#include "editions/impression.h"
 #include "editions/ui/TFeditions.h"
 #include "editions/ui/TFmessagerie.h"
 #include "entry/controles_commandes.h"
@@ -78,7 +79,9 @@ void CommandesArbitrage::MontrerArbitrage() {
     s.imprimer = [this](ed::DocumentApercu& doc) {
       ed::ImprimanteQt imprimante(choix_,
                                   [this](QPrinter& p) { return ed::DialogueImpression(p, arbitrage_); });
-      imprimante.Imprimer(doc, 1, doc.NombrePages(), h_.ReglagesCourants().EchelleImprimante, {});
+      const ed::ResultatImpression r =
+          imprimante.Imprimer(doc, 1, doc.NombrePages(), h_.ReglagesCourants().EchelleImprimante, {});
+      if (ed::ImpressionRefusee(r)) ed::SignalerImpressionRefusee(d_);
     };
     s.plansPersonnalises = [this] { PlansPersonnalises(); };
     s.basesClubs = [this]() -> std::vector<std::string> {
@@ -174,7 +177,9 @@ void CommandesArbitrage::RapportdeJugeArbitrage1Click() {
     rapport_->imprimer = [this](ed::DocumentApercu& doc) {
       ed::ImprimanteQt imprimante(choix_,
                                   [this](QPrinter& p) { return ed::DialogueImpression(p, rapport_); });
-      imprimante.Imprimer(doc, 1, doc.NombrePages(), h_.ReglagesCourants().EchelleImprimante, {});
+      const ed::ResultatImpression r =
+          imprimante.Imprimer(doc, 1, doc.NombrePages(), h_.ReglagesCourants().EchelleImprimante, {});
+      if (ed::ImpressionRefusee(r)) ed::SignalerImpressionRefusee(d_);
     };
   }
   rapport_->etat = h_.EtatDessin();

@@ -1,7 +1,6 @@
 #include "mainwindow/ui/commandes_impression.h"
 
 #include <QApplication>
-#include <QPageSetupDialog>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -125,8 +124,8 @@ void CommandesImpression::propritsdelimprimante1Click() {
     if (reglerPage) {
       ok = reglerPage(*p);
     } else {
-      QPageSetupDialog dialogue(p.get(), &h_.Fenetre());
-      ok = dialogue.exec() == QDialog::Accepted;
+      // the printer, a PDF file when none is installed, and its page set-up
+      ok = ed::DialogueImpression(*p, &h_.Fenetre());
     }
   });
   if (ok) ed::RetenirChoix(*p, choix_, true);

@@ -37,10 +37,10 @@ class CommandesImpression : public QObject, public talvo::editions::HoteImpressi
   std::function<void(QPrinter&)> reglerImprimante;
   // The print dialog of a job whose output file must be asked again; false when cancelled.
   std::function<bool(QPrinter&)> choisirSortie;
-  // The page set-up dialog of "propriétés de l'imprimante"; false when cancelled.
+  // The printer set-up dialog of "propriétés de l'imprimante"; false when cancelled.
   std::function<bool(QPrinter&)> reglerPage;
 
-  // "propriétés de l'imprimante": the page set-up, kept for every later job.
+  // "propriétés de l'imprimante": the printer and its page set-up, kept for every later job.
   void propritsdelimprimante1Click();
 
   void ImprimerFeuille(talvo::editions::GenreImpression g);
