@@ -62,7 +62,8 @@ struct FenetreTableau : TableauFixture {
   PorteComptee porteFenetre;
   ServeurHorsLigne serveur{d};
   talvo::test::ContexteEnteteSeul entete;
-  TFtableaux w{d, porteFenetre, serveur.services, entete};
+  talvo::editions::ChoixImprimante impression;
+  TFtableaux w{d, porteFenetre, serveur.services, entete, impression};
   Tableau& m = w.Moteur();
   int equipesSaisies = 0;
 
@@ -545,7 +546,7 @@ TEST_F(FenetreTableau, ConfirmationOuvreLeClasseurDuTableau) {
 
 TEST_F(FenetreTableau, ImpressionDuTableau) {
   ImprimantePDF pdf;
-  w.choixImprimante = &pdf.choix;
+  w.ChoixImpression() = pdf.choix;
   w.dialogueImpression = [&](QPrinter& p) {
     p.setOutputFileName(pdf.dossier.filePath("sortie.pdf"));
     return true;
@@ -567,7 +568,7 @@ TEST_F(FenetreTableau, ImpressionDuTableau) {
   // a printer that takes no job: said, not silent
   talvo::editions::ChoixImprimante absente;
   absente.imprimante = "absente";
-  w.choixImprimante = &absente;
+  w.ChoixImpression() = absente;
   c.messages.RepondreTexte("1");
   w.BTNimprimerClick();
   EXPECT_NE(Dernier().find("l'imprimante est indisponible"), std::string::npos);
@@ -579,7 +580,7 @@ TEST_F(FenetreTableau, SansImprimanteLeTableauSImprimeDansUnFichier) {
   if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
   QTemporaryDir dossier;
   talvo::editions::ChoixImprimante systeme;  // the system's printer, nothing chosen yet
-  w.choixImprimante = &systeme;
+  w.ChoixImpression() = systeme;
   int dialogues = 0;
   w.dialogueImpression = [&](QPrinter& p) {
     ++dialogues;
@@ -608,7 +609,7 @@ TEST_F(FenetreTableau, SansImprimanteLeTableauSImprimeDansUnFichier) {
 
 TEST_F(FenetreTableau, LeTrenteDeuxIntegralSurDeuxPagesPaysage) {
   ImprimantePDF pdf;
-  w.choixImprimante = &pdf.choix;
+  w.ChoixImpression() = pdf.choix;
   Remplir("grand", 3, 0);
   w.BTNvaliderParametrageClick();
   ASSERT_EQ(m.p.NRO_TABLEAU, 7);

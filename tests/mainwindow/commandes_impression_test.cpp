@@ -307,7 +307,7 @@ TEST(CommandesImpression, ChoixDeLImprimanteDuProgrammePartage) {
   talvo::editions::ChoixImprimante& run = f.w->Services().ChoixImpression();
   EXPECT_EQ(&f.w->Impression().Choix(), &run);
   EXPECT_EQ(&f.w->Impression().Editions().Choix(), &run);
-  EXPECT_EQ(f.w->findChild<CommandesTableaux*>()->Fenetre().choixImprimante, &run);
+  EXPECT_EQ(&f.w->findChild<CommandesTableaux*>()->Fenetre().ChoixImpression(), &run);
 }
 
 TEST(CommandesImpression, FichesDeCompositionEtListesDansLaFenetreDesEditions) {

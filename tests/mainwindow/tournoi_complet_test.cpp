@@ -331,7 +331,7 @@ struct TournoiComplet : TableauFixture {
     }
     // printed: every team in every box where it stands, read back from the PDF
     ImprimantePDF pdf;
-    T().choixImprimante = &pdf.choix;
+    T().ChoixImpression() = pdf.choix;
     c.messages.RepondreTexte("1");
     T().BTNimprimerClick();
     const std::vector<PagePDF> pages = pdf.Pages();

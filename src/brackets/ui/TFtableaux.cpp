@@ -98,7 +98,7 @@ talvo::editions::Papier PapierDe(const tab::PageTableau& p) {
 }  // namespace
 
 TFtableaux::TFtableaux(TDATA& d, tab::PorteClasseur& porte, talvo::ServicesServeur& serveur,
-                       ContexteEntete& entete,
+                       ContexteEntete& entete, talvo::editions::ChoixImprimante& impression,
                        TFchoixTypeFeuille* choixType, QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
@@ -107,7 +107,8 @@ TFtableaux::TFtableaux(TDATA& d, tab::PorteClasseur& porte, talvo::ServicesServe
       serveur_(serveur),
       tableau_(d, porte),
       choixType_(choixType),
-      contexteEntete_(entete) {
+      contexteEntete_(entete),
+      choixImprimante_(impression) {
   setObjectName("TFtableaux");
   setWindowTitle("Tableau");
   resize(1200, 800);
@@ -963,7 +964,7 @@ void TFtableaux::BTNimprimerClick() {
   }
   talvo::editions::FinDocument(impression);
   impression.copies = copies;
-  talvo::editions::ImprimanteQt imprimante(*choixImprimante, dialogueImpression);
+  talvo::editions::ImprimanteQt imprimante(choixImprimante_, dialogueImpression);
   PB->setValue(0);
   const talvo::editions::ResultatImpression r =
       imprimante.Imprimer(impression, 1, pages, 100, [this](int fait, int total) {
@@ -974,8 +975,8 @@ void TFtableaux::BTNimprimerClick() {
 }
 
 void TFtableaux::BTNproprietesClick() {
-  const std::unique_ptr<QPrinter> p = talvo::editions::NouvelleImprimante(*choixImprimante);
-  if (dialogueImpression(*p)) talvo::editions::RetenirChoix(*p, *choixImprimante, false);
+  const std::unique_ptr<QPrinter> p = talvo::editions::NouvelleImprimante(choixImprimante_);
+  if (dialogueImpression(*p)) talvo::editions::RetenirChoix(*p, choixImprimante_, false);
 }
 
 void TFtableaux::BTNlibelleClick() {

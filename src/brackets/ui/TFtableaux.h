@@ -53,9 +53,10 @@ class TFtableaux : public QWidget {
 
  public:
   // serveur: the team entry's look-ups and bases window reach the central server through it;
-  // entete: the main window's binder tabs, for the match header of the table's sheets
+  // entete: the main window's binder tabs, for the match header of the table's sheets;
+  // impression: the printer the bracket is printed with (the run's, shared with the other prints)
   TFtableaux(TDATA& d, talvo::tableaux::PorteClasseur& porte, talvo::ServicesServeur& serveur,
-             ContexteEntete& entete,
+             ContexteEntete& entete, talvo::editions::ChoixImprimante& impression,
              TFchoixTypeFeuille* choixType = nullptr, QWidget* parent = nullptr);
   ~TFtableaux() override;
 
@@ -91,8 +92,8 @@ class TFtableaux : public QWidget {
   std::function<void(const std::function<void()>&)> sansDiaporamas;
   // The function keys sent to the application (F3, F6, F7).
   std::function<void(int touche)> envoyerTouche;
-  // What the printer of the bracket uses (shared with the main window's prints by the caller).
-  talvo::editions::ChoixImprimante* choixImprimante = &choixPropre_;
+  // What the printer of the bracket uses.
+  talvo::editions::ChoixImprimante& ChoixImpression() { return choixImprimante_; }
 
   // ---- life cycle
   // Loads a table file into the window; sansClasseur leaves the main window's binder as it is.
@@ -225,10 +226,10 @@ class TFtableaux : public QWidget {
   talvo::ServicesServeur& serveur_;
   talvo::tableaux::Tableau tableau_;
   talvo::editions::DocumentApercu doc_;
-  talvo::editions::ChoixImprimante choixPropre_;
   ModeleGrilleTableau* modele_;
   TFchoixTypeFeuille* choixType_;
   ContexteEntete& contexteEntete_;
+  talvo::editions::ChoixImprimante& choixImprimante_;
   TFsaisieRencontre* rencontre_ = nullptr;
   std::vector<PanneauGlissant*> panneaux_;
   QRubberBand* rectangleCapture_;

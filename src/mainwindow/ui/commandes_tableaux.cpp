@@ -113,9 +113,9 @@ void CommandesTableaux::ClasseurOuvert() {
 
 TFtableaux& CommandesTableaux::Fenetre() {
   if (!fenetre_) {
-    fenetre_ = new TFtableaux(d_, *porte_, h_.Serveur(), h_.HyperClasseur(), nullptr, &h_.Fenetre());
+    fenetre_ = new TFtableaux(d_, *porte_, h_.Serveur(), h_.HyperClasseur(), h_.Services().ChoixImpression(),
+                              nullptr, &h_.Fenetre());
     fenetre_->Moteur().RechercheLicencies = rechercheLicencies_;
-    fenetre_->choixImprimante = &h_.Services().ChoixImpression();  // the run's printer
     talvo::TouchesDeLaFenetre(*fenetre_, {Qt::Key_F3, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7});  // its panel
     // Échap: its "Fermer" (the frame's close button is answered by the window itself)
     talvo::FermerPar(
