@@ -44,7 +44,7 @@ std::vector<Champ> Champs(Profil p) {
       return {{"IDFTP", "Code", false, "Code"},
               {"SEL", "Sélection", true, "Sél."},
               {"DEFAUT", "serveur par défaut", true, "Par défaut"},
-              {"PASSIF", "le serveur utilise le mose passif", true, "Mode passif"},
+              {"PASSIF", "le serveur utilise le mode passif", true, "Mode passif"},
               {"SERVEUR", "serveur", false, "Serveur"},
               {"MDP", "mot de passe", false, "Mot de passe"},
               {"LOGIN", "Utilisateur", false, "Utilisateur"},
