@@ -66,6 +66,14 @@ void CommandesArbitrage::Fichesdeparties1Click() {
   MontrerArbitrage();
 }
 
+void CommandesArbitrage::Imprimer(ed::DocumentApercu& doc, QWidget& fenetre) {
+  ed::ImprimanteQt imprimante(choix_,
+                              [&fenetre](QPrinter& p) { return ed::DialogueImpression(p, &fenetre); });
+  const ed::ResultatImpression r =
+      imprimante.Imprimer(doc, 1, doc.NombrePages(), h_.ReglagesCourants().EchelleImprimante, {});
+  if (ed::ImpressionRefusee(r)) ed::SignalerImpressionRefusee(d_);
+}
+
 void CommandesArbitrage::MontrerArbitrage() {
   if (!arbitrage_) {
     arbitrage_ = new TFarbitrage(d_, h_.Serveur(), &h_.Fenetre());
@@ -76,13 +84,7 @@ void CommandesArbitrage::MontrerArbitrage() {
       e.formatDoubles = papier;
       e.exec();
     };
-    s.imprimer = [this](ed::DocumentApercu& doc) {
-      ed::ImprimanteQt imprimante(choix_,
-                                  [this](QPrinter& p) { return ed::DialogueImpression(p, arbitrage_); });
-      const ed::ResultatImpression r =
-          imprimante.Imprimer(doc, 1, doc.NombrePages(), h_.ReglagesCourants().EchelleImprimante, {});
-      if (ed::ImpressionRefusee(r)) ed::SignalerImpressionRefusee(d_);
-    };
+    s.imprimer = [this](ed::DocumentApercu& doc) { Imprimer(doc, *arbitrage_); };
     s.plansPersonnalises = [this] { PlansPersonnalises(); };
     s.basesClubs = [this]() -> std::vector<std::string> {
       const std::vector<std::string> lignes = ExportArbitres("CLB");
@@ -174,13 +176,7 @@ void CommandesArbitrage::RapportdeJugeArbitrage1Click() {
     rapport_->signer = [this](int code) {
       SaisirSignature(d_, rapport_, d_.FeuilleCourante.IDFEUILLE, code);
     };
-    rapport_->imprimer = [this](ed::DocumentApercu& doc) {
-      ed::ImprimanteQt imprimante(choix_,
-                                  [this](QPrinter& p) { return ed::DialogueImpression(p, rapport_); });
-      const ed::ResultatImpression r =
-          imprimante.Imprimer(doc, 1, doc.NombrePages(), h_.ReglagesCourants().EchelleImprimante, {});
-      if (ed::ImpressionRefusee(r)) ed::SignalerImpressionRefusee(d_);
-    };
+    rapport_->imprimer = [this](ed::DocumentApercu& doc) { Imprimer(doc, *rapport_); };
   }
   rapport_->etat = h_.EtatDessin();
   h_.SansTimer([this] { rapport_->exec(); });

@@ -41,6 +41,9 @@ class CommandesArbitrage : public QObject {
   // The other openers: binder only.
   void Fichesdeparties1Click();
   void MontrerArbitrage();
+  // Every page of a refereeing document on the run's printer, its dialog over that window; a
+  // refusal said.
+  void Imprimer(talvo::editions::DocumentApercu& doc, QWidget& fenetre);
   void ArbitrageAdmin();
   void Configurerunplandabitrage1Click();
   void CrerunebasedesJAetArbitres1Click();
