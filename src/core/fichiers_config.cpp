@@ -332,6 +332,3 @@ void NomClasseurParDefaut(TDATA& d, std::string& nom) {
                            f.NUMEROJOURNEE);
   nom = RemplacerTout(RemplacerTout(nom, "__", "_"), "__", "_");
 }
-
-// Mail goes through the program's own SMTP client, which is always present.
-bool ComposantMailInstalle() { return true; }
