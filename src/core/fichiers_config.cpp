@@ -56,6 +56,11 @@ bool LireTable(TDATA& d, Table& t, const fs::path& chemin) {
 
 fs::path Chemin(const TDATA& d, const char* fichier) { return talvo::DossierConfig(d) / fichier; }
 
+// Kept only when the store gives it back.
+bool Garder(talvo::CoffreSecrets& coffre, const std::string& cle, const std::string& secret) {
+  return coffre.Ecrire(cle, secret) && coffre.Lire(cle) == secret;
+}
+
 bool Existe(const fs::path& p) {
   std::error_code ec;
   return fs::exists(p, ec);
@@ -137,7 +142,7 @@ bool ChargerProfils(TDATA& d, Profil p, CoffreSecrets& coffre) {
   bool migre = false;
   for (int r = 0; r < t.RowCount(); ++r) {
     const std::string mdp = TexteCellule(t, r, "MDP");
-    if (mdp.empty() || !coffre.Ecrire(CleMotDePasse(p, t, r), mdp)) continue;
+    if (mdp.empty() || !Garder(coffre, CleMotDePasse(p, t, r), mdp)) continue;
     t.Set(r, "MDP", Value());
     migre = true;
   }
@@ -149,16 +154,17 @@ bool ChargerProfils(TDATA& d, Profil p, CoffreSecrets& coffre) {
 
 bool EnregistrerProfils(TDATA& d, Profil p, CoffreSecrets& coffre) {
   Table& t = TableProfils(d, p);
-  if (t.FieldIndex("MDP") >= 0) {
-    for (int r = 0; r < t.RowCount(); ++r) {
-      const std::string mdp = TexteCellule(t, r, "MDP");
-      if (mdp.empty()) continue;
-      // without a reachable store the password is not kept: it is asked at use
-      coffre.Ecrire(CleMotDePasse(p, t, r), mdp);
-      t.Set(r, "MDP", Value());
-    }
+  if (t.FieldIndex("MDP") < 0)
+    return talvo::EnregistrerFichier(d, Chemin(d, FichierProfils(p)), t.SaveToImage());
+  // the file never holds a password; one the store cannot keep stays in memory for the run
+  Table fichier = t;
+  for (int r = 0; r < t.RowCount(); ++r) {
+    const std::string mdp = TexteCellule(t, r, "MDP");
+    if (mdp.empty()) continue;
+    fichier.Set(r, "MDP", Value());
+    if (Garder(coffre, CleMotDePasse(p, t, r), mdp)) t.Set(r, "MDP", Value());
   }
-  return talvo::EnregistrerFichier(d, Chemin(d, FichierProfils(p)), t.SaveToImage());
+  return talvo::EnregistrerFichier(d, Chemin(d, FichierProfils(p)), fichier.SaveToImage());
 }
 
 MotDePasse MotDePasseProfil(TDATA& d, Profil p, int ligne, CoffreSecrets& coffre) {
@@ -326,6 +332,3 @@ void NomClasseurParDefaut(TDATA& d, std::string& nom) {
                            f.NUMEROJOURNEE);
   nom = RemplacerTout(RemplacerTout(nom, "__", "_"), "__", "_");
 }
-
-// Mail goes through the program's own SMTP client, which is always present.
-bool ComposantMailInstalle() { return true; }

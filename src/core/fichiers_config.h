@@ -56,8 +56,6 @@ bool ChargerConfigSmtp(TDATA& d, talvo::CoffreSecrets& coffre);
 // Id of the default JA of contacts.kcfg (the last one marked), -1 when none or no file.
 int ChargerContacts(TDATA& d);
 bool EnregistrerContacts(TDATA& d);
-// Whether mail can be sent.
-bool ComposantMailInstalle();
 // Default export name of the current sheet, without folder and extension.
 // The time stamp is the data store's clock.
 void NomClasseurParDefaut(TDATA& d, std::string& nom);

@@ -162,6 +162,15 @@ std::optional<std::string> RefusDestinataire(const std::string& adresse) {
   return std::nullopt;
 }
 
+ComposantMail ComposantMessagerie() {
+  const curl_version_info_data* v = curl_version_info(CURLVERSION_NOW);
+  ComposantMail c;
+  c.nom = std::string("libcurl ") + v->version;
+  for (const char* const* p = v->protocols; p != nullptr && *p != nullptr; ++p)
+    if (std::string_view(*p) == "smtp") c.smtp = true;
+  return c;
+}
+
 std::string MotEntete(const std::string& texte) {
   const std::string t = SansFinsDeLigne(texte);
   if (Ascii(t)) return t;

@@ -35,6 +35,14 @@ struct Courrier {
   int portTlsImplicite = 465;  // with ssl, TLS from the connection on this port, STARTTLS elsewhere
 };
 
+// The library that sends the mail, as the start-up log names it ("libcurl 7.88.1"), and whether
+// it can speak SMTP.
+struct ComposantMail {
+  std::string nom;
+  bool smtp = false;
+};
+ComposantMail ComposantMessagerie();
+
 // Why a recipient line cannot be used (code page 1252), nothing when it can: a line holds one
 // address, without CR, LF, ",", ";", "<" or ">".
 std::optional<std::string> RefusDestinataire(const std::string& adresse);

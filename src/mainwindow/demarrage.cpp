@@ -11,6 +11,7 @@
 #include "core/onglets.h"
 #include "core/reglages.h"
 #include "core/tdata.h"
+#include "editions/courrier.h"
 #include "entry/administration.h"
 #include "mainwindow/mise_a_jour.h"
 #include "platform/cp1252.h"
@@ -187,7 +188,13 @@ IssueDemarrage SequenceDemarrage(TDATA& d, Reglages& r, const std::string& versi
   else
     EnregistrerContacts(d);
 
-  journal("Présence de la DLL eaSendMail");
+  const editions::ComposantMail mail = editions::ComposantMessagerie();
+  if (a.journal)
+    a.journal("Présence du composant de messagerie : " + mail.nom + (mail.smtp ? " (SMTP)" : " sans SMTP"));
+  if (!mail.smtp)
+    d.Messages.Informer(cp("Attention : la bibliothèque ") + mail.nom +
+                        cp(" de ce système ne sait pas envoyer de courrier (SMTP)\rvous ne pourrez pas "
+                           "utiliser la messagerie."));
 
   journal("Initialisation du multifenêtrage");
   fs::remove(config / "multiEcrans.kcfg", ec);

@@ -157,6 +157,34 @@ bool CoffreSecretsFichier::Effacer(std::string_view cle) {
   return f.DeleteKey(kSection, cle);
 }
 
+std::optional<std::string> CoffreSecretsInstallation::Lire(std::string_view cle) {
+  // the file holds only what the desktop refused, so it is the newer copy
+  if (std::optional<std::string> v = fichier_.Lire(cle)) return v;
+  if (!bureau_.Disponible()) return std::nullopt;
+  return bureau_.Lire(cle);
+}
+
+bool CoffreSecretsInstallation::Ecrire(std::string_view cle, std::string_view secret) {
+  if (Bureau()) {
+    if (bureau_.Ecrire(cle, secret) && bureau_.Lire(cle) == secret) {
+      fichier_.Effacer(cle);  // a copy left there by an earlier refusal
+      return true;
+    }
+    bureauRefuse_ = true;
+  }
+  if (!journalise_) {
+    journalise_ = true;
+    journal_ << "Coffre de secrets du bureau indisponible : les secrets sont gardés dans "
+             << fichier_.Chemin().string() << " (lisible par son seul propriétaire)" << std::endl;
+  }
+  return fichier_.Ecrire(cle, secret) && fichier_.Lire(cle) == secret;
+}
+
+bool CoffreSecretsInstallation::Effacer(std::string_view cle) {
+  if (bureau_.Disponible() && !bureau_.Effacer(cle)) bureauRefuse_ = true;
+  return fichier_.Effacer(cle);
+}
+
 CoffreSecrets& CoffreSecrets::Systeme() {
   static CoffreLibsecret coffre;
   return coffre;

@@ -1,9 +1,10 @@
 #pragma once
-// Store of the server passwords, outside the configuration files: the desktop's secret service, or
-// memory only. Keys and secrets are code page 1252 text, as in the tables.
+// Store of the passwords and keys, outside the configuration files: the desktop's secret service,
+// a private file, or memory only. Keys and secrets are code page 1252 text, as in the tables.
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -49,20 +50,24 @@ class CoffreSecretsFichier : public CoffreSecrets {
   std::filesystem::path chemin_;
 };
 
-// The desktop's store when it can be reached, else the private file.
+// The desktop's store when it takes the secret, else the private file. A secret the desktop refuses
+// to write, or does not give back, goes to the file; the journal says so once.
 class CoffreSecretsInstallation : public CoffreSecrets {
  public:
-  CoffreSecretsInstallation(CoffreSecrets& bureau, std::filesystem::path fichier)
-      : bureau_(bureau), fichier_(std::move(fichier)) {}
+  CoffreSecretsInstallation(CoffreSecrets& bureau, std::filesystem::path fichier, std::ostream& journal)
+      : bureau_(bureau), fichier_(std::move(fichier)), journal_(journal) {}
   bool Disponible() override { return true; }
-  std::optional<std::string> Lire(std::string_view cle) override { return Actif().Lire(cle); }
-  bool Ecrire(std::string_view cle, std::string_view secret) override { return Actif().Ecrire(cle, secret); }
-  bool Effacer(std::string_view cle) override { return Actif().Effacer(cle); }
+  std::optional<std::string> Lire(std::string_view cle) override;
+  bool Ecrire(std::string_view cle, std::string_view secret) override;
+  bool Effacer(std::string_view cle) override;
 
  private:
-  CoffreSecrets& Actif() { return bureau_.Disponible() ? bureau_ : static_cast<CoffreSecrets&>(fichier_); }
+  bool Bureau() { return !bureauRefuse_ && bureau_.Disponible(); }
   CoffreSecrets& bureau_;
   CoffreSecretsFichier fichier_;
+  std::ostream& journal_;
+  bool bureauRefuse_ = false;
+  bool journalise_ = false;
 };
 
 }  // namespace talvo

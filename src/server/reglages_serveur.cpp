@@ -13,11 +13,12 @@ std::optional<std::string> Secret(IniFile& f, CoffreSecrets& coffre, const char*
                                   const char* cleCoffre) {
   if (f.ValueExists(kSectionServeur, cleFichier)) {
     const std::string clair = f.ReadString(kSectionServeur, cleFichier, "");
-    if (!clair.empty() && coffre.Ecrire(cleCoffre, clair)) {
+    // the clear value leaves the file only once the store gives it back
+    if (!clair.empty() && coffre.Ecrire(cleCoffre, clair) && coffre.Lire(cleCoffre) == clair) {
       f.DeleteKey(kSectionServeur, cleFichier);
       return clair;
     }
-    if (!clair.empty()) return clair;  // the store cannot take it: it stays where it was
+    if (!clair.empty()) return clair;  // nowhere to keep it: it stays where it was
   }
   std::optional<std::string> v = coffre.Lire(cleCoffre);
   if (v && v->empty()) return std::nullopt;

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "bluetooth/erreurs_bluetooth.h"
 #include "bluetooth/export_fiches.h"
@@ -21,6 +22,7 @@
 #include "platform/cp1252.h"
 #include "platform/secret_store.h"
 #include "serveur_obex.h"
+#include "support/bus_sans_coffre.h"
 #include "transport_local.h"
 
 using namespace talvo::bt;
@@ -396,4 +398,30 @@ TEST(FenetreBluetooth, AppairageConfirmeParLUtilisateur) {
   EXPECT_EQ(autre.PasskeyInstallation(), *passkey);
   EXPECT_EQ(autre.PinInstallation(), *pin);
   b.t.DefinirEcouteur(b.l.get());
+}
+
+// A session bus with no secret service: the codes go to the installation's file, and come back.
+TEST(FenetreBluetooth, CodesDAppairageSansServiceDuBureau) {
+  talvo::test::BusSansCoffre bus;
+  ASSERT_TRUE(bus.Pret());
+  Banc b;
+  std::filesystem::create_directories(b.c.racine / "TALVOconfig");
+  const std::filesystem::path fichier = b.c.racine / "TALVOconfig" / "secrets.kcfg";
+  std::ostringstream journal;
+  std::optional<uint32_t> passkey;
+  std::optional<std::string> pin;
+  {
+    talvo::CoffreSecretsInstallation coffre(talvo::CoffreSecrets::Systeme(), fichier, journal);
+    LiaisonBluetooth l(b.c.d, b.t, coffre, {});
+    b.c.messages.Repondre(MsgButton::Yes);
+    passkey = l.DemandePasskey(kTelephone);
+    b.c.messages.Repondre(MsgButton::Yes);
+    pin = l.DemandePin(kTelephone);
+  }
+  ASSERT_TRUE(passkey && pin);
+  talvo::CoffreSecretsInstallation coffre(talvo::CoffreSecrets::Systeme(), fichier, journal);
+  LiaisonBluetooth suivante(b.c.d, b.t, coffre, {});
+  EXPECT_EQ(suivante.PasskeyInstallation(), *passkey);
+  EXPECT_EQ(suivante.PinInstallation(), *pin);
+  EXPECT_EQ(talvo::CoffreSecretsFichier(fichier).Lire("bluetooth/pin"), *pin);
 }

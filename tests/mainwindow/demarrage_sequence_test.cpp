@@ -8,6 +8,7 @@
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
+#include "editions/courrier.h"
 #include "fenetre_modale.h"
 #include "mainwindow/demarrage.h"
 #include "platform/cp1252.h"
@@ -55,27 +56,28 @@ void BaseVide(const fs::path& p) {
 TEST(SequenceDemarrage, LignesDuJournalDansLOrdre) {
   Essai e;
   EXPECT_EQ(e.Lancer(), IssueDemarrage::Pret);
-  const std::vector<std::string> attendu{"Initialisation des variables",
-                                         "Création des dossiers",
-                                         "Création des bases",
-                                         "Création de la configuration",
-                                         "Chargement du tableau des bases",
-                                         "Recherche des versions",
-                                         "le fichier des versions n'a pas pu être téléchargé",
-                                         "Création de la base des contacts",
-                                         "Présence de la DLL eaSendMail",
-                                         "Initialisation du multifenêtrage",
-                                         "Police : calcul de l'échelle",
-                                         "Initialisation des chronomètres",
-                                         "Vérification imprimante",
-                                         "Création des menus",
-                                         "Détection web",
-                                         "Chargement des organismes",
-                                         "Test organismes : 0",
-                                         "Création des onglets",
-                                         "chargement d'un classeur si double clic sur le nom d'un classeur",
-                                         "configuration des feuilles par défaut",
-                                         "vérification du nombre de bases dans TALVObasesClubs"};
+  const std::vector<std::string> attendu{
+      "Initialisation des variables",
+      "Création des dossiers",
+      "Création des bases",
+      "Création de la configuration",
+      "Chargement du tableau des bases",
+      "Recherche des versions",
+      "le fichier des versions n'a pas pu être téléchargé",
+      "Création de la base des contacts",
+      "Présence du composant de messagerie : " + editions::ComposantMessagerie().nom + " (SMTP)",
+      "Initialisation du multifenêtrage",
+      "Police : calcul de l'échelle",
+      "Initialisation des chronomètres",
+      "Vérification imprimante",
+      "Création des menus",
+      "Détection web",
+      "Chargement des organismes",
+      "Test organismes : 0",
+      "Création des onglets",
+      "chargement d'un classeur si double clic sur le nom d'un classeur",
+      "configuration des feuilles par défaut",
+      "vérification du nombre de bases dans TALVObasesClubs"};
   EXPECT_EQ(e.lignes, attendu);
   EXPECT_TRUE(e.pret);
   EXPECT_TRUE(e.messages.shown.empty());

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QToolButton>
@@ -114,6 +115,13 @@ TEST(TFprincipale, DemarreSansClasseur) {
   EXPECT_TRUE(f.messages.shown.empty());
   EXPECT_FALSE(w.findChild<QTextEdit*>("REinitialisation")->isVisible());
   EXPECT_EQ(w.LignesJournal().size(), 21);
+  // the mail component this program sends with, by its name
+  EXPECT_EQ(w.LignesJournal()
+                .filter(QRegularExpression("^Présence du composant de messagerie : libcurl "
+                                           "[0-9.]+ \\(SMTP\\)$"))
+                .size(),
+            1);
+  EXPECT_TRUE(w.LignesJournal().filter("DLL").isEmpty());
   EXPECT_EQ(w.Onglets()->Nombre(), 0);
   EXPECT_TRUE(w.ActionBarre("BTNclasseur")->isVisible());
   EXPECT_FALSE(w.ActionBarre("BTNzoomPlus")->isVisible());

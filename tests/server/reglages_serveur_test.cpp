@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "core/fichiers_config.h"
 #include "core/reglages.h"
@@ -66,10 +67,18 @@ TEST(ReglagesServeur, CoffreFichierPriveDuProprietaire) {
   // without a desktop store, the file is used
   talvo::CoffreSecretsMemoire bureau;
   bureau.disponible = false;
-  talvo::CoffreSecretsInstallation installation(bureau, p);
+  std::ostringstream journal;
+  talvo::CoffreSecretsInstallation installation(bureau, p, journal);
   ASSERT_TRUE(installation.Ecrire("k", "v"));
   EXPECT_EQ(f.Lire("k"), "v");
   EXPECT_TRUE(bureau.entrees.empty());
+  // a desktop store that takes it again: there it goes, and the file's copy leaves
+  bureau.disponible = true;
+  talvo::CoffreSecretsInstallation suivante(bureau, p, journal);
+  ASSERT_TRUE(suivante.Ecrire("k", "w"));
+  EXPECT_EQ(bureau.entrees.at("k"), "w");
+  EXPECT_FALSE(f.Lire("k"));
+  EXPECT_EQ(suivante.Lire("k"), "w");
 }
 
 TEST(Connexions, ProxyParDefautDesProfils) {

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <iostream>
 #include <tuple>
 
 #include "bases/organismes_serveur.h"
@@ -71,7 +72,7 @@
 
 struct TFprincipale::SourcesSysteme {
   explicit SourcesSysteme(TDATA& d)
-      : coffre(talvo::CoffreSecrets::Systeme(), talvo::DossierConfig(d) / "secrets.kcfg") {}
+      : coffre(talvo::CoffreSecrets::Systeme(), talvo::DossierConfig(d) / "secrets.kcfg", std::cerr) {}
   talvo::EtatReseauSysteme reseau;
   talvo::CoffreSecretsInstallation coffre;
 };
