@@ -9,6 +9,7 @@
 #include "core/reglages.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "platform/cp1252.h"
 
 using talvo::cp;
@@ -61,22 +62,6 @@ int CodeGradeArbitre(const std::string& arb) {
   for (int i = 0; i < 6; ++i)
     if (arb == grades[i]) return i + 1;
   return 0;
-}
-
-std::string MajusculesAccentuees(const std::string& s) {
-  std::string r = s;
-  for (char& c : r) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 'a' && b <= 'z')
-      c = static_cast<char>(b - 32);
-    else if (b >= 0xE0 && b <= 0xFE && b != 0xF7)  // à..þ without ÷
-      c = static_cast<char>(b - 0x20);
-    else if (b == 0x9A || b == 0x9C || b == 0x9E)  // š œ ž
-      c = static_cast<char>(b - 0x10);
-    else if (b == 0xFF)  // ÿ
-      c = static_cast<char>(0x9F);
-  }
-  return r;
 }
 
 std::string LegendeColonneContact(const std::string& champ) {

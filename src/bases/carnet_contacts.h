@@ -31,9 +31,6 @@ struct EtatCarnet {
 // Opening with a tag (a negative tag gives 0): the file loaded (or created), the default JA, the
 // favourite club, the captions, every tick cleared and unset boxes made false.
 EtatCarnet OuvrirCarnet(TDATA& d, int tag);
-// A contact's name upper-cased as the name box shows it: every letter of the code page, accented
-// ones too ("Lefèvre" gives "LEFÈVRE", "œ" gives "Œ"); ß and the other characters stay.
-std::string MajusculesAccentuees(const std::string& s);
 // The caption of a field's column in the list: the card's caption of that field.
 std::string LegendeColonneContact(const std::string& champ);
 

@@ -6,6 +6,7 @@
 #include "core/catalogue.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 
 namespace {
 
@@ -260,32 +261,49 @@ int CleJoueurLettre(TDATA& d, int idFeuille, int code, const std::string& lettre
 
 std::string NomJoueurLettre(TDATA& d, int idFeuille, int code, const std::string& lettre) {
   const typeJoueur j = LireJoueur(d, CleLettre(idFeuille, code, lettre));
-  return Majuscules(j.NOM) + "  " + CapitaliserMots(j.PRENOM);
+  return MajusculesAccentuees(j.NOM) + "  " + CapitaliserMots(j.PRENOM);
 }
 
 typeJoueur LireJoueurLettre(TDATA& d, int idFeuille, int code, const std::string& lettre) {
   return LireJoueur(d, CleJoueurLettre(d, idFeuille, code, lettre));
 }
 
-std::string JoueursPartieTexte(TDATA& d, int n, int cote) {
+namespace {
+
+// A player of the sheet with his name in capitals, accented letters too, as pages and screens show it.
+typeJoueur JoueurAffiche(TDATA& d, int idJoueurEquipe) {
+  typeJoueur j = LireJoueur(d, idJoueurEquipe);
+  j.NOM = MajusculesAccentuees(j.NOM);
+  return j;
+}
+
+std::string JoueursPartie(TDATA& d, int n, int cote, typeJoueur (*lire)(TDATA&, int)) {
   const typePartie p = PartieCourante(d, n);
   const int remplacant = cote == 0 ? p.IDREMPLACANTA : p.IDREMPLACANTX;
   const int titulaire = cote == 0 ? p.IDJOUEURA : p.IDJOUEURX;
-  const std::string joueur = NomSaufAbsent(LireJoueur(d, remplacant > 0 ? remplacant : titulaire));
+  const std::string joueur = NomSaufAbsent(lire(d, remplacant > 0 ? remplacant : titulaire));
   if (p.GENRE != "D") return joueur;
-  const std::string partenaire = NomSaufAbsent(LireJoueur(d, cote == 0 ? p.IDJOUEURDBLA : p.IDJOUEURDBLX));
+  const std::string partenaire = NomSaufAbsent(lire(d, cote == 0 ? p.IDJOUEURDBLA : p.IDJOUEURDBLX));
   return Paire(joueur, partenaire);
+}
+
+}  // namespace
+
+std::string JoueursPartieTexte(TDATA& d, int n, int cote) { return JoueursPartie(d, n, cote, LireJoueur); }
+
+std::string JoueursPartieAffiches(TDATA& d, int n, int cote) {
+  return JoueursPartie(d, n, cote, JoueurAffiche);
 }
 
 std::string LibelleJoueursPartie(TDATA& d, int n, int cote) {
   const typePartie p = PartieCourante(d, n);
-  const typeJoueur j = LireJoueur(d, cote == 0 ? p.IDJOUEURA : p.IDJOUEURX);
+  const typeJoueur j = JoueurAffiche(d, cote == 0 ? p.IDJOUEURA : p.IDJOUEURX);
   std::string libelle;
   if (p.GENRE != "D") {
     libelle = j.NOM + "  " + j.PRENOM + " (" + j.MENSUELS + ")";
     if (j.ECHELON == "N") libelle += " N" + j.PLACE;
   } else {
-    const typeJoueur partenaire = LireJoueur(d, cote == 0 ? p.IDJOUEURDBLA : p.IDJOUEURDBLX);
+    const typeJoueur partenaire = JoueurAffiche(d, cote == 0 ? p.IDJOUEURDBLA : p.IDJOUEURDBLX);
     libelle = Paire(NomSaufAbsent(j), NomSaufAbsent(partenaire));
   }
   return Rogner(libelle) == "()" ? std::string() : libelle;

@@ -17,11 +17,15 @@ std::string ListeLettresParties(int cote, int code);
 
 // Player-line key of the sheet's player holding the letter; 0 when none or the line is empty.
 int CleJoueurLettre(TDATA& d, int idFeuille, int code, const std::string& lettre);
-// NOM, two blanks, PRENOM capitalised, of the line holding the letter ("  " when none).
+// NOM in capitals (accented letters too), two blanks, PRENOM capitalised, of the line holding the
+// letter ("  " when none): the name as windows and prints show it.
 std::string NomJoueurLettre(TDATA& d, int idFeuille, int code, const std::string& lettre);
 typeJoueur LireJoueurLettre(TDATA& d, int idFeuille, int code, const std::string& lettre);
 
 // Names of the side's player or pair in game n of the current sheet.
 std::string JoueursPartieTexte(TDATA& d, int n, int cote);
-// Label of the side's player or pair in game n of the current sheet, with monthly points.
+// The same with the names in capitals, accented letters too, as a page draws them.
+std::string JoueursPartieAffiches(TDATA& d, int n, int cote);
+// Label of the side's player or pair in game n of the current sheet, with monthly points, the
+// names in capitals as screens show them.
 std::string LibelleJoueursPartie(TDATA& d, int n, int cote);

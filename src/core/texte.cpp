@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/texte_affiche.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 
@@ -372,6 +373,22 @@ std::string Majuscules(const std::string& s) {
 std::string Minuscules(const std::string& s) {
   std::string r = s;
   for (char& c : r) c = MinusculeCar(c);
+  return r;
+}
+
+std::string MajusculesAccentuees(const std::string& s) {
+  std::string r = s;
+  for (char& c : r) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 'a' && b <= 'z')
+      c = static_cast<char>(b - 32);
+    else if (b >= 0xE0 && b <= 0xFE && b != 0xF7)  // à..þ without ÷
+      c = static_cast<char>(b - 0x20);
+    else if (b == 0x9A || b == 0x9C || b == 0x9E)  // š œ ž
+      c = static_cast<char>(b - 0x10);
+    else if (b == 0xFF)  // ÿ
+      c = static_cast<char>(0x9F);
+  }
   return r;
 }
 

@@ -8,6 +8,7 @@
 #include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
@@ -105,7 +106,8 @@ void TableRencontre(TDATA& d, Page& p) {
     << "<td>" + V(f.HEURERENCONTRE) + "</td>"
     << "</tr>"
     << "<tr>"
-    << "<td>JA " + V(Majuscules(f.NOMJA)) + "&nbsp;&nbsp;" + V(CapitaliserMots(f.PRENOMJA)) + "</td>"
+    << "<td>JA " + V(MajusculesAccentuees(f.NOMJA)) + "&nbsp;&nbsp;" + V(CapitaliserMots(f.PRENOMJA)) +
+           "</td>"
     << "<td>Licence " + V(f.NUMEROLICENCEJA) + "</td>"
     << "<td>" + V(f.GENRERENCONTRE) + "</td>"
     << "<td>&nbsp;</td>"
@@ -121,7 +123,7 @@ void CellulesJoueur(Page& p, const typeJoueur& j) {
     << "<div class=\"licence\">" + V(j.NUMEROLICENCE) + "</div>"
     << "<div class=\"clsmt\">" + V(j.POINTSCLASSEMENTS + rang) + "</div>"
     << "</td>"
-    << "<td>" + V(Majuscules(j.NOM)) + " " + V(CapitaliserMots(j.PRENOM)) + "</td>";
+    << "<td>" + V(MajusculesAccentuees(j.NOM)) + " " + V(CapitaliserMots(j.PRENOM)) + "</td>";
 }
 
 // Rows: player lines premiere .. premiere + n - 1 of each team.
@@ -196,7 +198,9 @@ void LignePartie(TDATA& d, Page& p, int c, int idx, int numero, bool section) {
     const int remplacant = cote == 0 ? pa.IDREMPLACANTA : pa.IDREMPLACANTX;
     const int premier = !section && remplacant > 0 ? remplacant : titulaire;
     j[cote] = LireJoueur(d, premier);
-    const typeJoueur j2 = LireJoueur(d, cote == 0 ? pa.IDJOUEURDBLA : pa.IDJOUEURDBLX);
+    typeJoueur j2 = LireJoueur(d, cote == 0 ? pa.IDJOUEURDBLA : pa.IDJOUEURDBLX);
+    j[cote].NOM = MajusculesAccentuees(j[cote].NOM);  // the names as the sheet draws them
+    j2.NOM = MajusculesAccentuees(j2.NOM);
     const std::string marque = MarqueEtatPartie(cote, s);
     if (section) {
       texte[cote] = marque + (simple ? SansAbsentExact(j[cote].NOM + " " + j[cote].PRENOM)

@@ -7,6 +7,7 @@
 #include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "drawing/donnees_recto.h"
 #include "drawing/images_signatures.h"
 #include "drawing/outils_feuilles.h"
@@ -127,7 +128,7 @@ void PageRegionale::Entete() {
   Police(6);
   const std::string ja = Rogner(f.NOMJA).empty()
                              ? std::string("JA :")
-                             : "JA : " + Majuscules(f.NOMJA) + "   " + CapitaliserMots(f.PRENOMJA) +
+                             : "JA : " + MajusculesAccentuees(f.NOMJA) + "   " + CapitaliserMots(f.PRENOMJA) +
                                    "   Licence " + f.NUMEROLICENCEJA + "   " + f.NOMCLUBJA;
   Texte(ja, 10, 25, 100, 30, 0);
   Texte(cp("Journée ") + f.NUMEROJOURNEE + "  le " + f.DATERENCONTRE.substr(0, 10) + cp("  à ") +
@@ -155,8 +156,8 @@ void PageRegionale::BlocEquipes() {
       Texte(Format00(eq.SETS), 180, y1, 190, y2);
       Texte(Format00(eq.DETAILPOINTS), 190, y1, 200, y2);
       Police(4);
-      Texte(Majuscules(eq.NOMCAPITAINE) + " " + CapitaliserMots(eq.PRENOMCAPITAINE), rang == 0 ? 110 : 140,
-            35, rang == 0 ? 140 : 170, 45, 2, 0);
+      Texte(MajusculesAccentuees(eq.NOMCAPITAINE) + " " + CapitaliserMots(eq.PRENOMCAPITAINE),
+            rang == 0 ? 110 : 140, 35, rang == 0 ? 140 : 170, 45, 2, 0);
     }
   }
   Police(4);
@@ -192,7 +193,7 @@ void PageRegionale::JoueursEquipe(int cote, int s, double t) {
       Texte(lettre, 30 + dx, y1, 75 + dx, y2, 0);
       continue;
     }
-    const std::string N = Majuscules(p.NOM), P = CapitaliserMots(p.PRENOM);
+    const std::string N = MajusculesAccentuees(p.NOM), P = CapitaliserMots(p.PRENOM);
     Texte(p.NUMEROLICENCE, 10 + dx, y1, 30 + dx, y2);
     Texte(EstAbsent(N + P) ? lettre + "   Absent" : lettre + "   " + N + "  " + P, 30 + dx, y1, 75 + dx, y2,
           0);
@@ -240,7 +241,7 @@ void PageRegionale::Section(int s, double t) {
       for (int cote = 0; cote < 2; ++cote) {
         const bool gagne = cote == 0 ? S.POINTSA > S.POINTSX : S.POINTSX > S.POINTSA;
         Police(6, gagne);
-        Texte(MarqueEtatPartie(cote, pj) + JoueursPartieTexte(d_, n, cote), cote == 0 ? 68 : 133, haut,
+        Texte(MarqueEtatPartie(cote, pj) + JoueursPartieAffiches(d_, n, cote), cote == 0 ? 68 : 133, haut,
               cote == 0 ? 115 : 180, bas, 0);
       }
     }

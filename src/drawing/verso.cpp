@@ -9,6 +9,7 @@
 #include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "drawing/images_signatures.h"
 #include "drawing/outils_feuilles.h"
 #include "drawing/recto.h"
@@ -332,7 +333,7 @@ void PageVerso::Signatures() {
   const typeFeuille& f = d_.FeuilleCourante;
   const typeEquipe &A = d_.EquipesCourantes[0], &X = d_.EquipesCourantes[1];
   auto nom = [](const std::string& n, const std::string& p) {
-    return Rogner(Majuscules(n) + " " + CapitaliserMots(p));
+    return Rogner(MajusculesAccentuees(n) + " " + CapitaliserMots(p));
   };
   Valeur(nom(A.NOMCAPITAINE, A.PRENOMCAPITAINE), 21, 185, 61, 191, 2);
   Valeur(nom(f.NOMJA, f.PRENOMJA), 63, 185, 101, 191, 2);

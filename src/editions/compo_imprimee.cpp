@@ -11,6 +11,7 @@
 #include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "drawing/recto.h"
 #include "drawing/routines.h"
 #include "platform/cp1252.h"
@@ -133,7 +134,8 @@ void TcompoJoueurs::ImprimerCadreCompo(C& c, const std::string& rencontre, int m
     Cellule(c, e.NUMEROLICENCECAPITAINE, 2, 60, y0 + 20, 75, y0 + 30);
     const std::string nom = Rogner(e.NOMCAPITAINE);
     if (!nom.empty())
-      Cellule(c, Majuscules(nom) + " " + CapitaliserMots(e.PRENOMCAPITAINE), 0, 86, y0 + 20, 140, y0 + 30);
+      Cellule(c, MajusculesAccentuees(nom) + " " + CapitaliserMots(e.PRENOMCAPITAINE), 0, 86, y0 + 20, 140,
+              y0 + 30);
   }
 
   // composition table
@@ -188,7 +190,7 @@ void TcompoJoueurs::CellulesJoueur(C& c, const typeJoueur& j, double t, double h
   Police(c, 8);
   const double b = t + h;
   Cellule(c, j.NUMEROLICENCE, 0, 60, t, 75, b);
-  const std::string nom = Majuscules(j.NOM) + "  " + CapitaliserMots(j.PRENOM);
+  const std::string nom = MajusculesAccentuees(j.NOM) + "  " + CapitaliserMots(j.PRENOM);
   if (!EstAbsent(j.NOM + j.PRENOM)) Cellule(c, nom, 0, 86, t, 146, b);
   Cellule(c, j.POINTSCLASSEMENTS, 2, 140, t, 157.5, b);
   Cellule(c, TexteClassementJoueur(j.POINTSCLASSEMENTS, j.ECHELON, j.PLACE), 2, 157.5, t, 170, b);

@@ -11,6 +11,7 @@
 #include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "drawing/routines.h"
 #include "platform/cp1252.h"
 #include "platform/table.h"
@@ -240,6 +241,8 @@ Cote LireCote(TDATA& d, const typePartie& p, int cote) {
   }
   const int partenaire = cote == 0 ? p.IDJOUEURDBLA : p.IDJOUEURDBLX;
   if (partenaire != 0) c.partenaire = LireJoueur(d, partenaire);
+  c.joueur.NOM = MajusculesAccentuees(c.joueur.NOM);  // the names as the sheet draws them
+  c.partenaire.NOM = MajusculesAccentuees(c.partenaire.NOM);
   return c;
 }
 

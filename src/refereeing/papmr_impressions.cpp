@@ -11,6 +11,7 @@
 #include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "platform/cp1252.h"
 
 namespace talvo {
@@ -49,8 +50,10 @@ std::string SansAssociation(std::string s) {
   return s;
 }
 
-std::string NomJoueurRoute(const typeJoueur& j) { return j.NOM + " " + j.PRENOM; }
-std::string NomCourtRoute(const typeJoueur& j) { return j.NOM + " " + Majuscules(Initiales(j.PRENOM)); }
+std::string NomJoueurRoute(const typeJoueur& j) { return MajusculesAccentuees(j.NOM) + " " + j.PRENOM; }
+std::string NomCourtRoute(const typeJoueur& j) {
+  return MajusculesAccentuees(j.NOM) + " " + Majuscules(Initiales(j.PRENOM));
+}
 
 // The players of one side of binder game `partie` of the current sheet.
 std::string JoueursCoteRoute(TDATA& d, int partie, int cote) {

@@ -11,6 +11,7 @@
 #include "core/signatures_feuille.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "core/unites.h"
 #include "drawing/images_signatures.h"
 #include "entry/controles_commandes.h"
@@ -168,7 +169,7 @@ std::string TitreSignature(TDATA& d, int idFeuille, int code) {
   if (const int s = Signataire(code); s > 0) {
     const typeEquipe e = LireEquipe(d, CleEquipe(idFeuille, s - 1));
     if (!Rogner(e.NOMCAPITAINE + e.PRENOMCAPITAINE).empty())
-      nom = Majuscules(e.NOMCAPITAINE) + " " + CapitaliserMots(e.PRENOMCAPITAINE);
+      nom = MajusculesAccentuees(e.NOMCAPITAINE) + " " + CapitaliserMots(e.PRENOMCAPITAINE);
   }
   if (nom.empty()) return cp("Vérifiez la saisie et \rcliquez sur le bouton pour confirmer avoir vérifié");
   return nom + "\r" + cp("cliquez sur le bouton pour confirmer avoir vérifié");

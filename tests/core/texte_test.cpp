@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/texte_affiche.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 
@@ -247,6 +248,9 @@ TEST(Texte, MajusculesEtMinusculesGardentLesAccents) {
   EXPECT_EQ(Minuscules(cp("ÉLODIE Ça")), cp("Élodie Ça"));
   EXPECT_EQ(Majuscules("a1-z\x9C\xFF"), "A1-Z\x9C\xFF");
   EXPECT_EQ(Minuscules(""), "");
+  // names drawn in capitals: every letter with a capital in the code page gets it; ß, µ and ÷ stay
+  EXPECT_EQ(MajusculesAccentuees(cp("lefèvre müller œdipe ÿ ß µ ÷ é1")),
+            cp("LEFÈVRE MÜLLER ŒDIPE Ÿ ß µ ÷ É1"));
 }
 
 TEST(Texte, JoueurAbsent) {

@@ -78,12 +78,13 @@ inline dessin::DonneesRecto FeuilleExemple(int code) {
     p.LETTREX = dbl ? "W/X" : std::string(1, lettresX[static_cast<size_t>(ix)]);
     pr.joueurA = s.joueurs[static_cast<size_t>(ia)];
     pr.joueurX = s.joueurs[10 + static_cast<size_t>(ix)];
-    for (typeJoueur* j : {&pr.joueurA, &pr.joueurX})
-      for (char& ch : j->NOM) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     if (dbl) {
       pr.partenaireA = s.joueurs[static_cast<size_t>((ia + 1) % nj)];
       pr.partenaireX = s.joueurs[10 + static_cast<size_t>((ix + 1) % nj)];
     }
+    // the names of the games as the sheet's reader gives them, in capitals
+    for (typeJoueur* j : {&pr.joueurA, &pr.joueurX, &pr.partenaireA, &pr.partenaireX})
+      for (char& ch : j->NOM) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     p.IDJOUEURA = pr.joueurA.IDJOUEUREQUIPE;
     p.IDJOUEURX = pr.joueurX.IDJOUEUREQUIPE;
     typeScore& sc = s.scores[static_cast<size_t>(n - 1)];

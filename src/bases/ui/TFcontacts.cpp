@@ -28,6 +28,7 @@
 #include "core/fichiers_config.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "platform/cp1252.h"
 #include "platform/ui/boutons_outils.h"
 #include "platform/ui/texte_ecran.h"
