@@ -138,9 +138,27 @@ int ActiverOnglet(TDATA& d, int index) {
   return F;
 }
 
+std::string InviteNomOnglet() {
+  return cp("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / SM 4\r20 caractères maximum.");
+}
+
+std::optional<std::string> DemanderNomOnglet(TDATA& d, const std::string& invite, const std::string& defaut) {
+  std::string propose = defaut;
+  for (;;) {
+    std::optional<std::string> r = d.Messages.Demander({}, invite, propose);
+    if (!r || *r == defaut) return r;
+    const std::string n = Rogner(*r);
+    if (n.size() <= kLongueurNomOnglet) return r;
+    d.Messages.Avertir(cp("20 caractères maximum."));
+    propose = n.substr(0, kLongueurNomOnglet);
+  }
+}
+
 std::string RenommerOnglet(TDATA& d, const std::string& saisie) {
   const std::string n = Rogner(saisie);
-  if (!n.empty()) d.FeuilleCourante.ONGLET = n.substr(0, 30);
+  // a caption kept as it was is not cut (an older or a built one may be longer)
+  if (!n.empty() && n != Rogner(d.FeuilleCourante.ONGLET))
+    d.FeuilleCourante.ONGLET = n.substr(0, kLongueurNomOnglet);
   EnregistrerFeuille(d, d.FeuilleCourante.IDFEUILLE);
   return d.FeuilleCourante.ONGLET;
 }
@@ -176,7 +194,7 @@ int DupliquerFeuille(TDATA& d, int choix, const std::string& legende) {
 
   typeFeuille f = d.FeuilleCourante;
   const int n = IdFeuilleMax(d) + 1;
-  f.ONGLET = legende.substr(0, 30);
+  f.ONGLET = Rogner(legende).substr(0, kLongueurNomOnglet);
   f.VERROU = 0;
   f.IDFEUILLE = n;
   f.PLACEonglet = NombreFeuilles(d) + 1;

@@ -2,8 +2,10 @@
 // The open binder seen as sheet tabs: opening into the tables with the places renumbered 1..n,
 // the tab list, the sheet state shown by a tab's picture, and the tab commands (rename, order,
 // colour, duplicate, destroy) on the tables.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,8 +50,16 @@ int EtatDeLaFeuille(TDATA& d);
 // The active sheet of tab index i made current (ChargerFeuille); its id, or 0 when none.
 int ActiverOnglet(TDATA& d, int index);
 
-// Renames the current sheet's tab: a trimmed non-empty caption replaces ONGLET (cut to its 30
-// characters). Returns the caption the tab shows.
+// A tab name typed by the user holds 20 characters at most, as the naming question announces.
+inline constexpr std::size_t kLongueurNomOnglet = 20;
+// The naming question of a new sheet's tab: "Veuillez renommer l'onglet du classeur: ...".
+std::string InviteNomOnglet();
+// Asks a tab name: a trimmed answer longer than the limit gets "20 caractères maximum." and the
+// question again with it cut to the limit; the default passes as it is. Nothing when left.
+std::optional<std::string> DemanderNomOnglet(TDATA& d, const std::string& invite, const std::string& defaut);
+
+// Renames the current sheet's tab: a trimmed non-empty caption replaces ONGLET (cut to the limit
+// of a typed name). Returns the caption the tab shows.
 std::string RenommerOnglet(TDATA& d, const std::string& saisie);
 
 // Writes PLACEonglet 1..n in the order of the given sheet ids; ids not given follow in their order.

@@ -103,6 +103,7 @@ class DocumentApercu {
 
   // Printer settings handed over by the documents.
   int copies = 1;
+  std::string nom;      // the document's name (code page 1252): the PDF file offered for a print to a file
   bool duplex = false;  // two-sided along the short edge
 
  private:

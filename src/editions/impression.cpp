@@ -6,6 +6,7 @@
 #include "core/classeur.h"
 #include "core/etat_rencontre.h"
 #include "core/fichiers_annexes.h"
+#include "core/fichiers_config.h"
 #include "core/signatures_feuille.h"
 #include "core/tdata.h"
 #include "core/texte.h"
@@ -184,6 +185,7 @@ ResultatImpression ImprimerFeuille(Impression& job, GenreImpression g) {
     DocumentApercu doc;
     DessinerPages(job, g, doc);
     doc.copies = n;
+    NomClasseurParDefaut(d, doc.nom);
     job.hote.AvantImpression();
     res = job.imprimante.Imprimer(doc, 1, doc.NombrePages(), job.echelle,
                                   [&](int fait, int total) { job.hote.Progression(fait, total); });

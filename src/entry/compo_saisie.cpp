@@ -17,6 +17,7 @@
 #include "entry/compo_regle.h"
 #include "entry/recomptage.h"
 #include "platform/cp1252.h"
+#include "platform/messages.h"
 
 using talvo::cp;
 
@@ -567,6 +568,27 @@ void EcrireEntete(TDATA& d, SaisieEquipe& s, const typeEquipe& e, const OptionsC
 
 // A line typed by hand (no licensee id: "0", or nothing after its erase button) takes part in the
 // games with the id 1.
+bool JoueursModifies(const std::array<CadreJoueur, 10>& avant, const std::array<CadreJoueur, 10>& apres) {
+  for (size_t k = 0; k < avant.size(); ++k) {
+    const CadreJoueur &a = avant[k], &b = apres[k];
+    if (Rogner(a.Nom) != Rogner(b.Nom) || Rogner(a.Prenom) != Rogner(b.Prenom) ||
+        Rogner(a.NumeroLicence) != Rogner(b.NumeroLicence))
+      return true;
+  }
+  return false;
+}
+
+bool AbandonnerSaisieJoueurs(TDATA& d, bool joueursModifies) {
+  if (!joueursModifies) return true;
+  talvo::Message m;
+  m.kind = talvo::MsgKind::Confirmation;
+  m.text = cp("Les joueurs saisis ne seront pas enregistrés.\rFermer la fenêtre sans sauvegarde ?");
+  m.buttons = {talvo::MsgButton::Yes, talvo::MsgButton::No};
+  m.defaultButton = talvo::MsgButton::No;
+  m.fermeture = talvo::MsgButton::No;
+  return d.Messages.Show(m) == talvo::MsgButton::Yes;
+}
+
 bool SaisieALaMain(const CadreJoueur& c) {
   const std::string id = Rogner(c.IDnational);
   return id == "0" || (id.empty() && !Rogner(c.Nom).empty());

@@ -31,6 +31,13 @@ bool SaisieALaMain(const CadreJoueur& c);
 // The stored player of a frame, as both team windows store it (marqueAbsent: position marked absent).
 typeJoueur JoueurDepuisCadre(const CadreJoueur& c, bool marqueAbsent);
 
+// True when leaving a team window would lose players typed since `avant`: a line whose name,
+// first name or licence differs.
+bool JoueursModifies(const std::array<CadreJoueur, 10>& avant, const std::array<CadreJoueur, 10>& apres);
+// Échap or the frame's close button in a team window: true when it may close without saving, that
+// is when no typed player would be lost or when the user confirms.
+bool AbandonnerSaisieJoueurs(TDATA& d, bool joueursModifies);
+
 struct SaisieEquipe {
   int EquipeSaisie = 0;  // 0 team A, 1 team X
   std::string NumeroClub, NomClub, NumeroEntente, NomEntente, NumeroEquipe, LibelleEquipe;

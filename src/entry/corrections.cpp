@@ -1,6 +1,7 @@
 #include "entry/corrections.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
@@ -125,13 +126,24 @@ bool ModifierNumeroEquipe(TDATA& d, int cote) {
   cote = cote == 0 ? 0 : 1;
   typeEquipe& e = d.EquipesCourantes[size_t(cote)];
   const std::string defaut = std::to_string(e.NUMEROEQUIPE);
-  const auto reponse =
-      d.Messages.Demander("", cp(cote == 0 ? "N° de l'équipe A ?" : "N° de l'équipe X ?"), defaut);
-  if (!reponse || *reponse == defaut) return false;
-  const int n = ExtraireEntierSur(*reponse, 1, 0);
-  if (n < 0) {
-    d.Messages.Avertir(cp("Le nombre ne peut pas être négatif.\rAbandon\r"));
-    return false;
+  const std::string invite = cp(cote == 0 ? "N° de l'équipe A ?" : "N° de l'équipe X ?");
+  // asked again until the answer is a whole number above 0 (a negative one gives up)
+  int n = 0;
+  for (;;) {
+    const auto reponse = d.Messages.Demander("", invite, defaut);
+    if (!reponse || *reponse == defaut) return false;
+    const std::optional<int> lu = EntierStrict(*reponse);
+    if (!lu) {
+      d.Messages.Avertir(cp("Le numéro de l'équipe doit être un nombre entier.\rrecommencez"));
+    } else if (*lu < 0) {
+      d.Messages.Avertir(cp("Le nombre ne peut pas être négatif.\rAbandon\r"));
+      return false;
+    } else if (*lu == 0) {
+      d.Messages.Avertir(cp("Le numéro de l'équipe doit être un nombre entier supérieur à 0.\rrecommencez"));
+    } else {
+      n = *lu;
+      break;
+    }
   }
   e.NUMEROEQUIPE = n;
   EcrireEquipeCourante(d, CleEquipe(d.FeuilleCourante.IDFEUILLE, cote), cote);

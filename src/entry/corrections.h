@@ -49,7 +49,8 @@ bool EnregistrerDateRencontre(TDATA& d, const std::string& date);
 // the sheet reloaded. False when the user said No.
 bool InverserEquipeQuiRecoit(TDATA& d);
 
-// "Modifier le n° de l'équipe A (X)" after the command's checks: asks the number; true when it was
+// "Modifier le n° de l'équipe A (X)" after the command's checks: asks the number (whole, above 0, as
+// the team window takes it; asked again otherwise, a negative one gives up); true when it was
 // changed (the team written; the caller verifies the match cartouche, which saves the binder).
 bool ModifierNumeroEquipe(TDATA& d, int cote);
 // "Reconstruire la table des parties": binder, lock, front signatures and a confirmation, then the

@@ -5,9 +5,11 @@
 #include "core/feuille_courante.h"
 #include "core/fichiers.h"
 #include "core/fichiers_annexes.h"
+#include "core/onglets.h"
 #include "core/parties.h"
 #include "core/requetes.h"
 #include "core/tdata.h"
+#include "core/texte.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 
@@ -73,13 +75,11 @@ bool CreerFeuille(TDATA& d, int code, InterfaceNouvelleFeuille& ui) {
   }
 
   const std::string defaut = cp("Nom de l'onglet");
-  const auto legende = d.Messages.Demander(
-      {}, cp("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / SM 4\r20 caractères maximum."),
-      defaut);
+  const auto legende = DemanderNomOnglet(d, InviteNomOnglet(), defaut);
   if (!legende || *legende == defaut) return Refuser(d, active, ui);
 
   const int F = idMax + 1;
-  f.ONGLET = legende->substr(0, 30);
+  f.ONGLET = Rogner(*legende);
   f.GENREFEUILLE = code;
   f.VERROU = 0;
   f.IDFEUILLE = F;

@@ -169,7 +169,7 @@ bool SaisiePartie::VerifierValeursSets() {
     if (s.eleve) {
       Message question{MsgKind::Confirmation,
                        "Attention",
-                       cp("Ce score semble particulèrement élevé.\rConfirmez-vous ?"),
+                       cp("Ce score semble particulièrement élevé.\rConfirmez-vous ?"),
                        {MsgButton::Yes, MsgButton::No},
                        MsgButton::No,
                        {},

@@ -341,6 +341,37 @@ TEST_F(DialoguesTableau, SaisieDUneEquipe) {
   EXPECT_EQ(t.grille(1, COL_JOUEUR1 + 1), Licence(1, 2));
 }
 
+// Échap abandons as "Abandon" does: at once when no player is typed, after a question otherwise.
+TEST_F(DialoguesTableau, EchapDeLaSaisieDUneEquipe) {
+  Parametrer(1);
+  ServeurHorsLigne serveur(d);
+  TFtableauSaisieEquipes f(d, t, serveur.services);
+  auto echap = [&](QWidget* w) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  f.show();
+  f.champNomClub->setText("CLUB 1");
+  echap(f.champNomClub);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(c.messages.shown.empty());
+
+  f.show();
+  f.lignes[0].nom->setText(QString::fromUtf8("Hélène"));
+  c.messages.Repondre(MsgButton::No);
+  echap(f.lignes[0].nom);
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text,
+            cp("Les joueurs saisis ne seront pas enregistrés.\rFermer la fenêtre sans sauvegarde ?"));
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.lignes[0].nom->text(), QString::fromUtf8("Hélène"));
+  c.messages.Repondre(MsgButton::Yes);
+  echap(f.lignes[0].nom);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.Tag, 0);
+  EXPECT_EQ(t.p.NB_EQUIPES, 0);
+}
+
 TEST_F(DialoguesTableau, ImportDesInscriptions) {
   Parametrer(1);
   const std::filesystem::path classeur = c.racine / "inscrits.xlsx";

@@ -165,11 +165,31 @@ TEST_F(Corrections, NumeroEquipe) {
   c.messages.RepondreTexte(std::string("-3"));
   EXPECT_FALSE(ModifierNumeroEquipe(d, 1));
   EXPECT_EQ(Dernier(), cp("Le nombre ne peut pas être négatif.\rAbandon\r"));
-  c.messages.RepondreTexte(std::string("équipe 4"));
-  ASSERT_TRUE(ModifierNumeroEquipe(d, 1));
-  EXPECT_EQ(LireEquipe(d, CleEquipe(F, 1)).NUMEROEQUIPE, 4);
-  c.messages.RepondreTexte(std::nullopt);  // cancelled
+  // what the team window refuses is refused and asked again; the number kept is the next answer
+  struct Cas {
+    const char* saisie;
+    const char* refus;
+  };
+  const Cas cas[] = {
+      {"a", "Le numéro de l'équipe doit être un nombre entier.\rrecommencez"},
+      {"équipe 4", "Le numéro de l'équipe doit être un nombre entier.\rrecommencez"},
+      {"0", "Le numéro de l'équipe doit être un nombre entier supérieur à 0.\rrecommencez"},
+  };
+  int numero = 4;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.saisie);
+    c.messages.shown.clear();
+    c.messages.RepondreTexte(cp(k.saisie));
+    c.messages.RepondreTexte(std::to_string(++numero));
+    ASSERT_TRUE(ModifierNumeroEquipe(d, 1));
+    ASSERT_EQ(c.messages.shown.size(), 1u);
+    EXPECT_EQ(Dernier(), cp(k.refus));
+    EXPECT_EQ(LireEquipe(d, CleEquipe(F, 1)).NUMEROEQUIPE, numero);
+  }
+  c.messages.RepondreTexte(std::string("a"));
+  c.messages.RepondreTexte(std::nullopt);  // cancelled after the refusal: the number stays
   EXPECT_FALSE(ModifierNumeroEquipe(d, 1));
+  EXPECT_EQ(LireEquipe(d, CleEquipe(F, 1)).NUMEROEQUIPE, numero);
 }
 
 TEST_F(Corrections, ReconstructionDemandeConfirmation) {

@@ -148,14 +148,14 @@ TEST_F(NouvelleFeuille, SheetsOfEachKindGetIdTabColourMatchIdAndGames) {
   EXPECT_EQ(c.d.FeuilleCourante.IDepreuve, -1);
 }
 
-TEST_F(NouvelleFeuille, NinthSheetTakesPaletteEntryOneAndALongCaptionIsCut) {
+TEST_F(NouvelleFeuille, NinthSheetTakesPaletteEntryOneAndACaptionOfTheLimitIsKept) {
   for (int F = 1; F <= 8; ++F) talvo::test::FeuilleBuilder(c.d).Feuille(F, 4014);
-  ui.legende = std::string(40, 'x');
+  ui.legende = std::string(20, 'x');
   ASSERT_TRUE(talvo::CreerFeuille(c.d, 4014, ui));
   EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 9);
   EXPECT_EQ(c.d.FeuilleCourante.PLACEonglet, 9);
   EXPECT_EQ(c.d.FeuilleCourante.COULEURonglet, 252 + 256 * 138 + 65536 * 111);
-  EXPECT_EQ(c.d.FeuilleCourante.ONGLET, std::string(30, 'x'));
+  EXPECT_EQ(c.d.FeuilleCourante.ONGLET, std::string(20, 'x'));
 }
 
 TEST_F(NouvelleFeuille, LocalMatchCounterStartsAgainAfterAYear) {

@@ -147,8 +147,8 @@ TEST(Onglets, RenommerCouleurOrdre) {
   ChargerFeuille(c.d, 2);
   EXPECT_EQ(RenommerOnglet(c.d, "   "), cp("Équipe 2 / R3"));
   EXPECT_EQ(RenommerOnglet(c.d, "  Pomarez 2 / SM 4  "), "Pomarez 2 / SM 4");
-  EXPECT_EQ(RenommerOnglet(c.d, std::string(40, 'x')), std::string(30, 'x'));
-  EXPECT_EQ(ListeOnglets(c.d)[1].ONGLET, std::string(30, 'x'));
+  EXPECT_EQ(RenommerOnglet(c.d, std::string(40, 'x')), std::string(20, 'x'));
+  EXPECT_EQ(ListeOnglets(c.d)[1].ONGLET, std::string(20, 'x'));
 
   ChangerCouleurOnglet(c.d, 3, 0x123456);
   EXPECT_EQ(ListeOnglets(c.d)[2].COULEURonglet, 0x123456);

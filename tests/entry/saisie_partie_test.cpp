@@ -95,9 +95,9 @@ TEST_F(Saisie, ValidationDUnePartie) {
       {"abandon de A", kSimple, 1, {"8", "-6", "-0", "-0"}, "", "", CHOIX_JOUEUR_A, {}, nullptr,
        {"08", "-06", "-00", "-00", "-1", "-1", "-1"}, 1, 2, PARTIE_ABANDON_A},
       {"eleve refuse", kSimple, 0, {"5", "-25", "5"}, "", "", CHOIX_NEANT, {MsgButton::No},
-       "Ce score semble particulèrement élevé.\rConfirmez-vous ?", {}, 0, 0, 0},
+       "Ce score semble particulièrement élevé.\rConfirmez-vous ?", {}, 0, 0, 0},
       {"eleve laisse sans choix", kSimple, 0, {"777", "5", "5"}, "", "", CHOIX_NEANT, {MsgButton::None},
-       "Ce score semble particulèrement élevé.\rConfirmez-vous ?", {}, 0, 0, 0},
+       "Ce score semble particulièrement élevé.\rConfirmez-vous ?", {}, 0, 0, 0},
       {"lettre", kSimple, 0, {"5", "1a", "5"}, "", "", CHOIX_NEANT, {},
        "Seule la saisie des nombres est autorisée.\rRecommencez", {}, 0, 0, 0},
       {"dernier set", kSimple, 0, {"5", "7", "9", "-3"}, "", "", CHOIX_NEANT, {},
@@ -129,7 +129,7 @@ TEST_F(Saisie, ValidationDUnePartie) {
     typeScore sc;
     const bool stocke = LireScoreStocke(frais.d, ClePartie(F, 1), sc);
     for (const talvo::Message& m : frais.messages.shown)
-      if (m.text == cp("Ce score semble particulèrement élevé.\rConfirmez-vous ?")) {
+      if (m.text == cp("Ce score semble particulièrement élevé.\rConfirmez-vous ?")) {
         EXPECT_EQ(m.defaultButton, MsgButton::No);  // "non" is what Enter gives
         EXPECT_EQ(m.fermeture, MsgButton::No);
       }

@@ -56,6 +56,13 @@ TEST_F(FenetresDoubles, RemplacantCasGeneralAuClavier) {
   QTest::mouseClick(f.BTNsauvegardeJoueurs, Qt::LeftButton);
   EXPECT_EQ(LirePartie(c.d, ClePartie(1, 3)).IDREMPLACANTX, CleJoueur(1, 1, 1));
   EXPECT_EQ(LirePartie(c.d, ClePartie(1, 3)).LETTREREMPLACANTX, "X");
+  // Échap in the game number box abandons, as the button does
+  TFremplacantsCasGeneral g(c.d);
+  g.show();
+  QTest::keyClicks(g.EnumeroPartie, "4");
+  QTest::keyClick(g.EnumeroPartie, Qt::Key_Escape);
+  EXPECT_FALSE(g.isVisible());
+  EXPECT_EQ(g.result(), QDialog::Rejected);
 }
 
 }  // namespace

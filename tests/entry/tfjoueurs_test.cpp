@@ -419,9 +419,29 @@ TEST_F(FenetreEquipe, EnterRunsOnlyTheFieldsOwnAction) {
   EXPECT_EQ(f.lignes[0].licence->text().toStdString(), "999");  // kept as typed
   EXPECT_TRUE(c.messages.Contient(cp("Aucun joueur ne correspond à ce n° de licence")));
   EXPECT_EQ(f.lignes[1].nom->text().toStdString(), "DURAND");
-  QTest::keyClick(f.lignes[1].nom, Qt::Key_Escape);  // closed through its buttons only
+  // Échap abandons as the button does, asking first because typed players would be lost
+  c.messages.shown.clear();
+  c.messages.Repondre(MsgButton::No);
+  QTest::keyClick(f.lignes[1].nom, Qt::Key_Escape);
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text,
+            cp("Les joueurs saisis ne seront pas enregistrés.\rFermer la fenêtre sans sauvegarde ?"));
   EXPECT_TRUE(f.isVisible());
-  f.BTNabandonJoueursClick();
+  c.messages.Repondre(MsgButton::Yes);
+  QTest::keyClick(f.lignes[1].nom, Qt::Key_Escape);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.Tag, 0);
+  EXPECT_EQ(NomStocke(CleJoueur(1, 0, 1)), "<aucune>");
+}
+
+// With no player typed, Échap leaves at once, as "Abandon" does.
+TEST_F(FenetreEquipe, EchapSansJoueurTapeFermeSansQuestion) {
+  Equipe(0, "01750001", "PPC NORD");
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  QTest::keyClick(f.champNomCapitaine, Qt::Key_Escape);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(c.messages.shown.empty());
 }
 
 TEST_F(FenetreEquipe, LinesShowTheLicenceDataUnderCaptionsAndTheWindowFitsTheScreen) {

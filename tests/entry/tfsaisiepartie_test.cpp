@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <filesystem>
 #include <memory>
@@ -105,6 +106,24 @@ TEST_F(FenetrePartie, LesSetsTapesPuisEntreeEnregistrentLaPartie) {
   EXPECT_EQ(s.POINTSX, 0);
   EXPECT_EQ(s.PARTIEJOUEE, PARTIE_JOUEE);
   EXPECT_EQ(c.d.EquipesCourantes[0].TOTALPOINTS, 1);
+}
+
+// Letters in a set box are refused and left selected: the figures typed next replace them.
+TEST_F(FenetrePartie, LettresRefuseesSontRemplaceesParLaSaisieSuivante) {
+  Ouvrir(3);
+  Taper(1, "5");
+  QLineEdit* e = w->EditScore[1];
+  e->setFocus();
+  QTest::keyClicks(e, QStringLiteral("ab"));
+  Touche(e, Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_TRUE(c.messages.Contient(cp("Seule la saisie des nombres est autorisée.\rRecommencez")));
+  EXPECT_EQ(e->selectedText(), "AB");
+  Texte(e, "7");
+  Touche(e, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(e->text(), "07");
+  Taper(3, "9");
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(SetsDuScore(Relu(3)), (SetsPartie{"05", "07", "09", "-1", "-1", "-1", "-1"}));
 }
 
 TEST_F(FenetrePartie, EchapNEnregistreRien) {

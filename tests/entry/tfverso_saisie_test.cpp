@@ -189,11 +189,18 @@ TEST_F(FenetresVerso, ListShowsOnlyTheNextSlotsButton) {
   EXPECT_TRUE(f.BTN[2]->isHidden());
 }
 
-TEST_F(FenetresVerso, ReportAsksOnceAndAFirstSaveAddsTheBackRow) {
+TEST_F(FenetresVerso, ReportAsksOnlyWhenChangedAndAFirstSaveAddsTheBackRow) {
+  {
+    TFrapportJA f(c.d);  // nothing typed: closed without a question
+    f.BTNfermer->click();
+    EXPECT_TRUE(c.messages.shown.empty());
+  }
   {
     TFrapportJA f(c.d);
+    f.show();
+    QTest::keyClicks(f.Memo, "Arret du match");
     c.messages.Repondre(MsgButton::No);
-    f.BTNfermer->click();
+    QTest::keyClick(f.Memo, Qt::Key_Escape);
     ASSERT_EQ(c.messages.shown.size(), 1u);
     EXPECT_EQ(c.messages.shown[0].text, cp("Voulez-vous effectuer une sauvegarde ?"));
     EXPECT_EQ(c.d.CDSverso.RowCount(), 0);
@@ -210,4 +217,7 @@ TEST_F(FenetresVerso, ReportAsksOnceAndAFirstSaveAddsTheBackRow) {
   EXPECT_EQ(LireVerso(c.d, F).RAPPORTJA, cp("Arrêt d'un commun accord\r\nscore 11-9\r\n"));
   TFrapportJA f(c.d);
   EXPECT_EQ(f.Memo->toPlainText(), QString::fromUtf8("Arrêt d'un commun accord\nscore 11-9\n"));
+  c.messages.shown.clear();
+  f.BTNfermer->click();  // the saved report reopened and left as it is
+  EXPECT_TRUE(c.messages.shown.empty());
 }

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QInputDialog>
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
@@ -21,6 +20,7 @@
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
+#include "platform/ui/texte_ecran.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
@@ -167,47 +167,50 @@ TEST_F(FenetreClasseur, EnregistrerSousUnFichierImpossible) {
   EXPECT_TRUE(talvo::test::ClasseurRelu(c.racine.path(), c.d.CheminClasseur).lu);
 }
 
-// The copy's caption is of 20 characters at most: a longer one is refused with the rule and asked
-// again, with its first 20 characters proposed.
-TEST_F(FenetreClasseur, CopieDontLOngletDepasseVingtCaracteresRedemandee) {
-  c.messages.Repondre(MsgButton::Yes);  // "1"
-  QStringList proposes;
-  QStringList reponses{QString(30, u'x'), QString::fromUtf8("Copie à vingt lettre")};
-  QTimer guetteur;
-  QObject::connect(&guetteur, &QTimer::timeout, [&] {
-    auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-    if (!boite || reponses.isEmpty()) return;
-    proposes << boite->textValue();
-    boite->setTextValue(reponses.takeFirst());
-    boite->accept();
-  });
-  guetteur.start(20);
-  w->Action("Dupliquerlafeuillecourante1")->trigger();
-  guetteur.stop();
-  ASSERT_EQ(proposes.size(), 2);
-  EXPECT_EQ(proposes[1], QString(20, u'x'));
-  EXPECT_TRUE(c.messages.Contient(cp("20 caractères maximum.")));
+// A tab named by the user holds the 20 characters its question announces, on the rename and the
+// copy alike: a longer name is refused with the rule and offered again cut to 20, and the tab and
+// the binder file keep that.
+TEST_F(FenetreClasseur, NomDOngletTapeDeVingtCaracteresAuPlus) {
+  struct Route {
+    const char* action;
+    const char* tape;  // 26 characters
+    int feuille;       // the sheet renamed or made, on tab index feuille - 1
+  };
+  const Route routes[] = {
+      {"Renommerlongletactif1", "Équipe de Saint-Étienne 12", 1},
+      {"Dupliquerlafeuillecourante1", "Tournoi des Écoles Pomarez", 4},
+  };
+  for (const Route& r : routes) {
+    SCOPED_TRACE(r.action);
+    c.messages.shown.clear();
+    c.messages.textesDemandes.clear();
+    if (r.feuille == 4) c.messages.Repondre(MsgButton::Yes);  // "1"
+    const std::string tape = cp(r.tape);
+    const std::string coupe = tape.substr(0, 20);
+    c.messages.RepondreTexte(tape);  // then the proposal taken as it is
+    w->Action(r.action)->trigger();
+    ASSERT_EQ(c.messages.textesDemandes.size(), 2u);
+    EXPECT_EQ(c.messages.textesDemandes[1].defaut, coupe);
+    ASSERT_EQ(c.messages.shown.size(), r.feuille == 4 ? 2u : 1u);
+    EXPECT_EQ(c.messages.shown.back().text, cp("20 caractères maximum."));
+    EXPECT_EQ(w->Onglets()->At(r.feuille - 1).legende, talvo::TexteEcran(coupe));
+    typeFeuille f;
+    ASSERT_TRUE(LireFeuille(c.d, r.feuille, f));
+    EXPECT_EQ(f.ONGLET, coupe);
+  }
   ASSERT_EQ(w->Onglets()->Nombre(), 4);
   talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
   ASSERT_TRUE(relu.lu);
   typeFeuille f;
   ASSERT_TRUE(LireFeuille(relu.d, 4, f));
-  EXPECT_EQ(f.ONGLET, cp("Copie à vingt lettre"));
+  EXPECT_EQ(f.ONGLET, cp("Tournoi des Écoles P"));
 }
 
 // A sheet duplicated with its teams and players is unplayed in the file: no total, set or point.
 TEST_F(FenetreClasseur, CopieAvecLesJoueursSansResultat) {
   c.messages.Repondre(MsgButton::Ignore);  // "3"
-  QTimer guetteur;
-  QObject::connect(&guetteur, &QTimer::timeout, [] {
-    if (auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
-      boite->setTextValue("Copie");
-      boite->accept();
-    }
-  });
-  guetteur.start(20);
+  c.messages.RepondreTexte(std::string("Copie"));
   w->Action("Dupliquerlafeuillecourante1")->trigger();
-  guetteur.stop();
   ASSERT_EQ(w->Onglets()->Nombre(), 4);
 
   talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());

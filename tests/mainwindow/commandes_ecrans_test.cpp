@@ -132,6 +132,25 @@ TEST_F(CommandesEcransFenetre, UnScoreTapeDansLaFenetreDePartieEstDansSonCadre) 
   EXPECT_EQ(talvo::TexteCellule(A().Fenetre(0)->CadreDetaille(2)->Valeurs(), 3, 0), "");
 }
 
+// "Modifier le n° de l'équipe X": a letter is refused and asked again, the number typed next is on
+// the open screen at once.
+TEST_F(CommandesEcransFenetre, NumeroDEquipeModifieEstALEcran) {
+  Configurer(0, {{1, 0}});
+  w->TongletsTabClick(0);
+  ASSERT_TRUE(w->Executer("affichage1Click"));
+  const talvo::ValeursCadreDetaille& v = A().Fenetre(0)->CadreDetaille(1)->Valeurs();
+  EXPECT_EQ(v.libelleX.find("VISITEUR 7"), std::string::npos) << v.libelleX;
+  c.messages.shown.clear();
+  c.messages.RepondreTexte(std::string("a"));
+  c.messages.RepondreTexte(std::string("7"));
+  ASSERT_TRUE(w->Executer("ModifierlendelquipeX1Click"));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text,
+            talvo::cp("Le numéro de l'équipe doit être un nombre entier.\rrecommencez"));
+  EXPECT_EQ(c.d.EquipesCourantes[1].NUMEROEQUIPE, 7);
+  EXPECT_NE(v.libelleX.find("VISITEUR 7"), std::string::npos) << v.libelleX;
+}
+
 TEST_F(CommandesEcransFenetre, SansConfigurationLeMessage) {
   c.messages.shown.clear();
   ASSERT_TRUE(w->Executer("affichage1Click"));
@@ -174,6 +193,15 @@ TEST_F(CommandesEcransFenetre, HorlogeMontreeCacheeFermee) {
   EXPECT_TRUE(A().Horloge()->isVisible());
   EXPECT_EQ(r.ImageVisible(), 36);
   r.BTNfermerHorloge->click();
+  Supprimer();
+  EXPECT_FALSE(A().Horloge());
+  EXPECT_TRUE(w->Action("AffichageHorloge")->isVisible());
+  EXPECT_TRUE(r.isHidden());
+  // Échap in the clock closes it as its button does
+  ASSERT_TRUE(w->Executer("AffichageHorlogeClick"));
+  ASSERT_TRUE(A().Horloge());
+  QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(A().Horloge(), &echap);
   Supprimer();
   EXPECT_FALSE(A().Horloge());
   EXPECT_TRUE(w->Action("AffichageHorloge")->isVisible());

@@ -22,6 +22,7 @@
 #include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/ui/texte_ecran.h"
 #include "support/lecture_pdf.h"
 #include "support/pages_pdf.h"
 #include "support/temp_root.h"
@@ -181,6 +182,28 @@ TEST(CommandesImpression, ExemplairesHorsLimiteOuAnnulesNImprimentRien) {
   EXPECT_EQ(f.d.FeuilleCourante.IDFEUILLE, feuille);
   EXPECT_EQ(f.d.FeuilleCourante.ONGLET, equipe);
   EXPECT_TRUE(w.Timer1Actif());
+}
+
+// The print dialog offers its PDF file in the data root's TALVOpdf under the sheet's file name,
+// not in the home folder; the file chosen there is written.
+TEST(CommandesImpression, FichierPdfProposeDansTALVOpdfAuNomDeLaFeuille) {
+  FenetreImpression f;
+  f.Lancer(true);
+  CommandesImpression& c = f.w->Impression();
+  c.Choix().fichier.clear();  // no file yet: the print dialog asks for one
+  fs::path propose;
+  c.choisirSortie = [&](QPrinter& p) {
+    propose = talvo::CheminSaisi(p.outputFileName());
+    p.setOutputFileName(QString::fromStdString(f.pdf.string()));
+    return true;
+  };
+  f.reponses = {"1"};
+  f.w->Executer("Versodelafeuille1Click");
+  EXPECT_EQ(f.Pages().size(), 1u);
+  EXPECT_EQ(propose.parent_path(), f.root.path() / "TALVOpdf");
+  EXPECT_TRUE(fs::is_directory(propose.parent_path()));
+  EXPECT_TRUE(propose.filename().string().starts_with("classeur_")) << propose;
+  EXPECT_EQ(propose.extension(), ".pdf");
 }
 
 TEST(CommandesImpression, ImprimanteIndisponibleSignalee) {

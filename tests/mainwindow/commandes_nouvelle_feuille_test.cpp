@@ -83,6 +83,8 @@ struct Script {
 TEST_F(FenetreNouvelle, FeuilleNationaleCreeeParLesFenetresEtEnregistree) {
   c.messages.Repondre(talvo::MsgButton::Yes);  // built without the server: confirmed
   Script s;
+  // a caption over the 20 characters announced is refused, then the one typed next is taken
+  c.messages.RepondreTexte(talvo::cp("Équipe de Saint-Étienne 12"));
   c.messages.RepondreTexte(talvo::Utf8VersCp1252(s.legende.toStdString()));
   QTimer guetteur;
   QObject::connect(&guetteur, &QTimer::timeout, [&] { s.Repondre(); });
@@ -94,7 +96,9 @@ TEST_F(FenetreNouvelle, FeuilleNationaleCreeeParLesFenetresEtEnregistree) {
   guetteur.stop();
   EXPECT_TRUE(s.listeVue);
   EXPECT_TRUE(s.enteteVu);
-  for (size_t i = 1; i < c.messages.shown.size(); ++i) ADD_FAILURE() << c.messages.shown[i].text;
+  ASSERT_GE(c.messages.shown.size(), 2u);
+  EXPECT_EQ(c.messages.shown[1].text, talvo::cp("20 caractères maximum."));
+  for (size_t i = 2; i < c.messages.shown.size(); ++i) ADD_FAILURE() << c.messages.shown[i].text;
 
   ASSERT_EQ(w->Onglets()->Nombre(), 2);
   EXPECT_EQ(w->Onglets()->Actif(), 1);

@@ -5,12 +5,17 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include "core/reglages.h"
 #include "core/tables_configuration.h"
 #include "fenetre_fixture.h"
+#include "mainwindow/petits_reglages.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/TFcfgNBexemplaires.h"
 #include "mainwindow/ui/TFchoixEcran.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/cp1252.h"
@@ -128,6 +133,33 @@ TEST_F(QuestionsReglages, TourJourneeAndToolbarSizeLeftWithoutAChoiceSaveNothing
     EXPECT_FALSE(c.messages.Contient(talvo::cp("Enregistrement effectué."))) << actions[i];
     EXPECT_EQ(talvo::FichierReglages(c.d.Racine).LireEntier(*cles[i]), 7) << actions[i];
   }
+}
+
+// "Editions - Nombre d'exemplaires" fits a 1366 x 768 screen with every box and caption shown whole,
+// and a number typed in a box is saved.
+TEST_F(QuestionsReglages, NombreDExemplairesTientSurUnPetitEcran) {
+  TFcfgNBexemplaires f(c.d, w.get());
+  f.show();
+  QApplication::processEvents();
+  EXPECT_LE(f.frameGeometry().width(), 1366);
+  EXPECT_LE(f.frameGeometry().height(), 768);
+  for (int n = 1; n <= talvo::kNombreExemplaires; ++n) {
+    auto* e = f.findChild<QLineEdit*>("E" + QString::number(n));
+    ASSERT_NE(e, nullptr) << n;
+    EXPECT_TRUE(e->isVisible()) << n;
+    EXPECT_TRUE(f.rect().contains(QRect(e->mapTo(&f, QPoint(0, 0)), e->size()))) << n;
+  }
+  for (auto* l : f.findChildren<QLabel*>()) {
+    if (!l->buddy()) continue;
+    EXPECT_TRUE(f.rect().contains(QRect(l->mapTo(&f, QPoint(0, 0)), l->size()))) << l->text().toStdString();
+    EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+  }
+  auto* e = f.findChild<QLineEdit*>("E33");
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClicks(e, "3");
+  f.findChild<QToolButton*>("BTNsauvegarder")->click();
+  EXPECT_EQ(talvo::LireNombresExemplaires(c.d)[32], "3");
 }
 
 }  // namespace

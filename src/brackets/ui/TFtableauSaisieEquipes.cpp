@@ -23,6 +23,7 @@
 #include "core/texte.h"
 #include "entry/ui/LignesJoueurs.h"
 #include "platform/ui/boutons_outils.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/services_serveur.h"
 
@@ -50,7 +51,10 @@ void Ecrire(QLineEdit* e, const std::string& s) { e->setText(talvo::VersEcran(s)
 
 TFtableauSaisieEquipes::TFtableauSaisieEquipes(TDATA& d, Tableau& t, talvo::ServicesServeur& serveur,
                                                QWidget* parent)
-    : QDialog(parent), d_(d), t_(t), serveur_(serveur),
+    : QDialog(parent),
+      d_(d),
+      t_(t),
+      serveur_(serveur),
       recherche_(serveur),
       zuno_(new TFsaisieZuno(d, recherche_, this)) {
   setObjectName("TFtableauSaisieEquipes");
@@ -169,6 +173,10 @@ TFtableauSaisieEquipes::TFtableauSaisieEquipes(TDATA& d, Tableau& t, talvo::Serv
   montrerZunoDroit = [](TFsaisieZunoDroit& z) { z.exec(); };
   montrerBaseNL = [](TFbaseNL& b) { b.exec(); };
   montrerBases = [](QDialog& b) { return b.exec(); };
+  // Échap and the frame's cross abandon, asking first when typed players would be lost
+  talvo::FermerPar(*this, [this] {
+    if (AbandonnerSaisieJoueurs(d_, JoueursModifies(cadresVides_, Saisie().Cadres))) BTNabandonJoueursClick();
+  });
   InitialiserSaisieEquipe();
 }
 
@@ -180,8 +188,8 @@ void TFtableauSaisieEquipes::showEvent(QShowEvent* e) {
 }
 
 void TFtableauSaisieEquipes::keyPressEvent(QKeyEvent* e) {
-  // Enter does only what its field does; the dialog closes through its two buttons
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+  // Enter does only what its field does (Échap abandons, as the dialog's filter has it)
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     e->accept();
     return;
   }
@@ -224,6 +232,7 @@ void TFtableauSaisieEquipes::InitialiserSaisieEquipe() {
   for (QLineEdit* e : {champNomClub, champNumeroClub}) TeinterChampSaisie(e, !serveur);
   (serveur ? lignes[0].nom : champNomClub)->setFocus();
   SB2->horizontalScrollBar()->setValue(0);
+  lignesJoueurs_->Lire(cadresVides_);
 }
 
 SaisieEquipeTableau TFtableauSaisieEquipes::Saisie() const {

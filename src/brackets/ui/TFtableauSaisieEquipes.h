@@ -105,4 +105,5 @@ class TFtableauSaisieEquipes : public QDialog {
   TFsaisieZuno* zuno_;
   LignesJoueurs* lignesJoueurs_;  // the player lines, as the match sheet's team window has them
   int rechercheLicencies_ = 1;
+  std::array<CadreJoueur, 10> cadresVides_;  // the lines as the entry started
 };

@@ -9,6 +9,7 @@
 #include "core/tdata.h"
 #include "displays/horloge_murale.h"
 #include "displays/ui/PNchronos.h"
+#include "platform/ui/fermeture_fenetre.h"
 
 TFhorloge::TFhorloge(TDATA& d, THorlogeRappel& rappel, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -35,6 +36,9 @@ TFhorloge::TFhorloge(TDATA& d, THorlogeRappel& rappel, QWidget* parent)
   BTNfermer->setObjectName("BTNfermer");
   BTNfermer->hide();
   connect(BTNfermer, &QPushButton::clicked, this, &QWidget::close);
+  // Échap closes it as its button does; the frame's close stays the window's own
+  talvo::FermerPar(
+      *this, [this] { BTNfermer->click(); }, true);
   Timer1.setInterval(1000);
   connect(&Timer1, &QTimer::timeout, this, &TFhorloge::Timer1Timer);
   if (parent) move(parent->geometry().center() - rect().center());

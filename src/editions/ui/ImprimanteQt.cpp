@@ -5,6 +5,13 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/fichiers.h"
+#include "core/texte.h"
+#include "platform/paths.h"
+#include "platform/ui/texte_ecran.h"
 
 namespace talvo::editions {
 
@@ -22,6 +29,17 @@ QPageSize::PageSizeId TaillePapier(Papier p) {
       break;
   }
   return QPageSize::A4;
+}
+
+// The file the print dialog offers: the document's name in the folder (made if need be).
+void ProposerFichier(QPrinter& p, const QString& dossier, const std::string& nom) {
+  const std::string base = NomFichierValide(Rogner(nom));
+  const std::filesystem::path d = CheminSaisi(dossier);
+  std::error_code ec;
+  std::filesystem::create_directories(d, ec);
+  p.setDocName(TexteEcran(nom));
+  p.setOutputFileName(
+      CheminEcran(d / CheminSysteme(NomFichierSur((base.empty() ? "TALVO" : base) + ".pdf"))));
 }
 
 }  // namespace
@@ -67,6 +85,7 @@ ResultatImpression ImprimanteQt::Imprimer(const DocumentApercu& doc, int de, int
                               imprimante->outputFormat() == QPrinter::PdfFormat &&
                               imprimante->outputFileName().isEmpty();
   if ((choix_.versFichier && choix_.fichier.isEmpty()) || (sansImprimante && demanderSortie_)) {
+    if (!choix_.dossierPdf.isEmpty()) ProposerFichier(*imprimante, choix_.dossierPdf, doc.nom);
     if (!demanderSortie_ || !demanderSortie_(*imprimante)) {
       r.annule = true;
       return r;

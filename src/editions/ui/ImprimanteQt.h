@@ -20,6 +20,7 @@ struct ChoixImprimante {
   QString imprimante;        // printer name; empty: the system's default printer
   bool versFichier = false;  // print to a PDF file
   QString fichier;           // that file; empty: the print dialog asks for it at the next job
+  QString dossierPdf;        // the folder the print dialog offers that file in, under the document's name
   QPrinter::ColorMode couleur = QPrinter::Color;
   // Paper, orientation and margins of the page set-up; nothing: each page's own, no margin.
   std::optional<QPageLayout> miseEnPage;

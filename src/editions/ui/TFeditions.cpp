@@ -15,6 +15,7 @@
 
 #include "core/feuille_courante.h"
 #include "core/fichiers_annexes.h"
+#include "core/fichiers_config.h"
 #include "core/tdata.h"
 #include "editions/diapo.h"
 #include "editions/impression.h"
@@ -442,6 +443,7 @@ void TFeditions::UpDown1Click() {
 
 void TFeditions::Imprimer(int de, int a) {
   doc_.copies = nbExemplaires;
+  NomClasseurParDefaut(d_, doc_.nom);  // the PDF file a print to a file offers
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PB->show();
   talvo::editions::ImprimanteQt imprimante(choix_, [this](QPrinter& p) { return DialogueImpression(p); });

@@ -30,6 +30,7 @@ TFrapportJA::TFrapportJA(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   l->addWidget(Memo);
   resize(800, 500);
   Memo->setPlainText(TexteEcran(ChargerRapportJA(d_)));
+  sauve_ = Memo->toPlainText();
   setObjectName("TFrapportJA");
   setWindowTitle(QString::fromUtf8("Rapport du Juge Arbitre"));
   connect(BTNsauver, &QPushButton::clicked, this, &TFrapportJA::Sauver);
@@ -44,10 +45,12 @@ void TFrapportJA::Sauver() {
   if (!lignes.isEmpty() && lignes.last().isEmpty()) lignes.removeLast();
   for (const QString& ligne : lignes) texte += Stocke(ligne) + "\r\n";
   EnregistrerRapportJA(d_, texte);
-  nonSauve_ = false;
+  sauve_ = Memo->toPlainText();
 }
 
+bool TFrapportJA::NonSauve() const { return Memo->toPlainText() != sauve_; }
+
 void TFrapportJA::done(int r) {
-  if (nonSauve_ && d_.Messages.Confirmer(talvo::cp("Voulez-vous effectuer une sauvegarde ?"))) Sauver();
+  if (NonSauve() && d_.Messages.Confirmer(talvo::cp("Voulez-vous effectuer une sauvegarde ?"))) Sauver();
   QDialog::done(r);
 }

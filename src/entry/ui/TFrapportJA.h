@@ -1,7 +1,8 @@
 #pragma once
-// "Rapport du Juge Arbitre": the referee's report of the current sheet; closing with unsaved text
-// asks whether to save it.
+// "Rapport du Juge Arbitre": the referee's report of the current sheet; closing asks whether to
+// save it only when the text differs from the one loaded or last saved.
 #include <QDialog>
+#include <QString>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -17,11 +18,11 @@ class TFrapportJA : public QDialog {
   QPushButton* BTNfermer = nullptr;
 
   void Sauver();
-  bool NonSauve() const { return nonSauve_; }
+  bool NonSauve() const;
 
  private:
   void done(int r) override;
 
   TDATA& d_;
-  bool nonSauve_ = true;
+  QString sauve_;  // the text as loaded or last saved
 };

@@ -86,8 +86,8 @@ bool TFremplacantsCasGeneral::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
     const QString t = k->text();
-    // only digits, "-" and Backspace reach the field
-    if (k->key() != Qt::Key_Backspace && !t.isEmpty() && !(t[0].isDigit() || t[0] == '-')) return true;
+    // of the printable characters only digits and "-" reach the field (Échap still abandons)
+    if (!t.isEmpty() && t[0].isPrint() && !(t[0].isDigit() || t[0] == '-')) return true;
   }
   return QDialog::eventFilter(o, e);
 }

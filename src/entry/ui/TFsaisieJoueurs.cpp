@@ -37,6 +37,7 @@
 #include "entry/ui/TFconfigurationEquipe.h"
 #include "entry/ui/TFequipeType.h"
 #include "platform/cp1252.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
 namespace {
@@ -209,6 +210,11 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, const ContexteRecherche& recherche, Q
   BTNzunoCapitaine->installEventFilter(this);
   connect(BTNzunoCapitaine, &QPushButton::clicked, this,
           [this] { BTNzunoCapitaineMouseDown(Qt::LeftButton); });
+  // Échap and the frame's cross abandon, asking first when typed players would be lost
+  talvo::FermerPar(*this, [this] {
+    if (AbandonnerSaisieJoueurs(d_, JoueursModifies(cadresPrepares_, LireSaisie().Cadres)))
+      BTNabandonJoueursClick();
+  });
   connect(CBforfait, &QCheckBox::toggled, this, &TFsaisieJoueurs::CBforfaitClick);
   connect(CBexempt, &QCheckBox::toggled, this, [this](bool coche) {
     if (coche && CBforfait->isChecked()) CBforfait->setChecked(false);
@@ -229,8 +235,8 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, const ContexteRecherche& recherche, Q
 TFsaisieJoueurs::~TFsaisieJoueurs() = default;
 
 void TFsaisieJoueurs::keyPressEvent(QKeyEvent* e) {
-  // Enter does only what its field does; the window closes through its two buttons
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+  // Enter does only what its field does (Échap abandons, as the window's filter has it)
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     e->accept();
     return;
   }
@@ -394,6 +400,7 @@ void TFsaisieJoueurs::PreparerSaisieJoueurs(int equipeSaisie) {
   SBjoueurs->verticalScrollBar()->setValue(0);
   SBjoueurs->horizontalScrollBar()->setValue(0);
   if (!federale) AfficherModeNonLicencies();
+  cadresPrepares_ = LireSaisie().Cadres;
   preparation_ = false;
 }
 

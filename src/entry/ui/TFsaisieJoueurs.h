@@ -122,4 +122,5 @@ class TFsaisieJoueurs : public QDialog {
   SaisieEquipe saisie_;  // side, absent marks and deferred erasures between two saves
   bool forfaitStocke_ = false;
   bool preparation_ = false;
+  std::array<CadreJoueur, 10> cadresPrepares_;  // the lines as the window was prepared
 };

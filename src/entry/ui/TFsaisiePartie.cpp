@@ -254,10 +254,16 @@ void TFsaisiePartie::DepuisSaisie() {
   Lecture(EditPoint2, s.PointsEditables());
   CBsaisieEncontinu->setChecked(s.saisieEnContinu);
   Tag = s.numero;
+  // the box to correct gets the focus with its text selected: what is typed next replaces it
+  QLineEdit* aCorriger = nullptr;
   if (s.focus >= 1 && s.focus <= NB_SETS)
-    EditScore[static_cast<size_t>(s.focus - 1)]->setFocus();
+    aCorriger = EditScore[static_cast<size_t>(s.focus - 1)];
   else if (s.focus == NB_SETS + 1)
-    EditPoint1->setFocus();
+    aCorriger = EditPoint1;
+  if (aCorriger) {
+    aCorriger->setFocus();
+    aCorriger->selectAll();
+  }
   PreparationEnCours = false;
 }
 

@@ -3,8 +3,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <iterator>
+#include <vector>
 
 #include "core/tdata.h"
 #include "mainwindow/ui/outils_reglages.h"
@@ -69,9 +72,16 @@ TFcfgNBexemplaires::TFcfgNBexemplaires(TDATA& d, QWidget* parent) : QDialog(pare
   barre->addWidget(fermer);
   barre->addStretch();
   v->addLayout(barre);
+  // three columns of groups, the long captions on two lines: the window fits a 1366 x 768 screen
   auto* colonnes = new QHBoxLayout;
+  std::vector<QVBoxLayout*> piles;
   const auto valeurs = talvo::LireNombresExemplaires(d_);
-  for (const Groupe& g : kGroupes) {
+  for (size_t i = 0; i < std::size(kGroupes); ++i) {
+    const Groupe& g = kGroupes[i];
+    if (i % 2 == 0) {
+      piles.push_back(new QVBoxLayout);
+      colonnes->addLayout(piles.back(), 1);
+    }
     auto* boite = new QGroupBox(QString::fromUtf8(g.titre), this);
     auto* f = new QFormLayout(boite);
     for (int n = g.premier; n <= g.dernier; ++n) {
@@ -80,10 +90,15 @@ TFcfgNBexemplaires::TFcfgNBexemplaires(TDATA& d, QWidget* parent) : QDialog(pare
       e->setMaximumWidth(40);
       talvo::FiltrerChiffres(e, true);
       boites_[static_cast<size_t>(n - 1)] = e;
-      f->addRow(QString::fromUtf8(kLibelles[n - 1]), e);
+      auto* libelle = new QLabel(QString::fromUtf8(kLibelles[n - 1]), boite);
+      libelle->setWordWrap(true);
+      libelle->setFixedWidth(300);
+      libelle->setBuddy(e);
+      f->addRow(libelle, e);
     }
-    colonnes->addWidget(boite);
+    piles.back()->addWidget(boite);
   }
+  for (QVBoxLayout* p : piles) p->addStretch();
   v->addLayout(colonnes);
   connect(sauver, &QToolButton::clicked, this, &TFcfgNBexemplaires::BTNsauvegarderClick);
   connect(fermer, &QToolButton::clicked, this, &QDialog::reject);

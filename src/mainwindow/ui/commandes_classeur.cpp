@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QUrl>
 #include <filesystem>
 
@@ -14,6 +13,7 @@
 #include "core/hyperclasseur.h"
 #include "core/onglets.h"
 #include "core/tdata.h"
+#include "core/texte.h"
 #include "displays/ui/TFordreOnglets.h"
 #include "mainwindow/ui/Apercu.h"
 #include "mainwindow/ui/BandeOnglets.h"
@@ -25,17 +25,6 @@
 
 namespace fs = std::filesystem;
 using talvo::cp;
-
-namespace {
-
-const char kInviteOnglet[] =
-    "Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / SM 4\r20 caractères maximum.";
-
-constexpr int kLongueurOnglet = 20;
-
-QString Invite(const char* utf8) { return QString::fromUtf8(utf8).replace('\r', '\n'); }
-
-}  // namespace
 
 CommandesClasseur::CommandesClasseur(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
@@ -108,14 +97,10 @@ void CommandesClasseur::viderClasseurClick() {
 
 void CommandesClasseur::Renommerlesonglets1Click() {
   if (talvo::RefuserSansClasseur(d_) || h_.Bande().Actif() < 0) return;
-  const QString actuel = h_.Bande().At(h_.Bande().Actif()).legende;
-  bool ok = false;
-  QString saisie;
-  h_.SansTimer([&] {
-    saisie = QInputDialog::getText(&h_.Fenetre(), QString(), actuel, QLineEdit::Normal, actuel, &ok);
-  });
-  if (!ok) saisie.clear();
-  const std::string legende = talvo::RenommerOnglet(d_, talvo::Stocke(saisie));
+  const std::string actuel = talvo::Stocke(h_.Bande().At(h_.Bande().Actif()).legende);
+  std::optional<std::string> saisie;
+  h_.SansTimer([&] { saisie = talvo::DemanderNomOnglet(d_, actuel, actuel); });
+  const std::string legende = talvo::RenommerOnglet(d_, saisie.value_or(std::string()));
   h_.Bande().DefinirLegende(h_.Bande().Actif(), talvo::TexteEcran(legende));
 }
 
@@ -202,24 +187,17 @@ void CommandesClasseur::Dupliquerlafeuillecourante1Click() {
   const talvo::MsgButton b = d_.Messages.Show(m);
   if (b == talvo::MsgButton::Abort || b == talvo::MsgButton::None) return;
   const int choix = b == talvo::MsgButton::Yes ? 1 : b == talvo::MsgButton::Retry ? 2 : 3;
-  const QString actuel = talvo::TexteEcran(d_.FeuilleCourante.ONGLET);
-  QString saisie = actuel, propose = actuel;
-  // the new tab needs its own caption, of 20 characters at most
-  while (saisie == actuel || saisie.trimmed().size() > kLongueurOnglet) {
-    bool ok = false;
-    h_.SansTimer([&] {
-      saisie = QInputDialog::getText(&h_.Fenetre(), QString(), Invite(kInviteOnglet), QLineEdit::Normal,
-                                     propose, &ok);
-    });
-    if (!ok) return;  // leaving the box gives up the copy
-    saisie = saisie.trimmed();
-    if (saisie.size() > kLongueurOnglet) {
-      d_.Messages.Avertir(cp("20 caractères maximum."));
-      propose = saisie.left(kLongueurOnglet);
-    }
+  const std::string actuel = Rogner(d_.FeuilleCourante.ONGLET);
+  std::string saisie = actuel;
+  // the new tab needs its own caption
+  while (saisie == actuel) {
+    std::optional<std::string> nom;
+    h_.SansTimer([&] { nom = talvo::DemanderNomOnglet(d_, talvo::InviteNomOnglet(), actuel); });
+    if (!nom) return;  // leaving the box gives up the copy
+    saisie = Rogner(*nom);
   }
   const int actif = h_.Bande().Actif();
-  talvo::DupliquerFeuille(d_, choix, talvo::Stocke(saisie));
+  talvo::DupliquerFeuille(d_, choix, saisie);
   h_.VerifierCartoucheRencontre();
   h_.ReconstruireOnglets(actif);
   h_.AfficherFeuilleActive();

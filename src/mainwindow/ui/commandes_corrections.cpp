@@ -197,6 +197,7 @@ void CommandesCorrections::ModifierNumero(int cote) {
   if (c.rectoDebloque) h_.DessinerRectoCourant();
   if (c.refuse || !ModifierNumeroEquipe(d_, cote)) return;
   h_.VerifierCartoucheRencontre();
+  h_.RafraichirEcransSecondaires(-3);
   h_.DessinerRectoCourant();
 }
 

@@ -4,10 +4,12 @@
 
 #include "bases/serveur_licences.h"
 #include "bases/ui/TFcontacts.h"
+#include "core/tdata.h"
 #include "editions/ui/ImprimanteQt.h"
 #include "editions/ui/TFmessagerie.h"
 #include "platform/reseau.h"
 #include "platform/secret_store.h"
+#include "platform/ui/texte_ecran.h"
 #include "server/services_serveur.h"
 #include "server/ui/TFchoixEpreuveDivision.h"
 #include "server/ui/TFprogressBar.h"
@@ -21,6 +23,7 @@ ServicesApplication::ServicesApplication(TDATA& d, QWidget& fenetre, const talvo
       internet_(std::make_unique<talvo::ConnexionMemorisee>(reseau)),
       serveur_(std::make_unique<talvo::ServicesServeur>(d, coffre, *internet_)),
       impression_(std::make_unique<talvo::editions::ChoixImprimante>()) {
+  impression_->dossierPdf = talvo::CheminEcran(d.Racine / "TALVOpdf");
   serveur_->occupe = talvo::CurseurOccupe;
   serveur_->Configurer();
   licences_ = std::make_unique<ServeurLicencesZuno>(serveur_->Client(), *internet_);

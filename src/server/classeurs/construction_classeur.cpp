@@ -12,6 +12,7 @@
 #include "core/fichiers.h"
 #include "core/fichiers_config.h"
 #include "core/format_conteneur.h"
+#include "core/onglets.h"
 #include "core/parties.h"
 #include "core/reglages.h"
 #include "core/tdata.h"
@@ -437,16 +438,13 @@ int ConstruireFeuille(TDATA& d, ServicesConstruction& s, Run& run, const Descrip
   }
   if (Rogner(f.ONGLET).empty()) {
     const std::string defaut = cp("Nom de l'onglet");
-    const auto nom = d.Messages.Demander(
-        {},
-        cp("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / SM 4\r20 caractères maximum."),
-        defaut);
+    const auto nom = DemanderNomOnglet(d, InviteNomOnglet(), defaut);
     if (!nom || Rogner(*nom).empty()) {
       d.Messages.Avertir(cp("Aucun nom d'onglet : la rencontre ") + e.legende + cp(" n'est pas construite."));
       SupprimerFeuilleEtAnnexes(d, F);
       return 0;
     }
-    f.ONGLET = *nom;
+    f.ONGLET = Rogner(*nom);
   }
   CreerParties(d, code);
   f.VERROU = 0;
