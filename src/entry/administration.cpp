@@ -9,6 +9,7 @@
 #include "core/reglages.h"
 #include "core/texte.h"
 #include "platform/ini.h"
+#include "platform/messages.h"
 
 const char* const kSectionAdministration = "ADMINISTRATION";
 
@@ -120,8 +121,13 @@ bool IdentifiantsAdminValides(const talvo::FichierReglages& reglages, const std:
   return connu && egal;
 }
 
-int ReponseIdentificationAdmin(const talvo::FichierReglages& reglages, const std::string& login,
-                               const std::string& motDePasse, int action) {
-  if (!IdentifiantsAdminValides(reglages, login, motDePasse)) return -1;
+std::optional<int> ReponseIdentificationAdmin(talvo::MessageService& messages,
+                                              const talvo::FichierReglages& reglages,
+                                              const std::string& login, const std::string& motDePasse,
+                                              int action) {
+  if (!IdentifiantsAdminValides(reglages, login, motDePasse)) {
+    messages.Avertir("Login ou mot de passe incorrect.");
+    return std::nullopt;
+  }
   return action >= 0 && action <= 9 ? action : -1;
 }

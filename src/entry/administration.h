@@ -2,12 +2,14 @@
 // The administration logins of the installation: a list of logins and one password, kept in the
 // settings file as a salted PBKDF2 digest of the trimmed, upper-cased password (never the password
 // itself), and the check of the login window.
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace talvo {
 class FichierReglages;
-}
+class MessageService;
+}  // namespace talvo
 
 // Section of the settings file holding them: "logins" (separated by ";"), "sel" and "empreinte"
 // (hexadecimal), "iterations".
@@ -26,7 +28,10 @@ bool ChiffrerIdentifiantsAdmin(talvo::FichierReglages& reglages);
 // stored one (compared in constant time). No logins stored: always false.
 bool IdentifiantsAdminValides(const talvo::FichierReglages& reglages, const std::string& login,
                               const std::string& motDePasse);
-// "envoyer" of the login window: the action chosen (0 to 9, -1 when none) for a valid login, else
-// -1 without a word.
-int ReponseIdentificationAdmin(const talvo::FichierReglages& reglages, const std::string& login,
-                               const std::string& motDePasse, int action);
+// "envoyer" of the login window: the action chosen (0 to 9, -1 when none) for a valid login. A
+// refused login (unknown, wrong or empty password) is told and gives nothing: the window stays
+// open for another try.
+std::optional<int> ReponseIdentificationAdmin(talvo::MessageService& messages,
+                                              const talvo::FichierReglages& reglages,
+                                              const std::string& login, const std::string& motDePasse,
+                                              int action);

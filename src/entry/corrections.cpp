@@ -39,13 +39,14 @@ bool OrganismeDuDomaine(const std::string& domaine, const std::string& organisme
   return talvo::DomaineContient(domaine, Rogner(organisme));
 }
 
-bool VerifierDroitsOrganisme(TDATA& d, AccesOrganisme& a) {
+bool VerifierDroitsOrganisme(TDATA& d, AccesOrganisme& a, const std::string& legende) {
   if (!Identifie(d, a)) return false;
   const typeFeuille& f = d.FeuilleCourante;
   if (OrganismeDuDomaine(a.connexion->domaine, f.ORGANISME)) return true;
+  *a.connexion = {};
   talvo::Message m;
   m.kind = talvo::MsgKind::Warning;
-  m.caption = "Modification du cartouche JA";
+  m.caption = legende;
   m.text = "Juge arbitre :" + f.NOMJA + " " + f.PRENOMJA + "\r\r" +
            cp("L'organisme responsable de cette rencontre est : ") + f.ORGANISME + "\r" +
            "Vous n'avez pas les droits d'administration sur cet organisme." + "\r\rAbandon";

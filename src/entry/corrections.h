@@ -29,9 +29,11 @@ struct AccesOrganisme {
 // are separated by anything that is neither a letter nor a digit).
 bool OrganismeDuDomaine(const std::string& domaine, const std::string& organisme);
 // The rights of the logged-in organism on the current sheet: no connection, an abandoned login and
-// a sheet of another organism (the red box) give false. The swap of the receiving team asks them
-// too, like every other correction.
-bool VerifierDroitsOrganisme(TDATA& d, AccesOrganisme& a);
+// a sheet of another organism (the red box, captioned `legende`, the correction asked) give false.
+// Only a login that gave rights is kept: after the red box the connection is emptied, so that the
+// next correction asks the login again. The swap of the receiving team asks them too, like every
+// other correction.
+bool VerifierDroitsOrganisme(TDATA& d, AccesOrganisme& a, const std::string& legende);
 // The corrector's name stamped into DATELIVE and the sheet row written.
 void TamponnerCorrection(TDATA& d, const ConnexionOrganisme& c);
 

@@ -485,6 +485,12 @@ const std::vector<ElementMenu>& ElementsMenus() {
   return v;
 }
 
+const char* LegendeDeLaCommande(const char* commande) {
+  for (const ElementMenu& e : ElementsMenus())
+    if (e.genre == ElementMenu::Commande && std::strcmp(e.commande, commande) == 0) return e.legende;
+  return "";
+}
+
 int TagSignature(const char* nom) {
   static const char* const kNoms[] = {"SignatureRectoJA1",           "EntreeSignatures",
                                       "SignaturerectoducapitaineX3", "Signatureversodujugearbitre4",

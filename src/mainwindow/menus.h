@@ -26,6 +26,8 @@ struct BoutonBarre {
 
 const std::vector<BoutonBarre>& BoutonsBarre();
 const std::vector<ElementMenu>& ElementsMenus();
+// The caption of the menu item that runs `commande` (UTF-8); empty when no item runs it.
+const char* LegendeDeLaCommande(const char* commande);
 // The Tag of the six signature items (the signer code their command takes); 0 others.
 int TagSignature(const char* nom);
 

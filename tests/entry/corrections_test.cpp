@@ -61,26 +61,29 @@ TEST_F(Corrections, DroitsParCodesEntiers) {
 }
 
 TEST_F(Corrections, VerificationDesDroits) {
+  const std::string legende = "Modification d'un score";
   reseau.en = false;
-  EXPECT_FALSE(VerifierDroitsOrganisme(d, acces));
+  EXPECT_FALSE(VerifierDroitsOrganisme(d, acces, legende));
   EXPECT_EQ(Dernier(), cp("Vous n'êtes pas connecté au Web.\rAbandon\r"));
   EXPECT_EQ(identifications, 0);
 
   reseau.en = true;
   d.FeuilleCourante.ORGANISME = "D75";
-  EXPECT_TRUE(VerifierDroitsOrganisme(d, acces));
+  EXPECT_TRUE(VerifierDroitsOrganisme(d, acces, legende));
   EXPECT_EQ(identifications, 1);
-  EXPECT_TRUE(VerifierDroitsOrganisme(d, acces));  // logged in once for the run
+  EXPECT_TRUE(VerifierDroitsOrganisme(d, acces, legende));  // logged in once for the run
   EXPECT_EQ(identifications, 1);
 
-  // another organism: the red box naming it, nothing changed
+  // another organism: the red box naming it, captioned with the correction; the login is not kept
   d.FeuilleCourante.ORGANISME = "D76";
   d.FeuilleCourante.NOMJA = "MARTIN";
   c.messages.shown.clear();
-  EXPECT_FALSE(VerifierDroitsOrganisme(d, acces));
+  EXPECT_FALSE(VerifierDroitsOrganisme(d, acces, legende));
+  EXPECT_FALSE(connexion.connecte);
+  EXPECT_TRUE(connexion.domaine.empty());
   ASSERT_EQ(c.messages.shown.size(), 1u);
   const talvo::Message& m = c.messages.shown[0];
-  EXPECT_EQ(m.caption, "Modification du cartouche JA");
+  EXPECT_EQ(m.caption, legende);
   EXPECT_EQ(*m.style.background, 0xFF4040u);
   EXPECT_EQ(m.buttons, std::vector<MsgButton>{MsgButton::Cancel});
   EXPECT_NE(m.text.find(cp("L'organisme responsable de cette rencontre est : D76\r")), std::string::npos);
@@ -89,7 +92,7 @@ TEST_F(Corrections, VerificationDesDroits) {
   connexion = {};
   acces.identifier = [] { return false; };
   c.messages.shown.clear();
-  EXPECT_FALSE(VerifierDroitsOrganisme(d, acces));
+  EXPECT_FALSE(VerifierDroitsOrganisme(d, acces, legende));
   EXPECT_TRUE(c.messages.shown.empty());
 }
 
@@ -227,10 +230,20 @@ TEST_F(Corrections, IdentifiantsAdministration) {
   struct Cas {
     const char *login, *mdp;
     int action, attendu;
-  } cas[] = {{"  admin ", "secret", 3, 3}, {"CHEF", " SECRET", 8, 8},    {"admin", "secret", -1, -1},
-             {"admin", "secre", 3, -1},    {"inconnu", "secret", 3, -1}, {"", "", 0, -1}};
-  for (const Cas& k : cas)
-    EXPECT_EQ(ReponseIdentificationAdmin(reglages, k.login, k.mdp, k.action), k.attendu) << k.login << k.mdp;
+  } cas[] = {{"  admin ", "secret", 3, 3},
+             {"CHEF", " SECRET", 8, 8},
+             {"admin", "secret", -1, -1},
+             {"admin", "secre", 3, -2},
+             {"inconnu", "secret", 3, -2},
+             {"admin", "", 3, -2},
+             {"", "", 0, -2}};
+  // a refusal is told and gives no answer
+  for (const Cas& k : cas) {
+    c.messages.shown.clear();
+    const std::optional<int> r = ReponseIdentificationAdmin(c.messages, reglages, k.login, k.mdp, k.action);
+    EXPECT_EQ(r.value_or(-2), k.attendu) << k.login << k.mdp;
+    EXPECT_EQ(Dernier(), r ? "" : "Login ou mot de passe incorrect.") << k.login << k.mdp;
+  }
 }
 
 // A password written in clear by the installation becomes the digest and leaves the file; an empty

@@ -184,7 +184,7 @@ TEST_F(FenetreDoubles, BoucleAdministration) {
   talvo::FichierReglages reglages(c.d.Racine);
   ASSERT_TRUE(DefinirIdentifiantsAdmin(reglages, {"ADMIN"}, "SECRET"));
   // lower case with blanks: accepted; the viewer (action 8) shows its 19 tabs, then a wrong
-  // password ends the loop without a word
+  // password is told and the window stays until "sortie"
   int tours = 0;
   std::vector<std::string> onglets;
   std::function<void()> voir = [&] {
@@ -200,7 +200,12 @@ TEST_F(FenetreDoubles, BoucleAdministration) {
       f->Emdp->setText(tours == 1 ? " secret" : "FAUX");
       f->actions[8]->setChecked(true);
       f->BTNenvoyerClick();
-      if (tours == 2) return;  // the loop ends here
+      if (tours == 2) {
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->Emdp->text().isEmpty());
+        f->BTNabandonJoueursClick();  // the loop ends here
+        return;
+      }
     }
     QTimer::singleShot(5, voir);
   };
@@ -213,7 +218,8 @@ TEST_F(FenetreDoubles, BoucleAdministration) {
   EXPECT_EQ(onglets.front(), "joueurs");
   EXPECT_EQ(onglets[12], "signatures1");
   EXPECT_EQ(onglets.back(), "parties");
-  EXPECT_TRUE(c.messages.shown.empty());
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text, "Login ou mot de passe incorrect.");
 }
 
 TEST_F(FenetreDoubles, CtrlF11OuvreLeVisualiseurSeulementApresLIdentification) {
@@ -243,7 +249,10 @@ TEST_F(FenetreDoubles, CtrlF11OuvreLeVisualiseurSeulementApresLIdentification) {
         f->Elogin->setText("ADMIN");
         f->Emdp->setText(mdp);
         f->BTNenvoyerClick();
-        if (std::string(mdp) == "FAUX") return;  // nothing more opens
+        if (std::string(mdp) == "FAUX") {  // told; nothing more opens after "sortie"
+          f->BTNabandonJoueursClick();
+          return;
+        }
       }
       QTimer::singleShot(5, voir);
     };

@@ -1,9 +1,10 @@
 // The organiser's corrections of a locked sheet, through the menu commands of the main window and
 // the test central server (also run under Xvfb): the organism login typed in, then a score and the
 // match date corrected and stamped with the corrector's name; offline every correction stops at
-// its message and changes nothing; a user of another organism gets the red box. The administration
-// menu: logins written in clear in the settings become their digest at start-up, and its actions
-// reach the identifier copy and the team window with the run's network state.
+// its message and changes nothing; a user of another organism gets the red box and is asked again
+// at the next correction. The administration menu: logins written in clear in the settings become
+// their digest at start-up, the password is asked at every showing, and its actions reach the
+// identifier copy and the team window with the run's network state.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -31,6 +32,8 @@
 #include "fenetre_modale.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
+#include "refereeing/ui/TFarbitrageAdmin.h"
+#include "refereeing/ui/TFtest.h"
 #include "server/services_serveur.h"
 #include "server/ui/TFidentificationZudorud.h"
 #include "server/ui/TFmodificationID.h"
@@ -186,19 +189,49 @@ TEST_F(RouteCorrections, HorsLigneChaqueCorrectionSArrete) {
   EXPECT_EQ(Octets(fichier), avant);
 }
 
-// A user who does not administer the sheet's organism gets the red box, and nothing changes.
-TEST_F(RouteCorrections, UnAutreOrganismeALaBoiteRouge) {
+// A user who does not administer the sheet's organism gets the red box captioned with the
+// correction asked, and nothing changes; the refused login is not kept: each later correction asks
+// again, the login and code still typed, the password empty, Enter logging in.
+TEST_F(RouteCorrections, UnRefusNeComptePasPourLaSuite) {
   ASSERT_NO_FATAL_FAILURE(Demarrer("L12"));
   const std::string avant = Octets(fichier);
-  Identification();
-  ASSERT_TRUE(w->Executer("ModificationDateRencontreClick"));
-  ASSERT_EQ(c.messages.shown.size(), 1u);
-  const talvo::Message& m = c.messages.shown[0];
-  EXPECT_EQ(m.caption, "Modification du cartouche JA");
-  EXPECT_NE(m.text.find(talvo::cp("L'organisme responsable de cette rencontre est : L12")),
-            std::string::npos);
-  EXPECT_EQ(m.style.background.value_or(0), 0xFF4040u);
-  EXPECT_EQ(Logins(), 1);
+  struct Cas {
+    const char* commande;
+    const char* legende;
+  } cas[] = {{"ModificationDateRencontreClick", "Modification de la date de la rencontre"},
+             {"modificationScoreClick", "Modification d'un score"},
+             {"ModificationCartoucheJAClick", "Modification du cartouche JA"}};
+  int n = 0;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.commande);
+    bool vide = false, garde = true;
+    Quand<TFidentificationZudorud>([&, premier = n == 0](TFidentificationZudorud& f) {
+      vide = f.Epassword->text().isEmpty();
+      if (premier) {
+        Taper(f.Elogin, "anne");
+        Taper(f.EcodeOrga, "L08");
+      }
+      garde = f.Elogin->text() == "anne" && f.EcodeOrga->text() == "L08";
+      Taper(f.Epassword, "secret");
+      if (premier)
+        QTest::mouseClick(f.BTNidentification, Qt::LeftButton);
+      else
+        QTest::keyClick(f.Epassword, Qt::Key_Return);
+    });
+    c.messages.shown.clear();
+    ASSERT_TRUE(w->Executer(k.commande));
+    ++n;
+    EXPECT_EQ(Logins(), n);
+    EXPECT_TRUE(vide);
+    EXPECT_TRUE(garde);
+    ASSERT_EQ(c.messages.shown.size(), 1u);
+    const talvo::Message& m = c.messages.shown[0];
+    EXPECT_EQ(m.caption, talvo::cp(k.legende));
+    EXPECT_NE(m.text.find(talvo::cp("L'organisme responsable de cette rencontre est : L12")),
+              std::string::npos);
+    EXPECT_EQ(m.style.background.value_or(0), 0xFF4040u);
+  }
+  EXPECT_FALSE(w->Serveur().Connexion().OrganismeConnecte);
   EXPECT_EQ(Octets(fichier), avant);
 }
 
@@ -271,4 +304,88 @@ TEST_F(RouteCorrections, MenuAdministrationDerriereSesIdentifiants) {
   EXPECT_EQ(tour, 3);
   EXPECT_TRUE(identifiants);
   EXPECT_TRUE(reseauEquipe);
+}
+
+// The administration login asks its password at every showing: a wrong, an empty one and an
+// unknown login are told and the window stays for another try; after an accepted one, Ctrl+F12
+// and Ctrl+F11 opened again do not let a bare "envoyer" in. Action 7 turns the sheet to its back.
+TEST_F(RouteCorrections, LAdministrationDemandeSonMotDePasseAChaqueFois) {
+  {
+    talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
+    ini.WriteString("ADMINISTRATION", "logins", "admin");
+    ini.WriteString("ADMINISTRATION", "motDePasse", "secret");
+  }
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  ASSERT_FALSE(w->VersoAffiche());
+  const std::string refus = "Login ou mot de passe incorrect.";
+  struct Essai {
+    const char *login, *mdp;
+  } essais[] = {{"admin", "faux"}, {"admin", ""}, {"inconnu", "secret"}};
+  int tour = 0, refus_vus = 0;
+  bool ouverte = true, videAuRetour = false, verso = false, arbitres = false;
+  std::function<void(TFidentificationAdmin&)> menu = [&](TFidentificationAdmin& f) {
+    ++tour;
+    if (tour == 1) {
+      for (const Essai& e : essais) {
+        const size_t avant = c.messages.shown.size();
+        Taper(f.Elogin, e.login);
+        Taper(f.Emdp, e.mdp);
+        f.actions.at(8)->setChecked(true);
+        QTest::mouseClick(f.BTNenvoyer, Qt::LeftButton);
+        ouverte = ouverte && f.isVisible();
+        refus_vus += c.messages.shown.size() == avant + 1 && c.messages.shown.back().text == refus;
+      }
+      Taper(f.Elogin, "admin");
+      Taper(f.Emdp, "secret");
+      f.actions.at(7)->setChecked(true);
+      Quand<TFarbitrageAdmin>([&](TFarbitrageAdmin& a) {
+        arbitres = true;
+        QTest::mouseClick(a.BTNfermer, Qt::LeftButton);
+      });
+      Quand<TFidentificationAdmin>(menu);
+      QTest::mouseClick(f.BTNenvoyer, Qt::LeftButton);
+      return;
+    }
+    // shown again after the action: the password is to be typed again
+    verso = w->VersoAffiche();
+    videAuRetour = f.Emdp->text().isEmpty();
+    const size_t avant = c.messages.shown.size();
+    QTest::mouseClick(f.BTNenvoyer, Qt::LeftButton);
+    ouverte = ouverte && f.isVisible();
+    refus_vus += c.messages.shown.size() == avant + 1 && c.messages.shown.back().text == refus;
+    QTest::mouseClick(f.BTNabandonJoueurs, Qt::LeftButton);
+  };
+  Quand<TFidentificationAdmin>(menu);
+  QTest::keyClick(w.get(), Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(tour, 2);
+  EXPECT_TRUE(arbitres);
+  EXPECT_TRUE(verso);
+  EXPECT_TRUE(ouverte);
+  EXPECT_TRUE(videAuRetour);
+  EXPECT_EQ(refus_vus, 4);
+
+  // Ctrl+F11 after that login: the password box is empty and a bare "envoyer" opens nothing
+  bool vide = false, visionneuse = false;
+  Quand<TFidentificationAdmin>([&](TFidentificationAdmin& f) {
+    vide = f.Emdp->text().isEmpty();
+    QTest::mouseClick(f.BTNenvoyer, Qt::LeftButton);
+    ouverte = f.isVisible();
+    QTest::mouseClick(f.BTNabandonJoueurs, Qt::LeftButton);
+  });
+  QTimer veille;  // the viewer, were it opened, is noted and closed
+  QObject::connect(&veille, &QTimer::timeout, [&] {
+    if (auto* t = qobject_cast<TFtest*>(QApplication::activeModalWidget())) {
+      visionneuse = true;
+      t->done(0);
+    }
+  });
+  veille.start(20);
+  c.messages.shown.clear();
+  QTest::keyClick(w.get(), Qt::Key_F11, Qt::ControlModifier);
+  veille.stop();
+  EXPECT_TRUE(vide);
+  EXPECT_TRUE(ouverte);
+  EXPECT_FALSE(visionneuse);
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text, refus);
 }

@@ -65,8 +65,9 @@ const Onglet kOnglets[] = {
 
 }  // namespace
 
-TFidentificationAdmin::TFidentificationAdmin(talvo::FichierReglages& reglages, QWidget* parent)
-    : QDialog(parent), reglages_(reglages) {
+TFidentificationAdmin::TFidentificationAdmin(talvo::FichierReglages& reglages,
+                                             talvo::MessageService& messages, QWidget* parent)
+    : QDialog(parent), reglages_(reglages), messages_(messages) {
   setObjectName("TFidentificationAdmin");
   setWindowTitle(" Identification Administration ");
   auto* v = new QVBoxLayout(this);
@@ -112,15 +113,23 @@ TFidentificationAdmin::TFidentificationAdmin(talvo::FichierReglages& reglages, Q
 }
 
 void TFidentificationAdmin::showEvent(QShowEvent* e) {
+  // the next person at the machine types the password again
+  Emdp->clear();
+  accepte_ = false;
   QDialog::showEvent(e);
   Elogin->setFocus();
 }
 
 void TFidentificationAdmin::BTNenvoyerClick() {
-  const std::string login = Stocke(Elogin->text()), mdp = Stocke(Emdp->text());
-  accepte_ = IdentifiantsAdminValides(reglages_, login, mdp);
-  const int choix = RGmenu->checkedId();
-  Tag = accepte_ && choix >= 0 && choix <= 9 ? choix : -1;
+  const std::optional<int> action = ReponseIdentificationAdmin(messages_, reglages_, Stocke(Elogin->text()),
+                                                               Stocke(Emdp->text()), RGmenu->checkedId());
+  if (!action) {  // told; another try
+    Emdp->clear();
+    Emdp->setFocus();
+    return;
+  }
+  accepte_ = true;
+  Tag = *action;
   done(0);
 }
 

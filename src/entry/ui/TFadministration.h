@@ -16,14 +16,17 @@ class QToolButton;
 class TDATA;
 namespace talvo {
 class FichierReglages;
+class MessageService;
 class Table;
 }  // namespace talvo
 
-// " Identification Administration ": the caller sets Tag to -2 before the first showing.
+// " Identification Administration ": the caller sets Tag to -2 before the first showing. The
+// password is asked at every showing; a refused login is told and the window stays open.
 class TFidentificationAdmin : public QDialog {
   Q_OBJECT
  public:
-  TFidentificationAdmin(talvo::FichierReglages& reglages, QWidget* parent = nullptr);
+  TFidentificationAdmin(talvo::FichierReglages& reglages, talvo::MessageService& messages,
+                        QWidget* parent = nullptr);
   int Tag = -2;
   QLineEdit *Elogin = nullptr, *Emdp = nullptr;
   QButtonGroup* RGmenu = nullptr;
@@ -32,7 +35,7 @@ class TFidentificationAdmin : public QDialog {
 
   void BTNenvoyerClick();
   void BTNabandonJoueursClick();
-  // The last "envoyer" came with a valid login and password.
+  // The last showing was closed by "envoyer" with a valid login and password.
   bool Accepte() const { return accepte_; }
 
  protected:
@@ -41,6 +44,7 @@ class TFidentificationAdmin : public QDialog {
 
  private:
   talvo::FichierReglages& reglages_;
+  talvo::MessageService& messages_;
   bool accepte_ = false;
 };
 

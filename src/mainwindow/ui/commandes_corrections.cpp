@@ -13,10 +13,12 @@
 #include "entry/ui/TFcorrections.h"
 #include "entry/ui/TFsaisieJA.h"
 #include "entry/ui/TFsaisieJoueurs.h"
+#include "mainwindow/menus.h"
 #include "mainwindow/ui/commandes_blocs.h"
 #include "mainwindow/ui/commandes_equipes.h"
 #include "mainwindow/ui/commandes_saisie.h"
 #include "mainwindow/ui/commandes_serveur.h"
+#include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/identification.h"
 #include "server/services_serveur.h"
@@ -60,17 +62,20 @@ bool CommandesCorrections::IdentificationOrganisme() {
     d_.Messages.Avertir(refus);
     return false;
   }
-  TFidentificationZudorud login(d_, serveur_.Client(), serveur_.Connexion(), &h_.Fenetre());
+  TFidentificationZudorud& login = h_.IdentificationOrganisme();
   login.Tag = 0;
   h_.SansTimer([&] { login.exec(); });
   RecopierConnexion();
   return login.Tag == 1 && connexion.connecte;
 }
 
-bool CommandesCorrections::Droits() {
+bool CommandesCorrections::Droits(const char* commande) {
   // a login made elsewhere in the run (rules editor, results) counts here too
   RecopierConnexion();
-  return VerifierDroitsOrganisme(d_, acces);
+  if (VerifierDroitsOrganisme(d_, acces, talvo::cp(talvo::LegendeDeLaCommande(commande)))) return true;
+  // a login without rights on this sheet is not kept: the next correction asks again
+  if (!connexion.connecte) serveur_.Connexion().OublierOrganisme();
+  return false;
 }
 
 CommandesCorrections::~CommandesCorrections() = default;
@@ -89,7 +94,7 @@ void CommandesCorrections::Enregistrer(RegistreCommandes& c) {
                    {"InversionEquipeQuiRecoit", &C::InversionEquipeQuiRecoit},
                    {"MenuAdministration", &C::MenuAdministration}});
   c.Ajouter("ModifArbitresVersoClick", [this] {
-    if (!Droits()) return;
+    if (!Droits("ModifArbitresVersoClick")) return;
     h_.Executer("ArbitrageAdmin");
     Tamponner();
     h_.DessinerVersoCourant();  // the back page shows
@@ -99,7 +104,7 @@ void CommandesCorrections::Enregistrer(RegistreCommandes& c) {
 TFidentificationAdmin& CommandesCorrections::FenetreAdmin() {
   if (!admin_) {
     reglages_ = std::make_unique<talvo::FichierReglages>(d_.Racine);
-    admin_ = new TFidentificationAdmin(*reglages_, &h_.Fenetre());
+    admin_ = new TFidentificationAdmin(*reglages_, d_.Messages, &h_.Fenetre());
   }
   return *admin_;
 }
@@ -146,13 +151,13 @@ bool CommandesCorrections::SaisieEquipe(int cote) {
 }
 
 void CommandesCorrections::ModificationCartoucheJAClick() {
-  if (!Droits()) return;
+  if (!Droits("ModificationCartoucheJAClick")) return;
   if (SaisieJA()) Tamponner();
   RedessinerFace();
 }
 
 void CommandesCorrections::ModificationSaisieJoueurs(int cote) {
-  if (!Droits()) return;
+  if (!Droits(cote == 0 ? "ModificationSaisieJoueursAClick" : "ModificationSaisieJoueursXClick")) return;
   if (SaisieEquipe(cote)) Tamponner();
   RedessinerFace();
 }
@@ -177,13 +182,13 @@ void CommandesCorrections::ResultatsOrganisme(const char* legende) {
 }
 
 void CommandesCorrections::modificationScoreClick() {
-  if (!Droits()) return;
+  if (!Droits("modificationScoreClick")) return;
   ResultatsOrganisme("Responsable organisme");
   Tamponner();
 }
 
 void CommandesCorrections::ModificationDateRencontreClick() {
-  if (!Droits()) return;
+  if (!Droits("ModificationDateRencontreClick")) return;
   TFmodifDateRencontre& f = FenetreDate();
   f.Tag = 0;
   h_.SansTimer([&] { f.exec(); });
@@ -209,7 +214,7 @@ void CommandesCorrections::Reconstruirelatabledesparties1Click() {
 
 void CommandesCorrections::inversionEquipeQuiRecoitClick() {
   if (talvo::ControlerCommande(d_, talvo::CONTROLE_CLASSEUR).refuse) return;
-  if (!Droits()) return;
+  if (!Droits("inversionEquipeQuiRecoitClick")) return;
   InversionEquipeQuiRecoit();
 }
 
@@ -273,6 +278,7 @@ void CommandesCorrections::ActionAdministration(int action) {
       break;
     case ADMIN_ARBITRES_VERSO:
       h_.Executer("ArbitrageAdmin");
+      h_.DessinerVersoCourant();  // the back page, where the umpires are
       break;
     case ADMIN_EXPORT_ORGA:
     case ADMIN_EXPORT:

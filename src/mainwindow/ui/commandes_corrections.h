@@ -51,8 +51,9 @@ class CommandesCorrections : public QObject {
   void RecopierConnexion();
   // TFidentificationZudorud (Tag 0); true when an organism user is logged in after it.
   bool IdentificationOrganisme();
-  // The rights on the current sheet, the login asked when nobody is logged in.
-  bool Droits();
+  // The rights on the current sheet for the correction `commande` (its menu caption on the red
+  // box), the login asked when nobody is logged in.
+  bool Droits(const char* commande);
   void ModificationSaisieJoueurs(int cote);
   void ModifierNumero(int cote);
   void ResultatsOrganisme(const char* legende);

@@ -83,11 +83,10 @@ bool CommandesResultats::Internet() {
 bool CommandesResultats::IdentificationOrganisme() {
   talvo::ServicesServeur* s = &h_.Serveur();
   if (s->Connexion().OrganismeConnecte) return true;
-  if (identificationOrganisme_ == nullptr)
-    identificationOrganisme_ = new TFidentificationZudorud(d_, s->Client(), s->Connexion(), &h_.Fenetre());
-  identificationOrganisme_->Tag = 0;
-  Montrer(*identificationOrganisme_);
-  return identificationOrganisme_->Tag != -1 && s->Connexion().OrganismeConnecte;
+  TFidentificationZudorud& login = h_.IdentificationOrganisme();
+  login.Tag = 0;
+  Montrer(login);
+  return login.Tag != -1 && s->Connexion().OrganismeConnecte;
 }
 
 TFselectionResultatsAremonter* CommandesResultats::Selection() { return selection_; }

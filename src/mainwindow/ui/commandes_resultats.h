@@ -12,7 +12,6 @@
 #include "mainwindow/ui/hote_commandes.h"
 
 class TFidentification;
-class TFidentificationZudorud;
 class TFrecuperationIdentifiants;
 class TFrecuperationResultats;
 class TFselectionResultatsAremonter;
@@ -53,7 +52,6 @@ class CommandesResultats : public QObject {
   TDATA& d_;
   HoteCommandes& h_;
   TFidentification* identification_ = nullptr;
-  TFidentificationZudorud* identificationOrganisme_ = nullptr;
   TFselectionResultatsAremonter* selection_ = nullptr;
   TFverificationExportResultats* verification_ = nullptr;
   TFrecuperationIdentifiants* identifiants_ = nullptr;

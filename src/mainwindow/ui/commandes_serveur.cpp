@@ -66,10 +66,9 @@ void CommandesServeur::Configurer_les_pass_equipesClick() {
   h_.SansTimer([&] {
     // a fresh organism login every time
     s->Connexion().OublierOrganisme();
-    if (identificationOrganisme_ == nullptr)
-      identificationOrganisme_ = new TFidentificationZudorud(d_, s->Client(), s->Connexion(), &h_.Fenetre());
-    identificationOrganisme_->Tag = 0;
-    if (identificationOrganisme_->exec() != 1) return;
+    TFidentificationZudorud& login = h_.IdentificationOrganisme();
+    login.Tag = 0;
+    if (login.exec() != 1) return;
     TFcfgPassEquipes fenetre(d_, s->Client(), *s->Reglages().cleBrouillage, &h_.Fenetre());
     fenetre.numeroClub = s->Connexion().codeOrganisme;
     fenetre.exec();

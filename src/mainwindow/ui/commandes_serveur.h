@@ -17,7 +17,6 @@ class TFconstructionClasseurClub;
 class TFconstructionClasseurPoule;
 class TFfeuillesLocales;
 class TFfeuillesNationales;
-class TFidentificationZudorud;
 class TFsaisieRencontre;
 
 // The look-ups of a licence by the windows: the network state and the central server's client of
@@ -57,7 +56,6 @@ class CommandesServeur : public QObject {
  private:
   TDATA& d_;
   HoteCommandes& h_;
-  TFidentificationZudorud* identificationOrganisme_ = nullptr;  // made at first use, kept
 
   // ---- binders built from the server's matches (windows made at first use, kept)
   class Fenetres;

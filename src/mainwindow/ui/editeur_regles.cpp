@@ -58,7 +58,7 @@ bool OuvrirEditeurRegles(TDATA& d, HoteCommandes& h) {
   bool montre = false;
   h.SansTimer([&] {
     if (!s->Connexion().OrganismeConnecte) {
-      TFidentificationZudorud login(d, s->Client(), s->Connexion(), &h.Fenetre());
+      TFidentificationZudorud& login = h.IdentificationOrganisme();
       login.Tag = 0;
       if (login.exec() != 1) return;
     }

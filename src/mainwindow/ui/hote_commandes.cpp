@@ -28,6 +28,10 @@ talvo::ServicesServeur& HoteCommandes::Serveur() { return Services().Serveur(); 
 
 TFchoixEpreuveDivision& HoteCommandes::ChoixEpreuveDivision() { return Services().ChoixEpreuveDivision(); }
 
+TFidentificationZudorud& HoteCommandes::IdentificationOrganisme() {
+  return Services().IdentificationOrganisme();
+}
+
 void HoteCommandes::SansTimer(const std::function<void()>& f) {
   QTimer& t = Minuterie();
   const bool actif = t.isActive();

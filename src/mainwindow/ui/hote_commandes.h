@@ -17,6 +17,7 @@ class PortesHyperClasseur;
 class QTimer;
 class ServicesApplication;
 class TFchoixEpreuveDivision;
+class TFidentificationZudorud;
 class TDATA;
 
 namespace talvo {
@@ -115,11 +116,12 @@ class HoteCommandes {
   virtual void SelectionnerOngletClasseur(int index) = 0;
 
   // The application's services of the run, made with the window (services_application.h); the
-  // server exchange (settings read again by Configurer()) and the competition and division picker
-  // made once over its client.
+  // server exchange (settings read again by Configurer()), the competition and division picker and
+  // the organism login made once over its client.
   virtual ServicesApplication& Services() = 0;
   talvo::ServicesServeur& Serveur();
   TFchoixEpreuveDivision& ChoixEpreuveDivision();
+  TFidentificationZudorud& IdentificationOrganisme();
   // A menu item by name; nullptr when there is none.
   virtual QAction* ActionMenu(const std::string& /*nom*/) const { return nullptr; }
   // A strip placed under the toolbar (reminders of chronometers, slideshows).

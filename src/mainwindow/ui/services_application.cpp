@@ -12,6 +12,7 @@
 #include "platform/ui/texte_ecran.h"
 #include "server/services_serveur.h"
 #include "server/ui/TFchoixEpreuveDivision.h"
+#include "server/ui/TFidentificationZudorud.h"
 #include "server/ui/TFprogressBar.h"
 #include "server/ui/fenetres_serveur.h"
 
@@ -52,4 +53,10 @@ TFprogressBar& ServicesApplication::Progression() {
 TFchoixEpreuveDivision& ServicesApplication::ChoixEpreuveDivision() {
   if (choix_ == nullptr) choix_ = new TFchoixEpreuveDivision(d_, serveur_->Client(), &fenetre_);
   return *choix_;
+}
+
+TFidentificationZudorud& ServicesApplication::IdentificationOrganisme() {
+  if (organisme_ == nullptr)
+    organisme_ = new TFidentificationZudorud(d_, serveur_->Client(), serveur_->Connexion(), &fenetre_);
+  return *organisme_;
 }

@@ -11,6 +11,7 @@ class QWidget;
 class ServeurLicences;
 class TDATA;
 class TFchoixEpreuveDivision;
+class TFidentificationZudorud;
 class TFmessagerie;
 class TFprogressBar;
 
@@ -46,6 +47,9 @@ class ServicesApplication {
   TFmessagerie& Messagerie();
   TFprogressBar& Progression();
   TFchoixEpreuveDivision& ChoixEpreuveDivision();
+  // The organism login, one for every command that asks it: its login and code stay between
+  // showings, its password does not.
+  TFidentificationZudorud& IdentificationOrganisme();
 
  private:
   TDATA& d_;
@@ -58,4 +62,5 @@ class ServicesApplication {
   TFmessagerie* messagerie_ = nullptr;  // children of the window
   TFprogressBar* progression_ = nullptr;
   TFchoixEpreuveDivision* choix_ = nullptr;
+  TFidentificationZudorud* organisme_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -239,8 +240,18 @@ std::optional<std::string> QtMessageService::Demander(const QuestionTexte& q) {
   bool ok = false;
   QString s;
   Garder([&] {
-    s = QInputDialog::getText(ParentQuestion(), TexteEcran(q.caption), TexteEcran(q.invite),
-                              q.masque ? QLineEdit::Password : QLineEdit::Normal, TexteEcran(q.defaut), &ok);
+    QInputDialog boite(ParentQuestion());
+    boite.setWindowTitle(TexteEcran(q.caption));
+    boite.setLabelText(TexteEcran(q.invite));
+    boite.setTextEchoMode(q.masque ? QLineEdit::Password : QLineEdit::Normal);
+    boite.setTextValue(TexteEcran(q.defaut));
+    // room for the whole caption in the title bar, over a short question (the box lays itself out
+    // when its size is first asked)
+    boite.minimumSizeHint();
+    if (QLayout* l = boite.layout())
+      l->addItem(new QSpacerItem(LargeurLegende(boite), 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    ok = boite.exec() == QDialog::Accepted;
+    s = boite.textValue();
   });
   if (!ok) return std::nullopt;
   return Stocke(s);

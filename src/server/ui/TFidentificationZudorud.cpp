@@ -46,6 +46,7 @@ TFidentificationZudorud::TFidentificationZudorud(TDATA& d, talvo::ClientZuno& cl
   v->addWidget(CBmdp);
   BTNidentification = talvo::BoutonServeur(this, "BTNidentification", "Identification");
   BTNabandon = talvo::BoutonServeur(this, "BTNabandon", "Abandon");
+  BTNidentification->setDefault(true);  // Enter in a box logs in
   auto* h = new QHBoxLayout;
   h->addWidget(BTNidentification);
   h->addWidget(BTNabandon);

@@ -261,4 +261,22 @@ TEST(QtMessages, TheWholeCaptionFitsAboveAShortText) {
     EXPECT_LE(box->width(), 1366);
     box->hide();
   }
+  // a question box too: the blocks kept for a new tournament table
+  QString titre;
+  int largeur = 0;
+  QTimer::singleShot(0, [&] {
+    auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(boite, nullptr);
+    titre = boite->windowTitle();
+    largeur = boite->width();
+    boite->reject();
+  });
+  s.Demander(
+      cp("Création d'un nouveau tableau"),
+      cp("0 - ne rien conserver\r1 - conserver cadre JA\r2 - conserver cadre rencontre\r3 - conserver les 2 "
+         "cadres\r\rVotre choix ? (de 0 à 3)"),
+      "1");
+  EXPECT_EQ(titre, QString::fromUtf8("Création d'un nouveau tableau"));
+  EXPECT_GE(largeur,
+            QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(titre) + 100);
 }
