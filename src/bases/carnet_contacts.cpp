@@ -400,6 +400,10 @@ bool ExporterContacts(TDATA& d, const std::filesystem::path& chemin, const std::
 }
 
 int RafraichirContacts(TDATA& d, ServeurLicences& serveur) {
+  if (const std::string refus = serveur.Indisponible(); !refus.empty()) {
+    d.Messages.Avertir(refus);  // nothing asked, every card as it was
+    return 0;
+  }
   Table& t = d.CDScontacts;
   t.SetFiltered(false);
   int faites = 0, sansReponse = 0;
@@ -460,9 +464,9 @@ void PlacerArbitresClubFavori(TDATA& d, const EtatCarnet& e) {
       t.Set(c, "NUMEROLICENCE", licence);
     }
   }
-  EnregistrerContacts(d);
+  const bool ecrit = EnregistrerContacts(d);  // a refusal was told
   j.EmptyDataSet();
-  d.Messages.Informer(cp("Enregistrement terminé."));
+  if (ecrit) d.Messages.Informer(cp("Enregistrement terminé."));
 }
 
 std::string BaseClubFavori(TDATA& d, const EtatCarnet& e) {
@@ -491,7 +495,7 @@ void PlacerJoueursChoisis(TDATA& d, const std::vector<std::string>& licences) {
     t.Set(c, "PRENOM", CapitaliserMots(T(j, r, "PRENOM")));
     t.Set(c, "NUMEROLICENCE", licence);
   }
-  EnregistrerContacts(d);
+  const bool ecrit = EnregistrerContacts(d);  // a refusal was told
   j.EmptyDataSet();
-  d.Messages.Informer(cp("Enregistrement terminé."));
+  if (ecrit) d.Messages.Informer(cp("Enregistrement terminé."));
 }

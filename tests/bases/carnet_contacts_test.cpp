@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "bases/bases_clubs.h"
@@ -293,6 +294,26 @@ TEST_F(Carnet, PlacingTheFavouriteClubKeepsOneCardPerLicence) {
   ASSERT_EQ(d.CDScontacts.RowCount(), 2);
   EXPECT_EQ(Champ(1, "PRENOM"), "Anne");
   EXPECT_EQ(d.CDSjoueurs.RowCount(), 0);
+}
+
+// A book that cannot be written: the save's warning, never "Enregistrement terminé."
+TEST_F(Carnet, PlacingIntoABookThatCannotBeWrittenNeverSaysDone) {
+  EtatCarnet e = OuvrirCarnet(d, 0);
+  e.numeroClubFavori = "01750001";
+  const auto fichier = talvo::DossierConfig(d) / "contacts.kcfg";
+  std::filesystem::remove(fichier);
+  std::filesystem::create_directories(fichier / "x");  // a folder where the file was
+  const std::pair<const char*, std::function<void()>> commandes[] = {
+      {"arbitres du club favori", [&] { PlacerArbitresClubFavori(d, e); }},
+      {"joueurs choisis", [&] { PlacerJoueursChoisis(d, {}); }},
+  };
+  for (const auto& [nom, commande] : commandes) {
+    SCOPED_TRACE(nom);
+    c.messages.shown.clear();
+    commande();
+    EXPECT_FALSE(c.messages.Contient(cp("Enregistrement terminé.")));
+    EXPECT_TRUE(c.messages.Contient(cp("Modifications non enregistrées")));
+  }
 }
 
 TEST_F(Carnet, FavouriteClubWithoutBaseWritesNothing) {
