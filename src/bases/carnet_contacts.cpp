@@ -329,6 +329,7 @@ int ImporterContacts(TDATA& d, const std::filesystem::path& chemin) {
   if (!OuvrirClasseurExcel(d, chemin, c)) return -1;
   Table& t = d.CDScontacts;
   int n = 0;
+  std::string incomprises;  // "ligne 3 (JA2)": boxes left unticked for a text that is no tick
   const talvo::excel::Feuille* f = c.Numero(1);
   for (int r = 1; f; ++r) {
     auto cell = [&](int col) { return f->Cellule(r, col); };
@@ -343,13 +344,21 @@ int ImporterContacts(TDATA& d, const std::filesystem::path& chemin) {
     t.Set(l, "CODEPOSTAL", cell(7));
     const int grade = ExtraireEntierSur(cell(8), 1, 0);
     if (grade >= 0) t.Set(l, "ARBITRE", int32_t{std::min(grade, 6)});
-    for (size_t i = 0; i < kCasesJA.size(); ++i) t.Set(l, kCasesJA[i], cell(9 + static_cast<int>(i)) == "1");
+    for (size_t i = 0; i < kCasesJA.size(); ++i) {
+      const std::optional<bool> coche = talvo::excel::CaseCochee(cell(9 + static_cast<int>(i)));
+      if (!coche)
+        incomprises +=
+            (incomprises.empty() ? "" : ", ") + ("ligne " + std::to_string(r) + " (" + kCasesJA[i] + ")");
+      t.Set(l, kCasesJA[i], coche.value_or(false));
+    }
     t.Set(l, "TELDOM", cell(14));
     t.Set(l, "TELMOB", cell(15));
     t.Set(l, "EMAIL", cell(16));
     ++n;
   }
-  d.Messages.Informer(cp("Import terminé."));
+  std::string fin = cp("Import terminé.");
+  if (!incomprises.empty()) fin += cp("\rCases JA non comprises, laissées décochées : ") + incomprises;
+  d.Messages.Informer(fin);
   return n;
 }
 
@@ -385,6 +394,10 @@ bool ExporterContacts(TDATA& d, const std::filesystem::path& chemin, const std::
 }
 
 int RafraichirContacts(TDATA& d, ServeurLicences& serveur) {
+  if (const std::string refus = serveur.Indisponible(); !refus.empty()) {
+    d.Messages.Avertir(refus);  // nothing asked, every card as it was
+    return 0;
+  }
   Table& t = d.CDScontacts;
   t.SetFiltered(false);
   int faites = 0, sansReponse = 0;
@@ -445,9 +458,9 @@ void PlacerArbitresClubFavori(TDATA& d, const EtatCarnet& e) {
       t.Set(c, "NUMEROLICENCE", licence);
     }
   }
-  EnregistrerContacts(d);
+  const bool ecrit = EnregistrerContacts(d);  // a refusal was told
   j.EmptyDataSet();
-  d.Messages.Informer(cp("Enregistrement terminé."));
+  if (ecrit) d.Messages.Informer(cp("Enregistrement terminé."));
 }
 
 std::string BaseClubFavori(TDATA& d, const EtatCarnet& e) {
@@ -476,7 +489,7 @@ void PlacerJoueursChoisis(TDATA& d, const std::vector<std::string>& licences) {
     t.Set(c, "PRENOM", CapitaliserMots(T(j, r, "PRENOM")));
     t.Set(c, "NUMEROLICENCE", licence);
   }
-  EnregistrerContacts(d);
+  const bool ecrit = EnregistrerContacts(d);  // a refusal was told
   j.EmptyDataSet();
-  d.Messages.Informer(cp("Enregistrement terminé."));
+  if (ecrit) d.Messages.Informer(cp("Enregistrement terminé."));
 }

@@ -70,15 +70,18 @@ bool RemplirFicheParRecherche(TDATA& d, FicheContact& f, const typeJoueur& j);
 void DefinirClubFavori(TDATA& d, const std::string& legende = "Carnet des contacts");
 
 // ---- imports, exports, refresh, placing
-// The first worksheet, from row 1 until A, B and P are empty; every row a new card. Returns how
-// many (-1 when the workbook could not be read).
+// The first worksheet, from row 1 until A, B and P are empty; every row a new card, its JA boxes
+// (I to M) read as the ticks they show (a box of another text is left unticked and named in the
+// final message). Returns how many (-1 when the workbook could not be read).
 int ImporterContacts(TDATA& d, const std::filesystem::path& chemin);
 // The rows given (the list shown), under the sheet "CDSversEXCEL" after an empty first sheet.
 bool ExporterContacts(TDATA& d, const std::filesystem::path& chemin, const std::vector<int>& lignes);
 // Every card with a licence number asked of the server; a card without an answer is left as it
-// is and counted in the final message. Returns the number of cards refreshed.
+// is and counted in the final message. Without a server to ask (no connection, no server
+// configured) that is said first and nothing is asked. Returns the number of cards refreshed.
 int RafraichirContacts(TDATA& d, ServeurLicences& serveur);
-// The favourite club's umpires and referees from its base file, one card per licence.
+// The favourite club's umpires and referees from its base file, one card per licence; the end
+// told only once the book is written.
 void PlacerArbitresClubFavori(TDATA& d, const EtatCarnet& e);
 // The base file of the favourite club, empty (and the information) when it is not on disk.
 std::string BaseClubFavori(TDATA& d, const EtatCarnet& e);

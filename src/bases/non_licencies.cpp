@@ -187,8 +187,7 @@ bool SupprimerClubNonLicencie(TDATA& d, int idClub) {
     if (E(clubs, r, "ID_CLUB_NL") == idClub) clubs.DeleteRow(r);
   for (int r = joueurs.RowCount() - 1; r >= 0; --r)
     if (E(joueurs, r, "ID_CLUB_NL") == idClub) joueurs.DeleteRow(r);
-  EnregistrerBaseNonLicencies(d);
-  d.Messages.Informer(cp("club supprimé"));
+  if (EnregistrerBaseNonLicencies(d)) d.Messages.Informer(cp("club supprimé"));
   return true;
 }
 
@@ -196,7 +195,6 @@ bool ViderBaseNonLicencies(TDATA& d) {
   if (!d.Messages.Confirmer(cp("Confirmez-vous vouloir vider la base des non licenciés"))) return false;
   d.CDSclubNL.EmptyDataSet();
   d.CDSnonLicencies.EmptyDataSet();
-  EnregistrerBaseNonLicencies(d);
-  d.Messages.Informer(cp("Base vidée"));
+  if (EnregistrerBaseNonLicencies(d)) d.Messages.Informer(cp("Base vidée"));
   return true;
 }

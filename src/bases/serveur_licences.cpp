@@ -13,6 +13,12 @@ std::string ServeurLicencesZuno::ReponseLicence(const std::string& licence) {
   return client_.RequeteAPI("M", "xml_licence_c", talvo::Parametre("licence", licence));
 }
 
+std::string ServeurLicencesZuno::Indisponible() const {
+  if (std::string refus = client_.Refus(); !refus.empty()) return refus;
+  if (!reseau_.ConnexionInternet()) return talvo::cp("Pas de connexion internet détectée.\rAbandon");
+  return {};
+}
+
 std::vector<ReponseLicencie> LireReponseLicences(const std::string& reponse) {
   std::vector<ReponseLicencie> r;
   if (reponse.size() <= 4 || Rogner(reponse) == "erreur4") return r;

@@ -16,6 +16,8 @@ class ServeurLicences {
   virtual ~ServeurLicences() = default;
   // The answer's text (possibly an error word), or empty after the client's own message.
   virtual std::string ReponseLicence(const std::string& licence) = 0;
+  // Why nothing can be asked at all (no connection, no server configured), empty when it can.
+  virtual std::string Indisponible() const { return {}; }
 };
 
 // The central server's answers through its client: nothing is asked without a connection, without
@@ -25,6 +27,7 @@ class ServeurLicencesZuno : public ServeurLicences {
   ServeurLicencesZuno(talvo::ClientZuno& client, const talvo::EtatReseau& reseau)
       : client_(client), reseau_(reseau) {}
   std::string ReponseLicence(const std::string& licence) override;
+  std::string Indisponible() const override;
 
  private:
   talvo::ClientZuno& client_;

@@ -351,8 +351,7 @@ bool Tableau::CouplerPartie(const std::string& code) {
   }
   // the grid is the working copy every later save writes back: it takes the coupled teams too
   AfficherGrilleEquipes();
-  EnregistrerTableau();
-  d_.Messages.Informer(cp("La feuille a été couplée à la partie du tableau"));
+  if (EnregistrerTableau()) d_.Messages.Informer(cp("La feuille a été couplée à la partie du tableau"));
   return true;
 }
 

@@ -226,46 +226,56 @@ bool SupprimerSansConfirmation(const std::string& path, const fs::path& racine) 
   return ok;
 }
 
-void CopierShell(const std::string& source, const std::string& destination, uint16_t flags) {
+bool CopierShell(const std::string& source, const std::string& destination, uint16_t flags) {
   std::error_code ec;
   const bool masque = EstMasque(NomDe(source));
   const auto sources = Trouves(source);
-  if (sources.empty() || destination.empty()) return;
+  if (sources.empty() || destination.empty()) return false;
   const fs::path dst = CheminSysteme(destination);
   const bool dansDossier = masque || sources.size() > 1 || fs::is_directory(dst, ec);
+  bool fait = true;
   for (const fs::path& src : sources) {
     const bool dossier = fs::is_directory(src, ec);
     if (masque && dossier && (flags & FOF_FILESONLY)) continue;
     fs::path cible = dansDossier ? dst / src.filename() : dst;
     const fs::path s = fs::weakly_canonical(src, ec), c = fs::weakly_canonical(cible, ec);
-    if (dossier && (c == s || Dans(c, s))) continue;  // never into itself
+    if (dossier && (c == s || Dans(c, s))) {  // never into itself
+      fait = false;
+      continue;
+    }
     fs::create_directories(cible.parent_path(), ec);
     if (fs::symlink_status(cible, ec).type() != fs::file_type::not_found) {
-      if (flags & FOF_RENAMEONCOLLISION)
+      if (flags & FOF_RENAMEONCOLLISION) {
         cible = NomLibre(cible);
-      else if (!(flags & FOF_NOCONFIRMATION) || fs::equivalent(src, cible, ec))
+      } else if (!(flags & FOF_NOCONFIRMATION) || fs::equivalent(src, cible, ec)) {
+        fait = false;
         continue;
+      }
     }
-    if (dossier)
+    if (dossier) {
+      ec.clear();
       fs::copy(src, cible,
                fs::copy_options::recursive | fs::copy_options::overwrite_existing |
                    fs::copy_options::copy_symlinks,
                ec);
-    else
-      CopierFichier(src, cible);
+      fait = fait && !ec;
+    } else {
+      fait = CopierFichier(src, cible) && fait;
+    }
   }
+  return fait;
 }
 
-void CopierShellSilencieux(const std::string& source, const std::string& destination) {
-  CopierShell(source, destination, FOF_SILENT | FOF_RENAMEONCOLLISION | FOF_NOCONFIRMATION);
+bool CopierShellSilencieux(const std::string& source, const std::string& destination) {
+  return CopierShell(source, destination, FOF_SILENT | FOF_RENAMEONCOLLISION | FOF_NOCONFIRMATION);
 }
 
-void CopierShellBis(const std::string& source, const std::string& destination, uint16_t flags) {
-  CopierShell(source, destination, flags);
+bool CopierShellBis(const std::string& source, const std::string& destination, uint16_t flags) {
+  return CopierShell(source, destination, flags);
 }
 
-void CopierShellSilencieuxBis(const std::string& source, const std::string& destination) {
-  CopierShellSilencieux(source, destination);
+bool CopierShellSilencieuxBis(const std::string& source, const std::string& destination) {
+  return CopierShellSilencieux(source, destination);
 }
 
 std::string VersionProgramme() {

@@ -58,11 +58,12 @@ constexpr uint16_t FOF_NOCONFIRMMKDIR = 0x0200;
 // Copies a file, a folder (with its contents) or the matches of a mask to destination: into it when
 // it is an existing folder (or the source is a mask), else under that name. An existing target is
 // kept and the copy renamed with FOF_RENAMEONCOLLISION, replaced with FOF_NOCONFIRMATION, and left
-// alone (nothing copied) otherwise. FOF_FILESONLY skips folders of a mask. Silent in every case.
-void CopierShell(const std::string& source, const std::string& destination, uint16_t flags);
-void CopierShellSilencieux(const std::string& source, const std::string& destination);
-void CopierShellBis(const std::string& source, const std::string& destination, uint16_t flags);
-void CopierShellSilencieuxBis(const std::string& source, const std::string& destination);
+// alone (nothing copied) otherwise. FOF_FILESONLY skips folders of a mask. Silent in every case:
+// true when every source found was copied, false when one was left alone or could not be.
+bool CopierShell(const std::string& source, const std::string& destination, uint16_t flags);
+bool CopierShellSilencieux(const std::string& source, const std::string& destination);
+bool CopierShellBis(const std::string& source, const std::string& destination, uint16_t flags);
+bool CopierShellSilencieuxBis(const std::string& source, const std::string& destination);
 
 // "major.minor.release.build" of the running program, or "Version Inconnue".
 std::string VersionProgramme();

@@ -240,7 +240,13 @@ bool DeballerHyperClasseur(TDATA& d) {
   for (const MembreHyperClasseur& m : membres) {
     const fs::path cible = Membre(d, m.onglet.fichier);
     if (fs::exists(cible, ec)) {
-      CopierShellSilencieux(TexteChemin(cible), TexteChemin(cible));
+      if (!CopierShellSilencieux(TexteChemin(cible), TexteChemin(cible))) {
+        // without its copy the file on disk is not replaced; the container is kept
+        d.Messages.Avertir(cp("ATTENTION le fichier.\r") + TexteChemin(cible) +
+                           cp("\rexiste déjà et n'a pas pu être copié : il est gardé tel quel.\rAbandon"));
+        FermerEtatHyperClasseur(d);
+        return false;
+      }
       d.Messages.Avertir(cp("ATTENTION le fichier.\r") + TexteChemin(cible) +
                          cp("\rexistait déjà, une copie a été effectuée"));
     }

@@ -17,6 +17,7 @@
 #include "core/texte.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/messages.h"
 
 namespace talvo {
@@ -255,6 +256,10 @@ void DetruireClasseur(TDATA& d) {
 bool EnregistrerClasseurSousNom(TDATA& d, std::filesystem::path chemin) {
   if (chemin.empty() || !chemin.has_filename()) return false;
   chemin.replace_extension(".zvq");
+  // another binder of that name is replaced only when the user says so
+  std::error_code ec;
+  const bool lui = std::filesystem::equivalent(chemin, CheminFichierClasseur(d), ec);
+  if (!lui && !talvo::AccepterEcrasement(d.Messages, chemin)) return false;
   if (!EnregistrerClasseurSous(d, chemin, 0)) return false;
   d.CheminClasseur = chemin;
   return true;

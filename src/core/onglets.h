@@ -83,8 +83,9 @@ bool DetruireFeuilleCourante(TDATA& d);
 // The last sheet: empties the tables, deletes the binder file, closes the binder.
 void DetruireClasseur(TDATA& d);
 
-// The binder written under another file, given the extension ".zvq"; that file becomes the
-// binder's only once it is written (false, reported, the binder's path unchanged otherwise).
+// The binder written under another file, given the extension ".zvq" (another existing file is
+// replaced only once the user agreed); that file becomes the binder's only once it is written
+// (false, reported or refused, the binder's path unchanged otherwise).
 bool EnregistrerClasseurSousNom(TDATA& d, std::filesystem::path chemin);
 // "Enregistrer sous": asks the file (TALVOclasseur, the binder's name proposed) and saves under it;
 // cancelled, the binder is saved under its own file.

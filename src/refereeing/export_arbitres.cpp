@@ -5,6 +5,7 @@
 #include "core/tdata.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/folder_scanner.h"
 #include "server/verification.h"
 
@@ -89,6 +90,7 @@ bool ExporterArbitresExcel(TDATA& d, const std::vector<std::string>& fichiers,
   }
   std::filesystem::path xls = *choisi;
   if (!xls.has_extension()) xls += ".xls";
+  if (!talvo::AccepterEcrasement(d.Messages, xls)) return false;
   const auto arbitres = ArbitresDesBasesClubs(d, fichiers, grades);
   if (!arbitres) return false;
   std::error_code ec;

@@ -9,6 +9,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "refereeing/papmr_bases.h"
 
 namespace fs = std::filesystem;
@@ -78,6 +79,7 @@ bool EnregistrerExtractionPAPMR(TDATA& d) {
   if (!choix) return false;
   fs::path chemin = *choix;
   chemin.replace_extension(".kpap");
+  if (!talvo::AccepterEcrasement(d.Messages, chemin)) return false;
   std::error_code ec;
   fs::create_directories(chemin.parent_path(), ec);
   if (!EnregistrerTablesBasePAPMR(d, chemin, true)) return false;

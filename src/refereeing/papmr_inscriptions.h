@@ -45,8 +45,8 @@ struct LectureInscriptions {
 
 // The rows taken: modes 0 and 1 from row 2 of the first sheet up to the first row without club,
 // team or division; mode 2 the rows debut..fin of the sheet of that name (case aside, the last of
-// them). A row is taken when its mark (F) is "1". Refused, nothing taken: the sheet missing, the
-// rows out of range, a division or pool longer than 10 characters.
+// them). A row is taken when its mark (F) is ticked (1, VRAI, oui, x). Refused, nothing taken: the sheet
+// missing, the rows out of range, a division or pool longer than 10 characters.
 Status LireLignesInscriptions(const excel::Classeur& c, const LectureInscriptions& l,
                               std::vector<LigneInscription>& lignes);
 

@@ -74,7 +74,7 @@ Status LireLignesInscriptions(const excel::Classeur& c, const LectureInscription
     const int fin = std::min(l.fin, std::max(f->DerniereLigne(), l.debut));
     for (int r = l.debut; r <= fin; ++r) {
       LigneInscription li = LireLigne(*f, r);
-      if (Rogner(f->Cellule(r, 6)) != "1" || !LigneComplete(li)) continue;
+      if (!excel::CaseCochee(f->Cellule(r, 6)).value_or(false) || !LigneComplete(li)) continue;
       if (Status s = ControlerLongueurs(li, r); !s) return s;
       lues.push_back(std::move(li));
     }
@@ -84,7 +84,7 @@ Status LireLignesInscriptions(const excel::Classeur& c, const LectureInscription
     for (int r = 2; r <= f->DerniereLigne(); ++r) {
       LigneInscription li = LireLigne(*f, r);
       if (!LigneComplete(li)) break;
-      if (Rogner(f->Cellule(r, 6)) != "1") continue;
+      if (!excel::CaseCochee(f->Cellule(r, 6)).value_or(false)) continue;
       if (Status s = ControlerLongueurs(li, r); !s) return s;
       lues.push_back(std::move(li));
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "bases/bases_clubs.h"
@@ -225,7 +226,34 @@ TEST_F(Carnet, ExportThenImportAddsTheHeaderCard) {
   EXPECT_EQ(ImporterContacts(d, c.racine / "relu.xlsx"), 2);
   EXPECT_EQ(Champ(2, "NOM"), "NOM");
   EXPECT_EQ(Champ(3, "NOM"), "DARC");
-  EXPECT_FALSE(talvo::EntierDe(d.CDScontacts.Get(3, "JA2")));  // "Vrai" ticks nothing
+  EXPECT_TRUE(talvo::EntierDe(d.CDScontacts.Get(3, "JA2")));  // the export's "Vrai" reads back ticked
+  EXPECT_FALSE(talvo::EntierDe(d.CDScontacts.Get(3, "JA1")));
+}
+
+// JA boxes as a spreadsheet keeps them: boolean cells, 1 / 0, oui / non, x, any case; a box of
+// another text stays unticked and is named in the final message.
+TEST_F(Carnet, ImportReadsTheTicksTheWorkbookShows) {
+  const std::vector<std::string> lignes = {
+      "Feuil1=a|A|||||||#VRAI|#FAUX|TRUE|false|x;"
+      "b|B|||||||1|0|Oui|NON| X ;"
+      "c|C|||||||vrai|FAUX||2|peut-être"};
+  const bool attendu[3][5] = {
+      {true, false, true, false, true}, {true, false, true, false, true}, {true, false, false, false, false}};
+  for (const char* genre : {"feuilles", "feuilles_xls"}) {
+    SCOPED_TRACE(genre);
+    const auto chemin =
+        c.racine / (std::string("cases.") + (genre == std::string("feuilles") ? "xlsx" : "xls"));
+    talvo::test::FaireClasseur(genre, chemin, lignes);
+    d.CDScontacts.EmptyDataSet();
+    ASSERT_EQ(ImporterContacts(d, chemin), 3);
+    for (int r = 0; r < 3; ++r)
+      for (size_t k = 0; k < kCasesJA.size(); ++k)
+        EXPECT_EQ(talvo::EntierDe(d.CDScontacts.Get(r, kCasesJA[k])) != 0, attendu[r][k])
+            << Champ(r, "NOM") << " " << kCasesJA[k];
+    EXPECT_EQ(
+        c.messages.shown.back().text,
+        cp("Import terminé.\rCases JA non comprises, laissées décochées : ligne 3 (JAN), ligne 3 (JAI)"));
+  }
 }
 
 TEST_F(Carnet, ExportOverAFolderThatCannotBeWrittenSaysSo) {
@@ -293,6 +321,26 @@ TEST_F(Carnet, PlacingTheFavouriteClubKeepsOneCardPerLicence) {
   ASSERT_EQ(d.CDScontacts.RowCount(), 2);
   EXPECT_EQ(Champ(1, "PRENOM"), "Anne");
   EXPECT_EQ(d.CDSjoueurs.RowCount(), 0);
+}
+
+// A book that cannot be written: the save's warning, never "Enregistrement terminé."
+TEST_F(Carnet, PlacingIntoABookThatCannotBeWrittenNeverSaysDone) {
+  EtatCarnet e = OuvrirCarnet(d, 0);
+  e.numeroClubFavori = "01750001";
+  const auto fichier = talvo::DossierConfig(d) / "contacts.kcfg";
+  std::filesystem::remove(fichier);
+  std::filesystem::create_directories(fichier / "x");  // a folder where the file was
+  const std::pair<const char*, std::function<void()>> commandes[] = {
+      {"arbitres du club favori", [&] { PlacerArbitresClubFavori(d, e); }},
+      {"joueurs choisis", [&] { PlacerJoueursChoisis(d, {}); }},
+  };
+  for (const auto& [nom, commande] : commandes) {
+    SCOPED_TRACE(nom);
+    c.messages.shown.clear();
+    commande();
+    EXPECT_FALSE(c.messages.Contient(cp("Enregistrement terminé.")));
+    EXPECT_TRUE(c.messages.Contient(cp("Modifications non enregistrées")));
+  }
 }
 
 TEST_F(Carnet, FavouriteClubWithoutBaseWritesNothing) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -226,10 +227,45 @@ TEST_F(Contacts, ExportThenImportThroughTheWindow) {
   EXPECT_EQ(d.CDScontacts.RowCount(), 1);
   EXPECT_EQ(f.PC->currentIndex(), 0);
   EXPECT_FALSE(f.DBnom->isEnabled());
-  // the refresh without a server client changes no card
-  f.MettreAJourDepuisServeur();
-  EXPECT_EQ(c.messages.shown.back().text, cp("Terminé"));
   f.close();
+}
+
+// The refresh from the tools menu with no server to ask says why first, asks nothing and changes
+// no card.
+TEST_F(Contacts, RefreshWithoutAServerSaysWhyFirst) {
+  const struct {
+    const char* nom;
+    bool reglages, connecte;
+    const char* message;
+  } cas[] = {
+      {"aucun serveur", false, true,
+       "Le serveur ZUNO n'est pas configuré sur cette installation : il manque l'adresse du "
+       "serveur.\rAbandon"},
+      {"hors ligne", true, false, "Pas de connexion internet détectée.\rAbandon"},
+  };
+  Contact("BERNARD", "b@x.fr");
+  d.CDScontacts.Set(0, "NUMEROLICENCE", std::string("7512345"));
+  d.CDScontacts.Set(0, "NUMEROCLUB", std::string("GARDE"));
+  ASSERT_TRUE(EnregistrerContacts(d));
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.nom);
+    if (k.reglages) {
+      talvo::IniFile ini(talvo::CheminReglages(d.Racine));
+      ini.WriteString("SERVEUR_ZUNO", "adresse", "127.0.0.1:9");
+      ini.WriteString("SERVEUR_ZUNO", "idApplication", "TA001");
+      ini.WriteString("SERVEUR_ZUNO", "cleApplication", "cle");
+    }
+    serveur.reseau.en = k.connecte;
+    TFcontacts f(d, *serveur);
+    f.Tag = 0;
+    f.show();
+    c.messages.shown.clear();
+    f.PMoutils->actions().at(0)->trigger();
+    ASSERT_EQ(c.messages.shown.size(), 1u);
+    EXPECT_EQ(c.messages.shown[0].text, cp(k.message));
+    EXPECT_EQ(talvo::TexteDe(d.CDScontacts.Get(0, "NUMEROCLUB")), "GARDE");
+    f.close();
+  }
 }
 
 // The import shows its contacts at once under their letters, names upper-cased accents and all;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/fichiers_annexes.h"
 #include "core/tables_configuration.h"
 #include "platform/atomic_file.h"
@@ -115,6 +117,28 @@ TEST_F(NonLicencies, PreviewDeletionAndEmptying) {
   Relire();
   EXPECT_EQ(d.CDSclubNL.RowCount(), 0);
   EXPECT_EQ(d.CDSnonLicencies.RowCount(), 0);
+}
+
+// A base that cannot be written: the save's warning, never "club supprimé" nor "Base vidée".
+TEST_F(NonLicencies, AChangeThatCannotBeWrittenIsNeverToldDone) {
+  const auto p = Classeur("nl.xlsx", {"Ouest=dupont|jean", "Est=x|y"});
+  ASSERT_TRUE(ConstruireBaseNonLicencies(d, p, {"Ouest", "Est"}));
+  const int est = std::stoi(ClubsNonLicencies(d)[0].id);
+  const auto base = c.racine / "TALVObasesClubs" / "baseNL.knl";
+  std::filesystem::remove(base);
+  std::filesystem::create_directories(base / "x");  // a folder where the file was
+  const std::pair<const char*, std::function<bool()>> commandes[] = {
+      {"club supprimé", [&] { return SupprimerClubNonLicencie(d, est); }},
+      {"Base vidée", [&] { return ViderBaseNonLicencies(d); }},
+  };
+  for (const auto& [fait, commande] : commandes) {
+    SCOPED_TRACE(fait);
+    c.messages.shown.clear();
+    c.messages.Repondre(talvo::MsgButton::Yes);
+    commande();
+    EXPECT_FALSE(c.messages.Contient(cp(fait)));
+    EXPECT_TRUE(c.messages.Contient(cp("Modifications non enregistrées")));
+  }
 }
 
 }  // namespace

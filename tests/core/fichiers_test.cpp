@@ -1,6 +1,7 @@
 #include "core/fichiers.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <ctime>
@@ -145,27 +146,32 @@ TEST_F(Fichiers, CopieShell) {
   Ecrire("rep/x/y.txt", "Y");
   fs::create_directories(CheminSysteme(P("cible")));
 
-  CopierShellSilencieux(P("a.txt"), P("cible"));
+  EXPECT_TRUE(CopierShellSilencieux(P("a.txt"), P("cible")));
   EXPECT_EQ(Lire("cible/a.txt"), "A");
-  CopierShellSilencieux(P("a.txt"), P("cible"));  // renamed beside the first copy
+  EXPECT_TRUE(CopierShellSilencieux(P("a.txt"), P("cible")));  // renamed beside the first copy
   EXPECT_EQ(Lire("cible/a - Copie.txt"), "A");
-  CopierShellSilencieuxBis(P("a.txt"), P("cible"));
+  EXPECT_TRUE(CopierShellSilencieuxBis(P("a.txt"), P("cible")));
   EXPECT_EQ(Lire("cible/a - Copie (2).txt"), "A");
 
-  CopierShell(P("b.txt"), P("cible/a.txt"), FOF_SILENT);  // no consent to replace: kept
+  EXPECT_FALSE(CopierShell(P("b.txt"), P("cible/a.txt"), FOF_SILENT));  // no consent to replace: kept
   EXPECT_EQ(Lire("cible/a.txt"), "A");
-  CopierShellBis(P("b.txt"), P("cible/a.txt"), FOF_SILENT | FOF_NOCONFIRMATION);
+  EXPECT_TRUE(CopierShellBis(P("b.txt"), P("cible/a.txt"), FOF_SILENT | FOF_NOCONFIRMATION));
   EXPECT_EQ(Lire("cible/a.txt"), "B");
 
-  CopierShell(P("*.txt"), P("masque"), FOF_SILENT);
+  EXPECT_TRUE(CopierShell(P("*.txt"), P("masque"), FOF_SILENT));
   EXPECT_EQ(Lire("masque/a.txt"), "A");
   EXPECT_EQ(Lire("masque/b.txt"), "B");
 
-  CopierShell(P("rep"), P("cible"), FOF_SILENT);
+  EXPECT_TRUE(CopierShell(P("rep"), P("cible"), FOF_SILENT));
   EXPECT_EQ(Lire("cible/rep/x/y.txt"), "Y");
-  CopierShell(P("rep"), P("rep/x"), FOF_SILENT | FOF_NOCONFIRMATION);  // never into itself
+  EXPECT_FALSE(CopierShell(P("rep"), P("rep/x"), FOF_SILENT | FOF_NOCONFIRMATION));  // never into itself
   EXPECT_FALSE(Existe("rep/x/rep"));
-  CopierShell(P("a.txt"), P("a.txt"), FOF_SILENT | FOF_NOCONFIRMATION);
+  EXPECT_FALSE(CopierShell(P("absent.txt"), P("cible"), FOF_SILENT));
+  // a copy that cannot be written says so: a folder stands where its temporary file goes
+  fs::create_directories(CheminSysteme(P("plein/a.txt.~copie") + std::to_string(::getpid())));
+  EXPECT_FALSE(CopierShellSilencieux(P("a.txt"), P("plein/a.txt")));
+  EXPECT_FALSE(Existe("plein/a.txt"));
+  EXPECT_FALSE(CopierShell(P("a.txt"), P("a.txt"), FOF_SILENT | FOF_NOCONFIRMATION));
   EXPECT_EQ(Lire("a.txt"), "A");
 }
 

@@ -3,6 +3,7 @@
 #include "core/hyperclasseur.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -39,6 +40,15 @@ class HyperClasseur : public ::testing::Test {
 
   void Membre(const std::string& nom, const std::string& octets) {
     ASSERT_TRUE(talvo::EcrireFichierAtomique(dossier / CheminSysteme(nom), octets));
+  }
+  // a.zvq packed into h.zvqH as "NEW", then "OLD" written where the unpacking puts it back
+  void EmballerPuisRemplacer() {
+    Membre("a.zvq", "NEW");
+    d.CheminHyperClasseur = root.path() / "h.zvqH";
+    d.ListeOngletsClasseurs = {{"a", "a.zvq", 0}};
+    ASSERT_EQ(talvo::EmballerHyperClasseur(d), talvo::IssueEmballage::Emballe);
+    Membre("a.zvq", "OLD");
+    d.CheminHyperClasseur = root.path() / "h.zvqH";
   }
   std::string Lire(const fs::path& p) {
     std::string s;
@@ -168,12 +178,7 @@ TEST_F(HyperClasseur, HostileOrTruncatedContainersAreRefusedBeforeAnyWrite) {
 }
 
 TEST_F(HyperClasseur, AnExistingMemberIsCopiedAsideWithAWarning) {
-  Membre("a.zvq", "NEW");
-  d.CheminHyperClasseur = root.path() / "h.zvqH";
-  d.ListeOngletsClasseurs = {{"a", "a.zvq", 0}};
-  ASSERT_EQ(talvo::EmballerHyperClasseur(d), talvo::IssueEmballage::Emballe);
-  Membre("a.zvq", "OLD");
-  d.CheminHyperClasseur = root.path() / "h.zvqH";
+  ASSERT_NO_FATAL_FAILURE(EmballerPuisRemplacer());
   ASSERT_TRUE(talvo::DeballerHyperClasseur(d));
   EXPECT_EQ(Lire(dossier / "a.zvq"), "NEW");
   int copies = 0;
@@ -183,6 +188,21 @@ TEST_F(HyperClasseur, AnExistingMemberIsCopiedAsideWithAWarning) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, cp("ATTENTION le fichier.\r") + TexteChemin(dossier / "a.zvq") +
                                         cp("\rexistait déjà, une copie a été effectuée"));
+}
+
+// Without its copy aside, the file on disk is never replaced, and no copy is claimed.
+TEST_F(HyperClasseur, AnExistingMemberThatCannotBeCopiedIsKept) {
+  ASSERT_NO_FATAL_FAILURE(EmballerPuisRemplacer());
+  // a folder where the copy's temporary file goes
+  fs::create_directories(dossier / ("a - Copie.zvq.~copie" + std::to_string(::getpid())));
+  const fs::path conteneur = d.CheminHyperClasseur;
+  EXPECT_FALSE(talvo::DeballerHyperClasseur(d));
+  EXPECT_EQ(Lire(dossier / "a.zvq"), "OLD");
+  EXPECT_TRUE(fs::exists(conteneur));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            cp("ATTENTION le fichier.\r") + TexteChemin(dossier / "a.zvq") +
+                cp("\rexiste déjà et n'a pas pu être copié : il est gardé tel quel.\rAbandon"));
 }
 
 TEST_F(HyperClasseur, TabsAddedFromTheFolderTakeThePaletteAndAreRefusedTwiceOrOutside) {

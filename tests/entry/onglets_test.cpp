@@ -424,6 +424,27 @@ TEST(Onglets, EnregistrerSousUnAutreNom) {
   EXPECT_TRUE(fs::exists(c.root / "b.zvq"));
   ASSERT_EQ(c.messages.fichiersDemandes.size(), 2u);
   EXPECT_EQ(c.messages.fichiersDemandes[1].nom, "b.zvq");
+
+  // another file of the chosen name is replaced only when the user says so; its own asks nothing
+  auto contenu = [](const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  std::ofstream(c.root / "autre.zvq") << "garde";
+  c.messages.shown.clear();
+  c.messages.Repondre(MsgButton::No);
+  EXPECT_FALSE(EnregistrerClasseurSousNom(c.d, c.root / "autre.zvq"));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text, cp("Le fichier existe déjà\rVoulez-vous l'écraser?"));
+  EXPECT_EQ(contenu(c.root / "autre.zvq"), "garde");
+  EXPECT_EQ(c.d.CheminClasseur, (c.root / "b.zvq").string());
+  c.messages.shown.clear();
+  ASSERT_TRUE(EnregistrerClasseurSousNom(c.d, c.root / "b.zvq"));
+  EXPECT_TRUE(c.messages.shown.empty());
+  c.messages.Repondre(MsgButton::Yes);
+  ASSERT_TRUE(EnregistrerClasseurSousNom(c.d, c.root / "autre.zvq"));
+  EXPECT_NE(contenu(c.root / "autre.zvq"), "garde");
+  EXPECT_EQ(c.d.CheminClasseur, (c.root / "autre.zvq").string());
 }
 
 // The display layout of the binder goes: its file and its settings and frames.

@@ -131,14 +131,74 @@ TEST_F(FenetrePoints, ThreeSheetsMergeIntoOnePdfInGridOrder) {
   EXPECT_TRUE(mail.corps.startsWith("Bonjour"));
   EXPECT_EQ(mail.tag, 3);
   EXPECT_EQ(c.d.FeuilleCourante.IDFEUILLE, 3);
+}
 
-  // a name that exists gets a copy beside it
+// Run again on the binder's own name: the table replaces the old one only when the user says so,
+// and the mail attaches the file just written, never an older one.
+TEST_F(FenetrePoints, TheChosenFileIsReplacedOnlyOnConsentAndIsTheOneMailed) {
+  int feuilles = 3;
+  points->selectionner = [&](TFselectionFeuillesTableauPoints& f) {
+    f.RemplirGrille();
+    for (int l = 1; l <= feuilles; ++l) DoubleClic(f, l, 2);
+    EXPECT_TRUE(f.Action(1));
+  };
+  const fs::path cible = c.racine / "TALVOpdf" / "exemple.pdf";
+  auto pages = [&] {
+    QFile f(QString::fromStdString(cible.string()));
+    return f.open(QIODevice::ReadOnly) ? talvo::test::LirePDF(f.readAll()).size() : 0u;
+  };
+  auto pdfs = [&] {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(c.racine / "TALVOpdf"))
+      if (e.path().extension() == ".pdf") v.push_back(e.path().filename().string());
+    return v;
+  };
+  const std::string remplacer = cp("Le fichier existe déjà\rVoulez-vous l'écraser?");
+  const std::string mail = "Voulez-vous envoyer ce fichier par mail?";
+  c.messages.RepondreFichier(cible);
+  c.messages.Repondre(MsgButton::No);  // no mail
+  w->Action("pointsGangnesPerdus")->trigger();
+  ASSERT_EQ(pages(), 3u);
+  EXPECT_FALSE(c.messages.Contient(remplacer));  // a new file asks nothing
+
+  // No: the old table stays as it was, nothing else is written and no mail is offered
+  feuilles = 1;
+  c.messages.shown.clear();
   c.messages.RepondreFichier(cible);
   c.messages.Repondre(MsgButton::No);
   w->Action("pointsGangnesPerdus")->trigger();
-  int pdfs = 0;
-  for (const auto& e : fs::directory_iterator(c.racine / "TALVOpdf")) pdfs += e.path().extension() == ".pdf";
-  EXPECT_EQ(pdfs, 2);
+  ASSERT_FALSE(c.messages.shown.empty());
+  EXPECT_EQ(c.messages.shown.back().text, remplacer);
+  EXPECT_FALSE(c.messages.Contient(mail));
+  EXPECT_EQ(pages(), 3u);
+  EXPECT_EQ(pdfs(), std::vector<std::string>{"exemple.pdf"});
+  EXPECT_TRUE(Temporaires().empty());
+
+  // Yes: the one-sheet table takes the name, and that very file goes to the mail
+  c.messages.RepondreFichier(cible);
+  c.messages.Repondre(MsgButton::Yes);
+  c.messages.Repondre(MsgButton::Yes);
+  Composition m;
+  Composer(m);
+  w->Action("pointsGangnesPerdus")->trigger();
+  EXPECT_EQ(pages(), 1u);
+  EXPECT_EQ(pdfs(), std::vector<std::string>{"exemple.pdf"});
+  EXPECT_EQ(m.pieces, (QStringList{talvo::CheminEcran(cible)}));
+  EXPECT_TRUE(m.pdfPresent);
+
+  // a file that cannot be written there: said, and no mail offered
+  const fs::path dossier = c.racine / "TALVOpdf" / "dossier.pdf";
+  fs::create_directories(dossier / "x");
+  c.messages.shown.clear();
+  c.messages.RepondreFichier(dossier);
+  c.messages.Repondre(MsgButton::Yes);
+  w->Action("pointsGangnesPerdus")->trigger();
+  ASSERT_FALSE(c.messages.shown.empty());
+  EXPECT_EQ(c.messages.shown.back().text,
+            cp("Le fichier dossier.pdf n'a pas pu être enregistré dans le dossier ") +
+                TexteChemin(dossier.parent_path()) + "\rAbandon");
+  EXPECT_FALSE(c.messages.Contient(mail));
+  EXPECT_TRUE(Temporaires().empty());
 }
 
 TEST_F(FenetrePoints, TheChoiceIsRefusedWithoutRowOrWithABadCoefficient) {

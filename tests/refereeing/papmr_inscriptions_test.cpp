@@ -51,13 +51,17 @@ struct Inscriptions : ::testing::Test {
 };
 
 TEST_F(Inscriptions, ModesZeroEtUnSArretentALaPremiereLigneIncompleteEtSautentLesNonMarquees) {
+  // the mark read as the tick it shows: VRAI is how a boolean cell reads
   const auto v = Lire({{"01750001", "", "1", "R1", "111", "1"},
-                       {"01750002", "", "1", "R1", "112", "x"},
+                       {"01750002", "", "1", "R1", "112", "VRAI"},
                        {"01750003", "", "1", "R1", "113", ""},
                        {"01750004", "", "2", "R1", "114", " 1 "},
+                       {"01750007", "", "2", "R1", "117", "FAUX"},
+                       {"01750008", "", "2", "R1", "118", "x"},
+                       {"01750009", "", "2", "R1", "119", "2"},
                        {"01750005", "", "", "R1", "115", "1"},
                        {"01750006", "", "1", "R1", "116", "1"}});
-  EXPECT_EQ(Clubs(v), (std::vector<std::string>{"01750001", "01750004"}));
+  EXPECT_EQ(Clubs(v), (std::vector<std::string>{"01750001", "01750002", "01750004", "01750008"}));
 }
 
 TEST_F(Inscriptions, CellulesLuesCommeUnTableurLesMontre) {

@@ -11,7 +11,8 @@ remonte    an entry named ../x
 absolu     an entry named /x
 relation   a worksheet relation leaving the package
 tronque    the first half of a sound workbook
-feuilles   openpyxl: one sheet per argument "nom=v1|v2|...;v1|v2" (rows ';', cells '|')
+feuilles   openpyxl: one sheet per argument "nom=v1|v2|...;v1|v2" (rows ';', cells '|'; #VRAI and
+           #FAUX are boolean cells)
 feuilles_xls  the same written by xlwt
 homonymes  the same, names kept as given ("Feuil1" beside "FEUIL1")
 cellules   openpyxl: one sheet named by the first argument, then REF=valeur per cell
@@ -166,6 +167,13 @@ def tronque(chemin):
     open(chemin, "wb").write(octets[: len(octets) // 2])
 
 
+def valeur(v):
+    """A cell of feuilles: a whole number without a leading zero as a number, #VRAI / #FAUX as a boolean."""
+    if v in ("#VRAI", "#FAUX"):
+        return v == "#VRAI"
+    return int(v) if v.lstrip("-").isdigit() and not v.startswith("0") else v
+
+
 def feuilles(chemin, *demandes):
     import openpyxl
     wb = openpyxl.Workbook()
@@ -176,7 +184,7 @@ def feuilles(chemin, *demandes):
         for r, ligne in enumerate(contenu.split(";") if contenu else [], start=1):
             for c, v in enumerate(ligne.split("|"), start=1):
                 if v != "":
-                    ws.cell(row=r, column=c, value=int(v) if v.lstrip("-").isdigit() and not v.startswith("0") else v)
+                    ws.cell(row=r, column=c, value=valeur(v))
     wb.save(chemin)
 
 
@@ -189,7 +197,7 @@ def feuilles_xls(chemin, *demandes):
         for r, ligne in enumerate(contenu.split(";") if contenu else []):
             for c, v in enumerate(ligne.split("|")):
                 if v != "":
-                    ws.write(r, c, int(v) if v.lstrip("-").isdigit() and not v.startswith("0") else v)
+                    ws.write(r, c, valeur(v))
     wb.save(chemin)
 
 

@@ -23,6 +23,7 @@
 #include "core/fichiers.h"
 #include "core/tdata.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/ui/boutons_outils.h"
 #include "platform/ui/tailles_fenetres.h"
 #include "platform/ui/texte_ecran.h"
@@ -246,6 +247,7 @@ void TFbases::ToolButton1Click() {
     d_.Messages.Avertir(cp("Le fichier n'a pas été défini!"));
     return;
   }
+  if (!talvo::AccepterEcrasement(d_.Messages, *sortie)) return;
   myPB->setMaximum(static_cast<int>(fichiers.size()));
   if (!ConvertirBasesExcel(d_, fichiers, filtres, *sortie)) return;
   myPB->setValue(0);

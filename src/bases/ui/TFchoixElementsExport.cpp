@@ -10,6 +10,7 @@
 #include "bases/lecture_excel.h"
 #include "core/tdata.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/ui/boutons_outils.h"
 #include "platform/ui/tailles_fenetres.h"
 #include "platform/ui/texte_ecran.h"
@@ -57,10 +58,7 @@ void TFchoixElementsExport::BTNexportClick() {
     d_.Messages.Avertir(cp("Le fichier ne peut pas être sauvegardé.\rAbandon"));
     return;
   }
-  std::error_code ec;
-  if (std::filesystem::exists(*sortie, ec) &&
-      !d_.Messages.Confirmer(cp("Le fichier existe déjà\rVoulez-vous l'écraser?")))
-    return;
+  if (!talvo::AccepterEcrasement(d_.Messages, *sortie)) return;
   std::vector<std::string> champs;
   for (int i = 0; i < CLB->count(); ++i)
     if (CLB->item(i)->checkState() == Qt::Checked) champs.push_back(talvo::Stocke(CLB->item(i)->text()));

@@ -30,6 +30,7 @@
 #include "core/texte.h"
 #include "core/texte_affiche.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/ui/boutons_outils.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/services_serveur.h"
@@ -576,6 +577,7 @@ void TFcontacts::BTNexportExcelClick() {
     d_.Messages.Avertir(cp("Le fichier n'a pas été défini!"));
     return;
   }
+  if (!talvo::AccepterEcrasement(d_.Messages, *f)) return;
   std::error_code ec;
   std::filesystem::create_directories(f->parent_path(), ec);
   ExporterContacts(d_, *f, lignes_);

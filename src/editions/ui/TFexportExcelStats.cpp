@@ -14,6 +14,7 @@
 #include "editions/ui/TFselectionFeuilles.h"
 #include "editions/ui/listes_cochees.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/ui/texte_ecran.h"
 
 namespace ed = talvo::editions;
@@ -125,6 +126,7 @@ void TFexportExcelStats::BTNexportClick() {
   }
   std::filesystem::path chemin = *fichier;
   if (!chemin.has_extension()) chemin += ".xlsx";
+  if (!talvo::AccepterEcrasement(d_.Messages, chemin)) return;
   const ed::FeuillesStats stats = ed::CalculerStats(d_, demande);
   const talvo::Status s = ed::EcrireClasseurStats(chemin, stats);
   if (!s) {

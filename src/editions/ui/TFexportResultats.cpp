@@ -12,6 +12,7 @@
 #include "editions/selection_feuilles.h"
 #include "editions/ui/listes_cochees.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/ui/texte_ecran.h"
 
 namespace ed = talvo::editions;
@@ -115,6 +116,7 @@ void TFexportResultats::BTNexportClick() {
   }
   std::filesystem::path xls = *fichier;
   if (!xls.has_extension()) xls += ".xls";
+  if (!talvo::AccepterEcrasement(d_.Messages, xls)) return;
   std::vector<std::string> rapport;
   const talvo::Status s = ed::ExporterPartiesSimples(d_, demande, xls, rapport);
   QStringList memo;

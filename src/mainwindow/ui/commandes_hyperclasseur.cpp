@@ -380,7 +380,8 @@ void CommandesHyperClasseur::exportClasseurHyperClick() {
   }
   for (const std::string& relatif : coches) {
     const fs::path p = talvo::DossierClasseurs(d_) / CheminSysteme(relatif);
-    if (Existe(p)) CopierShellSilencieux(TexteChemin(p), TexteChemin(p));
+    if (Existe(p) && !CopierShellSilencieux(TexteChemin(p), TexteChemin(p)))
+      d_.Messages.Avertir(cp("Le classeur ") + relatif + cp(" n'a pas pu être copié."));
   }
 }
 

@@ -18,6 +18,7 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/table.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -126,9 +127,19 @@ void CommandesPoints::pointsGangnesPerdusClick() {
   }
   fs::path cible = *choix;
   cible.replace_extension(".pdf");
-  fs::create_directories(cible.parent_path(), ec);
-  CopierShellSilencieux(TexteChemin(fusion), TexteChemin(cible));
+  if (!talvo::AccepterEcrasement(d_.Messages, cible)) {
+    nettoyer();
+    return;
+  }
+  // the table goes under the name chosen, replacing the old one: the mail attaches that file
+  const bool ecrit = CopierFichierAvecDossier(TexteChemin(fusion), TexteChemin(cible), false);
   nettoyer();
+  if (!ecrit) {
+    d_.Messages.Avertir(cp("Le fichier ") + TexteChemin(cible.filename()) +
+                        cp(" n'a pas pu être enregistré dans le dossier ") +
+                        TexteChemin(cible.parent_path()) + "\rAbandon");
+    return;
+  }
   if (!d_.Messages.Confirmer(cp("Voulez-vous envoyer ce fichier par mail?"))) return;
   const std::string corps = cp("Bonjour\r\n\r\nVeuillez trouver en pièce jointe les points gagnés / perdus "
                                "lors des rencontres du\r\ndate : ") +

@@ -18,6 +18,7 @@
 #include "mainwindow/ui/commandes_impression.h"
 #include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/messages.h"
 #include "platform/table.h"
 #include "server/recuperation.h"
@@ -180,6 +181,7 @@ void CommandesResultats::EnregistrerExportResultats(int mode) {
                                             "Export_" + SansPonctuation(d_.FeuilleCourante.ONGLET) + ".txt");
   if (!f) return;
   const std::filesystem::path fichier = talvo::NomFichierRequete(*f);
+  if (!talvo::AccepterEcrasement(d_.Messages, fichier)) return;
   if (const talvo::Status st = talvo::EcrireRequeteRemontee(fichier, corps); !st) {
     d_.Messages.Erreur(cp("Le fichier n'a pas pu être écrit :\r") + st.message);
     return;

@@ -70,6 +70,20 @@ bool ReferenceCellule(std::string_view ref, int& ligne, int& colonne) {
   return true;
 }
 
+std::optional<bool> CaseCochee(std::string_view cellule) {
+  const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA0'; };
+  while (!cellule.empty() && blanc(cellule.front())) cellule.remove_prefix(1);
+  while (!cellule.empty() && blanc(cellule.back())) cellule.remove_suffix(1);
+  std::string t(cellule);
+  for (char& c : t)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (const char* oui : {"vrai", "true", "1", "oui", "x"})
+    if (t == oui) return true;
+  for (const char* non : {"faux", "false", "0", "non", ""})
+    if (t == non) return false;
+  return std::nullopt;
+}
+
 std::string TexteNombre(double v) {
   if (!std::isfinite(v)) return "#NOMBRE!";
   if (v == 0) return "0";

@@ -29,6 +29,9 @@ bool ReferenceCellule(std::string_view ref, int& ligne, int& colonne);
 std::string TexteNombre(double v);
 // A date serial (its whole days) as "dd/mm/yyyy"; empty when it is no date of years 1900-9999.
 std::string TexteDateSerie(double serie, bool base1904);
+// A cell read as the tick box it shows, blanks and case aside: a boolean VRAI (TRUE), 1, oui or x
+// is ticked; FAUX (FALSE), 0, non or an empty cell is not; any other text is not understood.
+std::optional<bool> CaseCochee(std::string_view cellule);
 
 // A merged range, from row 1 and column 1, both corners included.
 struct Plage {

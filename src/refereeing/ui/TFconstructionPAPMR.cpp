@@ -29,6 +29,7 @@
 #include "core/fichiers_annexes.h"
 #include "core/tdata.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 #include "refereeing/ui/TFpapmrDouble.h"
@@ -672,7 +673,8 @@ void TFconstructionPAPMR::TestPAPMRClick() {
   if (!choix) return;
   std::filesystem::path chemin = *choix;
   chemin.replace_extension(".kpap");
-  if (!EnregistrerTablesBasePAPMR(d_, chemin, false)) return;
+  if (!talvo::AccepterEcrasement(d_.Messages, chemin) || !EnregistrerTablesBasePAPMR(d_, chemin, false))
+    return;
   d_.Messages.Informer(cp("Enregistrement terminé \r") + Stocke(talvo::CheminEcran(chemin)));
 }
 
@@ -688,6 +690,7 @@ void TFconstructionPAPMR::BTNsauverClick() {
   if (!choix) return;
   std::filesystem::path chemin = *choix;
   chemin.replace_extension(".tmp");
+  if (!talvo::AccepterEcrasement(d_.Messages, chemin)) return;
   fichier_ = chemin.string();
   if (!repartitionOK_) LireSelectionCochee();
   c_.EcrireTables(d_);

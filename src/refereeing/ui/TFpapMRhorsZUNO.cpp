@@ -15,6 +15,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/ui/choix_saisies.h"
 #include "platform/ui/texte_ecran.h"
 #include "refereeing/ui/TFchoixMultipleClubs.h"
@@ -192,14 +193,15 @@ void TFpapMRhorsZUNO::BTNconstruireClick() {
     const auto chemin =
         d_.Messages.ChoisirFichier(talvo::ModeFichier::Enregistrer, "Sauvegarde du plan multi-rencontres",
                                    d_.Racine / "TALVOtemporaire", "Fichier rencontres multiples |*.kprm");
-    if (!chemin || chemin->filename().empty()) {
+    std::filesystem::path choisi = chemin ? *chemin : std::filesystem::path();
+    choisi.replace_extension(".kprm");
+    if (!chemin || chemin->filename().empty() || !talvo::AccepterEcrasement(d_.Messages, choisi)) {
       d_.Messages.Avertir("Abandon");
       Tag = 0;
       done(0);
       return;
     }
-    fichierJournee = *chemin;
-    fichierJournee.replace_extension(".kprm");
+    fichierJournee = choisi;
   }
   int couleur = 0xFFFFFF;
   const std::optional<int> choisie = choisirCouleur ? choisirCouleur() : [this]() -> std::optional<int> {

@@ -10,6 +10,7 @@
 #include "core/fichiers_annexes.h"
 #include "core/tdata.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/ui/texte_ecran.h"
 #include "refereeing/ui/barre_plans.h"
 
@@ -134,6 +135,7 @@ void TFpapmrLecture::Sauver() {
     return;
   }
   if (!chemin->has_extension()) chemin->replace_extension(".kpap");
+  if (!talvo::AccepterEcrasement(d_.Messages, *chemin)) return;
   // the whole base, every plan, written in one step over the old file
   if (!EnregistrerTablesBasePAPMR(d_, *chemin, false)) return;
   d_.Messages.Informer(cp("Base PAPMR enregistrée!"));

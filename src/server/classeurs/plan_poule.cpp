@@ -8,6 +8,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/messages.h"
 #include "server/classeurs/construction_classeur.h"
 #include "server/client_zuno.h"
@@ -242,7 +243,7 @@ PreparationPlanPoule PreparerPlanPoule(TDATA& d, ClientZuno& client, int tag, Fe
   }
   fs::path fichier = *choix;
   fichier.replace_extension(".kprm");
-  if (fs::exists(fichier, ec) && !msg.Confirmer(cp("Le fichier existe déjà\rVoulez-vous l'écraser?"))) {
+  if (!talvo::AccepterEcrasement(msg, fichier)) {
     msg.Avertir("Abandon");
     return p;
   }

@@ -20,6 +20,7 @@
 #include "core/texte.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/messages.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/ui/fenetres_serveur.h"
@@ -186,6 +187,7 @@ void TFrecuperationIdentifiants::BTNxlsClick() {
   if (!f) return;
   std::filesystem::path p = *f;
   if (!p.has_extension()) p.replace_extension(".xls");
+  if (!talvo::AccepterEcrasement(d_.Messages, p)) return;
   const talvo::Status s = talvo::EcrireFichierAtomique(p, talvo::OctetsGrilleXLS(grilleTextes, false, 9));
   if (!s) {
     d_.Messages.Erreur(cp("Le tableau n'a pas été sauvegardé\r") + s.message);

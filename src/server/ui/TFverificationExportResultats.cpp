@@ -11,6 +11,7 @@
 #include "core/tdata.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
+#include "platform/ecrasement.h"
 #include "platform/messages.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/ui/fenetres_serveur.h"
@@ -140,7 +141,7 @@ void TFverificationExportResultats::BTNpouleClick() {
 void TFverificationExportResultats::BTNexcelClick() {
   const auto f = d_.Messages.ChoisirFichier(talvo::ModeFichier::Enregistrer, cp(" Sauvegarde du tableau"),
                                             d_.Racine / "TALVOexcel", "Tableau Excel|*.xls");
-  if (!f) return;
+  if (!f || !talvo::AccepterEcrasement(d_.Messages, AvecExtension(*f, ".xls"))) return;
   const talvo::Status s = talvo::EcrireFichierAtomique(AvecExtension(*f, ".xls"),
                                                        talvo::OctetsGrilleXLS(verification.grille, true));
   if (!s) {
@@ -153,7 +154,8 @@ void TFverificationExportResultats::BTNexcelClick() {
 void TFverificationExportResultats::BTNxmlClick() {
   const auto f = d_.Messages.ChoisirFichier(talvo::ModeFichier::Enregistrer, cp(" Sauvegarde du tableau"),
                                             d_.Racine / "TALVOxml", "Tableau Xml|*.xml");
-  if (!f || verification.mode.empty()) return;
+  if (!f || verification.mode.empty() || !talvo::AccepterEcrasement(d_.Messages, AvecExtension(*f, ".xml")))
+    return;
   const std::string texte = talvo::TexteExportXML(d_, client_, verification);
   if (texte.empty()) return;
   const talvo::Status s = talvo::EcrireFichierAtomique(AvecExtension(*f, ".xml"), texte);
