@@ -61,7 +61,9 @@ IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, 
                                                     f.ONGLET);
     if (!reponse.empty()) {
       ReponseServeur lue;
-      if (!lue.Lire(reponse) || lue.NombreItems() < 2) {
+      if (!lue.Lire(reponse)) {
+        r.message = cp("Erreur lors de la recherche du certificat\r") + lue.Erreur();
+      } else if (lue.NombreItems() < 2) {
         r.message = cp("Erreur lors de la recherche du certificat\rLa réponse du serveur est illisible");
       } else {
         e.CertificatRencontre = lue.Champ(0, "idcontrole");

@@ -122,7 +122,8 @@ TEST_F(ClientCentral, ReponsesRefuseesOuRendues) {
       {"<html><body><h1>Service indisponible</h1></body></html>", true, ""},
       {"<b>Attention erreur</b> : requete invalide", false, "Attention erreur : requete invalide"},
       {"<user><verification>1</user>", false,
-       "La réponse du serveur n'est pas au format XML\r<user><verification>1</user>"},
+       "La réponse du serveur n'est pas au format XML\rLa réponse du serveur est incomplète ou mal formée : "
+       "une balise n'est pas refermée.\r(Start-end tags mismatch)"},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.reponse);
@@ -208,8 +209,10 @@ TEST_F(ClientCentral, CertificatBoitesRouges) {
        "Le certificat n'a pas pu être récupéré\rAvez-vous les droits pour remonter cette rencontre?\rDate de "
        "traitement dépassée?"},
       {nullptr, nullptr, "<rencontre><a></rencontre>",
-       "Erreur lors de la recherche du certificat\rLa réponse du serveur n'est pas au format "
-       "XML\r<rencontre><a></rencontre>"},
+       "Erreur lors de la recherche du certificat\rLa réponse du serveur n'est pas au format XML\rLa réponse "
+       "du serveur est incomplète ou mal formée : une balise n'est pas refermée.\r(Start-end tags mismatch)"},
+      {nullptr, nullptr, "",
+       "Erreur lors de la recherche du certificat\rLe serveur n'a rien répondu : sa réponse est vide."},
   };
   const std::string chemin = "/sportif/apirencontre/info_rencontre.php";
   for (const Cas& k : cas) {
