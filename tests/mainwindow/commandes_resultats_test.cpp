@@ -1,6 +1,7 @@
-// The results commands of the main window: their refusals in order, the results request written
-// to a text file, and the upload of a locked server sheet against the stand-in server down to
-// the read-back grid.
+// The results commands of the main window: their refusals in order (with those of the server
+// binders and of the linking), the results request written to a text file, and the upload of a
+// locked server sheet against the stand-in server down to the read-back grid, also after the
+// organiser's swap of the receiving team.
 #include "mainwindow/ui/commandes_resultats.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,9 @@ TEST_F(CommandesResultatsTest, RefusDansLOrdre) {
     std::string message;
   };
   const std::vector<Cas> cas = {
+      {"ConstruireClasseurZunoClub", false, cp("Vous n'êtes pas connecté au web\rabandon")},
+      {"ConstruireClasseurZunoPoule", false, cp("Vous n'êtes pas connecté au web\rabandon")},
+      {"ransformeruneRencontrehorsZUNOenrencontreZUNO1Click", false, web},
       {"ExporterResultatsClick", false, web},
       {"verificationExportResultatsClick", false, aucune},
       {"recuperationResultatsEtPDF", false, web},
