@@ -2,6 +2,7 @@
 
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
+#include "core/reglages.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
@@ -72,7 +73,10 @@ IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, 
           std::string lettre;
           if (recevant == a.NUMEROCLUB && f.LETTRECLUBRECEVANT == "X") lettre = "A";
           if (recevant == x.NUMEROCLUB && f.LETTRECLUBRECEVANT == "A") lettre = "X";
-          if (!lettre.empty()) {
+          // a side the organiser confirmed goes to the server as it is
+          const std::string decidee =
+              FichierReglages(d.Racine).LireTexte(CleInversionRecevant(f.IDrencontre));
+          if (!lettre.empty() && decidee != f.LETTRECLUBRECEVANT) {
             const int id = f.IDFEUILLE;
             d.FeuilleCourante.LETTRECLUBRECEVANT = lettre;
             EnregistrerFeuille(d, id);
