@@ -78,6 +78,10 @@ std::string RaisonXml(pugi::xml_parse_status statut, const char* texte) {
   return Utf8VersCp1252(phrase) + "\r(" + Utf8VersCp1252(texte) + ")";
 }
 
+std::string LignePageWeb() {
+  return Utf8VersCp1252("Le serveur a répondu par une page web au lieu des données attendues");
+}
+
 // The title of a page, else its first text, blanks made single; at most 200 characters.
 std::string TitreOuPremierTexte(std::string_view page) {
   const std::string bas = Minuscules(page);
@@ -214,15 +218,17 @@ std::string ReponseLisible(std::string_view texte) {
   // a piece of markup around the server's own words: the words alone
   if (!page) return TitreOuPremierTexte(texte);
   const std::string titre = TitreOuPremierTexte(texte);
-  const std::string ligne =
-      Utf8VersCp1252("Le serveur a répondu par une page web au lieu des données attendues");
-  return titre.empty() ? ligne + "." : ligne + " : " + titre;
+  return titre.empty() ? LignePageWeb() + "." : LignePageWeb() + " : " + titre;
 }
 
 std::string RaisonReponse(std::string_view texte) {
   const size_t i = PremierNonBlanc(texte);
   if (i == texte.size()) return Utf8VersCp1252("Le serveur n'a rien répondu : sa réponse est vide.");
-  if (EstPageWeb(texte)) return ReponseLisible(texte);
+  if (EstPageWeb(texte)) {
+    // a piece of markup without words is a page all the same
+    const std::string lisible = ReponseLisible(texte);
+    return lisible.empty() ? LignePageWeb() + "." : lisible;
+  }
   if (texte[i] != '<') return std::string(texte);
   ReponseServeur r;
   if (!r.Lire(texte)) return r.Erreur();

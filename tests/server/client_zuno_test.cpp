@@ -278,6 +278,24 @@ TEST_F(ClientCentral, PannesNommeesEnFrancaisDansLaBoiteRouge) {
   }
 }
 
+// Why an answer is of no use, as the upload's boxes say it: never markup, never nothing.
+TEST(ReponseServeur, RaisonDUneReponseInutilisable) {
+  struct Cas {
+    const char* texte;
+    const char* raison;
+  };
+  const Cas cas[] = {
+      {" \r\n", "Le serveur n'a rien répondu : sa réponse est vide."},
+      {"erreur4", "erreur4"},
+      {"<br>", "Le serveur a répondu par une page web au lieu des données attendues."},
+      {"<b>Attention erreur</b> : rencontre close", "Attention erreur : rencontre close"},
+      {"<rencontre><traitement>1</traitement></rencontre",
+       "La réponse du serveur est mal formée : ce ne sont pas des données XML lisibles.\r(Error parsing end "
+       "element tag)"},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(talvo::RaisonReponse(k.texte), talvo::cp(k.raison)) << k.texte;
+}
+
 // The reader's reasons, as the lists of the server show them.
 TEST(ReponseServeur, RaisonsEnFrancais) {
   struct Cas {
