@@ -2,6 +2,7 @@
 
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
+#include "core/reglages.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
@@ -61,7 +62,9 @@ IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, 
                                                     f.ONGLET);
     if (!reponse.empty()) {
       ReponseServeur lue;
-      if (!lue.Lire(reponse) || lue.NombreItems() < 2) {
+      if (!lue.Lire(reponse)) {
+        r.message = cp("Erreur lors de la recherche du certificat\r") + lue.Erreur();
+      } else if (lue.NombreItems() < 2) {
         r.message = cp("Erreur lors de la recherche du certificat\rLa réponse du serveur est illisible");
       } else {
         e.CertificatRencontre = lue.Champ(0, "idcontrole");
@@ -70,7 +73,10 @@ IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, 
           std::string lettre;
           if (recevant == a.NUMEROCLUB && f.LETTRECLUBRECEVANT == "X") lettre = "A";
           if (recevant == x.NUMEROCLUB && f.LETTRECLUBRECEVANT == "A") lettre = "X";
-          if (!lettre.empty()) {
+          // a side the organiser confirmed goes to the server as it is
+          const std::string decidee =
+              FichierReglages(d.Racine).LireTexte(CleInversionRecevant(f.IDrencontre));
+          if (!lettre.empty() && decidee != f.LETTRECLUBRECEVANT) {
             const int id = f.IDFEUILLE;
             d.FeuilleCourante.LETTRECLUBRECEVANT = lettre;
             EnregistrerFeuille(d, id);

@@ -287,7 +287,7 @@ std::string ClientZuno::RequeteAPI(const std::string& mode, const std::string& s
     return {};
   }
   if (EstXMLvalide(e.corps)) return e.corps;
-  d_.Messages.Avertir(cp("La réponse du serveur n'est pas au format XML\r") + ReponseLisible(e.corps));
+  d_.Messages.Avertir(cp("La réponse du serveur n'est pas au format XML\r") + RaisonReponse(e.corps));
   return {};
 }
 
@@ -306,7 +306,7 @@ std::string ClientZuno::ListerRencontres(const std::string& parametres) {
     return {};
   }
   if (EstXMLvalide(e.corps)) return e.corps;
-  d_.Messages.Avertir(cp("La réponse du serveur n'est pas au format XML\r") + ReponseLisible(e.corps));
+  d_.Messages.Avertir(cp("La réponse du serveur n'est pas au format XML\r") + RaisonReponse(e.corps));
   return {};
 }
 
@@ -332,7 +332,9 @@ std::string ClientZuno::RequeteCertificat(const std::string& parametres, const s
   else if (!talvo::EstXMLvalide(texte, &raison))
     message =
         cp("Erreur lors de la recherche du certificat\rLa réponse du serveur n'est pas au format XML\r") +
-        ReponseLisible(texte);
+        RaisonReponse(texte);
+  else if (Rogner(texte).empty())
+    message = cp("Erreur lors de la recherche du certificat\r") + RaisonReponse(texte);
   if (message.empty()) return texte;
   BoiteEtapeRouge(d_, "Recherche du certificat", "feuille : " + onglet + "\r\r" + message + "\r");
   return {};
@@ -359,9 +361,9 @@ std::string ClientZuno::EnvoyerTraitementRencontre(const std::string& corps, con
   }
   const std::string bas = Minuscules(e.corps);
   if (Contient(bas, "error") || Contient(bas, "erreur"))
-    d_.Messages.Avertir(ReponseLisible(e.corps));
+    d_.Messages.Avertir(RaisonReponse(e.corps));
   else
-    d_.Messages.Avertir(cp("La réponse du serveur n'est pas au format XML\r") + ReponseLisible(e.corps));
+    d_.Messages.Avertir(cp("La réponse du serveur n'est pas au format XML\r") + RaisonReponse(e.corps));
   return {};
 }
 

@@ -359,12 +359,12 @@ class Expedition {
         c_.PosterOctets("/sportif/apirencontre/traitement_rencontre.php", ConstruireRequeteRemontee(d_, cx),
                         "application/x-www-form-urlencoded");
     ReponseServeur r;
-    if (!e.ok || e.corps.empty() || !r.Lire(e.corps)) {
-      // the transport's reason, or the text that is not XML, said in the box
+    if (!e.ok || !r.Lire(e.corps)) {
+      // the transport's reason, or why the answer is of no use, said in the box
       Info(f.ONGLET + cp(" : erreur lors de la remontée des résultats"));
-      BoiteEtapeRouge(
-          d_, cp("Remontée des résultats"),
-          EnTete(f) + cp(" n'a pas pu être remontée") + "\r" + (e.ok ? e.corps : e.erreur) + "\r");
+      BoiteEtapeRouge(d_, cp("Remontée des résultats"),
+                      EnTete(f) + cp(" n'a pas pu être remontée") + "\r" +
+                          (e.ok ? RaisonReponse(e.corps) : e.erreur) + "\r");
       return 0;
     }
     const int issue = r.NomRacine() == "rencontre" ? ExtraireEntierSur(r.ChampRacine("traitement"), 1, 0) : 0;
@@ -428,16 +428,16 @@ class Expedition {
           EnTete(f) + cp("Aucune réponse du serveur\ril faut recommencer") + "\r" + e.erreur + "\r");
       return -1;
     }
-    const std::string texte = e.ok ? e.corps : "Erreur : " + e.erreur + "  ";
-    ReponseServeur r;
-    if (texte.empty()) {
+    if (e.ok && e.corps.empty()) {
       BoiteEtapeRouge(d_, cp("Remontée du PDF"),
                       EnTete(f) + cp("Aucune réponse du serveur\ril faut recommencer"));
       return -1;
     }
-    if (!r.Lire(texte)) {
+    ReponseServeur r;
+    if (!e.ok || !r.Lire(e.corps)) {
+      const std::string raison = e.ok ? RaisonReponse(e.corps) : "Erreur : " + e.erreur + "  ";
       BoiteEtapeRouge(d_, cp("Remontée du PDF"),
-                      EnTete(f) + cp("PDF non sauvegardé, il faudra recommencer") + "\r\r" + texte + "\r");
+                      EnTete(f) + cp("PDF non sauvegardé, il faudra recommencer") + "\r\r" + raison + "\r");
       return 0;
     }
     const int issue = r.NomRacine() == "rencontre" ? ExtraireEntierSur(r.ChampRacine("traitement"), 1, 0) : 0;

@@ -41,6 +41,13 @@ pugi::xml_node Enfant(const pugi::xml_node& n, std::string_view nom) {
 
 std::string TexteNoeud(const pugi::xml_node& n) { return n ? EnOctets(n.text().get()) : std::string(); }
 
+// The place of the first character that is not a blank (code <= 32); the size when there is none.
+size_t PremierNonBlanc(std::string_view texte) {
+  size_t i = 0;
+  while (i < texte.size() && static_cast<unsigned char>(texte[i]) <= 32) ++i;
+  return i;
+}
+
 constexpr unsigned kOptions = pugi::parse_default & ~pugi::parse_wconv_attribute;
 
 std::string Minuscules(std::string_view s) {
@@ -69,6 +76,10 @@ std::string RaisonXml(pugi::xml_parse_status statut, const char* texte) {
       break;
   }
   return Utf8VersCp1252(phrase) + "\r(" + Utf8VersCp1252(texte) + ")";
+}
+
+std::string LignePageWeb() {
+  return Utf8VersCp1252("Le serveur a répondu par une page web au lieu des données attendues");
 }
 
 // The title of a page, else its first text, blanks made single; at most 200 characters.
@@ -179,8 +190,7 @@ std::string ReponseServeur::ChampRacine(std::string_view nom) const {
 }
 
 bool EstXMLvalide(std::string_view texte, std::string* raison) {
-  size_t i = 0;
-  while (i < texte.size() && std::strchr(" \t\r\n", texte[i]) != nullptr) ++i;
+  const size_t i = PremierNonBlanc(texte);
   if (i == texte.size() || texte[i] != '<') return true;
   pugi::xml_document doc;
   const pugi::xml_parse_result r =
@@ -208,9 +218,21 @@ std::string ReponseLisible(std::string_view texte) {
   // a piece of markup around the server's own words: the words alone
   if (!page) return TitreOuPremierTexte(texte);
   const std::string titre = TitreOuPremierTexte(texte);
-  const std::string ligne =
-      Utf8VersCp1252("Le serveur a répondu par une page web au lieu des données attendues");
-  return titre.empty() ? ligne + "." : ligne + " : " + titre;
+  return titre.empty() ? LignePageWeb() + "." : LignePageWeb() + " : " + titre;
+}
+
+std::string RaisonReponse(std::string_view texte) {
+  const size_t i = PremierNonBlanc(texte);
+  if (i == texte.size()) return Utf8VersCp1252("Le serveur n'a rien répondu : sa réponse est vide.");
+  if (EstPageWeb(texte)) {
+    // a piece of markup without words is a page all the same
+    const std::string lisible = ReponseLisible(texte);
+    return lisible.empty() ? LignePageWeb() + "." : lisible;
+  }
+  if (texte[i] != '<') return std::string(texte);
+  ReponseServeur r;
+  if (!r.Lire(texte)) return r.Erreur();
+  return Utf8VersCp1252("La réponse du serveur ne contient pas les données attendues.");
 }
 
 }  // namespace talvo

@@ -47,5 +47,9 @@ bool EstPageWeb(std::string_view texte);
 // first text when it has none, never its markup; words set in markup ("<b>Attention erreur</b> :
 // ...") lose their tags; any other text is kept as it is.
 std::string ReponseLisible(std::string_view texte);
+// Why an answer that cannot be used as data is of no use, as a box says it: the server answered
+// nothing, a web page's one line, the reader's reason for a cut or broken document, or the words of
+// a plain answer ("erreur4") as they are. Never markup.
+std::string RaisonReponse(std::string_view texte);
 
 }  // namespace talvo

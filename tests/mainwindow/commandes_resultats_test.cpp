@@ -1,6 +1,7 @@
-// The results commands of the main window: their refusals in order, the results request written
-// to a text file, and the upload of a locked server sheet against the stand-in server down to
-// the read-back grid.
+// The results commands of the main window: their refusals in order (with those of the server
+// binders and of the linking), the results request written to a text file, and the upload of a
+// locked server sheet against the stand-in server down to the read-back grid, also after the
+// organiser's swap of the receiving team.
 #include "mainwindow/ui/commandes_resultats.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,9 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 #include <filesystem>
 
 #include "core/feuille_courante.h"
@@ -30,6 +34,7 @@
 #include "server/ui/TFrecuperationResultats.h"
 #include "server/ui/TFselectionResultatsAremonter.h"
 #include "server/ui/TFverificationExportResultats.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 #include "support/servers.h"
 #include "support/services_central.h"
@@ -134,6 +139,22 @@ struct CommandesResultatsTest : ::testing::Test {
     };
   }
 
+  // The locked sheet of organism L08 opened, the organism login typed in when it is asked.
+  void DemarrerOrganisateur() {
+    ASSERT_NO_FATAL_FAILURE(Demarrer(true));
+    c.d.FeuilleCourante.ORGANISME = "L08";
+    EnregistrerFeuille(c.d, 1);
+    serveur.Repondre("/sportif/apirencontre/info_user.php",
+                     "<user><verification>1</verification><domaine>L08</domaine><nom>Martin</nom>"
+                     "<prenom>Anne</prenom></user>");
+    talvo::test::Quand<TFidentificationZudorud>([](TFidentificationZudorud& f) {
+      QTest::keyClicks(f.Elogin, "anne");
+      QTest::keyClicks(f.Epassword, "secret");
+      QTest::keyClicks(f.EcodeOrga, "L08");
+      QTest::mouseClick(f.BTNidentification, Qt::LeftButton);
+    });
+  }
+
   CommandesResultats& Famille() { return *w->findChild<CommandesResultats*>(); }
 
   std::vector<std::string> Textes() {
@@ -158,6 +179,9 @@ TEST_F(CommandesResultatsTest, RefusDansLOrdre) {
     std::string message;
   };
   const std::vector<Cas> cas = {
+      {"ConstruireClasseurZunoClub", false, cp("Vous n'êtes pas connecté au web\rabandon")},
+      {"ConstruireClasseurZunoPoule", false, cp("Vous n'êtes pas connecté au web\rabandon")},
+      {"ransformeruneRencontrehorsZUNOenrencontreZUNO1Click", false, web},
       {"ExporterResultatsClick", false, web},
       {"verificationExportResultatsClick", false, aucune},
       {"recuperationResultatsEtPDF", false, web},
@@ -321,18 +345,7 @@ TEST_F(CommandesResultatsTest, IdentifiantsImprimesParLApercu) {
 // The organiser corrects the date of the locked sheet after the organism login, then the sheet
 // uploads with the corrected date.
 TEST_F(CommandesResultatsTest, DateCorrigeeParLOrganisateurPuisEnvoi) {
-  ASSERT_NO_FATAL_FAILURE(Demarrer(true));
-  c.d.FeuilleCourante.ORGANISME = "L08";
-  EnregistrerFeuille(c.d, 1);
-  serveur.Repondre("/sportif/apirencontre/info_user.php",
-                   "<user><verification>1</verification><domaine>L08</domaine><nom>Martin</nom>"
-                   "<prenom>Anne</prenom></user>");
-  talvo::test::Quand<TFidentificationZudorud>([](TFidentificationZudorud& f) {
-    f.Elogin->setText("anne");
-    f.Epassword->setText("secret");
-    f.EcodeOrga->setText("L08");
-    f.BTNidentificationClick();
-  });
+  ASSERT_NO_FATAL_FAILURE(DemarrerOrganisateur());
   talvo::test::Quand<TFmodifDateRencontre>([](TFmodifDateRencontre& f) {
     f.champDateRencontre->setDate(QDate(2025, 12, 16));
     f.BTNsauvegarderRencontreClick();
@@ -351,4 +364,50 @@ TEST_F(CommandesResultatsTest, DateCorrigeeParLOrganisateurPuisEnvoi) {
   ASSERT_NE(resultats, req.end());
   EXPECT_NE(resultats->parametres.find("&daterencontre=16/12/2025&"), std::string::npos)
       << resultats->parametres;
+}
+
+// The organiser's swap of the receiving team, confirmed in its window, goes to the server as made at
+// the next upload; a sheet whose receiving tick disagrees with the server without such a decision
+// is still mended and sent again.
+TEST_F(CommandesResultatsTest, InversionConfirmeeParLOrganisateurPuisEnvoi) {
+  ASSERT_NO_FATAL_FAILURE(DemarrerOrganisateur());
+  talvo::test::Quand<TFinversionEquipes>(
+      [](TFinversionEquipes& f) { QTest::mouseClick(f.BTNedition, Qt::LeftButton); });
+  ASSERT_TRUE(w->Executer("inversionEquipeQuiRecoitClick"));
+  EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
+  EXPECT_TRUE(c.messages.Contient(cp("confirmez-vous la non conformité de l'équipe qui reçoit?")));
+  c.messages.shown.clear();
+
+  auto envoi = [&] {
+    std::vector<std::string> cellules;
+    PreparerEnvoi(cellules);
+    const size_t avant = serveur.Requetes().size();
+    w->Executer("BTNzunoClick");
+    const auto req = serveur.Requetes();
+    const auto r = std::find_if(req.begin() + static_cast<long>(avant), req.end(), [](const auto& q) {
+      return q.chemin == "/sportif/apirencontre/traitement_rencontre.php";
+    });
+    return r == req.end() ? std::string() : r->parametres;
+  };
+  // the server still names team A's club as receiving: the swap is sent as it is
+  const std::string envoye = envoi();
+  EXPECT_NE(envoye.find("&idequipea=5002&idequipex=5001&"), std::string::npos) << envoye;
+  EXPECT_FALSE(
+      c.messages.Contient(cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur "
+                             "va être corrigée automatiquement.\rRecommencez l'expédition")));
+  EXPECT_TRUE(c.messages.Contient(cp("Terminé")));
+  talvo::test::ClasseurRelu lu(c.racine.path(), fichier);
+  ASSERT_TRUE(lu.lu);
+  ChargerFeuille(lu.d, 1);
+  EXPECT_EQ(lu.d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
+
+  // without the organiser's decision the wrong tick is mended, and nothing is sent
+  c.messages.shown.clear();
+  ASSERT_TRUE(
+      talvo::IniFile(talvo::CheminReglages(c.racine.path())).WriteString("INVERSION_RECEVANT", "777", ""));
+  EXPECT_EQ(envoi(), "");
+  EXPECT_TRUE(
+      c.messages.Contient(cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va "
+                             "être corrigée automatiquement.\rRecommencez l'expédition\r")));
+  EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
 }

@@ -177,13 +177,14 @@ namespace {
 const std::string kGenets = "CERCLE DES GEN\xCATS";
 const std::string kEtoile = "ASSOCIATION SPORTIVE DE L'\xC9TOILE";
 
-// A base file named as an older version did: the code page's bytes of the club's name.
-void EcrireBaseAncienNom(TDATA& d, const std::string& nom, const fs::path& fichier) {
+// A base file of one licensee of the club at that path (an older version's name: the code page's
+// bytes of the club's name).
+void EcrireBase(TDATA& d, const std::string& nom, const fs::path& fichier, const char* numero = "08750003") {
   talvo::Table t = d.CDSjoueurs;
   t.EmptyDataSet();
   typeJoueur j = JoueurVide();
   j.IDLICENCIE = 1;
-  j.NUMEROCLUB = "08750003";
+  j.NUMEROCLUB = numero;
   j.NOMCLUB = nom;
   j.MAJ = "01/09/2025 10:00:00";
   EcrireJoueurBase(t, t.AppendRow(), j);
@@ -253,10 +254,10 @@ TEST_F(RouteBasesAccents, AccentedAndApostropheClubsListedWithUtf8FileNames) {
   const std::string ancien =
       "baseClub_UNIONDES\xC9"
       "CLUSES.cds";
-  ASSERT_NO_FATAL_FAILURE(EcrireBaseAncienNom(c.d,
-                                              "UNION DES \xC9"
-                                              "CLUSES",
-                                              DossierBasesClubs(c.d) / ancien));
+  ASSERT_NO_FATAL_FAILURE(EcrireBase(c.d,
+                                     "UNION DES \xC9"
+                                     "CLUSES",
+                                     DossierBasesClubs(c.d) / ancien));
 
   const auto lignes = LignesFenetreBases({"08750001", "08750002"});
   EXPECT_TRUE(Liste(lignes, kGenets));
@@ -284,10 +285,32 @@ TEST_F(RouteBasesAccents, AccentedAndApostropheClubsListedWithUtf8FileNames) {
 // An old base's name still finds its file where only that one is there.
 TEST_F(RouteBasesAccents, TheOldNameOfABaseIsStillFound) {
   const fs::path ancien = DossierBasesClubs(c.d) / "baseClub_CERCLEDESGEN\xCATS.cds";
-  ASSERT_NO_FATAL_FAILURE(EcrireBaseAncienNom(c.d, kGenets, ancien));
+  ASSERT_NO_FATAL_FAILURE(EcrireBase(c.d, kGenets, ancien));
   EXPECT_EQ(CheminBaseClub(c.d, kGenets), ancien);
   talvo::Table t;
   EXPECT_TRUE(LireBaseClub(c.d, CheminBaseClub(c.d, kGenets), t));
   EXPECT_EQ(CheminBaseClub(c.d, kEtoile).filename().string(),
             "baseClub_ASSOCIATIONSPORTIVEDEL\xC3\x89TOILE.cds");
+}
+
+// The user's own base of a club is still on disk after a build that downloads it again, updated;
+// the base the build itself brought in is removed once merged into the binder.
+TEST_F(RouteBasesAccents, LaBaseDeLUtilisateurResteApresLaConstruction) {
+  const fs::path etoile = CheminBaseClub(c.d, kEtoile);
+  ASSERT_NO_FATAL_FAILURE(EcrireBase(c.d, kEtoile, etoile, "08750002"));
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  std::vector<std::string> entetes;
+  EXPECT_EQ(ConstruireParClub(1, entetes), 1);
+  ASSERT_EQ(w->Onglets()->Nombre(), 2);
+  EXPECT_TRUE(c.messages.Contient(talvo::cp("Bases mises à jour dans le classeur\r\r") + kGenets + "\r" +
+                                  kEtoile + "\r"));
+
+  std::vector<fs::path> fichiers;
+  for (const auto& e : fs::directory_iterator(DossierBasesClubs(c.d))) fichiers.push_back(e.path());
+  EXPECT_EQ(fichiers, std::vector<fs::path>{etoile});
+  talvo::Table t;
+  ASSERT_TRUE(LireBaseClub(c.d, etoile, t));
+  ASSERT_EQ(t.RowCount(), 1);
+  EXPECT_EQ(talvo::TexteDe(t.Get(0, "NUMEROLICENCE")), "7502001");  // the server's licensee
+  for (const auto& m : c.messages.shown) EXPECT_NE(m.kind, talvo::MsgKind::Error) << m.text;
 }

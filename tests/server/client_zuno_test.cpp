@@ -122,7 +122,8 @@ TEST_F(ClientCentral, ReponsesRefuseesOuRendues) {
       {"<html><body><h1>Service indisponible</h1></body></html>", true, ""},
       {"<b>Attention erreur</b> : requete invalide", false, "Attention erreur : requete invalide"},
       {"<user><verification>1</user>", false,
-       "La réponse du serveur n'est pas au format XML\r<user><verification>1</user>"},
+       "La réponse du serveur n'est pas au format XML\rLa réponse du serveur est incomplète ou mal formée : "
+       "une balise n'est pas refermée.\r(Start-end tags mismatch)"},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.reponse);
@@ -208,8 +209,10 @@ TEST_F(ClientCentral, CertificatBoitesRouges) {
        "Le certificat n'a pas pu être récupéré\rAvez-vous les droits pour remonter cette rencontre?\rDate de "
        "traitement dépassée?"},
       {nullptr, nullptr, "<rencontre><a></rencontre>",
-       "Erreur lors de la recherche du certificat\rLa réponse du serveur n'est pas au format "
-       "XML\r<rencontre><a></rencontre>"},
+       "Erreur lors de la recherche du certificat\rLa réponse du serveur n'est pas au format XML\rLa réponse "
+       "du serveur est incomplète ou mal formée : une balise n'est pas refermée.\r(Start-end tags mismatch)"},
+      {nullptr, nullptr, "",
+       "Erreur lors de la recherche du certificat\rLe serveur n'a rien répondu : sa réponse est vide."},
   };
   const std::string chemin = "/sportif/apirencontre/info_rencontre.php";
   for (const Cas& k : cas) {
@@ -273,6 +276,24 @@ TEST_F(ClientCentral, PannesNommeesEnFrancaisDansLaBoiteRouge) {
     }
     EXPECT_EQ(texte.find('<'), std::string::npos) << texte;
   }
+}
+
+// Why an answer is of no use, as the upload's boxes say it: never markup, never nothing.
+TEST(ReponseServeur, RaisonDUneReponseInutilisable) {
+  struct Cas {
+    const char* texte;
+    const char* raison;
+  };
+  const Cas cas[] = {
+      {" \r\n", "Le serveur n'a rien répondu : sa réponse est vide."},
+      {"erreur4", "erreur4"},
+      {"<br>", "Le serveur a répondu par une page web au lieu des données attendues."},
+      {"<b>Attention erreur</b> : rencontre close", "Attention erreur : rencontre close"},
+      {"<rencontre><traitement>1</traitement></rencontre",
+       "La réponse du serveur est mal formée : ce ne sont pas des données XML lisibles.\r(Error parsing end "
+       "element tag)"},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(talvo::RaisonReponse(k.texte), talvo::cp(k.raison)) << k.texte;
 }
 
 // The reader's reasons, as the lists of the server show them.

@@ -451,3 +451,63 @@ TEST_F(Envoi, AucuneFeuilleSelectionnee) {
   EXPECT_EQ(Messages(), (std::vector<std::string>{cp("Aucune feuille sélectionnée.\rAbandon\r")}));
   EXPECT_TRUE(serveur.Requetes().empty());
 }
+
+// What a service answered in place of its data is said in one French line in its step's red box: a
+// web page by its title, an empty answer as nothing answered, a cut document by the reader's
+// reason; never markup, and the step goes no further.
+TEST_F(Envoi, ReponseInutilisableDiteEnUneLigne) {
+  const std::string page =
+      "<!DOCTYPE html><html><head><title>Maintenance</title></head><body><h1>Site en maintenance</h1>"
+      "</body></html>";
+  const std::string ligne =
+      cp("Le serveur a répondu par une page web au lieu des données attendues : Maintenance");
+  const std::string rien = cp("Le serveur n'a rien répondu : sa réponse est vide.");
+  const std::string coupe = cp("La réponse du serveur est incomplète ou mal formée");
+  const std::string feuille = "feuille : Feuille 1\r\r";
+  const std::string certificat = feuille + cp("Erreur lors de la recherche du certificat\r");
+  const std::string resultats = feuille + cp(" n'a pas pu être remontée\r");
+  const std::string pdf = feuille + cp("PDF non sauvegardé, il faudra recommencer\r\r");
+  struct Cas {
+    std::string chemin, corps, legende, attendu;
+    bool entier;  // the whole text, else its beginning
+  };
+  const Cas cas[] = {
+      {kCertificat, page, "Recherche du certificat", certificat + ligne + "\r", true},
+      {kCertificat, "", "Recherche du certificat", certificat + rien + "\r", true},
+      {kCertificat, "<rencontre><match><idcontrole>ABC", "Recherche du certificat",
+       certificat + cp("La réponse du serveur n'est pas au format XML\r") + coupe, false},
+      {kResultats, page, cp("Remontée des résultats"), resultats + ligne + "\r", true},
+      {kResultats, "", cp("Remontée des résultats"), resultats + rien + "\r", true},
+      {kResultats, "<rencontre><traitement>1</traitement><message>Score", cp("Remontée des résultats"),
+       resultats + coupe, false},
+      {kPDF, page, cp("Remontée du PDF"), pdf + ligne + "\r", true},
+      {kPDF, "", cp("Remontée du PDF"), feuille + cp("Aucune réponse du serveur\ril faut recommencer"), true},
+      {kPDF, "<rencontre><traitement>1", cp("Remontée du PDF"), pdf + coupe, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.chemin + " " + k.corps);
+    serveur.Repondre(kCertificat, Certificat("ABCDEFGHIJKLMN"));
+    serveur.Repondre(kResultats, "<rencontre><traitement>1</traitement></rencontre>");
+    serveur.Repondre(kPDF, "<rencontre><traitement>1</traitement></rencontre>");
+    serveur.Repondre(k.chemin, k.corps);
+    lignes = talvo::RemplirGrilleRemontee(c.d, 2, h);
+    talvo::BasculerLigne(c.d, lignes[0]);
+    Exporter();
+    const auto b = Boites();
+    for (const auto& [legende, texte] : b) EXPECT_EQ(texte.find('<'), std::string::npos) << texte;
+    const auto boite = std::find_if(b.begin(), b.end(), [&](const auto& m) {
+      return m.first == k.legende && m.second.rfind(feuille, 0) == 0 &&
+             m.second.find(cp("Résultats remontés")) == std::string::npos &&
+             m.second.find(cp("a été récupéré")) == std::string::npos;
+    });
+    ASSERT_NE(boite, b.end()) << testing::PrintToString(b);
+    if (k.entier)
+      EXPECT_EQ(boite->second, k.attendu);
+    else
+      EXPECT_EQ(boite->second.rfind(k.attendu, 0), 0u) << boite->second;
+    EXPECT_EQ(lignes[0].pdf, "");
+    if (k.chemin != kPDF) {
+      EXPECT_EQ(lignes[0].resultats, "");
+    }
+  }
+}

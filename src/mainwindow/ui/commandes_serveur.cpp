@@ -117,7 +117,7 @@ void CommandesServeur::ConstruireClasseurZuno(int mode) {
   talvo::ServicesServeur* s = &h_.Serveur();
   const ContexteRecherche recherche = RechercheServeur(h_);
   if (!EstConnecteInternet(recherche)) {
-    d_.Messages.Avertir(talvo::cp("Pas de connexion internet détectée.\rAbandon"));
+    d_.Messages.Avertir(talvo::cp("Vous n'êtes pas connecté au web\rabandon"));
     return;
   }
   if (const std::string refus = s->Client().Refus(); !refus.empty()) {
@@ -293,7 +293,7 @@ void CommandesServeur::ransformeruneRencontrehorsZUNOenrencontreZUNO1Click() {
   talvo::ServicesServeur* s = &h_.Serveur();
   const ContexteRecherche recherche = RechercheServeur(h_);
   if (!EstConnecteInternet(recherche)) {
-    d_.Messages.Avertir(talvo::cp("Pas de connexion internet détectée.\rAbandon"));
+    d_.Messages.Avertir(talvo::cp("Vous n'êtes pas connecté au Web.\rAbandon\r"));
     return;
   }
   if (d_.CheminClasseur.empty() || NombreFeuilles(d_) == 0) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "bases/bases_clubs.h"
 #include "bases/organismes.h"
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
@@ -488,6 +489,12 @@ std::string ChargerBases(TDATA& d, ServicesConstruction& s, std::set<std::string
     if (const std::string n = Majuscules(Rogner(TexteDe(inscrits.Get(r, "NUMEROCLUB")))); !n.empty())
       clubs.insert(n);
   std::string noms;
+  // the bases the user had before the build stay on disk; only the downloads the build brought in
+  // are removed once merged
+  std::set<fs::path> avant;
+  std::error_code ec;
+  for (fs::directory_iterator it(DossierBasesClubs(d), ec), fin; !ec && it != fin; it.increment(ec))
+    avant.insert(it->path().lexically_normal());
   std::vector<fs::path> fusionnes;
   int k = 0;
   // one step per club, and the referee base after them
@@ -498,7 +505,7 @@ std::string ChargerBases(TDATA& d, ServicesConstruction& s, std::set<std::string
     if (s.chargerBaseClub && s.chargerBaseClub(d, s.client, club, fichier) && !fichier.empty() &&
         ImporterBaseDansClasseur(d, fichier.string())) {
       noms += NomClubBase(d, club) + "\r";
-      fusionnes.push_back(fichier);
+      if (!avant.contains(fichier.lexically_normal())) fusionnes.push_back(fichier);
     }
     s.fenetres.Aide({}, k);
   }
