@@ -82,3 +82,7 @@ void PortesHyperClasseur::Restaurer(TDATA& d, const Position& p) {
   if (p.feuille > 0) ChargerFeuille(d, p.feuille);
   if (p.onglet >= 0 && p.onglet < h_.Bande().Nombre()) h_.TongletsTabClick(p.onglet);
 }
+
+int PortesHyperClasseur::ClasseurHyper() const {
+  return Ouvert(d_) && d_.OngletClasseurActif >= 0 ? d_.OngletClasseurActif + 1 : 0;
+}
