@@ -1,12 +1,15 @@
 // The open hyper-binder as one document: a hyper-binder of three members made with the window's
 // commands, its sheet list, the public screens over several members, the match header's binder
-// tabs, the tournament tables' side, the members' missing bases and prints.
+// tabs, the tournament tables' side, the members' missing bases, their strip's menu and prints.
 #include "core/hyperclasseur_ouvert.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 
@@ -312,6 +315,28 @@ TEST_F(HyperTroisMembres, LesBasesManquantesDUnMembreSontDitesUneFoisDansLaSeanc
   Cliquer(Bande().RectOnglet(0));
   Cliquer(Bande().RectOnglet(1));
   EXPECT_EQ(RetirerAvertissementBases(c.messages), 1);
+}
+
+// A right click on a member's tab selects that member, as a click does: the strip's menu then
+// removes the member under the mouse.
+TEST_F(HyperTroisMembres, LeMenuDuMembreAgitSurLOngletCliqueADroite) {
+  ASSERT_EQ(c.d.OngletClasseurActif, 2);  // the user in c
+  const QPoint p = Bande().RectOnglet(1).center();
+  QContextMenuEvent e(QContextMenuEvent::Mouse, p, Bande().mapToGlobal(p));
+  QCoreApplication::sendEvent(&Bande(), &e);
+  EXPECT_EQ(c.d.OngletClasseurActif, 1);
+  EXPECT_EQ(c.d.CheminClasseur, dossier / "b.zvq");
+  QMenu* m = w->Menu("PopupMenuOngletsClasseurs");
+  ASSERT_TRUE(m && m->isVisible());
+  QAction* supprimer = w->Action("supprimerOngletActif");
+  ASSERT_TRUE(supprimer);
+  c.messages.shown.clear();
+  c.messages.Repondre(MsgButton::Yes);
+  QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(supprimer).center());
+  EXPECT_TRUE(c.messages.Contient(cp("supprimer l'onglet b.zvq")));
+  ASSERT_EQ(c.d.ListeOngletsClasseurs.size(), 2u);
+  EXPECT_EQ(c.d.ListeOngletsClasseurs[0].fichier, "a.zvq");
+  EXPECT_EQ(c.d.ListeOngletsClasseurs[1].fichier, "c.zvq");
 }
 
 // Printed from the second member, composition sheets and game sheets carry its number before the
