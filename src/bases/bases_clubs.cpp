@@ -357,13 +357,18 @@ bool ImporterBaseDansClasseur(TDATA& d, const std::string& chemin) {
   return true;
 }
 
-std::vector<std::string> ImporterBasesDuClasseur(TDATA& d, const std::vector<std::string>& dejaSignales) {
+std::vector<std::string> ChargerBasesDuClasseur(TDATA& d) {
   ConstruireListeBases(d);
   std::vector<std::string> manquants;
   for (const std::string& club : talvo::ClubsDuClasseur(d)) {
     if (BaseIncluseDansClasseur(d, club)) continue;
     if (!ImporterBaseDansClasseur(d, FichierBaseClub(d, club))) manquants.push_back(club);
   }
+  return manquants;
+}
+
+std::vector<std::string> ImporterBasesDuClasseur(TDATA& d, const std::vector<std::string>& dejaSignales) {
+  const std::vector<std::string> manquants = ChargerBasesDuClasseur(d);
   if (!manquants.empty() && manquants != dejaSignales) {
     std::string texte = talvo::cp(
         "la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"

@@ -66,6 +66,8 @@ bool ImporterBaseDansClasseur(TDATA& d, const std::string& chemin);
 // one warning and returned.
 // No warning when the clubs are those of dejaSignales (the same binder read again).
 std::vector<std::string> ImporterBasesDuClasseur(TDATA& d, const std::vector<std::string>& dejaSignales = {});
+// The same import telling nothing: the clubs that could not be imported.
+std::vector<std::string> ChargerBasesDuClasseur(TDATA& d);
 
 // ---- look-ups; the out record is always written (blank when nothing is found)
 // The look-ups' way to the central server: the run's network state and server client, both

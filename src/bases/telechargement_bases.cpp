@@ -52,6 +52,28 @@ bool ChargerBaseClub(TDATA& d, ClientZuno& client, const std::string& numeroClub
   return t.ChargerBaseClub(numeroClub, fichier);
 }
 
+std::vector<std::string> ChargerBasesClubs(TDATA& d, ClientZuno& client, const EtatReseau& reseau,
+                                           const std::vector<std::string>& clubs) {
+  std::string raison = client.Refus();
+  if (raison.empty() && !reseau.ConnexionInternet()) raison = cp("Pas de connexion internet détectée.");
+  if (!raison.empty()) {
+    const std::string abandon = "\rAbandon";
+    if (raison.ends_with(abandon)) raison.resize(raison.size() - abandon.size());
+    std::string texte =
+        raison +
+        cp("\r\rAucune base n'a pu être téléchargée ; la ou les bases suivantes restent manquantes :\r");
+    for (const std::string& club : clubs) texte += cp("club n° ") + club + "\r";
+    d.Messages.Avertir(texte);
+    return clubs;
+  }
+  std::vector<std::string> manquants;
+  for (const std::string& club : clubs) {
+    std::filesystem::path fichier;
+    if (!ChargerBaseClub(d, client, club, fichier)) manquants.push_back(club);
+  }
+  return manquants;
+}
+
 TelechargementBases::TelechargementBases(TDATA& d, ClientZuno& client) : d_(d), client_(client) {}
 
 void TelechargementBases::Legende(const std::string& texte) {

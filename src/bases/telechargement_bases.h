@@ -16,6 +16,7 @@ class TDATA;
 namespace talvo {
 
 class ClientZuno;
+class EtatReseau;
 class Horloge;
 
 // One club's licensees (xml_licence_c) into TALVObasesClubs/baseClub_<club name>.cds, the monthly
@@ -23,6 +24,11 @@ class Horloge;
 // number not of 8 characters: no request and no message; otherwise the user has been told why).
 bool ChargerBaseClub(TDATA& d, ClientZuno& client, const std::string& numeroClub,
                      std::filesystem::path& fichier);
+
+// Several clubs' bases downloaded in turn. With no server set or no connection nothing is asked:
+// one warning says why and names the bases that stay missing. The clubs whose base was not written.
+std::vector<std::string> ChargerBasesClubs(TDATA& d, ClientZuno& client, const EtatReseau& reseau,
+                                           const std::vector<std::string>& clubs);
 
 // What a download shows while it runs; every hook may be left empty.
 struct SuiviTelechargement {

@@ -44,7 +44,7 @@ std::vector<LignePAPMR> Filtrer(const std::vector<LignePAPMR>& plans, int code, 
 // their first whole number.
 void TrierPlans(std::vector<LignePAPMR>& plans, int colonne, bool descendant);
 
-// The printable list of the whole base: a header row, then one row per plan.
+// The printable list of those plans: a header row, then one row per plan in their order.
 std::vector<std::vector<std::string>> GrillePlans(const std::vector<LignePAPMR>& plans);
 
 }  // namespace talvo

@@ -6,6 +6,7 @@
 #include "editions/ui/ImprimanteQt.h"
 #include "editions/ui/TFeditions.h"
 #include "support/feuille_builder.h"
+#include "support/hyper_editions_seule.h"
 
 using namespace talvo;
 using namespace talvo::editions;
@@ -42,7 +43,8 @@ TEST(Diapo, WindowSavesTheDrawnRectangleOnceArmed) {
   test::Classeur c;
   test::FeuilleBuilder(c.d).Feuille(1, 4014).Joueurs(0).Joueurs(1);
   talvo::editions::ChoixImprimante choix;
-  TFeditions w(c.d, choix);
+  talvo::test::HyperEditionsSeule hyper;
+  TFeditions w(c.d, choix, hyper);
   int demandes = 0;
   w.choisirNomDiapo = [&]() -> std::optional<std::string> {
     ++demandes;

@@ -25,6 +25,7 @@
 #include "editions/ui/TFselectionFeuilles.h"
 #include "platform/cp1252.h"
 #include "support/feuille_builder.h"
+#include "support/hyper_editions_seule.h"
 #include "support/lecture_pdf.h"
 
 using namespace talvo;
@@ -95,7 +96,8 @@ TEST_F(Fenetres, GameSheetOptionsRefuseBadSelectionsAndStayOpen) {
 TEST_F(Fenetres, SeriesTagsPrintOneCopyWithoutPreview) {
   Feuilles({4014});
   talvo::editions::ChoixImprimante choix;
-  TFeditions w(c.d, choix);
+  talvo::test::HyperEditionsSeule hyper;
+  TFeditions w(c.d, choix, hyper);
   VersPDF(w);
   w.dialogueImpression = [this](QPrinter& p) {
     p.setOutputFileName(pdf);
@@ -121,7 +123,8 @@ TEST_F(Fenetres, SeriesTagsPrintOneCopyWithoutPreview) {
 TEST_F(Fenetres, ExpenseTagsDoublesAndSelection) {
   Feuilles({4014});
   talvo::editions::ChoixImprimante choix;
-  TFeditions w(c.d, choix);
+  talvo::test::HyperEditionsSeule hyper;
+  TFeditions w(c.d, choix, hyper);
   struct Cas {
     int tag, pages;
   } cas[] = {{10000, 1}, {1000000, 1}, {9999, 0}, {1000001, 0}};
@@ -155,7 +158,8 @@ TEST_F(Fenetres, DoublesOfACodeWithoutDoublesAreRefused) {
     if (NombreDoubles(code) == 0) sansDouble = code;
   Feuilles({sansDouble});
   talvo::editions::ChoixImprimante choix;
-  TFeditions w(c.d, choix);
+  talvo::test::HyperEditionsSeule hyper;
+  TFeditions w(c.d, choix, hyper);
   w.Tag = 5;
   w.Timer1Timer();
   EXPECT_EQ(w.Document().NombrePages(), 0);

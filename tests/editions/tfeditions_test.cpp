@@ -13,6 +13,7 @@
 #include "editions/ui/ApercuPages.h"
 #include "editions/ui/ImprimanteQt.h"
 #include "support/feuille_builder.h"
+#include "support/hyper_editions_seule.h"
 #include "support/pages_pdf.h"
 
 using namespace talvo;
@@ -23,7 +24,8 @@ namespace {
 struct Fenetre : ::testing::Test {
   test::Classeur c;
   editions::ChoixImprimante choix;
-  TFeditions w{c.d, choix};
+  talvo::test::HyperEditionsSeule hyper;
+  TFeditions w{c.d, choix, hyper};
 
   void Feuilles(std::initializer_list<int> codes) {
     int F = 0;

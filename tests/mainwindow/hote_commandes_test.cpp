@@ -27,8 +27,8 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_affichage.h"
 #include "mainwindow/ui/commandes_blocs.h"
-#include "mainwindow/ui/services_application.h"
 #include "mainwindow/ui/portes_hyperclasseur.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
@@ -89,6 +89,7 @@ class HoteEssai : public HoteCommandes {
   std::optional<PortesHyperClasseur> portes;  // made over the fixture's data store
   PortesHyperClasseur& HyperClasseur() override { return *portes; }
   void SelectionnerOngletClasseur(int) override {}
+  void LireOngletClasseur(int) override {}
 };
 
 const char kPasEncore[] = "Cette fonction n'est pas encore disponible.";

@@ -1,12 +1,15 @@
 // The open hyper-binder as one document: a hyper-binder of three members made with the window's
 // commands, its sheet list, the public screens over several members, the match header's binder
-// tabs and the tournament tables' side.
+// tabs, the tournament tables' side, the members' missing bases, their strip's menu and prints.
 #include "core/hyperclasseur_ouvert.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 
@@ -23,17 +26,20 @@
 #include "displays/ui/TFrecapitulationReglages.h"
 #include "displays/ui/TcadreEcranRencontre.h"
 #include "displays/ui/TcadreEcranSecondaire.h"
+#include "editions/ui/TFeditions.h"
 #include "entry/entete.h"
 #include "fenetre_hyper.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "mainwindow/ui/commandes_ecrans.h"
 #include "mainwindow/ui/commandes_hyperclasseur.h"
+#include "mainwindow/ui/commandes_impression.h"
 #include "mainwindow/ui/commandes_saisie.h"
 #include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 #include "support/feuille_builder.h"
+#include "support/pages_pdf.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -273,6 +279,93 @@ TEST_F(HyperTroisMembres, FeuillesIncompletesDeTousLesMembres) {
   std::vector<int> choix;
   for (int k = 1; k <= 5; ++k) choix.push_back(r.Cadre(k)->Choix());
   EXPECT_EQ(choix, (std::vector<int>{1, 0, 2, 1, 0}));
+}
+
+// A member's missing club bases are told when the user opens it, once in the run: the screens
+// reading members, F2, the switches and the reordering tell nothing more; at the next start, the
+// members the screens read are not told, and one the user then opens is told once.
+TEST_F(HyperTroisMembres, LesBasesManquantesDUnMembreSontDitesUneFoisDansLaSeance) {
+  using talvo::test::RetirerAvertissementBases;
+  c.messages.shown.clear();
+  MontrerSurLEcran({{1, 0}, {4, 1}});  // a1, b2, the user in c
+  for (int i = 0; i < 2; ++i) talvo::test::Touche(w.get(), Qt::Key_F2);
+  ASSERT_TRUE(A().Fenetre(0)->isVisible());
+  Cliquer(Bande().RectOnglet(0));
+  Cliquer(Bande().RectOnglet(2));
+  for (auto* f : w->findChildren<CommandesHyperClasseur*>())
+    f->ordonner = [](TFordreOnglets& o) {
+      o.Deposer(1, 3);
+      o.BTNfermerClick();
+    };
+  ASSERT_TRUE(w->Executer("ordonnerOngletsClasseursClick"));
+  EXPECT_EQ(RetirerAvertissementBases(c.messages), 0);
+
+  // the next run: the first member is opened and told; the screens read the other two
+  w->close();
+  w.reset();
+  NouvelleExecution();
+  ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, dossier / "jour.zvqH", w));
+  ASSERT_EQ(Bande().Nombre(), 3);
+  EXPECT_EQ(RetirerAvertissementBases(c.messages), 1);
+  for (int i = 0; i < 2; ++i) talvo::test::Touche(w.get(), Qt::Key_F2);
+  ASSERT_TRUE(A().Fenetre(0)->isVisible());
+  EXPECT_EQ(A().Fenetre(0)->NombreCadresDetailles(), 2);
+  EXPECT_EQ(RetirerAvertissementBases(c.messages), 0);
+  Cliquer(Bande().RectOnglet(1));
+  Cliquer(Bande().RectOnglet(0));
+  Cliquer(Bande().RectOnglet(1));
+  EXPECT_EQ(RetirerAvertissementBases(c.messages), 1);
+}
+
+// A right click on a member's tab selects that member, as a click does: the strip's menu then
+// removes the member under the mouse.
+TEST_F(HyperTroisMembres, LeMenuDuMembreAgitSurLOngletCliqueADroite) {
+  ASSERT_EQ(c.d.OngletClasseurActif, 2);  // the user in c
+  const QPoint p = Bande().RectOnglet(1).center();
+  QContextMenuEvent e(QContextMenuEvent::Mouse, p, Bande().mapToGlobal(p));
+  QCoreApplication::sendEvent(&Bande(), &e);
+  EXPECT_EQ(c.d.OngletClasseurActif, 1);
+  EXPECT_EQ(c.d.CheminClasseur, dossier / "b.zvq");
+  QMenu* m = w->Menu("PopupMenuOngletsClasseurs");
+  ASSERT_TRUE(m && m->isVisible());
+  QAction* supprimer = w->Action("supprimerOngletActif");
+  ASSERT_TRUE(supprimer);
+  c.messages.shown.clear();
+  c.messages.Repondre(MsgButton::Yes);
+  QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(supprimer).center());
+  EXPECT_TRUE(c.messages.Contient(cp("supprimer l'onglet b.zvq")));
+  ASSERT_EQ(c.d.ListeOngletsClasseurs.size(), 2u);
+  EXPECT_EQ(c.d.ListeOngletsClasseurs[0].fichier, "a.zvq");
+  EXPECT_EQ(c.d.ListeOngletsClasseurs[1].fichier, "c.zvq");
+}
+
+// Printed from the second member, composition sheets and game sheets carry its number before the
+// sheet's place.
+TEST_F(HyperTroisMembres, LesImpressionsPortentLeNumeroDuMembre) {
+  Cliquer(Bande().RectOnglet(1));
+  ASSERT_EQ(c.d.CheminClasseur, dossier / "b.zvq");
+  ASSERT_EQ(c.d.FeuilleCourante.PLACEonglet, 1);
+  std::vector<talvo::test::PagePDF> compo;
+  w->Impression().montrerEditions = [&](TFeditions& ed) {
+    ed.ChoisirEdition();  // what the window draws once shown
+    compo = talvo::test::PagesDocument(ed.Document());
+  };
+  ASSERT_TRUE(w->Executer("AetXseparesClick"));
+  ASSERT_FALSE(compo.empty());
+  EXPECT_TRUE(compo[0].Mot("2/1"));
+
+  // the game sheets of the sheet in order, printed at once
+  talvo::test::ImprimantePDF sortie;
+  TFeditions fiches(c.d, sortie.choix, w->HyperClasseur());
+  fiches.dialogueImpression = [&](QPrinter& q) {
+    q.setOutputFileName(sortie.dossier.filePath("sortie.pdf"));
+    return true;
+  };
+  fiches.Tag = 9;
+  fiches.ChoisirEdition();
+  const auto pages = sortie.Pages();
+  ASSERT_FALSE(pages.empty());
+  EXPECT_TRUE(pages[0].Mot("2/1"));
 }
 
 }  // namespace

@@ -250,6 +250,9 @@ TEST(OuvertureClasseur, BasesDesClubsImporteesEtManquanteSignalee) {
       texte.rfind(talvo::cp("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"), 0),
       0u);
   EXPECT_TRUE(texte.ends_with(talvo::cp("\r\rclub n° 01750002\r"))) << texte;
+  // the same binder opened again in the run with the same base missing: not told again
+  w->OuvrirClasseur();
+  EXPECT_EQ(c.messages.shown.size(), 1u);
   EXPECT_TRUE(BaseIncluseDansClasseur(c.d, "01750001"));
   EXPECT_EQ(c.d.CDSinscrits.FindRow("NUMEROLICENCE", talvo::Value{std::string("751")}), 0);
 }

@@ -20,6 +20,7 @@
 #include "refereeing/papmr_bases.h"
 #include "server/sftp.h"
 #include "support/feuille_builder.h"
+#include "support/hyper_editions_seule.h"
 #include "support/reglages_sftp.h"
 #include "support/servers.h"
 #include "support/telechargeur_direct.h"
@@ -66,7 +67,8 @@ struct BasePlans : ::testing::Test {
 
 TEST_F(BasePlans, FiltresTriEtChoix) {
   talvo::editions::ChoixImprimante choix;
-  TFeditions editions(c.d, choix);
+  talvo::test::HyperEditionsSeule hyper;
+  TFeditions editions(c.d, choix, hyper);
   TFchoixPAPMR f(c.d, 0, editions);
   EXPECT_EQ(Items(f.RGequipes), (QStringList{"10", "12", "3", "4"}));  // sorted as text
   EXPECT_EQ(Items(f.RGtables), (QStringList{"2", "5", "6"}));
@@ -88,19 +90,24 @@ TEST_F(BasePlans, FiltresTriEtChoix) {
   f.Trier(2);
   EXPECT_EQ(Codes(f), (QStringList{"4", "1", "2", "3"}));
 
-  // The printed list holds every plan whatever the filters.
+  // The printed list holds the plans shown, filtered and in the order shown.
   std::vector<std::vector<std::string>> grille;
   int document = 0;
   f.montrerEditions = [&](TFeditions& e) {
     grille = e.grillePlan;
     document = e.Tag;
   };
-  f.RGequipes->buttons()[0]->click();
+  f.RGfeuilles->buttons()[1]->click();  // 3010
+  ASSERT_EQ(Codes(f), (QStringList{"4", "2"}));
   f.BTNimprimer->click();
   EXPECT_EQ(document, 35);
-  ASSERT_EQ(grille.size(), 5u);
+  ASSERT_EQ(grille.size(), 3u);
   EXPECT_EQ(grille[0][0], "code");
   EXPECT_EQ(grille[0].size(), 12u);
+  EXPECT_EQ(grille[1][0], "4");
+  EXPECT_EQ(grille[2][0], "2");
+  f.BTNinitialiser->click();
+  f.RGequipes->buttons()[0]->click();
 
   f.show();
   f.Choisir(0, 0);  // the colour mark does not choose

@@ -18,6 +18,7 @@
 #include "platform/ui/texte_ecran.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
+#include "support/hyper_editions_seule.h"
 #include "support/plans_inscriptions.h"
 
 using talvo::cp;
@@ -28,7 +29,8 @@ namespace {
 struct FenetreInscriptions : ::testing::Test {
   talvo::test::Classeur c;
   talvo::editions::ChoixImprimante choix;
-  TFeditions editions{c.d, choix};
+  talvo::test::HyperEditionsSeule hyper;
+  TFeditions editions{c.d, choix, hyper};
   std::unique_ptr<TFpapmrInscriptions> f;
   std::vector<int> plans;  // ids answered by the plan choice, in turn
   std::vector<std::optional<int>> couleurs;
@@ -108,6 +110,18 @@ TEST_F(FenetreInscriptions, ImportPuisPoulesPuisPlansRefuses) {
   f->BTNvalidationPageClick();
   EXPECT_EQ(DernierTexte(), cp("Touts les PAPMR ne sont pas saisie"));
   EXPECT_EQ(f->PC->currentIndex(), 2);
+}
+
+// The teams page titles its columns in words.
+TEST_F(FenetreInscriptions, LesColonnesDesEquipesEnMots) {
+  Ouvrir(3, 0);
+  QStringList titres;
+  for (int col = 0; col < f->grilleEquipes->columnCount(); ++col)
+    titres << f->grilleEquipes->horizontalHeaderItem(col)->text();
+  EXPECT_EQ(titres,
+            (QStringList{"ID", "Division", QString::fromUtf8("n° club"), QString::fromUtf8("n° entente"),
+                         "club", "entente", QString::fromUtf8("n° équipe"), "poule", "nb joueurs", "PAPMR",
+                         "place poule"}));
 }
 
 TEST_F(FenetreInscriptions, DesPoulesJusquAuClasseur) {

@@ -42,8 +42,9 @@ QToolButton* Bouton(QWidget* parent, QLayout* l, const char* nom, const QString&
 
 }  // namespace
 
-TFeditions::TFeditions(TDATA& d, talvo::editions::ChoixImprimante& choix, QWidget* parent)
-    : QDialog(parent), d_(d), compo_(d), choix_(choix) {
+TFeditions::TFeditions(TDATA& d, talvo::editions::ChoixImprimante& choix,
+                       talvo::editions::PorteHyperEditions& hyper, QWidget* parent)
+    : QDialog(parent), d_(d), compo_(d), choix_(choix), hyper_(hyper) {
   setObjectName("TFeditions");
   setWindowTitle("Editions");
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -178,7 +179,7 @@ void TFeditions::Timer1Timer() {
 void TFeditions::ChoisirEdition() {
   using namespace talvo::editions;
   if (const auto c = CodeFicheComposition(Tag)) {
-    compo_.classeurHyper = onglets.classeurHyper ? onglets.classeurHyper() : 0;
+    compo_.classeurHyper = hyper_.ClasseurHyper();
     // the sub-team pages keep the counter
     if (!editionToutesFeuilles && !c->sousEquipes) {
       if (const int e = EditionMode(modeCompo)) AppliquerNombreExemplaires(e);
@@ -257,7 +258,7 @@ void TFeditions::ChoisirEdition() {
 
 talvo::editions::ContexteFiche TFeditions::Contexte() const {
   talvo::editions::ContexteFiche k;
-  k.classeurHyper = onglets.classeurHyper ? onglets.classeurHyper() : 0;
+  k.classeurHyper = hyper_.ClasseurHyper();
   return k;
 }
 
@@ -372,7 +373,7 @@ void TFeditions::EditerRecapitulatifArbitragesPAPMR(const talvo::editions::Grill
 
 void TFeditions::EditerFichesCompoPAPMR() {
   AppliquerNombreExemplaires(20);
-  compo_.classeurHyper = onglets.classeurHyper ? onglets.classeurHyper() : 0;
+  compo_.classeurHyper = hyper_.ClasseurHyper();
   talvo::editions::EditerFichesCompoPAPMR(d_, compo_, doc_);
   MettreAJourBoutonsApercu();
 }

@@ -15,6 +15,7 @@
 #include "editions/departage_imprime.h"
 #include "editions/document.h"
 #include "editions/fiches_parties.h"
+#include "editions/porte_hyper_editions.h"
 #include "editions/ui/ImprimanteQt.h"
 
 class QLabel;
@@ -33,15 +34,16 @@ struct OngletsFeuillesEditions {
   std::function<int()> actif;             // index of the active tab
   std::function<void(int)> selectionner;  // selects tab k, which makes its sheet current
   std::function<void()> afficherFeuille;  // redraws the active sheet in the main window
-  std::function<int()> classeurHyper;     // index + 1 of the active binder of a hyper-binder; 0 none
 };
 
 class TFeditions : public QDialog {
   Q_OBJECT
 
  public:
-  // choix: the printer choices of the run (every print window of the run shares them).
-  TFeditions(TDATA& d, talvo::editions::ChoixImprimante& choix, QWidget* parent = nullptr);
+  // choix: the printer choices of the run (every print window of the run shares them); hyper: the
+  // open hyper-binder, whose active member numbers the printed sheets.
+  TFeditions(TDATA& d, talvo::editions::ChoixImprimante& choix, talvo::editions::PorteHyperEditions& hyper,
+             QWidget* parent = nullptr);
 
   // Caller protocol
   int Tag = 0;
@@ -143,6 +145,7 @@ class TFeditions : public QDialog {
   talvo::editions::DocumentApercu doc_;
   talvo::editions::TcompoJoueurs compo_;
   talvo::editions::ChoixImprimante& choix_;
+  talvo::editions::PorteHyperEditions& hyper_;
   talvo::editions::ResultatImpression derniere_;
   TFchoixEditionFichesParties* choixFiches_ = nullptr;
   QWidget* barre_ = nullptr;

@@ -249,17 +249,22 @@ void BandeOnglets::paintEvent(QPaintEvent*) {
   }
 }
 
-void BandeOnglets::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+int BandeOnglets::OngletEn(const QPoint& p) const {
   const auto r = Disposition(width());
   for (int i = 0; i < Nombre(); ++i)
-    if (r[static_cast<size_t>(i)].contains(e->position().toPoint())) {
-      actif_ = i;
-      update();
-      emit ongletClique(i);
-      return;
-    }
-  if (plus_ && r.back().contains(e->position().toPoint())) emit plusClique();
+    if (r[static_cast<size_t>(i)].contains(p)) return i;
+  return -1;
+}
+
+void BandeOnglets::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  if (const int i = OngletEn(e->position().toPoint()); i >= 0) {
+    actif_ = i;
+    update();
+    emit ongletClique(i);
+    return;
+  }
+  if (plus_ && Disposition(width()).back().contains(e->position().toPoint())) emit plusClique();
 }
 
 void BandeOnglets::contextMenuEvent(QContextMenuEvent* e) { emit menuContextuel(e->globalPos()); }

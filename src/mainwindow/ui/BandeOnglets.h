@@ -68,6 +68,8 @@ class BandeOnglets : public QWidget {
   bool Gauche() const { return gauche_; }
   // Rectangle of tab i in the strip (for clicks in tests).
   QRect RectOnglet(int i) const;
+  // The tab at that point of the strip; -1 when none is there.
+  int OngletEn(const QPoint& p) const;
   // Where tab i writes its caption.
   QRect RectLegende(int i) const;
 

@@ -189,6 +189,12 @@ void TFprincipale::Construire(const talvo::EtatReseau& reseau, talvo::CoffreSecr
     if (QMenu* m = Menu("PopupMenuOnglets")) m->popup(p);
   });
   connect(ongletsClasseurs, &BandeOnglets::menuContextuel, this, [this](const QPoint& p) {
+    // the member under the mouse is selected first, as a click does: the menu acts on that one
+    const int i = ongletsClasseurs->OngletEn(ongletsClasseurs->mapFromGlobal(p));
+    if (i >= 0 && i != d_.OngletClasseurActif) {
+      SelectionnerOngletClasseur(i);
+      if (d_.OngletClasseurActif != i) return;  // the open binder kept: its tab stays active
+    }
     if (QMenu* m = Menu("PopupMenuOngletsClasseurs")) m->popup(p);
   });
 

@@ -107,7 +107,6 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   QWidget* BoutonBarre(const std::string& nom) const override;
   void BasculerTouchesFonction() override;
   void OuvrirClasseur() override;
-  void RouvrirClasseur() override;
   void ReconstruireOnglets(int actif) override;
   void TongletsTabClick(int index) override;
   void MettreAJourEtatFeuille() override;
@@ -117,6 +116,7 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   void ReconstruireOngletsClasseurs() override;
   PortesHyperClasseur& HyperClasseur() override { return *hyper_; }
   void SelectionnerOngletClasseur(int index) override;
+  void LireOngletClasseur(int index) override;
   void Quitter() override;
   QAction* ActionMenu(const std::string& nom) const override { return Action(nom); }
   void AjouterBande(QWidget* bande) override;
@@ -164,9 +164,9 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   talvo::dessin::EtatDessin etatDessin_;
   int VersoAffiche_ = 0;
   bool ChargementClasseurEnCours_ = false;
-  bool relecture_ = false;
-  std::filesystem::path cheminBasesSignalees_;  // the binder whose missing bases were last warned
-  std::vector<std::string> basesSignalees_;
+  // per binder, the club bases missing when it was last opened and told of this run
+  std::map<std::filesystem::path, std::vector<std::string>> basesSignalees_;
+  bool basesMuettes_ = false;  // members opened for the screens tell nothing
   int attenteMs_ = 3000;
   bool premierAffichage_ = true;
   bool demarrageTermine_ = false;

@@ -139,9 +139,13 @@ void TFprincipale::OuvrirClasseur() {
   }
   ChargementClasseurEnCours_ = true;
   ReconstruireOnglets(0);
-  const bool memeClasseur = relecture_ && cheminBasesSignalees_ == d_.CheminClasseur;
-  basesSignalees_ = ImporterBasesDuClasseur(d_, memeClasseur ? basesSignalees_ : std::vector<std::string>{});
-  cheminBasesSignalees_ = d_.CheminClasseur;
+  // a binder's missing bases are told once in the run, and again when they change
+  if (basesMuettes_) {
+    ChargerBasesDuClasseur(d_);
+  } else {
+    std::vector<std::string>& dites = basesSignalees_[d_.CheminClasseur.lexically_normal()];
+    dites = ImporterBasesDuClasseur(d_, dites);
+  }
   if (Tonglets->Nombre() > 0) {
     if (Traits(d_.FeuilleCourante.GENREFEUILLE).duos) NomsJoueurs5et6(d_);
     AfficherFeuilleActive();
@@ -151,12 +155,6 @@ void TFprincipale::OuvrirClasseur() {
   MettreAJourBarreOutils();
   ChargementClasseurEnCours_ = false;
   hyper_->Actualiser();
-}
-
-void TFprincipale::RouvrirClasseur() {
-  relecture_ = true;
-  OuvrirClasseur();
-  relecture_ = false;
 }
 
 void TFprincipale::MettreAJourEtatFeuille() {
@@ -198,6 +196,12 @@ void TFprincipale::ReconstruireOngletsClasseurs() {
 }
 
 void TFprincipale::SelectionnerOngletClasseur(int index) { commandesHyper_->ongletsClasseursTabClick(index); }
+
+void TFprincipale::LireOngletClasseur(int index) {
+  basesMuettes_ = true;
+  SelectionnerOngletClasseur(index);
+  basesMuettes_ = false;
+}
 
 void TFprincipale::ClasseurFerme() {
   Tonglets->Vider();

@@ -11,6 +11,7 @@
 #include "entry/ui/ListeTypesFeuilles.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_serveur.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "mainwindow/ui/services_application.h"
 #include "refereeing/ui/TFarbitrage.h"
 #include "refereeing/ui/TFarbitrageAdmin.h"
@@ -79,7 +80,7 @@ void CommandesArbitrage::MontrerArbitrage() {
     arbitrage_ = new TFarbitrage(d_, h_.Serveur(), &h_.Fenetre());
     ServicesArbitrage& s = arbitrage_->services;
     s.apercu = [this](int tag, int papier) {
-      TFeditions e(d_, choix_, arbitrage_);
+      TFeditions e(d_, choix_, h_.HyperClasseur(), arbitrage_);
       e.Tag = tag;
       e.formatDoubles = papier;
       e.exec();
@@ -148,7 +149,7 @@ void CommandesArbitrage::Feuilledefrais1Click() {
   if (!frais_) {
     frais_ = new TFfeuilleDeFrais(d_, MailPDF(), h_.Services().Coffre(), &h_.Fenetre());
     frais_->imprimer = [this](int tag, const talvo::dessin::TextesFrais& t) {
-      TFeditions e(d_, choix_, frais_);
+      TFeditions e(d_, choix_, h_.HyperClasseur(), frais_);
       e.Tag = tag;
       e.textesFrais = t;
       e.exec();

@@ -12,6 +12,7 @@
 #include "entry/ui/TFremplacantsCasGeneral.h"
 #include "entry/ui/TFsaisieDoubles.h"
 #include "mainwindow/ui/commandes_equipes.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 
@@ -72,7 +73,7 @@ void CommandesDoubles::MontrerDoubles(int tag) {
     TFsaisieDoubles f(d_, &h_.Fenetre());
     f.Tag = tag;
     f.imprimer = [this](int papier) {
-      TFeditions e(d_, h_.Services().ChoixImpression(), &h_.Fenetre());
+      TFeditions e(d_, h_.Services().ChoixImpression(), h_.HyperClasseur(), &h_.Fenetre());
       e.Tag = kDocumentDoubles;
       e.formatDoubles = papier;
       e.exec();

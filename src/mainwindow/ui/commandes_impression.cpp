@@ -9,6 +9,7 @@
 #include "editions/ui/ImprimanteQt.h"
 #include "editions/ui/TFeditions.h"
 #include "mainwindow/ui/BandeOnglets.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
@@ -57,12 +58,11 @@ void CommandesImpression::Enregistrer(RegistreCommandes& commandes) {
 
 TFeditions& CommandesImpression::Editions() {
   if (!editions_) {
-    editions_ = new TFeditions(d_, choix_, &h_.Fenetre());
+    editions_ = new TFeditions(d_, choix_, h_.HyperClasseur(), &h_.Fenetre());
     editions_->onglets.nombre = [this] { return h_.Bande().Nombre(); };
     editions_->onglets.actif = [this] { return h_.Bande().Actif(); };
     editions_->onglets.selectionner = [this](int k) { h_.TongletsTabClick(k); };
     editions_->onglets.afficherFeuille = [this] { h_.AfficherFeuilleActive(); };
-    editions_->onglets.classeurHyper = [] { return 0; };  // hyper-binders are not opened here
   }
   editions_->echelleImprimante = h_.ReglagesCourants().EchelleImprimante;
   return *editions_;

@@ -50,12 +50,9 @@ void CommandesPlansInscriptions::Preparer(TFpapmrInscriptions& f) {
                                        talvo::Stocke(p.EnroDebut->text()), talvo::Stocke(p.EnroFin->text())};
   };
   f.telechargerBases = [this](const std::vector<std::string>& clubs) {
-    talvo::ServicesServeur* s = &h_.Serveur();
-    s->Configurer();
-    for (const std::string& club : clubs) {
-      std::filesystem::path fichier;
-      talvo::ChargerBaseClub(d_, s->Client(), club, fichier);
-    }
+    talvo::ServicesServeur& s = h_.Serveur();
+    s.Configurer();
+    talvo::ChargerBasesClubs(d_, s.Client(), s.Reseau(), clubs);
   };
   f.saisirRencontre = [this, &f]() -> std::optional<ChampsEntete> {
     if (!rencontre_) rencontre_ = new TFsaisieRencontre(d_, h_.HyperClasseur(), &h_.Fenetre());

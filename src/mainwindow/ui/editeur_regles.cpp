@@ -5,6 +5,7 @@
 #include "editions/ui/TFeditions.h"
 #include "entry/ui/TFcfgReglesCompoEquipes.h"
 #include "mainwindow/ui/hote_commandes.h"
+#include "mainwindow/ui/portes_hyperclasseur.h"
 #include "mainwindow/ui/services_application.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
@@ -73,7 +74,7 @@ bool OuvrirEditeurRegles(TDATA& d, HoteCommandes& h) {
                                                       picker->libelleDivision};
     };
     f.imprimer = [&d, &h, code, &f] {
-      TFeditions e(d, h.Services().ChoixImpression(), &f);
+      TFeditions e(d, h.Services().ChoixImpression(), h.HyperClasseur(), &f);
       e.Tag = 6;
       e.codeOrga = code;
       e.exec();

@@ -114,6 +114,8 @@ class HoteCommandes {
   virtual PortesHyperClasseur& HyperClasseur() = 0;
   // Binder tab i selected by the program: the open binder saved and closed, that tab's opened.
   virtual void SelectionnerOngletClasseur(int index) = 0;
+  // The same for the screens to read that member: its missing club bases are not told.
+  virtual void LireOngletClasseur(int index) = 0;
 
   // The application's services of the run, made with the window (services_application.h); the
   // server exchange (settings read again by Configurer()), the competition and division picker and

@@ -56,8 +56,7 @@ int PortesHyperClasseur::ClasseurCourant(const TDATA& d) const {
 bool PortesHyperClasseur::SelectionnerFeuille(TDATA& d, int idClasseur, int place) {
   if (Ouvert(d)) {
     if (idClasseur < 0 || idClasseur >= static_cast<int>(d.ListeOngletsClasseurs.size())) return false;
-    if (idClasseur != d.OngletClasseurActif || d.CheminClasseur.empty())
-      h_.SelectionnerOngletClasseur(idClasseur);
+    if (idClasseur != d.OngletClasseurActif || d.CheminClasseur.empty()) h_.LireOngletClasseur(idClasseur);
     if (d.OngletClasseurActif != idClasseur || d.CheminClasseur.empty()) return false;
   } else if (idClasseur != 0) {
     return false;
@@ -75,10 +74,14 @@ talvo::PorteEcrans::Position PortesHyperClasseur::Memoriser(const TDATA& d) cons
 void PortesHyperClasseur::Restaurer(TDATA& d, const Position& p) {
   if (Ouvert(d) && p.classeur != d.OngletClasseurActif && p.classeur >= 0 &&
       p.classeur < static_cast<int>(d.ListeOngletsClasseurs.size())) {
-    h_.SelectionnerOngletClasseur(p.classeur);
+    h_.LireOngletClasseur(p.classeur);
     if (p.onglet >= 0 && p.onglet < h_.Bande().Nombre()) h_.TongletsTabClick(p.onglet);
     return;
   }
   if (p.feuille > 0) ChargerFeuille(d, p.feuille);
   if (p.onglet >= 0 && p.onglet < h_.Bande().Nombre()) h_.TongletsTabClick(p.onglet);
+}
+
+int PortesHyperClasseur::ClasseurHyper() const {
+  return Ouvert(d_) && d_.OngletClasseurActif >= 0 ? d_.OngletClasseurActif + 1 : 0;
 }

@@ -1,20 +1,23 @@
 #pragma once
 // The open hyper-binder as every subsystem asks it, implemented once on its model: the match
-// header's binder tabs, the public screens' binders (IDclasseur) and the tournament tables' sheet
-// list and member selection. The main window builds one, beside its binder strip, and gives it by
-// reference to whoever asks.
+// header's binder tabs, the public screens' binders (IDclasseur), the tournament tables' sheet
+// list and member selection, and the member number on prints. The main window builds one, beside its binder
+// strip, and gives it by reference to whoever asks.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/hyperclasseur_ouvert.h"
 #include "displays/porte_ecrans.h"
+#include "editions/porte_hyper_editions.h"
 #include "entry/entete.h"
 
 class HoteCommandes;
 class TDATA;
 
-class PortesHyperClasseur : public ContexteEntete, public talvo::PorteEcrans {
+class PortesHyperClasseur : public ContexteEntete,
+                            public talvo::PorteEcrans,
+                            public talvo::editions::PorteHyperEditions {
  public:
   PortesHyperClasseur(TDATA& d, HoteCommandes& h) : d_(d), h_(h) {}
 
@@ -38,6 +41,9 @@ class PortesHyperClasseur : public ContexteEntete, public talvo::PorteEcrans {
   bool SelectionnerFeuille(TDATA& d, int idClasseur, int place) override;
   Position Memoriser(const TDATA& d) const override;
   void Restaurer(TDATA& d, const Position& p) override;
+
+  // prints
+  int ClasseurHyper() const override;
 
  private:
   TDATA& d_;

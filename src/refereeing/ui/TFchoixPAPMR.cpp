@@ -135,7 +135,7 @@ TFchoixPAPMR::TFchoixPAPMR(TDATA& d, int tag, TFeditions& editions, QWidget* par
   });
   connect(BTNimprimer, &QToolButton::clicked, this, [this] {
     editions_.Tag = 35;
-    editions_.grillePlan = talvo::GrillePlans(plans_);
+    editions_.grillePlan = talvo::GrillePlans(modele->lignes);  // the rows shown, as filtered and sorted
     montrerEditions(editions_);
   });
   Rechercher();

@@ -70,6 +70,20 @@ QTableWidgetItem* Cellule(const QString& texte, const QColor& fond, bool editabl
   return i;
 }
 
+// The title of a registration column, in words.
+QString TitreColonneInscription(const std::string& champ) {
+  static const std::pair<const char*, const char*> titres[] = {
+      {"ID_INSCRIPTIONS", "ID"},      {"NIVEAU", "Division"},
+      {"NUMERO_CLUB", "n° club"},     {"NUMERO_ENTENTE", "n° entente"},
+      {"NOM_CLUB", "club"},           {"NOM_ENTENTE", "entente"},
+      {"NUMERO_EQUIPE", "n° équipe"}, {"POULE", "poule"},
+      {"NB_JOUEURS", "nb joueurs"},   {"ID_PAPMR", "PAPMR"},
+      {"PLACE_POULE", "place poule"}};
+  for (const auto& [nom, titre] : titres)
+    if (champ == nom) return QString::fromUtf8(titre);
+  return QString::fromStdString(champ);
+}
+
 QLineEdit* Champ(QFormLayout* f, const char* libelle, const char* nom) {
   auto* e = new QLineEdit;
   e->setObjectName(nom);
@@ -157,7 +171,7 @@ TFpapmrInscriptions::TFpapmrInscriptions(TDATA& d, int tag, TFeditions& editions
   PC->addTab(grilleImport, "   import Excel   ");
 
   QStringList champs;
-  for (const talvo::FieldDef& f : d_.CDSinscriptions.Fields()) champs << QString::fromStdString(f.name);
+  for (const talvo::FieldDef& f : d_.CDSinscriptions.Fields()) champs << TitreColonneInscription(f.name);
   grilleEquipes = Grille(PC, champs);
   grilleEquipes->setObjectName("grilleEquipes");
   grilleEquipes->setEditTriggers(QAbstractItemView::AllEditTriggers);
