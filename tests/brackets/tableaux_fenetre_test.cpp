@@ -713,7 +713,8 @@ TEST_F(FenetreTableau, BlocRencontreSansTypeDeFeuilleRefuse) {
   EXPECT_EQ(d.FeuilleCourante.LIEURENCONTRE, "");  // the current sheet's header reset again
 }
 
-// A key the table's name cannot hold is refused, and the window says which characters it takes.
+// A key the table's name cannot hold is refused, and the window says which characters it takes,
+// right under the name field.
 TEST_F(FenetreTableau, LeNomDuTableauDitCeQuIlRefuse) {
   w.show();
   QLabel* refus = w.LBnomRefuse;
@@ -722,14 +723,26 @@ TEST_F(FenetreTableau, LeNomDuTableauDitCeQuIlRefuse) {
     const char* texte;
     bool refuse;
   };
-  for (const Cas& k : std::vector<Cas>{
-           {"coupe8", "coupe8", false}, {"coupe 8!", "coupe8", true}, {"coupe_8!x", "coupe_8x", false}}) {
+  for (const Cas& k : std::vector<Cas>{{"coupe8", "coupe8", false},
+                                       {"coupe 8!", "coupe8", true},
+                                       {"Coupe_é", "Coupe_", true},
+                                       {"coupe_8!x", "coupe_8x", false}}) {
     w.EnomCourtFichier->clear();
     refus->hide();
     w.EnomCourtFichier->setFocus();
-    QTest::keyClicks(w.EnomCourtFichier, QString::fromUtf8(k.frappe));
+    // typed key by key, an accented letter as the keyboard sends it
+    for (const QChar ch : QString::fromUtf8(k.frappe))
+      QTest::sendKeyEvent(QTest::Click, w.EnomCourtFichier, static_cast<Qt::Key>(ch.toUpper().unicode()),
+                          QString(ch), Qt::NoModifier);
     EXPECT_EQ(w.EnomCourtFichier->text(), QString::fromUtf8(k.texte)) << k.frappe;
     EXPECT_EQ(refus->isVisibleTo(&w), k.refuse) << k.frappe;
+    if (!k.refuse) continue;
+    QApplication::processEvents();  // the layout makes room for the line
+    const int basChamp = w.EnomCourtFichier->mapTo(&w, QPoint(0, w.EnomCourtFichier->height())).y();
+    const QRect ligne(refus->mapTo(&w, QPoint(0, 0)), refus->size());
+    EXPECT_GE(ligne.top(), basChamp) << k.frappe;
+    EXPECT_LT(ligne.top(), w.RGtypeTableau->mapTo(&w, QPoint(0, 0)).y()) << k.frappe;
+    EXPECT_LT(std::abs(ligne.left() - w.EnomCourtFichier->mapTo(&w, QPoint(0, 0)).x()), 2) << k.frappe;
   }
   EXPECT_TRUE(refus->text().contains(QString::fromUtf8("lettres (sans accent), chiffres et caractère _")));
 }
