@@ -101,6 +101,10 @@ TEST_F(CommandesTableauxFenetre, MiseAJourPuisF5) {
   EXPECT_EQ(NombreFeuilles(d), 4);
   EXPECT_EQ(w->Bande().Nombre(), 4);
   EXPECT_EQ(d.CheminClasseur, classeur);
+  // the table's sheets are local matches: the caption has no match number to show
+  EXPECT_TRUE(w->windowTitle().startsWith("   T.A.L.V.O.   logiciel Version "))
+      << w->windowTitle().toStdString();
+  EXPECT_FALSE(w->windowTitle().contains("rencontre")) << w->windowTitle().toStdString();
   ASSERT_TRUE(Fenetre().isVisible());
   EXPECT_EQ(Fenetre().PageActive(), 2);
   EXPECT_EQ(Fenetre().Moteur().p.NOM_FICHIER_COURT, "coupe");
