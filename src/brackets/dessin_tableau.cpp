@@ -225,6 +225,25 @@ bool PremierTourPapillon(const GabaritTableau& g, const typeOrganigrammePartie& 
   return g.xCentre >= 0 && tour == 1 && std::abs(o.X_R - g.xCentre) < 0.01;
 }
 
+// A butterfly's round-1 box holds its two teams and, at each end, the numbers of the lines that
+// leave it. Regular team texts fill the box's height: the numbers take a column at each end and
+// the teams stand between them. Small texts keep to the top and bottom bands, the numbers to the
+// middle one.
+struct BoitePapillon {
+  double colonne = 0;                   // a number's column, its margins included
+  double nomGauche = 0, nomDroite = 0;  // the team texts' box, from the box's left edge
+};
+
+BoitePapillon MesurerBoitePapillon(Canevas& c, const GabaritTableau& g) {
+  if (g.xCentre < 0) return {};
+  if (g.textes == TextesEquipes::Petits) return {g.largeurNumero, 0, 24};
+  c.DefinirGras(true);
+  c.DefinirTaille(g.tailleNumeros);
+  const double colonne = c.LargeurTexte("88") + 2;
+  c.DefinirGras(false);
+  return {colonne, colonne, FinColonne(g, g.xCentre) - g.xCentre - colonne};
+}
+
 void Cadre(Canevas& c, const GabaritTableau& g) {
   c.DefinirPlume({dessin::StylePlume::Plein, Qt::black, 2});
   const std::vector<std::string>& liste = ListeParties(g.kind);
@@ -349,7 +368,7 @@ void Titres(Canevas& c, TDATA& d, const GabaritTableau& g) {
   }
 }
 
-void LibellesEtNumeros(Canevas& c, const GabaritTableau& g) {
+void LibellesEtNumeros(Canevas& c, const GabaritTableau& g, const BoitePapillon& boite) {
   c.DefinirStylePlume(dessin::StylePlume::Vide);
   c.DefinirCouleurTexte(Qt::red);
   const std::vector<std::string>& liste = ListeParties(g.kind);
@@ -385,7 +404,7 @@ void LibellesEtNumeros(Canevas& c, const GabaritTableau& g) {
     const int a = ExtraireEntierSur(code, 1, 0), b = ExtraireEntierSur(code, 2, 0);
     const double x0 = o.X_R + g.dx;
     if (PremierTourPapillon(g, o, tour)) {
-      // the box carries the numbers of the lines that leave its two ends
+      // the box carries the numbers of the lines that leave its two ends, in their own columns
       const double x1 = FinColonne(g, x0), milieu = (o.Y_R - g.hautTour1 + o.Y_D) / 2;
       const typeOrganigrammePartie r = OrganigrammePartie(g.kind, code);
       int droite = a, gauche = b;
@@ -393,8 +412,8 @@ void LibellesEtNumeros(Canevas& c, const GabaritTableau& g) {
         droite = ExtraireEntierSur(r.PARTIE_VAINQUEUR, r.COTE_VAINQUEUR == "D" ? 2 : 1, 0);
         gauche = ExtraireEntierSur(r.PARTIE_PERDANT, r.COTE_PERDANT == "D" ? 2 : 1, 0);
       }
-      numero(droite, x1, milieu, false);
-      numero(gauche, x0, milieu, true);
+      EcrireCadre(c, std::to_string(droite), x1 - boite.colonne, milieu - 5, x1, milieu + 5, 1, 1, false);
+      EcrireCadre(c, std::to_string(gauche), x0, milieu - 5, x0 + boite.colonne, milieu + 5, 0, 1, false);
       continue;
     }
     // the second round of a butterfly starts at the round-1 box, which carries its numbers
@@ -405,6 +424,12 @@ void LibellesEtNumeros(Canevas& c, const GabaritTableau& g) {
     numero(b, debut, o.Y_D + g.dy, gauche);
   }
   c.DefinirCouleurTexte(Qt::black);
+}
+
+// A team in a butterfly's round-1 box: one line, cut with "..." rather than run into the numbers.
+void EcrireEquipeBoite(Canevas& c, const std::string& texte, double x1, double y1, double x2, double y2,
+                       int alignV) {
+  c.TexteCadre(texte, x1, y1, x2, y2, dessin::FormatAlignement(0, alignV) | dessin::TX_ELLIPSE, 1);
 }
 
 void EcrireEquipe(Canevas& c, const GabaritTableau& g, const std::string& texte, const std::string& resultat,
@@ -419,7 +444,7 @@ void EcrireEquipe(Canevas& c, const GabaritTableau& g, const std::string& texte,
 }
 
 void Parties(Canevas& c, TDATA& d, const ParametresTableau& p, const GabaritTableau& g, double taille,
-             const ProgressionTableau& progression) {
+             const BoitePapillon& boite, const ProgressionTableau& progression) {
   const std::vector<PartieDessinee> parties = PartiesDessinees(d, g.kind, g.decalage);
   const int maximum = d.CDStableauParties.RowCount();
   int position = 0;
@@ -450,10 +475,17 @@ void Parties(Canevas& c, TDATA& d, const ParametresTableau& p, const GabaritTabl
         EcrireEquipe(c, g, TexteEquipeTableau(d, id, g.nomCourt), id == j.idR ? j.resultatR : std::string(),
                      x, o.Y_R);
     } else if (PremierTourPapillon(g, o, j.tour) && g.textes == TextesEquipes::Petits) {
+      const double x1 = x + boite.nomGauche, x2 = x + boite.nomDroite;
       if (j.idR != 0)
-        EcrireCadre(c, TexteEquipeTableau(d, j.idR, g.nomCourt), x, o.Y_R - 0.75, x + 24, o.Y_D + 0.5, 0, 0);
+        EcrireEquipeBoite(c, TexteEquipeTableau(d, j.idR, g.nomCourt), x1, o.Y_R - 0.75, x2, o.Y_D + 0.5, 0);
       if (j.idD != 0)
-        EcrireCadre(c, TexteEquipeTableau(d, j.idD, g.nomCourt), x, o.Y_R - 0.75, x + 24, o.Y_D + 0.5, 0, 2);
+        EcrireEquipeBoite(c, TexteEquipeTableau(d, j.idD, g.nomCourt), x1, o.Y_R - 0.75, x2, o.Y_D + 0.5, 2);
+    } else if (PremierTourPapillon(g, o, j.tour)) {
+      const double x1 = x + boite.nomGauche, x2 = x + boite.nomDroite;
+      if (j.idR != 0)
+        EcrireEquipeBoite(c, TexteEquipeTableau(d, j.idR, g.nomCourt), x1, o.Y_R - 10, x2, o.Y_R, 2);
+      if (j.idD != 0)
+        EcrireEquipeBoite(c, TexteEquipeTableau(d, j.idD, g.nomCourt), x1, o.Y_D - 10, x2, o.Y_D, 2);
     } else {
       const bool resultats = j.tour > 1 || g.resultatsTour1;
       if (j.idR != 0)
@@ -477,14 +509,18 @@ void DessinerGabarit(Canevas& c, TDATA& d, const ParametresTableau& p, const Gab
   Cadre(c, g);
   Chemins(c, g);
   Titres(c, d, g);
-  LibellesEtNumeros(c, g);
-  // one size for every team text and result, fitted to the longest team
+  const BoitePapillon boite = MesurerBoitePapillon(c, g);
+  LibellesEtNumeros(c, g, boite);
+  // one size for every team text and result, fitted to the longest team (and, on one line, to the
+  // room a butterfly's round-1 box leaves them)
   c.DefinirGras(true);
   std::string mesure = TexteMesureEquipesTableau(d, g.nomCourt);
   if (g.mesure11) mesure += "11";
-  double taille = dessin::AjusterPoliceLargeur(c, g.ajusteLargeur, g.ajusteTaille, mesure) + g.bonusTaille;
+  int largeur = g.ajusteLargeur;
+  if (g.xCentre >= 0) largeur = std::min(largeur, static_cast<int>(boite.nomDroite - boite.nomGauche) - 1);
+  double taille = dessin::AjusterPoliceLargeur(c, largeur, g.ajusteTaille, mesure) + g.bonusTaille;
   c.DefinirGras(false);
-  Parties(c, d, p, g, taille, progression);
+  Parties(c, d, p, g, taille, boite, progression);
   c.DefinirStylePlume(dessin::StylePlume::Vide);
   c.DefinirGras(false);
   for (const auto& k : g.cartouches) {

@@ -75,8 +75,9 @@ void MemoriserZoom(ZoomsMemorises& z, int code, bool verso, int zoom) {
 }
 
 std::string TitreFenetre(const std::string& version, int idRencontre) {
-  std::string t = "   T.A.L.V.O.   logiciel Version " + version + cp("  /  rencontre n° ");
-  if (idRencontre > 0) t += std::to_string(idRencontre);  // local matches have negative ids
+  std::string t = "   T.A.L.V.O.   logiciel Version " + version;
+  // local matches (tables, plans, sheets made here) have no number: no "n°" left hanging
+  if (idRencontre > 0) t += cp("  /  rencontre n° ") + std::to_string(idRencontre);
   return t;
 }
 

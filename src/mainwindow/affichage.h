@@ -39,8 +39,8 @@ int ZoomAffichage(const PageFeuille& p, const ZoomsMemorises& z, int fitLargeur,
 // Where a zoom chosen with "Zoom plus" / "Zoom moins" is remembered.
 void MemoriserZoom(ZoomsMemorises& z, int code, bool verso, int zoom);
 
-// "   T.A.L.V.O.   logiciel Version " + version + "  /  rencontre n° " + IDrencontre ("" for 0 and the
-// negative ids of local matches).
+// "   T.A.L.V.O.   logiciel Version " + version, then "  /  rencontre n° " + IDrencontre for a match
+// of the server (nothing for 0 and the negative ids of local matches).
 std::string TitreFenetre(const std::string& version, int idRencontre);
 
 }  // namespace talvo

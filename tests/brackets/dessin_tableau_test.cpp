@@ -58,6 +58,9 @@ struct DessinTableau : TableauFixture {
 
 bool Petits(int kind) { return kind >= 7; }
 
+// Kind 5's round-1 box keeps a column for a line number at each end: its teams start after it.
+double ColonneNumero(int kind, int tour) { return kind == 5 && tour == 1 ? 4.9 : 0; }
+
 // The box a team text stands in ends on its anchor's line (small rectangles 0.75 mm below it).
 void AttendreALAncre(const CanevasEnregistreur& c, const std::string& texte, double x, double y, int kind,
                      bool haut = false) {
@@ -88,18 +91,19 @@ TEST_P(ParGenre, RoundOneTeamsStandAtTheirAnchorsOnTheRecorderAndInThePdf) {
     const typeOrganigrammePartie o = OrganigrammePartie(kind, code);
     const int a = ExtraireEntierSur(code, 1, 0), b = ExtraireEntierSur(code, 2, 0);
     const std::string ta = "CLUB " + std::to_string(a) + " 1", tb = "CLUB " + std::to_string(b) + " 1";
+    const double colonne = ColonneNumero(kind, 1);
     if (kind == 7) {
       AttendreALAncre(c, ta, o.X_R, o.Y_R, kind, true);
       AttendreALAncre(c, tb, o.X_R, o.Y_D - 0.25, kind);
     } else {
-      AttendreALAncre(c, ta, o.X_R, o.Y_R, kind);
-      AttendreALAncre(c, tb, kind == 9 ? o.X_R : o.X_D, o.Y_D, kind);
+      AttendreALAncre(c, ta, o.X_R + colonne, o.Y_R, kind);
+      AttendreALAncre(c, tb, (kind == 9 ? o.X_R : o.X_D) + colonne, o.Y_D, kind);
     }
     if (o.Y_D > 205) continue;
     // in the PDF: the words start at the anchor (1 mm margin), their line just above its Y
     const auto mot = pages[0].Phrase(ta);
     ASSERT_TRUE(mot) << ta;
-    EXPECT_NEAR(mot->x1, o.X_R + 1, 0.6) << ta;
+    EXPECT_NEAR(mot->x1, o.X_R + colonne + 1, 0.6) << ta;
     if (kind == 7) {
       EXPECT_GE(mot->y1, o.Y_R - 0.6) << ta;
       EXPECT_LE(mot->y1, o.Y_R + 1.5) << ta;

@@ -19,6 +19,9 @@
 #include <QToolButton>
 #include <fstream>
 
+#include "brackets/dessin_tableau.h"
+#include "brackets/organigramme.h"
+#include "brackets/parties_tableau.h"
 #include "brackets/preparation_tableau.h"
 #include "brackets/ui/BoitePatience.h"
 #include "brackets/ui/LBpartiesJouees.h"
@@ -710,7 +713,8 @@ TEST_F(FenetreTableau, BlocRencontreSansTypeDeFeuilleRefuse) {
   EXPECT_EQ(d.FeuilleCourante.LIEURENCONTRE, "");  // the current sheet's header reset again
 }
 
-// A key the table's name cannot hold is refused, and the window says which characters it takes.
+// A key the table's name cannot hold is refused, and the window says which characters it takes,
+// right under the name field.
 TEST_F(FenetreTableau, LeNomDuTableauDitCeQuIlRefuse) {
   w.show();
   QLabel* refus = w.LBnomRefuse;
@@ -719,14 +723,26 @@ TEST_F(FenetreTableau, LeNomDuTableauDitCeQuIlRefuse) {
     const char* texte;
     bool refuse;
   };
-  for (const Cas& k : std::vector<Cas>{
-           {"coupe8", "coupe8", false}, {"coupe 8!", "coupe8", true}, {"coupe_8!x", "coupe_8x", false}}) {
+  for (const Cas& k : std::vector<Cas>{{"coupe8", "coupe8", false},
+                                       {"coupe 8!", "coupe8", true},
+                                       {"Coupe_é", "Coupe_", true},
+                                       {"coupe_8!x", "coupe_8x", false}}) {
     w.EnomCourtFichier->clear();
     refus->hide();
     w.EnomCourtFichier->setFocus();
-    QTest::keyClicks(w.EnomCourtFichier, QString::fromUtf8(k.frappe));
+    // typed key by key, an accented letter as the keyboard sends it
+    for (const QChar ch : QString::fromUtf8(k.frappe))
+      QTest::sendKeyEvent(QTest::Click, w.EnomCourtFichier, static_cast<Qt::Key>(ch.toUpper().unicode()),
+                          QString(ch), Qt::NoModifier);
     EXPECT_EQ(w.EnomCourtFichier->text(), QString::fromUtf8(k.texte)) << k.frappe;
     EXPECT_EQ(refus->isVisibleTo(&w), k.refuse) << k.frappe;
+    if (!k.refuse) continue;
+    QApplication::processEvents();  // the layout makes room for the line
+    const int basChamp = w.EnomCourtFichier->mapTo(&w, QPoint(0, w.EnomCourtFichier->height())).y();
+    const QRect ligne(refus->mapTo(&w, QPoint(0, 0)), refus->size());
+    EXPECT_GE(ligne.top(), basChamp) << k.frappe;
+    EXPECT_LT(ligne.top(), w.RGtypeTableau->mapTo(&w, QPoint(0, 0)).y()) << k.frappe;
+    EXPECT_LT(std::abs(ligne.left() - w.EnomCourtFichier->mapTo(&w, QPoint(0, 0)).x()), 2) << k.frappe;
   }
   EXPECT_TRUE(refus->text().contains(QString::fromUtf8("lettres (sans accent), chiffres et caractère _")));
 }
@@ -820,6 +836,68 @@ TEST_F(FenetreTableau, LesQuestionsSOuvrentSurLaFenetreQuiDemande) {
   QApplication::processEvents();
   if (QApplication::activeWindow() == &principale) {
     EXPECT_EQ(service.ParentQuestion(), &principale);
+  }
+}
+
+// The 16- and 32-team butterflies on screen: in each round-1 box, the numbers of the lines that
+// leave its two ends stay clear of the team names, long accented ones included.
+TEST_F(FenetreTableau, LesNumerosDesBoitesDuPremierTourLaissentLesNomsLisibles) {
+  struct Cas {
+    int type, kind;
+    double x0, x1, haut;  // the round-1 column and how far its boxes start above their R anchor
+    const char* nom;      // the club of every other team
+  };
+  for (const Cas& k :
+       {Cas{2, 5, 132, 164, 4, "AS Évreux"}, Cas{3, 7, 136, 163, 0, "PING ÉTOILE DE SAINT-ÉTIENNE"}}) {
+    FenetreTableau* f = this;
+    w.ReinitialiserTableau(0);
+    w.show();
+    Remplir(k.kind == 5 ? "coupe16" : "coupe32", k.type, 0);
+    QTest::mouseClick(w.BTNvaliderParametrage, Qt::LeftButton);
+    ASSERT_EQ(m.p.NRO_TABLEAU, k.kind);
+    equipesSaisies = 0;
+    w.montrerSaisieEquipe = [f, &k](TFtableauSaisieEquipes& s) {
+      const int n = ++f->equipesSaisies;
+      f->Base(n, 2);
+      EquipeSaisie e = f->Equipe(n, 2);
+      if (n % 2 == 1) e.nomClub = cp(k.nom);
+      s.IdEquipe = f->m.AjouterEquipe(e);
+      return s.Tag = 1;
+    };
+    for (int n = 0; n < Genre(k.kind).equipes; ++n) QTest::mouseClick(w.BTNajouterEquipe, Qt::LeftButton);
+    QTest::mouseClick(w.BTNfinSaisieEquipes, Qt::LeftButton);
+    ASSERT_EQ(w.PageActive(), 2);
+    for (int z = 0; z < 4; ++z) QTest::mouseClick(w.BTNplus, Qt::LeftButton);  // read close up
+    const QImage& ecran = w.GMPtableau->Image();
+    ASSERT_FALSE(ecran.isNull());
+    const double px = ecran.width() / PageEcranTableau(k.kind).largeurMm;  // pixels per millimetre
+    auto rouge = [](QColor c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; };
+    // the names' ink: black, grey where it is thin
+    auto noir = [](QColor c) {
+      return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) < 40 &&
+             c.lightness() < 200;
+    };
+    int boites = 0;
+    for (const std::string& code : ListeParties(k.kind)) {
+      if (TourPartie(k.kind, PositionPartie(k.kind, code)) != 1) continue;
+      const typeOrganigrammePartie o = OrganigrammePartie(k.kind, code);
+      ++boites;
+      // each third at the ends: the red ink of its number, and no name's black ink within it
+      const double tiers = (k.x1 - k.x0) / 3;
+      for (const double debut : {k.x0 + 0.5, k.x1 - tiers}) {
+        QRect encre;
+        for (int y = qRound((o.Y_R - k.haut + 0.5) * px); y < qRound((o.Y_D - 0.5) * px); ++y)
+          for (int x = qRound(debut * px); x < qRound((debut + tiers - 0.5) * px); ++x)
+            if (rouge(ecran.pixelColor(x, y))) encre |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(encre.isEmpty()) << "kind " << k.kind << " " << code;
+        int dessus = 0;
+        for (int y = encre.top(); y <= encre.bottom(); ++y)
+          for (int x = encre.left(); x <= encre.right(); ++x) dessus += noir(ecran.pixelColor(x, y));
+        EXPECT_EQ(dessus, 0) << "kind " << k.kind << " " << code << (debut < k.x0 + 1 ? " left" : " right");
+      }
+    }
+    EXPECT_EQ(boites, Genre(k.kind).equipes / 2);
+    w.Fermer();
   }
 }
 

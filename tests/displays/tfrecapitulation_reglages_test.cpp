@@ -5,16 +5,21 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 #include "core/fichiers_annexes.h"
 #include "displays/ecrans_fenetres_fixture.h"
 #include "displays/ui/TFrecapitulationReglages.h"
 #include "displays/ui/TcadreEcranSecondaire.h"
 #include "platform/cp1252.h"
+#include "platform/ui/qt_messages.h"
 
 namespace talvo {
 namespace {
@@ -217,6 +222,62 @@ TEST(TFrecapitulationReglages, PurgeALOuverture) {
   r.f->Ouvrir();
   EXPECT_FALSE(ConfigurationEcran(r.d, NomCourtClasseur(r.d), 0));
   EXPECT_EQ(r.d.CDScadreEcranSecondaire.RowCount(), 0);
+}
+
+// "Tester l'affichage" run from the settings shown modally, as F3 shows them, after a refusal box:
+// the tested screen is brought in front once the box has handed the focus back, and without taking
+// the focus from the settings that block it (a desktop would give it back to them and send the
+// screen behind every window).
+TEST(TFrecapitulationReglages, LEcranTesteVientDevantApresLesBoites) {
+  Reglages r(4);
+  QtMessageService service;
+  int boitesFermees = 0;
+  r.messages.repondre = [&](const Message& m) {
+    QTimer::singleShot(0, [&] {
+      auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(boite, nullptr);
+      QTest::mouseClick(boite->defaultButton(), Qt::LeftButton);
+      ++boitesFermees;
+    });
+    return service.Show(m);
+  };
+  TFrecapitulation& ecran = r.F(1);
+  ecran.show();  // already shown by an earlier test
+  QApplication::processEvents();
+  struct Suivi : QObject {
+    int& fermees;
+    int premierPlanApres = -1;  // boxes closed when the screen was last raised
+    explicit Suivi(int& f) : fermees(f) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::ZOrderChange) premierPlanApres = fermees;
+      return false;
+    }
+  } suivi(boitesFermees);
+  ecran.installEventFilter(&suivi);
+  QWidget* active = nullptr;
+  QTimer::singleShot(0, r.f.get(), [&] {
+    QApplication::processEvents();
+    r.f->ongletsEcrans->setCurrentIndex(1);
+    r.f->PC->setCurrentIndex(3);
+    auto* tester = r.f->findChild<QPushButton*>("BTNtesterAS");
+    ASSERT_NE(tester, nullptr);
+    r.f->ElargeurAS->setText("3");  // 3 x 1 for 4 matches: refused in a box
+    QTest::mouseClick(tester, Qt::LeftButton);
+    EXPECT_EQ(boitesFermees, 1);
+    r.f->ElargeurAS->setText("2");
+    r.f->EhauteurAS->setText("2");
+    QTest::mouseClick(tester, Qt::LeftButton);
+    QApplication::processEvents();
+    active = QApplication::activeWindow();
+    r.f->done(0);
+  });
+  r.f->exec();
+  EXPECT_EQ(r.affiches, std::vector<int>{1});
+  EXPECT_TRUE(ecran.isVisible());
+  EXPECT_EQ(ecran.NombreCadresSimplifies(), 4);
+  EXPECT_EQ(suivi.premierPlanApres, 1);
+  EXPECT_NE(active, &ecran);
+  ecran.removeEventFilter(&suivi);
 }
 
 }  // namespace

@@ -53,10 +53,9 @@ TEST(Affichage, Ajustements) {
 }
 
 TEST(Affichage, Titres) {
-  EXPECT_EQ(TitreFenetre("3.1.0", 0), cp("   T.A.L.V.O.   logiciel Version 3.1.0  /  rencontre n° "));
   EXPECT_EQ(TitreFenetre("3.1.0", 123456),
             cp("   T.A.L.V.O.   logiciel Version 3.1.0  /  rencontre n° 123456"));
-  // a match made here has a local (negative) id, which is no match number for the user
-  for (int local : {-1, -2})
-    EXPECT_EQ(TitreFenetre("3.1.0", local), cp("   T.A.L.V.O.   logiciel Version 3.1.0  /  rencontre n° "));
+  // a match made here has no id or a local (negative) one, which is no match number for the user
+  for (int local : {0, -1, -2})
+    EXPECT_EQ(TitreFenetre("3.1.0", local), cp("   T.A.L.V.O.   logiciel Version 3.1.0"));
 }

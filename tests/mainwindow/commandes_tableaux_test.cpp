@@ -2,9 +2,14 @@
 // updated after a team save, on a table played through the engine.
 #include "mainwindow/ui/commandes_tableaux.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <fstream>
 
 #include "brackets/tableau_fixture.h"
@@ -18,6 +23,7 @@
 #include "fenetre_fixture.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_equipes.h"
+#include "platform/ui/qt_messages.h"
 
 namespace fs = std::filesystem;
 
@@ -101,6 +107,10 @@ TEST_F(CommandesTableauxFenetre, MiseAJourPuisF5) {
   EXPECT_EQ(NombreFeuilles(d), 4);
   EXPECT_EQ(w->Bande().Nombre(), 4);
   EXPECT_EQ(d.CheminClasseur, classeur);
+  // the table's sheets are local matches: the caption has no match number to show
+  EXPECT_TRUE(w->windowTitle().startsWith("   T.A.L.V.O.   logiciel Version "))
+      << w->windowTitle().toStdString();
+  EXPECT_FALSE(w->windowTitle().contains("rencontre")) << w->windowTitle().toStdString();
   ASSERT_TRUE(Fenetre().isVisible());
   EXPECT_EQ(Fenetre().PageActive(), 2);
   EXPECT_EQ(Fenetre().Moteur().p.NOM_FICHIER_COURT, "coupe");
@@ -298,3 +308,51 @@ TEST_F(CommandesTableauxFenetre, F5PendantLaMiseAJourAttendSaFin) {
 }
 
 }  // namespace
+
+// "Nouveau" on the bracket page, answered in the real boxes: the table window asked, so each box
+// opens over it and the table window, not the emptied main window, has the focus at the end.
+TEST_F(CommandesTableauxFenetre, NouveauTableauLaisseLaFenetreTableauDevant) {
+  Table();
+  Demarrer(classeur);
+  talvo::QtMessageService service(nullptr, "TALVO");  // as the run's, there before any window
+  service.DefinirFenetre(w.get(), {});
+  w->show();
+  Touche(w.get(), Qt::Key_F5);
+  QApplication::processEvents();
+  TFtableaux& f = Fenetre();
+  ASSERT_TRUE(f.isVisible());
+  ASSERT_EQ(f.PageActive(), 2);
+  if (QApplication::activeWindow() != &f) GTEST_SKIP() << "the platform does not activate windows";
+  std::vector<QWidget*> proprietaires;
+  // each box answered as the user would: its default button, the input box's "1" confirmed
+  auto repondre = [&] {
+    QTimer::singleShot(0, [&] {
+      QWidget* boite = QApplication::activeModalWidget();
+      ASSERT_NE(boite, nullptr);
+      proprietaires.push_back(boite->parentWidget());
+      if (auto* b = qobject_cast<QMessageBox*>(boite))
+        QTest::mouseClick(b->defaultButton(), Qt::LeftButton);
+      else
+        QTest::keyClick(boite, Qt::Key_Return);
+    });
+  };
+  c.messages.repondre = [&](const talvo::Message& m) {
+    repondre();
+    return service.Show(m);
+  };
+  c.messages.repondreTexte = [&](const talvo::QuestionTexte& q) {
+    repondre();
+    return service.Demander(q);
+  };
+  c.messages.shown.clear();
+  QTest::mouseClick(f.BTNnewTableau3, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(Dernier(), cp("Vous pouvez commencer le paramétrage d'un nouveau tableau"));
+  EXPECT_TRUE(d.CheminClasseur.empty());
+  EXPECT_EQ(f.PageActive(), 0);
+  ASSERT_EQ(proprietaires.size(), 3u);  // continue?, the blocks to keep, the notice
+  for (QWidget* p : proprietaires)
+    EXPECT_EQ(p, &f) << (p ? p->metaObject()->className() : "none") << " "
+                     << (p ? p->objectName().toStdString() : "");
+  EXPECT_EQ(QApplication::activeWindow(), &f);
+}

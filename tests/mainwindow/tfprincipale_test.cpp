@@ -178,7 +178,7 @@ TEST(TFprincipale, ClasseurOuvertDessineOngletsZoomRectoVersoEtQuitter) {
   EXPECT_EQ(w.Onglets()->At(0).legende, QString::fromUtf8("Équipe 1 / R2"));
   EXPECT_EQ(f.d.FeuilleCourante.IDFEUILLE, 1);
   // the example's matches are local (negative ids): no match number in the title
-  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("   T.A.L.V.O.   logiciel Version 1.2.3.4  /  rencontre n° "));
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("   T.A.L.V.O.   logiciel Version 1.2.3.4"));
   EXPECT_TRUE(w.ActionBarre("BTNzoomPlus")->isVisible());
   EXPECT_TRUE(w.Action("Enregistrerleclasseursous1")->isEnabled());
   EXPECT_TRUE(w.Action("SaisiePartie")->isEnabled());

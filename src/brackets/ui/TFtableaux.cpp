@@ -235,23 +235,23 @@ void TFtableaux::ConstruireParametrage() {
   LBnomRefuse->setStyleSheet("color: #b00000;");
   LBnomRefuse->setWordWrap(true);
   LBnomRefuse->hide();
-  gg->addWidget(LBnomRefuse, 6, 0, 1, 3);
+  gg->addWidget(LBnomRefuse, 1, 1, 1, 2);  // right under the field it speaks of
   connect(EnomCourtFichier, &QLineEdit::inputRejected, LBnomRefuse, &QWidget::show);
   connect(EnomCourtFichier, &QLineEdit::textEdited, LBnomRefuse, &QWidget::hide);
   RGtypeTableau = new GroupeRadio("Tableau", {"4", "8", "16", "32", "24 (6 gr)"}, 5, gt);
   RGtypeTableau->setObjectName("RGtypeTableau");
   RGclassementIntegral = new GroupeRadio(U("Classement intégral"), {"oui", "non"}, 2, gt);
   RGclassementIntegral->setObjectName("RGclassementIntegral");
-  gg->addWidget(RGtypeTableau, 1, 0, 1, 2);
-  gg->addWidget(RGclassementIntegral, 2, 0, 1, 2);
-  EdateCreation = Champ(gg, gt, "EdateCreation", "Date de création", 3);
-  EtypeFeuille = Champ(gg, gt, "EtypeFeuille", "Type de feuille", 4);
+  gg->addWidget(RGtypeTableau, 2, 0, 1, 2);
+  gg->addWidget(RGclassementIntegral, 3, 0, 1, 2);
+  EdateCreation = Champ(gg, gt, "EdateCreation", "Date de création", 4);
+  EtypeFeuille = Champ(gg, gt, "EtypeFeuille", "Type de feuille", 5);
   BTNchoixTypeFeuille = new QPushButton("...", gt);
   BTNchoixTypeFeuille->setObjectName("BTNchoixTypeFeuille");
-  gg->addWidget(BTNchoixTypeFeuille, 4, 2);
+  gg->addWidget(BTNchoixTypeFeuille, 5, 2);
   RGtypePoints = new GroupeRadio("Points", {"points licence", "points mensuels"}, 2, gt);
   RGtypePoints->setObjectName("RGtypePoints");
-  gg->addWidget(RGtypePoints, 5, 0, 1, 2);
+  gg->addWidget(RGtypePoints, 6, 0, 1, 2);
   gauche->addWidget(gt);
   connect(BTNchoixTypeFeuille, &QPushButton::clicked, this, &TFtableaux::BTNchoixTypeFeuilleClick);
   connect(EnomCourtFichier, &QLineEdit::textChanged, this,

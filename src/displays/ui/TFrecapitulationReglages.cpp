@@ -1,5 +1,6 @@
 #include "displays/ui/TFrecapitulationReglages.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -572,11 +574,14 @@ void TFrecapitulationReglages::TesterAffichage(int type) {
   EnregistrerConfigEcrans(d_);
   if (liens_.afficher) liens_.afficher(ecran_);
   if (type == 2 && liens_.diaporamasChanges) liens_.diaporamasChanges();
-  // the screen tested comes in front of these settings, on its own monitor as on theirs
-  if (TFrecapitulation* f = liens_.fenetre ? liens_.fenetre(ecran_) : nullptr; f && f->isVisible()) {
-    f->raise();
-    f->activateWindow();
-  }
+  // the screen tested comes in front, on its own monitor as on theirs, once the boxes of the test
+  // have handed the focus back; behind these settings shown modally it is only raised: a window
+  // they block cannot take the focus, the system would give it to them and send the screen back
+  if (TFrecapitulation* f = liens_.fenetre ? liens_.fenetre(ecran_) : nullptr; f && f->isVisible())
+    QTimer::singleShot(0, f, [f] {
+      f->raise();
+      if (QApplication::activeModalWidget() == nullptr) f->activateWindow();
+    });
 }
 
 void TFrecapitulationReglages::ChargerReglagesEcran() {

@@ -62,6 +62,20 @@ QMessageBox::Icon Icone(MsgKind k) {
 
 QColor Couleur(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
+// A box or a question of this service, not a window the user works in.
+bool BoiteDuService(const QWidget* fenetre) {
+  return qobject_cast<const QMessageBox*>(fenetre) != nullptr ||
+         qobject_cast<const QInputDialog*>(fenetre) != nullptr ||
+         qobject_cast<const QFileDialog*>(fenetre) != nullptr;
+}
+
+// The window a box or a question was asked over gets the focus back once it is closed, in front.
+void RendreLaMain(const QPointer<QWidget>& demandeur) {
+  if (!demandeur || !demandeur->isVisible()) return;
+  demandeur->raise();
+  demandeur->activateWindow();
+}
+
 // The main window shown, the active one first.
 QWidget* FenetrePrincipale() {
   QWidget* visible = nullptr;
@@ -115,7 +129,7 @@ QtMessageService::QtMessageService(QWidget* parent, std::string titreApplication
   if (qApp != nullptr)
     suiviActive_ =
         QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* maintenant) {
-          if (maintenant != nullptr && qobject_cast<QMessageBox*>(maintenant->window()) == nullptr)
+          if (maintenant != nullptr && !BoiteDuService(maintenant->window()))
             derniereActive_ = maintenant->window();
         });
 }
@@ -202,8 +216,12 @@ MsgButton QtMessageService::Bouton(const QAbstractButton* b) {
 
 MsgButton QtMessageService::Show(const Message& m) {
   auto box = Construire(m);
+  const QPointer<QWidget> demandeur =
+      box->parentWidget() != nullptr ? box->parentWidget()->window() : nullptr;
   box->exec();
   const MsgButton b = Bouton(box->clickedButton());
+  box.reset();
+  RendreLaMain(demandeur);
   if (b != MsgButton::None) return b;
   // closed without a button
   if (m.fermeture) return *m.fermeture;
@@ -239,8 +257,10 @@ QWidget* QtMessageService::ParentQuestion() const {
 std::optional<std::string> QtMessageService::Demander(const QuestionTexte& q) {
   bool ok = false;
   QString s;
+  QWidget* parent = ParentQuestion();
+  const QPointer<QWidget> demandeur = parent != nullptr ? parent->window() : nullptr;
   Garder([&] {
-    QInputDialog boite(ParentQuestion());
+    QInputDialog boite(parent);
     boite.setWindowTitle(TexteEcran(q.caption));
     boite.setLabelText(TexteEcran(q.invite));
     boite.setTextEchoMode(q.masque ? QLineEdit::Password : QLineEdit::Normal);
@@ -253,6 +273,7 @@ std::optional<std::string> QtMessageService::Demander(const QuestionTexte& q) {
     ok = boite.exec() == QDialog::Accepted;
     s = boite.textValue();
   });
+  RendreLaMain(demandeur);
   if (!ok) return std::nullopt;
   return Stocke(s);
 }
@@ -279,8 +300,11 @@ std::unique_ptr<QFileDialog> QtMessageService::ConstruireFichier(const QuestionF
 
 std::optional<std::filesystem::path> QtMessageService::ChoisirFichier(const QuestionFichier& q) {
   auto boite = ConstruireFichier(q);
+  const QPointer<QWidget> demandeur =
+      boite->parentWidget() != nullptr ? boite->parentWidget()->window() : nullptr;
   bool accepte = false;
   Garder([&] { accepte = boite->exec() == QDialog::Accepted; });
+  RendreLaMain(demandeur);
   if (!accepte || boite->selectedFiles().isEmpty()) return std::nullopt;
   return std::filesystem::path(boite->selectedFiles().constFirst().toStdString());
 }

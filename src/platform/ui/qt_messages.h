@@ -2,7 +2,8 @@
 // The message service of the windows: a modal message box per message. Without a parent given,
 // a box opens over the open modal window, centred on the main window (on the screen when there is
 // none); with no modal window, over the active window and centred on it, else over the main window
-// shown. It is wide enough for its whole caption.
+// shown. It is wide enough for its whole caption. Once a box or a question is closed, the window it
+// was asked over gets the focus back, in front.
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
