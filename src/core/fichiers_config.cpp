@@ -56,11 +56,6 @@ bool LireTable(TDATA& d, Table& t, const fs::path& chemin) {
 
 fs::path Chemin(const TDATA& d, const char* fichier) { return talvo::DossierConfig(d) / fichier; }
 
-// Kept only when the store gives it back.
-bool Garder(talvo::CoffreSecrets& coffre, const std::string& cle, const std::string& secret) {
-  return coffre.Ecrire(cle, secret) && coffre.Lire(cle) == secret;
-}
-
 bool Existe(const fs::path& p) {
   std::error_code ec;
   return fs::exists(p, ec);
@@ -142,7 +137,7 @@ bool ChargerProfils(TDATA& d, Profil p, CoffreSecrets& coffre) {
   bool migre = false;
   for (int r = 0; r < t.RowCount(); ++r) {
     const std::string mdp = TexteCellule(t, r, "MDP");
-    if (mdp.empty() || !Garder(coffre, CleMotDePasse(p, t, r), mdp)) continue;
+    if (mdp.empty() || !coffre.Garder(CleMotDePasse(p, t, r), mdp)) continue;
     t.Set(r, "MDP", Value());
     migre = true;
   }
@@ -162,7 +157,7 @@ bool EnregistrerProfils(TDATA& d, Profil p, CoffreSecrets& coffre) {
     const std::string mdp = TexteCellule(t, r, "MDP");
     if (mdp.empty()) continue;
     fichier.Set(r, "MDP", Value());
-    if (Garder(coffre, CleMotDePasse(p, t, r), mdp)) t.Set(r, "MDP", Value());
+    if (coffre.Garder(CleMotDePasse(p, t, r), mdp)) t.Set(r, "MDP", Value());
   }
   return talvo::EnregistrerFichier(d, Chemin(d, FichierProfils(p)), fichier.SaveToImage());
 }

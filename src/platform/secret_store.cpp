@@ -166,7 +166,7 @@ std::optional<std::string> CoffreSecretsInstallation::Lire(std::string_view cle)
 
 bool CoffreSecretsInstallation::Ecrire(std::string_view cle, std::string_view secret) {
   if (Bureau()) {
-    if (bureau_.Ecrire(cle, secret) && bureau_.Lire(cle) == secret) {
+    if (bureau_.Garder(cle, secret)) {
       fichier_.Effacer(cle);  // a copy left there by an earlier refusal
       return true;
     }
@@ -177,7 +177,7 @@ bool CoffreSecretsInstallation::Ecrire(std::string_view cle, std::string_view se
     journal_ << "Coffre de secrets du bureau indisponible : les secrets sont gardés dans "
              << fichier_.Chemin().string() << " (lisible par son seul propriétaire)" << std::endl;
   }
-  return fichier_.Ecrire(cle, secret) && fichier_.Lire(cle) == secret;
+  return fichier_.Garder(cle, secret);
 }
 
 bool CoffreSecretsInstallation::Effacer(std::string_view cle) {

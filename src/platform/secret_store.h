@@ -18,6 +18,10 @@ class CoffreSecrets {
   virtual std::optional<std::string> Lire(std::string_view cle) = 0;
   virtual bool Ecrire(std::string_view cle, std::string_view secret) = 0;
   virtual bool Effacer(std::string_view cle) = 0;
+  // Written and given back as it was: only then may a clear copy elsewhere go.
+  bool Garder(std::string_view cle, std::string_view secret) {
+    return Ecrire(cle, secret) && Lire(cle) == secret;
+  }
 
   // The desktop's secret service (through D-Bus); unavailable without a session bus.
   static CoffreSecrets& Systeme();

@@ -14,7 +14,7 @@ std::optional<std::string> Secret(IniFile& f, CoffreSecrets& coffre, const char*
   if (f.ValueExists(kSectionServeur, cleFichier)) {
     const std::string clair = f.ReadString(kSectionServeur, cleFichier, "");
     // the clear value leaves the file only once the store gives it back
-    if (!clair.empty() && coffre.Ecrire(cleCoffre, clair) && coffre.Lire(cleCoffre) == clair) {
+    if (!clair.empty() && coffre.Garder(cleCoffre, clair)) {
       f.DeleteKey(kSectionServeur, cleFichier);
       return clair;
     }
