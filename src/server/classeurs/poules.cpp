@@ -275,6 +275,7 @@ BilanConstruction ConstruireClasseurPoule(TDATA& d, ServicesConstruction& s,
   for (auto& [ligne, m] : choisies) {
     DescriptionFeuille e;
     e.ligne = ligne;
+    e.idRencontre = ExtraireEntierSur(m.idRencontre, 1, 0);
     e.poule = true;
     e.phase = m.phase;
     e.idOrganisme = ExtraireEntierSur(m.idOrganisme, 1, 0);
