@@ -554,3 +554,28 @@ TEST_F(ClasseurClub, ClasseurPleinArreteLaConstruction) {
   EXPECT_TRUE(c.messages.Contient(cp("Le classeur a atteint les limites du logiciel (50 feuilles).")));
   EXPECT_TRUE(fenetres.ids.empty());
 }
+
+// A match that a sheet of the binder carries already: built again only when the user says so.
+TEST_F(ClasseurClub, RencontreDejaDansLeClasseurDemandee) {
+  RegleDivision(700, 4014);
+  ASSERT_EQ(Construire({M{"601"}}).feuilles, std::vector<int>{1});
+  const std::string onglet = Feuille(1).ONGLET;
+  std::vector<std::string> questions;
+  bool oui = false;
+  c.messages.repondre = [&](const talvo::Message& m) {
+    if (!talvo::test::Contient(m.text, cp("est déjà celle"))) return m.buttons.front();
+    questions.push_back(m.text);
+    return oui ? talvo::MsgButton::Yes : talvo::MsgButton::No;
+  };
+  EXPECT_EQ(Construire({M{"601"}, M{"602"}}).feuilles, std::vector<int>{2});
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0],
+            cp("La rencontre CLUB A 2  /   CLUB B 3 est déjà celle de la feuille ") + onglet +
+                cp(" du classeur.\rElle pourrait être remontée deux fois.\r\rLa construire quand "
+                   "même ?"));
+  EXPECT_EQ(Feuille(2).IDrencontre, 602);
+  oui = true;
+  EXPECT_EQ(Construire({M{"601"}}).feuilles, std::vector<int>{3});
+  EXPECT_EQ(questions.size(), 2u);
+  EXPECT_EQ(Feuille(3).IDrencontre, 601);
+}

@@ -1,6 +1,6 @@
-// The multi-match plan's server windows offscreen against the stand-in central server: the pool
-// binder with a plan (first legs) building its sheets in the plan's sheet type and colour, and the
-// linking window with a tab dropped on a pool match.
+// The pool windows offscreen against the stand-in central server: the pool binder over several
+// pools naming them all, the pool binder with a plan (first legs) building its sheets in the plan's
+// sheet type and colour, and the linking window with a tab dropped on a pool match.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -201,6 +201,14 @@ TEST_F(ClientCentral, LiaisonParPouleAvecUnOngletGlisse) {
   EXPECT_EQ(talvo::Stocke(f.grille->item(1, 5)->text()), "Locale 2");
   EXPECT_EQ(talvo::Stocke(f.grille->item(1, 6)->text()), "2");
   EXPECT_TRUE(f.BTNrecherche->isHidden());
+  // "Fermer" with a link made: asked, "Non" keeps the window
+  c.messages.Repondre(talvo::MsgButton::No);
+  f.BTNfermer->click();
+  EXPECT_EQ(
+      c.messages.shown.back().text,
+      cp("Les feuilles déposées sur des rencontres ZUNO n'ont pas été mises au format ZUNO.\rFermer quand "
+         "même et abandonner ces liens ?"));
+  EXPECT_TRUE(f.isVisible());
   f.BTNlancerZUNO->click();
   EXPECT_EQ(f.result(), 1);
   EXPECT_EQ(actives, std::vector<int>{2});
@@ -242,4 +250,49 @@ TEST_F(ClientCentral, LiaisonParPouleAbandonsDeLaRecherche) {
   EXPECT_EQ(c.messages.shown.back().text, "Abandon\r");
   EXPECT_EQ(f.grille->rowCount(), 0);
   EXPECT_TRUE(f.BTNstop->isHidden());
+}
+
+TEST_F(ClientCentral, ClasseurPouleTitreDeToutesLesPoules) {
+  TDATA& d = c.d;
+  struct Poule {
+    const char *division, *poule;
+    int id;
+  } poules[] = {{"R2", "Poule A", 44}, {"R2", "Poule B", 45}, {"R3", "Poule A", 46}};
+  for (const Poule& p : poules) {
+    const std::string id = std::to_string(p.id);
+    serveur.Repondre("/mobile/pxml/xml_result_equ.php#cx_poule=" + id,
+                     "<l><m><libelle>Tour 1 du 12/12/2025</libelle><lien>renc_id=" + id +
+                         "0&equip_id1=1&equip_id2=2</lien><equa>EQ A</equa><equb>EQ B</equb></m></l>");
+  }
+  serveur.Repondre("/sportif/apirencontre/info_rencontre.php", "<r><m><journee>1</journee></m></r>");
+  Reseau reseau;
+  Fenetres fenetres(d);
+  TFconstructionClasseurPoule f(d, {*client, {reseau, *client}, fenetres, {}, {}});
+  f.choisirPoules = [&](int&, std::string&) {
+    d.CDSrencontrePoule.EmptyDataSet();
+    for (const Poule& p : poules)
+      d.CDSrencontrePoule.AppendRow({{},
+                                     Value(cp("Ligue ")),
+                                     Value(std::string("L08")),
+                                     Value(int32_t(9)),
+                                     Value(std::string("Champ")),
+                                     Value(std::string(p.division)),
+                                     Value(std::string(p.poule)),
+                                     Value(int32_t(700)),
+                                     Value(int32_t(p.id)),
+                                     Value("cx_poule=" + std::to_string(p.id) + "&D1=700")});
+    return 1;
+  };
+  f.Tag = 2;
+  f.show();
+  f.BTNlancerRechercheClick();
+  // the grid holds the three pools' matches, the heading names the three pools
+  ASSERT_EQ(f.modele->rowCount(), 3);
+  EXPECT_EQ(f.modele->Cellule(2, 3), "R3 / Poule A");
+  EXPECT_EQ(talvo::Stocke(f.LBpoule->text()),
+            cp("Ligue L08\nChamp\nR2, R3\nR2 / Poule A, R2 / Poule B, R3 / Poule A"));
+  // one division: its pools after it
+  poules[2] = {"R2", "Poule C", 46};
+  f.BTNlancerRechercheClick();
+  EXPECT_EQ(talvo::Stocke(f.LBpoule->text()), cp("Ligue L08\nChamp\nR2\nPoule A, Poule B, Poule C"));
 }

@@ -1,6 +1,6 @@
 // The pool search dialog offscreen against the stand-in server: the configured organisms'
-// shortcut "FED", two divisions' pools gathered, a new kind emptying them, the confirmation and
-// the abandon that keeps the earlier pools.
+// shortcut "FED", two divisions' pools gathered and listed without their server links, a new kind emptying
+// them, the confirmation and the abandon that keeps the earlier pools.
 #include "server/ui/TFcfgRencontrePoule.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 
 #include "core/reglages.h"
 #include "platform/ini.h"
+#include "platform/ui/texte_ecran.h"
 #include "support/client_central.h"
 
 using talvo::test::ClientCentral;
@@ -55,6 +56,8 @@ TEST_F(ClientCentral, RecherchePoulesRaccourciDivisionsEtAbandon) {
   f.ComboChoixDivisionChange(1);
   f.ComboChoixDivisionChange(1);  // the same division again adds nothing
   ASSERT_EQ(f.CLB->count(), 2);
+  // each pool named by its fields, without its server link
+  EXPECT_EQ(talvo::Stocke(f.CLB->item(0)->text()), "Championnat | N1 | Poule A | 9");
   f.BTNselectionClick();
   f.BTNenregistrementClick();
   EXPECT_EQ(f.result(), 1);

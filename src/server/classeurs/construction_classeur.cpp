@@ -518,6 +518,18 @@ std::string ChargerBases(TDATA& d, ServicesConstruction& s, std::set<std::string
 
 namespace {
 
+// False when a sheet of the binder carries the match already and the user does not want a second.
+bool ConstruireEncore(TDATA& d, const DescriptionFeuille& e) {
+  if (e.idRencontre <= 0) return true;
+  const Table& t = d.CDSfeuilles;
+  const int r = t.FindRow("IDrencontre", Value(static_cast<int32_t>(e.idRencontre)));
+  return r < 0 ||
+         d.Messages.Confirmer(cp("La rencontre ") + e.legende + cp(" est déjà celle de la feuille ") +
+                              TexteDe(t.Get(r, "ONGLET")) +
+                              cp(" du classeur.\rElle pourrait être remontée deux fois.\r\rLa construire "
+                                 "quand même ?"));
+}
+
 // The run over the described sheets; clubs(i) gives the club numbers of sheet i once built.
 BilanConstruction Construire(TDATA& d, ServicesConstruction& s,
                              const std::vector<DescriptionFeuille>& feuilles, int propose) {
@@ -533,6 +545,7 @@ BilanConstruction Construire(TDATA& d, ServicesConstruction& s,
              "suivantes ne sont pas construites."));
       break;
     }
+    if (!ConstruireEncore(d, e)) continue;
     const int F = ConstruireFeuille(d, s, run, e);
     if (F == 0) continue;
     b.feuilles.push_back(F);
@@ -561,6 +574,7 @@ BilanConstruction ConstruireClasseurClub(TDATA& d, ServicesConstruction& s,
     if (ExtraireEntierSur(m.idrencontre, 1, 0) <= 0) continue;
     DescriptionFeuille e;
     e.ligne = c.ligne;
+    e.idRencontre = ExtraireEntierSur(m.idrencontre, 1, 0);
     e.phase = m.phase;
     e.idOrganisme = ExtraireEntierSur(m.idorga, 1, 0);
     e.idEquipeR = ExtraireEntierSur(m.idequipeR, 1, 0);

@@ -107,6 +107,9 @@ BilanConstruction ConstruireClasseurClub(TDATA& d, ServicesConstruction& s,
 // One sheet to build, whatever its source: what the settings, the questions and the header need.
 struct DescriptionFeuille {
   int ligne = 0;  // grid row (tab colour)
+  // the server match; one a sheet of the binder carries already is built again only when the user
+  // wants it (0: not asked)
+  int idRencontre = 0;
   std::string phase;
   int idOrganisme = 0;
   int idEquipeR = 0, idEquipeD = 0;                 // the teams' server ids (default sheets)

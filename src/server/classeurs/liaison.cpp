@@ -19,20 +19,83 @@ namespace talvo {
 
 namespace {
 
-// The position (1..4) of a club among the match's four numbers; the last equal one, 0 when none.
-int Position(const std::array<std::string, 4>& clubs, const std::string& numero) {
+// The position (1..4) of a club among the match's numbers from..to (1..4); the last equal one, 0
+// when none.
+int Position(const std::array<std::string, 4>& clubs, const std::string& numero, int de = 1, int a = 4) {
   int p = 0;
   if (numero.empty()) return 0;
-  for (int i = 0; i < 4; ++i)
-    if (clubs[static_cast<size_t>(i)] == numero) p = i + 1;
+  for (int i = de; i <= a; ++i)
+    if (clubs[static_cast<size_t>(i - 1)] == numero) p = i;
   return p;
 }
 
-int PositionEquipe(const std::array<std::string, 4>& clubs, const typeEquipe& e) {
-  int p = Position(clubs, e.NUMEROCLUB);
+// Where a sheet's team stands among the match's numbers, and whether its entente number put it there.
+struct PlaceEquipe {
+  int position = 0;
+  bool parEntente = false;
+  // Only its club number matched, and as a side's entente partner (2 or 4).
+  bool Partenaire() const { return !parEntente && (position == 2 || position == 4); }
+};
+
+PlaceEquipe PositionEquipe(const std::array<std::string, 4>& clubs, const typeEquipe& e, int de = 1,
+                           int a = 4) {
+  PlaceEquipe p{Position(clubs, e.NUMEROCLUB, de, a), false};
   if (!e.NUMEROENTENTE.empty())
-    if (const int q = Position(clubs, e.NUMEROENTENTE); q > 0) p = q;
+    if (const int q = Position(clubs, e.NUMEROENTENTE, de, a); q > 0) p = {q, true};
   return p;
+}
+
+bool Recevant(int position) { return position == 1 || position == 2; }
+
+std::string NomEquipe(const typeEquipe& e) {
+  if (!Rogner(e.LIBELLE).empty()) return Rogner(e.LIBELLE);
+  if (!Rogner(e.NOMCLUB).empty())
+    return Rogner(e.NOMCLUB) + (e.NUMEROEQUIPE > 0 ? " " + std::to_string(e.NUMEROEQUIPE) : std::string());
+  return "du club " + e.NUMEROCLUB;
+}
+
+// The listed match's label of the side at this position.
+std::string LibelleCote(const typeRencontreXML& m, int position) {
+  return Rogner(Recevant(position) ? m.libelleR : m.libelleD);
+}
+
+// The team number that label ends with is not the sheet's (both known).
+bool AutreNumero(const typeEquipe& e, int position, const typeRencontreXML& m) {
+  const int n = NumeroEquipeLibelle(LibelleCote(m, position));
+  return e.NUMEROEQUIPE > 0 && n != 99 && n != e.NUMEROEQUIPE;
+}
+
+// What differs between a team of the sheet and the side of the listed match it was found on: its
+// club only the entente's partner, another team number. Empty when nothing.
+std::string EcartsEquipe(const typeEquipe& e, const PlaceEquipe& p, const typeRencontreXML& m) {
+  const std::string cote = LibelleCote(m, p.position);
+  std::string t;
+  if (p.Partenaire())
+    t += cp("- le club de l'équipe ") + NomEquipe(e) + cp(" n'est que le club partenaire de l'entente ") +
+         cote + "\r";
+  if (AutreNumero(e, p.position, m))
+    t += cp("- l'équipe ") + NomEquipe(e) + cp(" est l'équipe n° ") + std::to_string(e.NUMEROEQUIPE) +
+         cp(" sur la feuille, ") + cote + cp(" sur ZUNO") + "\r";
+  return t;
+}
+
+// Both teams found on one side: one of them moved to the other side when its numbers are there
+// too (two teams of one club), the team numbers of the listed match deciding between the two
+// ways; left as they are when neither can move.
+void SeparerCotes(const std::array<std::string, 4>& clubs, const typeEquipe& a, const typeEquipe& x,
+                  const typeRencontreXML& m, PlaceEquipe& qa, PlaceEquipe& qx) {
+  auto autreCote = [&](const typeEquipe& e, const PlaceEquipe& q) {
+    return Recevant(q.position) ? PositionEquipe(clubs, e, 3, 4) : PositionEquipe(clubs, e, 1, 2);
+  };
+  const PlaceEquipe a2 = autreCote(a, qa), x2 = autreCote(x, qx);
+  auto accord = [&](const PlaceEquipe& pa, const PlaceEquipe& px) {
+    return !AutreNumero(a, pa.position, m) && !AutreNumero(x, px.position, m);
+  };
+  if (a2.position > 0 && (x2.position == 0 || accord(a2, qx) || !accord(qa, x2))) {
+    qa = a2;
+  } else if (x2.position > 0) {
+    qx = x2;
+  }
 }
 
 }  // namespace
@@ -64,6 +127,36 @@ void ModeleLiaisons::Delier(int ligne) {
 
 bool ModeleLiaisons::UnLien() const {
   return std::any_of(lignes_.begin(), lignes_.end(), [](const LigneLiaison& l) { return l.onglet > 0; });
+}
+
+std::string DoublonRencontre(TDATA& d, const ModeleLiaisons& l, int ligne, int onglet) {
+  if (ligne < 0 || ligne >= static_cast<int>(l.Lignes().size())) return {};
+  const std::string texteId = Rogner(l.Lignes()[static_cast<size_t>(ligne)].m.idrencontre);
+  const int id = ExtraireEntierSur(texteId, 1, 0);
+  if (id <= 0) return {};
+  std::vector<std::string> feuilles;
+  const int F = IdFeuilleOnglet(d, onglet);
+  const Table& t = d.CDSfeuilles;
+  for (int r = 0; r < t.RowCount(); ++r)
+    if (EntierDe(t.Get(r, "IDrencontre")) == id && EntierDe(t.Get(r, "IDFEUILLE")) != F)
+      feuilles.push_back(TexteDe(t.Get(r, "ONGLET")));
+  for (int i = 0; i < static_cast<int>(l.Lignes().size()); ++i) {
+    const LigneLiaison& autre = l.Lignes()[static_cast<size_t>(i)];
+    if (i != ligne && autre.onglet > 0 && autre.onglet != onglet && Rogner(autre.m.idrencontre) == texteId &&
+        std::find(feuilles.begin(), feuilles.end(), autre.legende) == feuilles.end())
+      feuilles.push_back(autre.legende);
+  }
+  if (feuilles.empty()) return {};
+  std::string noms;
+  for (const std::string& n : feuilles) noms += (noms.empty() ? "" : ", ") + n;
+  return cp("\r\rAttention : cette rencontre ZUNO est déjà celle de la feuille ") + noms +
+         cp(".\rElle pourrait être remontée deux fois.");
+}
+
+bool AbandonnerLiens(TDATA& d, const ModeleLiaisons& l) {
+  return !l.UnLien() || d.Messages.Confirmer(
+                            cp("Les feuilles déposées sur des rencontres ZUNO n'ont pas été mises au format "
+                               "ZUNO.\rFermer quand même et abandonner ces liens ?"));
 }
 
 std::string NiveauDIdOrga(int idorga) {
@@ -110,8 +203,19 @@ BilanLiaison LierFeuilles(TDATA& d, ClientZuno& client, const std::vector<LigneL
       liste += cp("Les équipes de la rencontre ") + l.legende + cp(" ne sont pas saisies") + "\r";
       continue;
     }
-    const int pa = PositionEquipe(clubs, a), px = PositionEquipe(clubs, x);
-    if (pa == 0 || px == 0) {
+    PlaceEquipe qa = PositionEquipe(clubs, a), qx = PositionEquipe(clubs, x);
+    if (qa.position > 0 && qx.position > 0 && Recevant(qa.position) == Recevant(qx.position))
+      SeparerCotes(clubs, a, x, l.m, qa, qx);
+    const int pa = qa.position, px = qx.position;
+    // both teams on one side of the match is no match either
+    bool refusee = pa == 0 || px == 0 || Recevant(pa) == Recevant(px);
+    if (const std::string ecarts = EcartsEquipe(a, qa, l.m) + EcartsEquipe(x, qx, l.m);
+        !refusee && !ecarts.empty())
+      refusee =
+          !d.Messages.Confirmer(cp("La feuille ") + l.legende + cp(" et la rencontre ZUNO ") +
+                                Rogner(l.m.libelleR) + "  -  " + Rogner(l.m.libelleD) + cp(" diffèrent :\r") +
+                                ecarts + cp("\rLier quand même cette feuille à cette rencontre ?"));
+    if (refusee) {
       liste += cp("La rencontre ") + l.legende + cp(" ne correspond pas à la feuille ") + "\r";
       continue;
     }

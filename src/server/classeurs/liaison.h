@@ -39,6 +39,15 @@ class ModeleLiaisons {
   std::vector<LigneLiaison> lignes_;
 };
 
+// What the drop question adds when the row's match is another sheet's already: a sheet of the
+// binder other than tab `onglet`'s carries it, or another row of that match is linked to another
+// tab (the match could then be uploaded twice). Empty when none.
+std::string DoublonRencontre(TDATA& d, const ModeleLiaisons& l, int ligne, int onglet);
+
+// Whether a linking window may close: no link is waiting for "Mise au format ZUNO", or the user
+// agreed to drop them.
+bool AbandonnerLiens(TDATA& d, const ModeleLiaisons& l);
+
 // "National", "Zone", "Régional", "Départemental" by a server organism id.
 std::string NiveauDIdOrga(int idorga);
 

@@ -142,6 +142,27 @@ bool EnregistrerPoules(TDATA& d, int tag, const std::vector<ItemPoule>& liste,
   return true;
 }
 
+std::string EntetePoules(const Table& t) {
+  std::vector<std::string> lignes[4];
+  auto ajouter = [](std::vector<std::string>& v, const std::string& texte) {
+    if (std::find(v.begin(), v.end(), texte) == v.end()) v.push_back(texte);
+  };
+  for (int r = 0; r < t.RowCount(); ++r) {
+    ajouter(lignes[0], TexteDe(t.Get(r, "TYPE_ORGANISME")) + TexteDe(t.Get(r, "ORGANISME")));
+    ajouter(lignes[1], TexteDe(t.Get(r, "EPREUVE")));
+    ajouter(lignes[2], TexteDe(t.Get(r, "DIVISION")));
+  }
+  for (int r = 0; r < t.RowCount(); ++r)
+    ajouter(lignes[3], (lignes[2].size() > 1 ? TexteDe(t.Get(r, "DIVISION")) + " / " : std::string()) +
+                           TexteDe(t.Get(r, "POULE")));
+  std::string texte;
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) texte += "\n";
+    for (size_t k = 0; k < lignes[i].size(); ++k) texte += (k > 0 ? ", " : "") + lignes[i][k];
+  }
+  return texte;
+}
+
 LienRencontrePoule LireLienRencontrePoule(const std::string& lien) {
   LienRencontrePoule l;
   l.idRencontre = ExtraireEntierSur(lien, 1, 0);
@@ -275,6 +296,7 @@ BilanConstruction ConstruireClasseurPoule(TDATA& d, ServicesConstruction& s,
   for (auto& [ligne, m] : choisies) {
     DescriptionFeuille e;
     e.ligne = ligne;
+    e.idRencontre = ExtraireEntierSur(m.idRencontre, 1, 0);
     e.poule = true;
     e.phase = m.phase;
     e.idOrganisme = ExtraireEntierSur(m.idOrganisme, 1, 0);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/table.h"
 #include "server/classeurs/construction_classeur.h"
 
 class TDATA;
@@ -52,6 +53,10 @@ int IdDivisionDeLien(const std::string& lien);
 // is warned and nothing is written; otherwise CDSrencontrePoule holds one row per ticked pool.
 bool EnregistrerPoules(TDATA& d, int tag, const std::vector<ItemPoule>& liste,
                        const std::string& typeOrganisme, const std::string& organisme);
+// The heading of the pools of CDSrencontrePoule: the organism (kind word and name), the events,
+// the divisions and the pools on four lines, each naming every different value in row order
+// (", " between them); a pool written "division / pool" when the divisions differ.
+std::string EntetePoules(const Table& t);
 
 // ---- the matches of a pool
 struct RencontrePoule {

@@ -223,9 +223,9 @@ void TFcfgRencontrePoule::ComboChoixDivisionChange(int item) {
 void TFcfgRencontrePoule::RemplirCLB() {
   CLB->clear();
   for (const talvo::ItemPoule& p : poules_) {
-    auto* item = new QListWidgetItem(talvo::TexteEcran(p.epreuve + " | " + p.division + " | " + p.poule +
-                                                       " | " + p.idEpreuve + " | " + p.lien),
-                                     CLB);
+    // the pool's server link stays out of sight
+    auto* item = new QListWidgetItem(
+        talvo::TexteEcran(p.epreuve + " | " + p.division + " | " + p.poule + " | " + p.idEpreuve), CLB);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(p.coche ? Qt::Checked : Qt::Unchecked);
   }

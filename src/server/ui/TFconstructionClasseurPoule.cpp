@@ -230,6 +230,7 @@ void TFconstructionClasseurPoule::BTNlancerRechercheClick() {
       talvo::CurseurOccupe(false);
       modele->Changer(liste);
     }
+    LBpoule->setText(talvo::TexteEcran(talvo::EntetePoules(t)));  // the grid holds every pool's matches
     d_.Messages.Informer(talvo::cp("Terminé\r"));
   } else {
     d_.Messages.Avertir(talvo::cp("Aucune réponse trouvée\r"));

@@ -56,10 +56,7 @@ TFupdrageZUNOpoule::TFupdrageZUNOpoule(TDATA& d, talvo::ClientZuno& client, QWid
   BTNlancerZUNO =
       talvo::BoutonServeur(this, "BTNlancerZUNO", "Mise au format ZUNO", "lancer la mise au format ZUNO");
   BTNfermer = talvo::BoutonServeur(this, "BTNfermer", "Fermer", "Fermeture de la fenêtre");
-  auto* barre = new QHBoxLayout;
-  for (QPushButton* b : {BTNrecherche, BTNlancerRecherche, BTNstop, BTNlancerZUNO, BTNfermer})
-    barre->addWidget(b);
-  barre->addStretch();
+  auto* barre = talvo::BarreBoutons({BTNrecherche, BTNlancerRecherche, BTNstop, BTNlancerZUNO, BTNfermer});
   BTNstop->hide();
   LBpoule = new QLabel(this);
   LBpoule->setObjectName("LBpoule");
@@ -87,10 +84,7 @@ TFupdrageZUNOpoule::TFupdrageZUNOpoule(TDATA& d, talvo::ClientZuno& client, QWid
   connect(BTNlancerRecherche, &QPushButton::clicked, this, [this] { BTNlancerRechercheClick(); });
   connect(BTNstop, &QPushButton::clicked, this, [this] { BTNstopClick(); });
   connect(BTNlancerZUNO, &QPushButton::clicked, this, [this] { BTNlancerZUNOClick(); });
-  connect(BTNfermer, &QPushButton::clicked, this, [this] {
-    Tag = 0;
-    done(Tag);
-  });
+  connect(BTNfermer, &QPushButton::clicked, this, [this] { reject(); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
@@ -229,7 +223,8 @@ void TFupdrageZUNOpoule::DeposerOnglet(int ligneOnglet, int ligneRencontre) {
   const talvo::OngletPlanPoule& o = onglets_[static_cast<size_t>(ligneOnglet)];
   const talvo::typeRencontreXML& m = liaisons_.Lignes()[static_cast<size_t>(ligneRencontre)].m;
   if (!d_.Messages.Confirmer(talvo::cp("Déposer ") + o.legende + "\r" + "sur la feuille " +
-                             TexteRencontre(m)))
+                             TexteRencontre(m) +
+                             talvo::DoublonRencontre(d_, liaisons_, ligneRencontre, o.place)))
     return;
   liaisons_.Lier(ligneRencontre, o.place, o.legende);
   RemplirGrille();
@@ -241,6 +236,12 @@ void TFupdrageZUNOpoule::DeposerOnglet(int ligneOnglet, int ligneRencontre) {
 void TFupdrageZUNOpoule::DeposerRencontre(int ligneRencontre) {
   liaisons_.Delier(ligneRencontre);
   RemplirGrille();
+}
+
+void TFupdrageZUNOpoule::reject() {
+  if (!talvo::AbandonnerLiens(d_, liaisons_)) return;
+  Tag = 0;
+  done(Tag);
 }
 
 void TFupdrageZUNOpoule::BTNlancerZUNOClick() {

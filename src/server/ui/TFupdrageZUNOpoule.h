@@ -47,6 +47,8 @@ class TFupdrageZUNOpoule : public QDialog {
   void BTNlancerZUNOClick();
   const talvo::ModeleLiaisons& Liaisons() const { return liaisons_; }
   const std::vector<talvo::OngletPlanPoule>& Onglets() const { return onglets_; }
+  // "Fermer", Escape and the title bar: asks first when links wait for "Mise au format ZUNO".
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* e) override;

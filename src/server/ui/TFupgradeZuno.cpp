@@ -2,7 +2,6 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -54,9 +53,7 @@ TFupgradeZuno::TFupgradeZuno(TDATA& d, talvo::ClientZuno& client, const talvo::E
   BTNlancerZUNO =
       talvo::BoutonServeur(this, "BTNlancerZUNO", "Mise au format ZUNO", "lancer la mise au format ZUNO");
   BTNfermer = talvo::BoutonServeur(this, "BTNfermer", "Fermer", "Fermeture de la fenêtre");
-  auto* barre = new QHBoxLayout;
-  for (QPushButton* b : {BTNlancerRecherche, BTNlancerZUNO, BTNfermer}) barre->addWidget(b);
-  barre->addStretch();
+  auto* barre = talvo::BarreBoutons({BTNlancerRecherche, BTNlancerZUNO, BTNfermer});
   auto* gb = talvo::GroupeDates(this, "  Recherche des rencontres sur ZUNO  ", DTPdebut, DTPfin);
   EnumeroClub = talvo::Saisie(gb, "EnumeroClub");
   gb->layout()->addWidget(new QLabel(QString::fromUtf8("n° club recevant"), gb));
@@ -73,10 +70,7 @@ TFupgradeZuno::TFupgradeZuno(TDATA& d, talvo::ClientZuno& client, const talvo::E
   g.glisser->deposerRencontre = [this](int rencontre) { DeposerRencontre(rencontre); };
   connect(BTNlancerRecherche, &QPushButton::clicked, this, [this] { BTNlancerRechercheClick(); });
   connect(BTNlancerZUNO, &QPushButton::clicked, this, [this] { BTNlancerZUNOClick(); });
-  connect(BTNfermer, &QPushButton::clicked, this, [this] {
-    Tag = 0;
-    done(Tag);
-  });
+  connect(BTNfermer, &QPushButton::clicked, this, [this] { reject(); });
   connect(DTPdebut, &QDateEdit::dateChanged, this, [this] { DTPdebutChange(); });
 }
 
@@ -159,7 +153,8 @@ void TFupgradeZuno::DeposerOnglet(int ligneOnglet, int ligneRencontre) {
   const std::string& legende = onglets[static_cast<size_t>(ligneOnglet)];
   const talvo::typeRencontreXML& m = liaisons_.Lignes()[static_cast<size_t>(ligneRencontre)].m;
   if (!d_.Messages.Confirmer(talvo::cp("Déposer ") + legende + "\r" + "sur la feuille " + m.libelleR +
-                             "  -  " + m.libelleD))
+                             "  -  " + m.libelleD +
+                             talvo::DoublonRencontre(d_, liaisons_, ligneRencontre, ligneOnglet + 1)))
     return;
   liaisons_.Lier(ligneRencontre, ligneOnglet + 1, legende);
   RemplirGrille();
@@ -170,6 +165,12 @@ void TFupgradeZuno::DeposerOnglet(int ligneOnglet, int ligneRencontre) {
 void TFupgradeZuno::DeposerRencontre(int ligneRencontre) {
   liaisons_.Delier(ligneRencontre);
   RemplirGrille();
+}
+
+void TFupgradeZuno::reject() {
+  if (!talvo::AbandonnerLiens(d_, liaisons_)) return;
+  Tag = 0;
+  done(Tag);
 }
 
 void TFupgradeZuno::BTNlancerZUNOClick() {

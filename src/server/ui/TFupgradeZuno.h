@@ -41,6 +41,8 @@ class TFupgradeZuno : public QDialog {
   void DeposerRencontre(int ligneRencontre);
   void BTNlancerZUNOClick();
   const talvo::ModeleLiaisons& Liaisons() const { return liaisons_; }
+  // "Fermer", Escape and the title bar: asks first when links wait for "Mise au format ZUNO".
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* e) override;

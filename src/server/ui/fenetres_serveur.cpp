@@ -70,6 +70,18 @@ QPushButton* BoutonServeur(QWidget* parent, const char* nom, const char* texteUt
   return b;
 }
 
+QHBoxLayout* BarreBoutons(std::initializer_list<QPushButton*> boutons) {
+  auto* barre = new QHBoxLayout;
+  for (QPushButton* b : boutons) {
+    QSizePolicy p = b->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    b->setSizePolicy(p);
+    barre->addWidget(b);
+  }
+  barre->addStretch();
+  return barre;
+}
+
 QTableView* GrilleRencontres(QWidget* parent, QAbstractItemModel* modele, const ColonneGrille* colonnes,
                              int n) {
   auto* g = new QTableView(parent);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ class QAbstractItemModel;
 class QDate;
 class QDateEdit;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QTableView;
 class QLineEdit;
@@ -32,6 +34,9 @@ void CurseurOccupe(bool oui);
 QToolButton* OutilBarre(QToolBar* barre, const char* nom, const char* texteUtf8, const char* bulleUtf8);
 QPushButton* BoutonServeur(QWidget* parent, const char* nom, const char* texteUtf8,
                            const char* bulleUtf8 = "");
+// A window's bar of these buttons, left to right; a hidden button keeps its place, so that the
+// others never move under the mouse.
+QHBoxLayout* BarreBoutons(std::initializer_list<QPushButton*> boutons);
 
 // A column of the match grids: its title and width (0: hidden).
 struct ColonneGrille {
