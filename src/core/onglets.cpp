@@ -253,16 +253,30 @@ void DetruireClasseur(TDATA& d) {
   if (!p.empty()) std::filesystem::remove(p, ec);
 }
 
-bool EnregistrerClasseurSousNom(TDATA& d, std::filesystem::path chemin) {
-  if (chemin.empty() || !chemin.has_filename()) return false;
+namespace {
+
+// The chosen file with the extension ".zvq"; nothing when it is another file the user does not
+// want replaced.
+std::optional<std::filesystem::path> NomAccepte(TDATA& d, std::filesystem::path chemin) {
+  if (chemin.empty() || !chemin.has_filename()) return std::nullopt;
   chemin.replace_extension(".zvq");
-  // another binder of that name is replaced only when the user says so
   std::error_code ec;
   const bool lui = std::filesystem::equivalent(chemin, CheminFichierClasseur(d), ec);
-  if (!lui && !talvo::AccepterEcrasement(d.Messages, chemin)) return false;
+  if (!lui && !talvo::AccepterEcrasement(d.Messages, chemin)) return std::nullopt;
+  return chemin;
+}
+
+bool EcrireSousNom(TDATA& d, const std::filesystem::path& chemin) {
   if (!EnregistrerClasseurSous(d, chemin, 0)) return false;
   d.CheminClasseur = chemin;
   return true;
+}
+
+}  // namespace
+
+bool EnregistrerClasseurSousNom(TDATA& d, std::filesystem::path chemin) {
+  const auto accepte = NomAccepte(d, std::move(chemin));
+  return accepte && EcrireSousNom(d, *accepte);
 }
 
 namespace {
@@ -301,7 +315,9 @@ ApresEchec DemanderApresEchec(TDATA& d) {
 
 bool EnregistrerClasseurSousDemande(TDATA& d) {
   if (d.CheminClasseur.empty()) return false;
-  if (const auto p = DemanderNomClasseur(d)) return EnregistrerClasseurSousNom(d, *p);
+  // another binder not to be replaced: saved under its own file, as when the dialog is cancelled
+  if (const auto p = DemanderNomClasseur(d))
+    if (const auto accepte = NomAccepte(d, *p)) return EcrireSousNom(d, *accepte);
   return EnregistrerClasseur(d, 0);
 }
 

@@ -88,7 +88,8 @@ void DetruireClasseur(TDATA& d);
 // (false, reported or refused, the binder's path unchanged otherwise).
 bool EnregistrerClasseurSousNom(TDATA& d, std::filesystem::path chemin);
 // "Enregistrer sous": asks the file (TALVOclasseur, the binder's name proposed) and saves under it;
-// cancelled, the binder is saved under its own file.
+// cancelled, or another binder of that name not to be replaced, the binder is saved under its own
+// file.
 bool EnregistrerClasseurSousDemande(TDATA& d);
 
 // Closes the open binder: its current sheet and the binder file saved first, then no binder path,

@@ -8,11 +8,13 @@
 #include "core/classeur.h"
 #include "core/fichiers_config.h"
 #include "core/format_conteneur.h"
+#include "core/reglages.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
 #include "platform/folder_scanner.h"
+#include "platform/ini.h"
 
 namespace fs = std::filesystem;
 
@@ -56,13 +58,14 @@ const std::vector<FichierConfigTransfert>& FichiersConfigTransfert() {
        "Fichier configuration multi-rencontres", false},
       {"Taille des boutons", "tailleBoutonsMenu.kcfg",
        "Le fichier de configuration de la taille des boutons n'existe pas.\rAbandon",
-       "Fichier configuration taille des boutons", false},
+       "Fichier configuration taille des boutons", false, &kTailleBoutons},
       {"Fichier des mots de passe", "ssai.kcfg",
        "Le fichier de configuration des mots de passe n'existe pas.\rAbandon",
        "Fichier configuration des mots de passe", true},
       {"Fichier des onglets", "onglets.kcfg", "Le fichier des onglets n'existe pas.\rAbandon",
        "Fichier configuration des onglets", false},
-      {nullptr, "jourTour.kcfg", nullptr, "Fichier configuration jour/tour", false},
+      {"Tour / Journée", "jourTour.kcfg", "Le choix Tour / Journée n'a pas été configuré.\rAbandon",
+       "Fichier configuration jour/tour", false, &kJourTour},
   };
   return v;
 }
@@ -71,6 +74,12 @@ const FichierConfigTransfert* FichierConfigNomme(const std::string& nom) {
   for (const auto& f : FichiersConfigTransfert())
     if (nom == f.fichier) return &f;
   return nullptr;
+}
+
+bool ConfigATransferer(const TDATA& d, const FichierConfigTransfert& f) {
+  std::error_code ec;
+  if (f.reglage == nullptr) return fs::exists(DossierConfig(d) / f.fichier, ec);
+  return FichierReglages(d.Racine).Ini().ValueExists(f.reglage->section, f.reglage->cle);
 }
 
 namespace {
@@ -156,6 +165,26 @@ void Scruter(const fs::path& dossier, const char* filtre, bool sousDossiers,
   s.Execute();
 }
 
+// A setting's file of the medium written back into TALVO.kcfg; a different value already there is
+// replaced only at the user's word. The reason when it could not be.
+std::optional<std::string> ImporterReglage(TDATA& d, const CleReglage& r, const fs::path& p,
+                                           const std::string& libelle) {
+  const IniFile source(p);
+  const int valeur = source.ReadInteger(r.section, r.cle, -1);
+  if (valeur != 0 && valeur != 1) return cp("le réglage ne peut pas être lu");
+  FichierReglages reglages(d.Racine);
+  if (reglages.Ini().ValueExists(r.section, r.cle) && reglages.LireEntier(r) != valeur) {
+    Message m{
+        MsgKind::Warning, cp("Les fichiers de configuration"), libelle, {MsgButton::Yes, MsgButton::Abort}};
+    m.style.buttonCaptions = {"Ecraser", "Abandon"};
+    if (d.Messages.Show(m) != MsgButton::Yes) return std::nullopt;
+  }
+  std::error_code ec;
+  fs::create_directories(DossierConfig(d), ec);
+  if (!reglages.Ecrire(r, valeur)) return cp("TALVO.kcfg ne peut pas être écrit");
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> ClasseursDuDisque(const TDATA& d, bool sousDossiers) {
@@ -200,13 +229,18 @@ bool ExporterVersSupport(TDATA& d, const DemandeExportTransfert& q, std::vector<
   }
   const fs::path config = DossierConfig(d);
   for (const std::string& nom : q.configs) {
-    const fs::path de = config / Cp1252VersUtf8(nom);
-    std::error_code ec;
-    if (!fs::exists(de, ec)) {
+    const FichierConfigTransfert* f = FichierConfigNomme(nom);
+    if (f == nullptr || !ConfigATransferer(d, *f)) {
       if (absents) absents->push_back(nom);
       continue;
     }
-    Copier(de, q.destination / de.filename(), echecs);
+    if (f->reglage == nullptr) {
+      Copier(config / f->fichier, q.destination / f->fichier, echecs);
+      continue;
+    }
+    const CleReglage& r = *f->reglage;
+    const int valeur = FichierReglages(d.Racine).LireEntier(r);
+    if (!IniFile(q.destination / f->fichier).WriteInteger(r.section, r.cle, valeur)) echecs.push_back(nom);
   }
   return Bilan(d, echecs, cp("Les fichiers ont été tranférés sur le dossier de destination "));
 }
@@ -290,6 +324,10 @@ bool ImporterDepuisSupport(TDATA& d, int tag, const std::vector<fs::path>& coche
     const FichierConfigTransfert* f = FichierConfigNomme(nomDe(p));
     if (f == nullptr || !FichierOrdinaire(p)) continue;
     const std::string libelle = cp(f->libelleImport);
+    if (f->reglage != nullptr) {
+      if (const auto pourquoi = ImporterReglage(d, *f->reglage, p, libelle)) refuser(p, *pourquoi);
+      continue;
+    }
     if (f->identifiants &&
         !d.Messages.Confirmer(
             libelle + cp(" (") + f->fichier +

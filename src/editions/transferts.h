@@ -12,19 +12,27 @@
 
 class TDATA;
 
+namespace talvo {
+struct CleReglage;
+}
+
 namespace talvo::editions {
 
 // One of the configuration files a transfer can carry.
 struct FichierConfigTransfert {
   const char* libelle;        // label of the export's choice (UTF-8)
-  const char* fichier;        // in TALVOconfig
-  const char* absent;         // the export's warning when the file does not exist (UTF-8)
-  const char* libelleImport;  // label of the import's question (UTF-8); null: not imported
+  const char* fichier;        // in TALVOconfig, or on the medium only for a setting
+  const char* absent;         // the export's warning when there is nothing to carry (UTF-8)
+  const char* libelleImport;  // label of the import's question (UTF-8)
   bool identifiants;          // holds server or login credentials
+  // A setting kept in TALVO.kcfg: carried as a file of its own holding its section and key.
+  const CleReglage* reglage = nullptr;
 };
-// The 17 of the export in its copy order, then the one the import alone knows.
+// The choices of the export in its copy order.
 const std::vector<FichierConfigTransfert>& FichiersConfigTransfert();
 const FichierConfigTransfert* FichierConfigNomme(const std::string& nom);  // exact name
+// There is something to carry: the file exists, or the setting is written in TALVO.kcfg.
+bool ConfigATransferer(const TDATA& d, const FichierConfigTransfert& f);
 
 // ---- export
 
@@ -40,8 +48,9 @@ struct DemandeExportTransfert {
   std::vector<std::filesystem::path> bases;  // base files
   std::vector<std::string> configs;          // file names of TALVOconfig, in the copy order
 };
-// Copies what is asked; missing configuration files are skipped (and returned in absents). The
-// user is told the failures, or the success. True when every copy succeeded.
+// Copies what is asked (a setting written as its own file); missing configuration files and
+// settings never written are skipped (and returned in absents). The user is told the failures, or
+// the success. True when every copy succeeded.
 bool ExporterVersSupport(TDATA& d, const DemandeExportTransfert& q,
                          std::vector<std::string>* absents = nullptr);
 
@@ -54,8 +63,9 @@ bool DossierTransfertValide(const std::filesystem::path& p);
 // followed. Paths in scan order.
 std::vector<std::filesystem::path> FichiersTransfert(const std::filesystem::path& source, bool sousDossiers);
 
-// Imports the ticked files (tag 2: configuration files only). Questions through the message
-// service; "Transfert terminé." when everything went, else the list of what failed.
+// Imports the ticked files (tag 2: configuration files only); a setting's file is written back into
+// TALVO.kcfg (a different value already there replaced at the user's word). Questions through the
+// message service; "Transfert terminé." when everything went, else the list of what failed.
 bool ImporterDepuisSupport(TDATA& d, int tag, const std::vector<std::filesystem::path>& coches);
 
 // A free name beside an existing file: "nom (2).ext", "nom (3).ext" ...

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -283,6 +284,37 @@ TEST_F(Messagerie, EchecDitEnFrancaisCeQuiEstArrive) {
       << m->textStatus->text().toStdString();
   for (const auto& msg : c.messages.shown)
     EXPECT_EQ(msg.text.find("Failed to send"), std::string::npos) << msg.text;
+}
+
+// The window is kept for the run: a new mail starts "Prêt" with no progress shown, whatever the
+// last sending ended with.
+TEST_F(Messagerie, UnNouveauCourrierCommencePret) {
+  talvo::test::ServeurSmtp s;
+  ASSERT_TRUE(s.Pret()) << s.Erreur();
+  const int ferme = talvo::test::PortLibre();
+  for (const int port : {s.Port(), ferme}) {
+    SCOPED_TRACE(port == ferme ? "refusé" : "transmis");
+    EcrireProfils(c.d, coffre, {{1, "127.0.0.1", port, true, false}});
+    QString fin;
+    QTimer::singleShot(0, m.get(), [&] {
+      m->BTNsendClick();
+      fin = m->textStatus->text();
+      if (m->isVisible()) m->BTNfermerClick();
+    });
+    m->Composer(1, {"ja@exemple.fr"}, {}, "Objet");
+    EXPECT_NE(fin, QString::fromUtf8("Prêt"));
+    QString statut;
+    bool progression = true;
+    QTimer::singleShot(0, m.get(), [&] {
+      statut = m->textStatus->text();
+      progression = m->myPB->isVisible();
+      m->BTNfermerClick();
+    });
+    m->Composer(0, {}, {}, "Suivant");
+    EXPECT_EQ(statut, QString::fromUtf8("Prêt"));
+    EXPECT_FALSE(progression);
+  }
+  EXPECT_EQ(s.Recus().size(), 1u);
 }
 
 // Abort while the server holds the data: the window says so and closes once the send has ended.

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -21,6 +23,7 @@
 #include "editions/ui/TFdupliquerEquipe.h"
 #include "editions/ui/TFrecomposerClasseur.h"
 #include "platform/cp1252.h"
+#include "platform/ui/qt_messages.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
 
@@ -146,10 +149,11 @@ TEST_F(FenetresOutils, LaRecompositionListeLeDossierEtEcritLaCible) {
   ASSERT_EQ(f.CLBfichiers->count(), 2);
   EXPECT_EQ(f.CLBfichiers->item(1)->text(), "sous\\autre.zvq");
   EXPECT_TRUE(f.EnomClasseur->isReadOnly());
-  f.choisirFichier = [&](const QString&) {
-    return QString::fromStdString((source.parent_path() / "tout").string());
-  };
+  c.messages.RepondreFichier(source.parent_path() / "tout");
   f.BTNchoixFichier->click();
+  ASSERT_EQ(c.messages.fichiersDemandes.size(), 1u);
+  EXPECT_EQ(c.messages.fichiersDemandes[0].mode, ModeFichier::Enregistrer);
+  EXPECT_EQ(c.messages.fichiersDemandes[0].dossier, source.parent_path());
   EXPECT_EQ(f.Cible, source.parent_path() / "tout.zvq");
   f.Cocher("club.zvq");
   f.Cocher("sous\\autre.zvq");
@@ -158,6 +162,44 @@ TEST_F(FenetresOutils, LaRecompositionListeLeDossierEtEcritLaCible) {
   EXPECT_EQ(f.result(), 1);
   test::ClasseurRelu lu(c.d.Racine, f.Cible);
   EXPECT_EQ(NombreFeuilles(lu.d), 6);
+}
+
+// A target that already exists is asked about once: the save dialog (the application's own, as a
+// user sees it) takes the name of an existing binder without a question, and the merge asks
+// "Ce classeur existe déjà..." before it writes.
+TEST_F(FenetresOutils, LaRecompositionSurUnClasseurExistantDemandeUneSeuleFois) {
+  const fs::path cible = source.parent_path() / "existant.zvq";
+  fs::copy_file(source, cible);
+  QtMessageService qt;
+  c.messages.repondreFichier = [&](const QuestionFichier& q) { return qt.ChoisirFichier(q); };
+  QStringList boitesDuDialogue;  // boxes the save dialog opens itself
+  TFrecomposerClasseur f(c.d);
+  f.show();
+  QTimer::singleShot(0, &f, [&] {
+    auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialogue, nullptr);
+    QTimer::singleShot(0, &f, [&] {
+      if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boitesDuDialogue << b->text();
+        b->reject();
+      }
+    });
+    dialogue->selectFile(QString::fromStdString(cible.string()));
+    static_cast<QDialog*>(dialogue)->accept();  // as the Save button does
+  });
+  f.BTNchoixFichier->click();
+  EXPECT_TRUE(boitesDuDialogue.isEmpty()) << boitesDuDialogue.join(" | ").toStdString();
+  ASSERT_EQ(f.Cible, cible);
+  f.Cocher("club.zvq");
+  c.messages.Repondre(MsgButton::Yes);  // "Ce classeur existe déjà"
+  c.messages.Repondre(MsgButton::Yes);  // keep the ticked binders
+  f.BTNgo->click();
+  EXPECT_EQ(f.result(), 1);
+  int questions = 0;
+  for (const Message& m : c.messages.shown) questions += m.text.find(cp("existe déjà")) != std::string::npos;
+  EXPECT_EQ(questions, 1);
+  test::ClasseurRelu lu(c.d.Racine, cible);
+  EXPECT_EQ(NombreFeuilles(lu.d), 3);
 }
 
 }  // namespace

@@ -167,6 +167,49 @@ TEST_F(FenetreClasseur, EnregistrerSousUnFichierImpossible) {
   EXPECT_TRUE(talvo::test::ClasseurRelu(c.racine.path(), c.d.CheminClasseur).lu);
 }
 
+// "Enregistrer sous" onto another binder of the folder: Yes replaces it and the binder moves there;
+// No saves the binder under its own file, as a cancelled dialog does, and leaves the other as it was.
+TEST_F(FenetreClasseur, EnregistrerSousUnAutreClasseurExistant) {
+  const fs::path autre = c.racine / "TALVOclasseur" / "autre.zvq";
+  fs::copy_file(fichier, autre);
+  std::string octetsAutre;
+  ASSERT_TRUE(talvo::LireFichier(autre, octetsAutre));
+  struct Cas {
+    const char* nom;
+    bool dialogueAnnule;
+    MsgButton reponse;  // to "Le fichier existe déjà"
+    bool remplace;
+  };
+  const Cas cas[] = {{"non", false, MsgButton::No, false},
+                     {"annulé", true, MsgButton::None, false},
+                     {"oui", false, MsgButton::Yes, true}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    c.messages.shown.clear();
+    const std::string legende = cp(std::string("avant ") + k.nom);  // changed in memory only
+    c.d.CDSfeuilles.Set(c.d.CDSfeuilles.FindRow("IDFEUILLE", talvo::Value(int32_t{3})), "ONGLET", legende);
+    c.messages.RepondreFichier(k.dialogueAnnule ? std::nullopt : std::optional<fs::path>(autre));
+    if (!k.dialogueAnnule) c.messages.Repondre(k.reponse);
+    w->Action("Enregistrerleclasseursous1")->trigger();
+    ASSERT_EQ(c.messages.shown.size(), k.dialogueAnnule ? 0u : 1u);
+    if (!k.dialogueAnnule) {
+      EXPECT_EQ(c.messages.shown[0].text, cp("Le fichier existe déjà\rVoulez-vous l'écraser?"));
+    }
+    const fs::path attendu = k.remplace ? autre : fichier;
+    EXPECT_EQ(c.d.CheminClasseur, attendu.string());
+    talvo::test::ClasseurRelu relu(c.racine.path(), attendu);
+    ASSERT_TRUE(relu.lu);
+    typeFeuille f;
+    ASSERT_TRUE(LireFeuille(relu.d, 3, f));
+    EXPECT_EQ(f.ONGLET, legende);
+    if (!k.remplace) {
+      std::string octets;
+      ASSERT_TRUE(talvo::LireFichier(autre, octets));
+      EXPECT_EQ(octets, octetsAutre);
+    }
+  }
+}
+
 // A tab named by the user holds the 20 characters its question announces, on the rename and the
 // copy alike: a longer name is refused with the rule and offered again cut to 20, and the tab and
 // the binder file keep that.

@@ -6,10 +6,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <fstream>
 
+#include "core/reglages.h"
 #include "core/tables_configuration.h"
 #include "editions/ui/TFconvertirEnregistrer.h"
+#include "editions/ui/TFtransfertCleVersDisque.h"
 #include "editions/ui/TFtransfertDisqueVersCle.h"
 #include "fenetre_fixture.h"
 #include "mainwindow/ui/BandeOnglets.h"
@@ -78,6 +84,34 @@ TEST_F(CommandesMessagerieFenetre, EchangesOuvrentLeurFenetre) {
     EXPECT_EQ(titre, QString::fromUtf8(k.titre)) << k.commande;
     EXPECT_TRUE(c.d.CheminClasseur.empty()) << k.commande;
   }
+}
+
+// A button size taken in from another computer shows on the tool bar as soon as the import ends.
+TEST_F(CommandesMessagerieFenetre, TailleDesBoutonsImporteeAppliquee) {
+  ASSERT_NO_FATAL_FAILURE(Ouvrir());
+  auto* barre = w->findChild<QToolBar*>("ToolBar1");
+  ASSERT_NE(barre, nullptr);
+  const int avant = barre->height();
+  const std::filesystem::path dossier = c.d.Racine / "support" / "transfertTalvo0";
+  std::filesystem::create_directories(dossier);
+  std::ofstream(dossier / "tailleBoutonsMenu.kcfg") << "[TAILLE_BTN]\r\ntaille=0\r\n";
+  bool vue = false;
+  QTimer::singleShot(0, [&] {
+    auto* f = qobject_cast<TFtransfertCleVersDisque*>(QApplication::activeModalWidget());
+    ASSERT_NE(f, nullptr);
+    vue = true;
+    f->choisirDossier = [&](const std::filesystem::path&) { return std::optional(dossier); };
+    f->BTNdossier->click();
+    ASSERT_EQ(f->CLBfichiers->count(), 1);
+    f->CLBfichiers->item(0)->setCheckState(Qt::Checked);
+    f->BTNgo->click();
+    f->BTNfermer->click();
+  });
+  ASSERT_TRUE(w->Executer("echange4Click"));
+  ASSERT_TRUE(vue);
+  EXPECT_EQ(c.messages.shown.back().text, cp("Transfert terminé."));
+  EXPECT_EQ(talvo::FichierReglages(c.d.Racine).LireEntier(talvo::kTailleBoutons), 0);
+  EXPECT_GT(barre->height(), avant);  // large buttons
 }
 
 TEST_F(CommandesMessagerieFenetre, ConversionDepuisLeMenu) {

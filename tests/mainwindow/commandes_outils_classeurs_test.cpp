@@ -164,7 +164,7 @@ TEST_F(OutilsFenetre, DecomposerPuisRecomposerRendLeClasseur) {
 
   Repondeur<TFrecomposerClasseur> fusion;
   fusion.action = [&](TFrecomposerClasseur& f) {
-    f.choisirFichier = [&](const QString&) { return QString::fromStdString((dossier / "club").string()); };
+    c.messages.RepondreFichier(dossier / "club");
     f.BTNchoixFichier->click();
     f.Cocher("club_A.zvq");
     f.Cocher("club_B.zvq");

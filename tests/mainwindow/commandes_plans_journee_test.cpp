@@ -8,7 +8,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <functional>
+#include <map>
+#include <set>
 
+#include "../../examples/base_plan_exemple.h"
 #include "core/fichiers_annexes.h"
 #include "editions/ui/TFeditions.h"
 #include "mainwindow/fenetre_fixture.h"
@@ -17,9 +22,11 @@
 #include "mainwindow/ui/commandes_impression.h"
 #include "mainwindow/ui/commandes_plans.h"
 #include "platform/cp1252.h"
+#include "refereeing/papmr_horaires.h"
 #include "refereeing/ui/TFchoixMultipleClubs.h"
 #include "refereeing/ui/TFchoixPAPMR.h"
 #include "refereeing/ui/TFconstructionPAPMR.h"
+#include "refereeing/ui/TFmrParamHoraire.h"
 #include "refereeing/ui/TFpapMRhorsZUNO.h"
 #include "refereeing/ui/TFprepaFichesPartiesMR.h"
 #include "support/classeur_relu.h"
@@ -145,35 +152,30 @@ TEST_F(JourneeFenetre, PlanTablesAndListArePrinted) {
 
 namespace {
 
-// A binder of one sheet, a plan base of one plan of three teams and the base of one club.
-struct ConstructionManuelle : ::testing::Test {
+// A binder of one sheet of a plan's code in the main window, beside a plan base and club bases, and
+// the organism the day's header is given.
+struct JourneeALaMain : ::testing::Test {
   talvo::test::Classeur c;
-  int code = talvo::test::CodeJourneePlan();
   fs::path fichier, base;
   talvo::test::UnEcran ecrans;
   std::unique_ptr<TFprincipale> w;
 
-  void SetUp() override {
-    ASSERT_NE(code, 0);
+  // `plans` fills the plan tables of the base.
+  void Ouvrir(int code, const std::function<void(TDATA&)>& plans) {
     CreerTablesConfiguration(c.d);
     talvo::test::FeuilleBuilder(c.d).Feuille(1, code);
-    ASSERT_TRUE(talvo::test::EcrireBaseClubPlan(c.d, "01000001", "CLUB ALPHA", "ALPHA"));
     {
       talvo::RecordingMessageService m;
       TDATA e(c.racine.path(), m);
       CreerTablesConfiguration(e);
-      const int rp = e.CDSpapmr.AppendRow({int32_t{0}, int32_t{0}, std::string("trois"), int32_t{code},
-                                           int32_t{3}, int32_t{0}, int32_t{2}, int32_t{1}, int32_t{1}});
-      const int id = talvo::EntierDe(e.CDSpapmr.Get(rp, "ID_PAPMR"));
-      for (auto [n, r, v] : {std::tuple{1, 1, 2}, {2, 2, 3}, {3, 3, 1}})
-        e.CDSpapmrOrdre.AppendRow({int32_t{0}, int32_t{id}, int32_t{n}, int32_t{r}, int32_t{v}});
+      plans(e);
       fs::create_directories(c.racine.path() / "TALVOpapmr");
       base = c.racine.path() / "TALVOpapmr" / "base.kpap";
       ASSERT_TRUE(EnregistrerTablesBasePAPMR(e, base, false));
     }
     ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "manuel.zvq", ecrans, fichier, w));
     talvo::test::RetirerAvertissementBases(c.messages);
-    auto& t = c.d.CDSorganismes;  // the organism the header is given
+    auto& t = c.d.CDSorganismes;
     const int r = t.AppendRow();
     t.Set(r, "ORGANISME", talvo::Value(std::string("LIGUE")));
     t.Set(r, "LIBELLE", talvo::Value(std::string("LIGUE SEPT")));
@@ -181,38 +183,62 @@ struct ConstructionManuelle : ::testing::Test {
     t.Set(r, "CODE", talvo::Value(std::string("L07")));
     c.messages.shown.clear();
   }
+
+  // The day of the base's first plan built by hand into `journee`: one team of each club given, in
+  // that order, numbered as given, pool k + 1. True once the teams' window was shown.
+  bool Construire(const fs::path& journee, const std::vector<std::string>& clubs,
+                  const std::vector<int>& numeros) {
+    auto* commandes = w->findChild<CommandesPlansJournee*>();
+    if (commandes == nullptr) return false;
+    commandes->montrerChoixPlan = [](TFchoixPAPMR& p) {
+      p.Rechercher();
+      p.Choisir(0, 1);
+    };
+    bool montre = false;
+    commandes->montrerHorsZuno = [&](TFpapMRhorsZUNO& f) {
+      montre = true;
+      f.FormShow();
+      EXPECT_EQ(f.nbEquipes, int(clubs.size()));
+      ConstruireListeBases(c.d);
+      f.ClubsChoisis = clubs;
+      f.RemplirCadres();
+      for (size_t k = 0; k < clubs.size(); ++k) {
+        f.cadreEquipe[k]->EnroEquipe->setText(QString::number(numeros[k]));
+        f.cadreEquipe[k]->EnumeroPoule->setText(QString::number(k + 1));
+      }
+      f.choisirCouleur = [] { return std::optional<int>(0xFFFFFF); };
+      c.messages.RepondreFichier(journee);
+      f.BTNconstruireClick();
+    };
+    c.messages.RepondreFichier(base);
+    c.messages.RepondreTexte(std::string("Jour 1"));
+    talvo::test::Quand<TFsaisieRencontre>(
+        [](TFsaisieRencontre& e) { talvo::test::RemplirEtEnregistrerEntete(e, "l07"); });
+    EXPECT_TRUE(w->Executer("PAPMRconstructionmanuelle1Click"));
+    return montre;
+  }
+};
+
+// A plan of three teams and the base of one club.
+struct ConstructionManuelle : JourneeALaMain {
+  int code = talvo::test::CodeJourneePlan();
+
+  void SetUp() override {
+    ASSERT_NE(code, 0);
+    ASSERT_TRUE(talvo::test::EcrireBaseClubPlan(c.d, "01000001", "CLUB ALPHA", "ALPHA"));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(code, [this](TDATA& e) {
+      const int rp = e.CDSpapmr.AppendRow({int32_t{0}, int32_t{0}, std::string("trois"), int32_t{code},
+                                           int32_t{3}, int32_t{0}, int32_t{2}, int32_t{1}, int32_t{1}});
+      const int id = talvo::EntierDe(e.CDSpapmr.Get(rp, "ID_PAPMR"));
+      for (auto [n, r, v] : {std::tuple{1, 1, 2}, {2, 2, 3}, {3, 3, 1}})
+        e.CDSpapmrOrdre.AppendRow({int32_t{0}, int32_t{id}, int32_t{n}, int32_t{r}, int32_t{v}});
+    }));
+  }
 };
 
 TEST_F(ConstructionManuelle, APlanOfABaseGivesOneSheetPerMatchAndTheDayFile) {
-  auto* commandes = w->findChild<CommandesPlansJournee*>();
-  ASSERT_NE(commandes, nullptr);
-  commandes->montrerChoixPlan = [](TFchoixPAPMR& p) {
-    p.Rechercher();
-    p.Choisir(0, 1);
-  };
   const fs::path journee = c.racine.path() / "TALVOtemporaire" / "manuel.kprm";
-  bool montre = false;
-  commandes->montrerHorsZuno = [&](TFpapMRhorsZUNO& f) {
-    montre = true;
-    f.FormShow();
-    ASSERT_EQ(f.nbEquipes, 3);
-    ConstruireListeBases(c.d);
-    f.ClubsChoisis = {"01000001", "01000001", "01000001"};
-    f.RemplirCadres();
-    for (int k = 0; k < 3; ++k) {
-      f.cadreEquipe[k]->EnroEquipe->setText(QString::number(k + 1));
-      f.cadreEquipe[k]->EnumeroPoule->setText(QString::number(k + 1));
-    }
-    f.choisirCouleur = [] { return std::optional<int>(0xFFFFFF); };
-    c.messages.RepondreFichier(journee);
-    f.BTNconstruireClick();
-  };
-  c.messages.RepondreFichier(base);
-  c.messages.RepondreTexte(std::string("Jour 1"));
-  talvo::test::Quand<TFsaisieRencontre>(
-      [](TFsaisieRencontre& e) { talvo::test::RemplirEtEnregistrerEntete(e, "l07"); });
-  ASSERT_TRUE(w->Executer("PAPMRconstructionmanuelle1Click"));
-  ASSERT_TRUE(montre);
+  ASSERT_TRUE(Construire(journee, {"01000001", "01000001", "01000001"}, {1, 2, 3}));
   EXPECT_EQ(w->Onglets()->Nombre(), 4);
   EXPECT_TRUE(fs::exists(journee));
   talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
@@ -223,6 +249,70 @@ TEST_F(ConstructionManuelle, APlanOfABaseGivesOneSheetPerMatchAndTheDayFile) {
   EXPECT_EQ(f3.ONGLET, "ALPHA 2 / ALPHA 3");
   EXPECT_LT(f3.IDrencontre, 0);
   EXPECT_EQ(f3.DIVISIONRENCONTRE, "R1");  // the header of the day's first sheet
+}
+
+}  // namespace
+
+namespace {
+
+// The example plan base and its two club bases as the example program writes them.
+struct PlanExemple : JourneeALaMain {
+  static constexpr int kCode = 300;  // the example program's own
+
+  void SetUp() override {
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(talvo::exemple::EcrireClubExemple(c.d, k));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(kCode, [](TDATA& e) { talvo::exemple::ConstruirePlanExemple(e, kCode); }));
+  }
+};
+
+// A user runs the example: the day built by hand with two teams of each club keeps the four
+// licensees of both clubs in the binder, and "Paramétrer les horaires et les tables" shows the
+// plan's cells in playing order and saves them, its times computed again, without a complaint.
+TEST_F(PlanExemple, LaJourneeSeConstruitEtSesHorairesSeSauvegardent) {
+  const fs::path journee = c.racine.path() / "TALVOtemporaire" / "exemple.kprm";
+  ASSERT_TRUE(Construire(journee, {"01000001", "01000001", "01000002", "01000002"}, {1, 2, 1, 2}));
+  ASSERT_TRUE(fs::exists(journee));
+  EXPECT_EQ(w->Onglets()->Nombre(), 7);
+  {
+    talvo::test::ClasseurRelu relu(c.racine.path(), fichier.string());
+    ASSERT_TRUE(relu.lu);
+    std::map<std::string, std::set<std::string>> licencies;  // by club
+    const talvo::Table& t = relu.d.CDSinscrits;
+    for (int r = 0; r < t.RowCount(); ++r)
+      licencies[talvo::TexteDe(t.Get(r, "NUMEROCLUB"))].insert(talvo::TexteDe(t.Get(r, "NOM")));
+    EXPECT_EQ(licencies["01000001"],
+              (std::set<std::string>{"BERNARD ALPHA", "DURAND ALPHA", "MARTIN ALPHA", "PETIT ALPHA"}));
+    EXPECT_EQ(licencies["01000002"],
+              (std::set<std::string>{"BERNARD BETA", "DURAND BETA", "MARTIN BETA", "PETIT BETA"}));
+  }
+
+  CommandesPlans* plans = w->findChild<CommandesPlans*>();
+  ASSERT_NE(plans, nullptr);
+  TFmrParamHoraire* vue = nullptr;
+  plans->montrer = [&](QDialog& f) {
+    vue = qobject_cast<TFmrParamHoraire*>(&f);
+    f.show();
+  };
+  c.messages.shown.clear();
+  c.messages.RepondreFichier(journee);
+  ASSERT_TRUE(w->Executer("PAPMRparametrerHorairesTablesClick"));
+  ASSERT_NE(vue, nullptr);
+  const int parties = NombreParties(kCode);
+  EXPECT_EQ(vue->nbCadres, 6 * parties);
+  vue->CalculerHoraires(1);
+  vue->BTNsauvegarder->click();
+  for (const auto& m : c.messages.shown) EXPECT_EQ(m.kind, talvo::MsgKind::Information) << m.text;
+  ASSERT_FALSE(c.messages.shown.empty());
+  EXPECT_EQ(c.messages.shown.back().text, talvo::cp("Les modifications du plan ont été sauvegardées\r"));
+  // the rounds follow one another, the two matches of a round side by side
+  const auto lignes = talvo::LignesHorairesPAPMR(c.d);
+  ASSERT_EQ(lignes.size(), size_t(6 * parties));
+  for (size_t k = 0; k < lignes.size(); ++k) {
+    EXPECT_EQ(lignes[k].tour, std::to_string(int(k) / 2 + 1)) << k;
+    EXPECT_EQ(lignes[k].table, std::to_string(int(k) % 2 + 1)) << k;
+  }
+  c.messages.Repondre(talvo::MsgButton::No);
+  vue->BTNfermer->click();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +161,53 @@ TEST_F(QuestionsReglages, NombreDExemplairesTientSurUnPetitEcran) {
   QTest::keyClicks(e, "3");
   f.findChild<QToolButton*>("BTNsauvegarder")->click();
   EXPECT_EQ(talvo::LireNombresExemplaires(c.d)[32], "3");
+}
+
+// The copies boxes take the keys a user edits with: Ctrl+A selects the number to type over it, Suppr
+// deletes; a letter, "0" or a pasted text are refused; Échap in a box closes without saving.
+TEST_F(QuestionsReglages, NombreDExemplairesSaisiCommeUnUtilisateur) {
+  QApplication::clipboard()->setText("12x");
+  struct Cas {
+    int boite;
+    std::vector<QKeyCombination> touches;
+    const char* tape;  // then typed
+    const char* attendu;
+  };
+  const QKeyCombination tout(Qt::ControlModifier, Qt::Key_A);
+  const Cas cas[] = {
+      {1, {tout}, "2", "2"},
+      {2, {}, "x", "1"},
+      {3, {}, "0", "1"},
+      {4, {tout, QKeyCombination(Qt::ControlModifier, Qt::Key_V)}, "", "1"},
+      {5, {tout, QKeyCombination(Qt::Key_Delete)}, "7", "7"},
+      {6, {QKeyCombination(Qt::Key_Backspace)}, "5", "5"},
+  };
+  TFcfgNBexemplaires f(c.d, w.get());
+  f.show();
+  QApplication::processEvents();
+  for (const Cas& k : cas) {
+    auto* e = f.findChild<QLineEdit*>("E" + QString::number(k.boite));
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->end(false);
+    for (const QKeyCombination t : k.touches) QTest::keyClick(e, t.key(), t.keyboardModifiers());
+    QTest::keyClicks(e, k.tape);
+    EXPECT_EQ(e->text(), k.attendu) << k.boite;
+  }
+  f.findChild<QToolButton*>("BTNsauvegarder")->click();
+  const auto lus = talvo::LireNombresExemplaires(c.d);
+  for (const Cas& k : cas) EXPECT_EQ(lus[static_cast<size_t>(k.boite - 1)], k.attendu) << k.boite;
+
+  TFcfgNBexemplaires g(c.d, w.get());
+  g.show();
+  QApplication::processEvents();
+  auto* e = g.findChild<QLineEdit*>("E1");
+  e->setFocus();
+  QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(e, "9");
+  QTest::keyClick(e, Qt::Key_Escape);
+  EXPECT_FALSE(g.isVisible());
+  EXPECT_EQ(talvo::LireNombresExemplaires(c.d)[0], "2");
 }
 
 }  // namespace

@@ -205,6 +205,9 @@ void TFmessagerie::showEvent(QShowEvent* e) {
 }
 
 void TFmessagerie::FormShow() {
+  // a new mail: nothing of the last sending's end
+  textStatus->setText(U("Prêt"));
+  myPB->hide();
   const bool fichier = std::filesystem::exists(talvo::DossierConfig(d_) / "smtp.kcfg");
   std::set<std::string> ports{"25", "587", "465"};
   if (fichier && talvo::ChargerProfils(d_, talvo::Profil::Smtp, s_.coffre))

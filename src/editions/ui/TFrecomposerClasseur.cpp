@@ -1,6 +1,5 @@
 #include "editions/ui/TFrecomposerClasseur.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "editions/selection_feuilles.h"
 #include "editions/ui/cadres_duplication.h"
 #include "editions/ui/listes_cochees.h"
+#include "platform/messages.h"
 #include "platform/ui/texte_ecran.h"
 
 namespace fs = std::filesystem;
@@ -66,17 +66,15 @@ void TFrecomposerClasseur::Cocher(const std::string& relatif) {
 }
 
 void TFrecomposerClasseur::BTNchoixFichierClick() {
-  const QString depart = talvo::CheminEcran(talvo::editions::DossierClasseurs(d_));
-  const QString choisi = choisirFichier
-                             ? choisirFichier(depart)
-                             : QFileDialog::getSaveFileName(this, QString(), depart,
-                                                            QString::fromUtf8("Fichier classeur (*.zvq)"));
-  if (choisi.isEmpty()) {
+  // the dialog asks nothing about an existing file: the merge asks once
+  const auto choisi = d_.Messages.ChoisirFichier(
+      talvo::ModeFichier::Enregistrer, {}, talvo::editions::DossierClasseurs(d_), "Fichier classeur |*.zvq");
+  if (!choisi) {
     EnomClasseur->clear();
     Cible.clear();
     return;
   }
-  Cible = talvo::CheminSaisi(choisi);
+  Cible = *choisi;
   Cible.replace_extension(".zvq");
   EnomClasseur->setText(talvo::CheminEcran(Cible));
 }

@@ -3,7 +3,6 @@
 // merge. exec() returns the tag: 1 once the target is written, 0 when closed without it.
 #include <QDialog>
 #include <filesystem>
-#include <functional>
 
 #include "editions/outils_classeurs.h"
 
@@ -22,8 +21,6 @@ class TFrecomposerClasseur : public QDialog {
   explicit TFrecomposerClasseur(TDATA& d, QWidget* parent = nullptr);
 
   int Tag = 0;
-  // The save dialog: start folder; the file chosen, empty when cancelled (tests give their own).
-  std::function<QString(const QString&)> choisirFichier;
 
   QLabel* Panel1;
   QListWidget* CLBfichiers;

@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/fichiers_config.h"
 #include "core/tdata.h"
 #include "editions/transferts.h"
 #include "editions/ui/outils_fenetres.h"
@@ -153,7 +152,7 @@ void TFtransfertDisqueVersCle::ChoixConfigClick(size_t i) {
   const auto& f = ed::FichiersConfigTransfert()[i];
   QButtonGroup* g = choixConfig[i];
   if (g->checkedId() != 1) return;
-  if (!std::filesystem::exists(talvo::DossierConfig(d_) / f.fichier)) {
+  if (!ed::ConfigATransferer(d_, f)) {
     d_.Messages.Avertir(cp(f.absent));
     g->button(0)->setChecked(true);
     return;

@@ -2,6 +2,7 @@
 
 #include "bases/ui/TFcontacts.h"
 #include "core/fichiers_config.h"
+#include "core/reglages.h"
 #include "core/tdata.h"
 #include "editions/conversion.h"
 #include "editions/ui/TFconvertirEnregistrer.h"
@@ -146,5 +147,12 @@ void CommandesMessagerie::Echange(int tag) {
 
 void CommandesMessagerie::echange1Click() { Echange<TFtransfertDisqueVersCle>(1); }
 void CommandesMessagerie::echange3Click() { Echange<TFtransfertDisqueVersCle>(2); }
-void CommandesMessagerie::echange2Click() { Echange<TFtransfertCleVersDisque>(1); }
-void CommandesMessagerie::echange4Click() { Echange<TFtransfertCleVersDisque>(2); }
+void CommandesMessagerie::echange2Click() { Importer(1); }
+void CommandesMessagerie::echange4Click() { Importer(2); }
+
+// An imported button size shows at once, as when it is chosen here.
+void CommandesMessagerie::Importer(int tag) {
+  Echange<TFtransfertCleVersDisque>(tag);
+  h_.ReglagesCourants().TailleBoutons = talvo::FichierReglages(d_.Racine).LireEntier(talvo::kTailleBoutons);
+  h_.MettreAJourBarreOutils();
+}

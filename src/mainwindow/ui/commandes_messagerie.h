@@ -44,6 +44,7 @@ class CommandesMessagerie : public QObject {
   bool Connecte();
   template <class Fenetre>
   void Echange(int tag);
+  void Importer(int tag);
 
   TDATA& d_;
   HoteCommandes& h_;

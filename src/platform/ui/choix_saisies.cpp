@@ -20,10 +20,13 @@ class FiltreChiffres : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
     const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->matches(QKeySequence::Paste)) return true;  // pasted text would pass unchecked
+    for (const auto edition : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                               QKeySequence::Undo, QKeySequence::Redo})
+      if (k->matches(edition)) return false;
     const QString t = k->text();
-    if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Return ||
-        k->key() == Qt::Key_Enter)
-      return false;
+    // keys that type nothing: moves, Suppr, Tab, Échap...
+    if (t.isEmpty() || (t.size() == 1 && t[0].category() == QChar::Other_Control)) return false;
     if (t == "-") return false;
     if (t.size() == 1 && t[0] >= QChar(sansZero_ ? '1' : '0') && t[0] <= QChar('9')) return false;
     return true;  // dropped

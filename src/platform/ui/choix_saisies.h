@@ -17,7 +17,8 @@ QButtonGroup* GroupeChoix(QWidget* parent, const char* nom, const char* titreUtf
 // Button i checked, or none when i is below 0.
 void CocherChoix(QButtonGroup* g, int i);
 
-// Keys a number box accepts: backspace, "-" and the digits (from "1" when zero is refused).
+// Keys a number box accepts: backspace, "-" and the digits (from "1" when zero is refused), select
+// all, copy, cut, undo, and the keys that type nothing (moves, Suppr, Tab, Échap); a paste is refused.
 void FiltrerChiffres(QLineEdit* e, bool sansZero = false);
 
 }  // namespace talvo
