@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -141,4 +144,20 @@ TEST(EchangeEntreOrdinateurs, UnReglageAbsentOuIlliblePasseSousSilence) {
   EXPECT_NE(fin.find(cp("tailleBoutonsMenu.kcfg : le réglage ne peut pas être lu")), std::string::npos)
       << fin;
   EXPECT_FALSE(talvo::FichierReglages(autre.d.Racine).Ini().ValueExists("TAILLE_BTN", "taille"));
+}
+
+// Before a destination is chosen the settings box is silver and disabled: its labels are still
+// drawn dark enough to read.
+TEST(EchangeEntreOrdinateurs, ReglagesLisiblesAvantLaDestination) {
+  talvo::test::Classeur c;
+  TFtransfertDisqueVersCle f(c.d, 2);
+  f.show();
+  ASSERT_FALSE(f.boiteConfig->isEnabled());
+  const QList<QLabel*> libelles = f.boiteConfig->findChildren<QLabel*>();
+  ASSERT_FALSE(libelles.isEmpty());
+  const QImage image = libelles.front()->grab().toImage();
+  int plusSombre = 255;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) plusSombre = std::min(plusSombre, qGray(image.pixel(x, y)));
+  EXPECT_LT(plusSombre, 100) << "darkest grey of the label";
 }

@@ -122,7 +122,10 @@ void TFtransfertDisqueVersCle::FormShow() {
     }
   EemplacementCle->clear();
   boiteConfig->setEnabled(false);
-  boiteConfig->setStyleSheet("QGroupBox { background: silver; }");
+  // silver while no destination is chosen; its texts stay dark enough to read on it
+  boiteConfig->setStyleSheet(
+      "QGroupBox { background: silver; } QGroupBox:disabled, QGroupBox *:disabled { color: rgb(60, 60, 60); "
+      "}");
   Scruter();
 }
 
