@@ -349,7 +349,8 @@ class Expedition {
   Expedition(TDATA& d, ClientZuno& c, EtatConnexion& e, const HotesRemontee& h)
       : d_(d), c_(c), e_(e), h_(h) {}
 
-  // The steps of one selected row after its certificate; the outcome of the last step that answered.
+  // The steps of one selected row after its certificate; 1 when the results and the PDF were
+  // accepted, else 0.
   int Resultats(LigneRemontee& l) {
     const typeFeuille& f = d_.FeuilleCourante;
     Info(f.ONGLET + cp(" : expédition des résultats"));
@@ -403,11 +404,11 @@ class Expedition {
       issue = Envoyer(l, cx, F);
     }
     fs::remove(F, ec);
-    // the outcome of the results when the PDF's step got no answer
-    return issue < 0 ? 1 : issue;
+    // a failed PDF, whatever the reason, ends the sheet at its red box: no mail, no read-back
+    return issue;
   }
 
-  // 1 accepted, 0 refused, -1 no answer.
+  // 1 accepted, else 0 (its red box shown).
   int Envoyer(LigneRemontee& l, const ContexteRemontee& cx, const fs::path& F) {
     const typeFeuille& f = d_.FeuilleCourante;
     std::string octets;
@@ -426,12 +427,12 @@ class Expedition {
       BoiteEtapeRouge(
           d_, cp("Remontée du PDF"),
           EnTete(f) + cp("Aucune réponse du serveur\ril faut recommencer") + "\r" + e.erreur + "\r");
-      return -1;
+      return 0;
     }
     if (e.ok && e.corps.empty()) {
       BoiteEtapeRouge(d_, cp("Remontée du PDF"),
                       EnTete(f) + cp("Aucune réponse du serveur\ril faut recommencer"));
-      return -1;
+      return 0;
     }
     ReponseServeur r;
     if (!e.ok || !r.Lire(e.corps)) {

@@ -82,6 +82,28 @@ TEST_F(Certification, PassDeRemplacementRemplaceParCeluiDuServeur) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// After a swap of the receiving team that the upload has not put back yet, the tick names the other
+// club: the replacement pass of the server's receiving team is still found under its team id, so the
+// certificate is asked with the server's pass and the tick goes back to the server's club.
+TEST_F(Certification, PassDeRemplacementApresUneInversion) {
+  std::vector<talvo::LignePassEquipe> passes{{"", "", "", "301", "77", "5001", "bleus", "Xq7&serveur"}};
+  ASSERT_TRUE(talvo::EnregistrerPassEquipes(c.d, "01750001", kCle, passes));
+  Messages();
+  c.d.FeuilleCourante.LETTRECLUBRECEVANT = "X";
+  EnregistrerFeuille(c.d, 1);
+  e.PassEquipeSaisi = "bleus";
+  const auto r = Rechercher("bleus");
+  EXPECT_TRUE(Contient(Envoye(), "&passequipe=Xq7%26serveur")) << Envoye();
+  EXPECT_FALSE(r.succes);
+  EXPECT_EQ(r.message,
+            talvo::cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être "
+                      "corrigée automatiquement.\rRecommencez l'expédition"));
+  EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
+  // the next search goes through with the same pass
+  EXPECT_TRUE(Rechercher("bleus").succes);
+  EXPECT_TRUE(Contient(Envoye(), "&passequipe=Xq7%26serveur")) << Envoye();
+}
+
 TEST_F(Certification, ClubRecevantCorrigeEtLigneRefusee) {
   serveur.Repondre(kChemin, Certificat("ABCDEF123", "01750002"));
   e.LoginZuno = "jean";
