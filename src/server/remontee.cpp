@@ -263,14 +263,23 @@ void BoiteEtapeVerte(TDATA& d, const std::string& legende, const std::string& te
   d.Messages.Show(m);
 }
 
+namespace {
+
+// The receiving and visiting clubs of the current sheet, by its receiving tick.
+void ClubsDeLaLigne(const TDATA& d, LigneRemontee& l) {
+  const bool recevantA = d.FeuilleCourante.LETTRECLUBRECEVANT == "A";
+  l.clubRecevant = d.EquipesCourantes[recevantA ? 0 : 1].NUMEROCLUB;
+  l.clubVisiteur = d.EquipesCourantes[recevantA ? 1 : 0].NUMEROCLUB;
+}
+
+}  // namespace
+
 std::vector<LigneRemontee> RemplirGrilleRemontee(TDATA& d, int nombreOnglets, const HotesRemontee& h) {
   std::vector<LigneRemontee> lignes;
   if (h.info) h.info({});
   for (int t = 0; t < nombreOnglets; ++t) {
     if (h.selectionner) h.selectionner(t);
     const typeFeuille& f = d.FeuilleCourante;
-    const typeEquipe& A = d.EquipesCourantes[0];
-    const typeEquipe& X = d.EquipesCourantes[1];
     LigneRemontee l;
     l.onglet = t;
     l.feuille = f.ONGLET;
@@ -279,9 +288,7 @@ std::vector<LigneRemontee> RemplirGrilleRemontee(TDATA& d, int nombreOnglets, co
     l.idRencontre = f.IDrencontre;
     const int etat = EtatRencontre(d);
     l.saisie = etat == 1 || etat == 2 ? "inc." : "ok";
-    const bool recevantA = f.LETTRECLUBRECEVANT == "A";
-    l.clubRecevant = recevantA ? A.NUMEROCLUB : X.NUMEROCLUB;
-    l.clubVisiteur = recevantA ? X.NUMEROCLUB : A.NUMEROCLUB;
+    ClubsDeLaLigne(d, l);
     if (h.codeOrganisme) l.orga = h.codeOrganisme(f.IDorganisme);
     l.sel.bloquee = f.VERROU == 1 ? "*" : "";
     l.resultats = f.DATELIVE;
@@ -541,6 +548,8 @@ void ExporterLignes(TDATA& d, ClientZuno& c, EtatConnexion& e, const std::string
     if (!l.Selectionnee()) continue;
     if (h.selectionner) h.selectionner(l.onglet);
     const IssueCertificat ic = RechercherCertificat(d, c, e, passEquipe, cleBrouillage, l.sel, h.info);
+    // a tick put back on the server's receiving club shows in the grid at once
+    ClubsDeLaLigne(d, l);
     if (h.rafraichir) h.rafraichir();
     if (!ic.succes) {
       if (!ic.message.empty())

@@ -566,3 +566,20 @@ TEST_F(Envoi, UnPDFEchoueFinitToujoursDeMeme) {
     EXPECT_FALSE(fs::exists(c.racine / "TALVOzuno" / "777_ABCDEFGHIJ.pdf"));
   }
 }
+
+// A receiving tick that the certificate step puts back on the server's club shows in the grid at
+// once, and nothing is sent for that sheet.
+TEST_F(Envoi, CocheRemiseMontreeDansLaGrille) {
+  talvo::ActiverOnglet(c.d, 0);
+  c.d.FeuilleCourante.LETTRECLUBRECEVANT = "X";
+  EnregistrerFeuille(c.d, 1);
+  lignes = talvo::RemplirGrilleRemontee(c.d, 2, h);
+  EXPECT_EQ(lignes[0].clubRecevant, "01750002");
+  talvo::BasculerLigne(c.d, lignes[0]);
+  Exporter();
+  EXPECT_EQ(lignes[0].clubRecevant, "01750001");
+  EXPECT_EQ(lignes[0].clubVisiteur, "01750002");
+  EXPECT_EQ(lignes[0].resultats, "");
+  for (const auto& r : serveur.Requetes()) EXPECT_NE(r.chemin, kResultats);
+  EXPECT_TRUE(serveur.Gardees(777).empty());
+}
