@@ -75,23 +75,29 @@ IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, 
       } else {
         e.CertificatRencontre = lue.Champ(0, "idcontrole");
         const std::string recevant = lue.Champ(1, "club");
+        std::string lettre;
         if (a.NUMEROCLUB != x.NUMEROCLUB) {
-          std::string lettre;
           if (recevant == a.NUMEROCLUB && f.LETTRECLUBRECEVANT == "X") lettre = "A";
           if (recevant == x.NUMEROCLUB && f.LETTRECLUBRECEVANT == "A") lettre = "X";
-          // the server keeps its own receiving club: the results go under its team ids
-          if (!lettre.empty()) {
-            const int id = f.IDFEUILLE;
-            d.FeuilleCourante.LETTRECLUBRECEVANT = lettre;
-            EnregistrerFeuille(d, id);
-            EnregistrerClasseur(d, 0);
-            ChargerFeuille(d, id);
-            r.message =
-                cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être corrigée "
-                   "automatiquement.\rRecommencez l'expédition");
-            e.CertificatRencontre.clear();
-            Refuser(ligne);
-          }
+        } else if (const std::string libelle = lue.Champ(1, "libelle");
+                   recevant == a.NUMEROCLUB && !Rogner(libelle).empty() && a.NUMEROEQUIPE != x.NUMEROEQUIPE) {
+          // two teams of one club: the receiving one by the number that ends the server's label
+          const int n = NumeroEquipeLibelle(libelle);
+          if (n == a.NUMEROEQUIPE && f.LETTRECLUBRECEVANT == "X") lettre = "A";
+          if (n == x.NUMEROEQUIPE && f.LETTRECLUBRECEVANT == "A") lettre = "X";
+        }
+        // the server keeps its own receiving club: the results go under its team ids
+        if (!lettre.empty()) {
+          const int id = f.IDFEUILLE;
+          d.FeuilleCourante.LETTRECLUBRECEVANT = lettre;
+          EnregistrerFeuille(d, id);
+          EnregistrerClasseur(d, 0);
+          ChargerFeuille(d, id);
+          r.message =
+              cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être corrigée "
+                 "automatiquement.\rRecommencez l'expédition");
+          e.CertificatRencontre.clear();
+          Refuser(ligne);
         }
       }
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/texte.h"
 #include "platform/cp1252.h"
 
 namespace talvo {
@@ -260,6 +261,13 @@ std::string RaisonReponse(std::string_view texte) {
   ReponseServeur r;
   if (!r.Lire(texte)) return r.Erreur();
   return Utf8VersCp1252("La réponse du serveur ne contient pas les données attendues.");
+}
+
+int NumeroEquipeLibelle(const std::string& libelle) {
+  const std::string t = Rogner(libelle);
+  const size_t blanc = t.rfind(' ');
+  if (blanc == std::string::npos) return 99;
+  return ExtraireEntierSur(t.substr(blanc + 1), 1, 99);
 }
 
 }  // namespace talvo

@@ -53,4 +53,7 @@ std::string ReponseLisible(std::string_view texte);
 // a plain answer ("erreur4"), cut as ReponseLisible cuts them. Never markup.
 std::string RaisonReponse(std::string_view texte);
 
+// The team number that ends a server team label: the first integer of its last word, 99 when none.
+int NumeroEquipeLibelle(const std::string& libelle);
+
 }  // namespace talvo

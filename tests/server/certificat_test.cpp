@@ -122,6 +122,55 @@ TEST_F(Certification, ClubRecevantCorrigeEtLigneRefusee) {
   EXPECT_EQ(relu.d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
 }
 
+// Two teams of one club: the receiving one is known by the number that ends the server's label of
+// its team, and the tick goes back to it; without that label there is no check.
+TEST_F(Certification, DeuxEquipesDuMemeClub) {
+  struct Cas {
+    const char* nom;
+    const char* libelle;  // nullptr: none in the answer
+    int equipeX;
+    const char* avant;
+    const char* apres;
+  };
+  const Cas cas[] = {
+      {"A recoit, coche X", "CLUB RECEVANT 1", 2, "X", "A"},
+      {"X recoit, coche A", "CLUB RECEVANT 2", 2, "A", "X"},
+      {"coche juste", "CLUB RECEVANT 1", 2, "A", "A"},
+      {"sans libelle", nullptr, 2, "X", "X"},
+      {"meme numero", "CLUB RECEVANT 1", 1, "X", "X"},
+  };
+  const std::string remise = talvo::cp(
+      "Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être corrigée "
+      "automatiquement.\rRecommencez l'expédition");
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    ChargerFeuille(c.d, 1);
+    c.d.EquipesCourantes[1].NUMEROCLUB = "01750001";
+    c.d.EquipesCourantes[1].NUMEROEQUIPE = k.equipeX;
+    EcrireEquipeCourante(c.d, CleEquipe(1, 1), 1);
+    c.d.FeuilleCourante.LETTRECLUBRECEVANT = k.avant;
+    EnregistrerFeuille(c.d, 1);
+    ChargerFeuille(c.d, 1);
+    const std::string libelle = k.libelle ? std::string("<libelle>") + k.libelle + "</libelle>" : "";
+    serveur.Repondre(kChemin,
+                     "<rencontre><match><idcontrole>ABCDEF123</idcontrole></match><recevant><idequipe>5001"
+                     "</idequipe><club>01750001</club>" +
+                         libelle + "</recevant><visiteur><club>01750001</club></visiteur></rencontre>");
+    ligne.bloquee = "OUI";
+    const auto r = Rechercher("");
+    const bool change = std::string(k.avant) != k.apres;
+    EXPECT_EQ(r.succes, !change);
+    EXPECT_EQ(r.message, change ? remise : "");
+    EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, k.apres);
+    talvo::test::ClasseurRelu relu(c.racine.path(), c.d.CheminClasseur);
+    ASSERT_TRUE(relu.lu);
+    ChargerFeuille(relu.d, 1);
+    if (change) {
+      EXPECT_EQ(relu.d.FeuilleCourante.LETTRECLUBRECEVANT, k.apres);
+    }
+  }
+}
+
 TEST_F(Certification, ForfaitDuRecevantSelonLesDroits) {
   c.d.EquipesCourantes[0].FORFAIT = 1;
   struct Cas {
