@@ -111,7 +111,10 @@ int Tableau::MettreAJourResultatsTableau() {
                 cp("Egalité parfaite.\rVous devez tricher sur un point dans un set\rpour départager les 2 "
                    "équipes"));
         }
-        const bool aRecoit = d_.FeuilleCourante.LETTRECLUBRECEVANT == "A";
+        // a sheet made from the table holds R on side A, whatever its receiving tick says since; a
+        // server sheet coupled to the game holds R on its receiving side
+        const bool aRecoit =
+            d_.FeuilleCourante.IDrencontre <= 0 || d_.FeuilleCourante.LETTRECLUBRECEVANT == "A";
         const bool gagneR = gagneA == aRecoit;
         Mettre(t, r, "ETAT_PARTIE", 2);
         Mettre(t, r, "ID_VAINQUEUR", gagneR ? idR : idD);

@@ -14,10 +14,6 @@ CleReglage CleNbExemplaires(int n) {
   return {"NB_EXEMPLAIRES", std::to_string(n), GenreReglage::Entier, "1"};
 }
 
-CleReglage CleInversionRecevant(int idRencontre) {
-  return {"INVERSION_RECEVANT", std::to_string(idRencontre), GenreReglage::Texte, ""};
-}
-
 CleReglage CleOrganisme(int n, const std::string& champ) {
   const std::string section = "ORGA" + std::to_string(n);
   if (n == 2) return {section, champ, GenreReglage::Entier, "0"};

@@ -36,15 +36,11 @@ CleReglage CleLigneMessagerie(int n);  // n from 0
 CleReglage CleNbExemplaires(int n);
 // Organism shortcut n (1 to 3), field "D", "L" or "Z"; those of shortcut 2 are numbers.
 CleReglage CleOrganisme(int n, const std::string& champ);
-// The receiving side ("A" or "X") an organiser confirmed for the server match id, "" when none: the
-// upload sends that side as it is instead of taking the server's receiving club back.
-CleReglage CleInversionRecevant(int idRencontre);
 // family: "RGmotif", "MOTIF", "DUREE", "TABLE", "ONGLET", "RGecranSecondaire", "RGrepetiteur",
 // "RGtaille"; the defaults are those the chronometer reads.
 CleReglage CleChrono(const std::string& famille, int n);
 
-// Every fixed or numbered key of the file (Bluetooth aliases, keyed by device, and the confirmed
-// receiving sides, keyed by match, excepted).
+// Every fixed or numbered key of the file (Bluetooth aliases, keyed by device, excepted).
 const std::vector<CleReglage>& ToutesLesClesReglages();
 
 std::filesystem::path CheminReglages(const std::filesystem::path& racine);

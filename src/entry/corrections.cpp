@@ -8,7 +8,6 @@
 #include "core/classeur.h"
 #include "core/dates.h"
 #include "core/parties.h"
-#include "core/reglages.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "entry/controles_commandes.h"
@@ -121,13 +120,11 @@ bool InverserEquipeQuiRecoit(TDATA& d) {
   }
   EnregistrerClasseur(d);
   ChargerFeuille(d, F);
-  // the organiser's decision, so that the upload does not take it for a wrong tick and undo it
-  if (const int id = d.FeuilleCourante.IDrencontre;
-      id > 0 && !talvo::FichierReglages(d.Racine).Ecrire(talvo::CleInversionRecevant(id),
-                                                         d.FeuilleCourante.LETTRECLUBRECEVANT))
-    d.Messages.Avertir(
-        cp("L'inversion est enregistrée dans le classeur mais n'a pas pu être notée pour ZUNO :\rl'envoi "
-           "des résultats remettra le club qui reçoit selon le serveur.\r"));
+  // the results go to the server under its own team ids, which the letter picks
+  if (d.FeuilleCourante.IDrencontre > 0)
+    d.Messages.Informer(
+        cp("Le serveur ZUNO garde son propre club qui reçoit, et le prochain envoi des résultats remettra "
+           "la coche sur ce club."));
   return true;
 }
 

@@ -1,8 +1,9 @@
 #include "server/certificat.h"
 
+#include <utility>
+
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
-#include "core/reglages.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
@@ -42,11 +43,16 @@ IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, 
       const bool recevantA = f.LETTRECLUBRECEVANT == "A";
       int idEquipe = f.IDequipe1;
       std::string club = recevantA ? a.NUMEROCLUB : x.NUMEROCLUB;
+      std::string autre = recevantA ? x.NUMEROCLUB : a.NUMEROCLUB;
       if (idEquipe == 0) {
         idEquipe = f.IDequipe2;
-        club = recevantA ? x.NUMEROCLUB : a.NUMEROCLUB;
+        std::swap(club, autre);
       }
-      if (const auto pass = LirePassEquipe(d, club, idEquipe, cle)) {
+      // a receiving tick not yet put back on the server's side names the other club: the team id
+      // is the server's, so its section is looked for in the other club's file too
+      auto pass = LirePassEquipe(d, club, idEquipe, cle);
+      if (!pass && autre != club) pass = LirePassEquipe(d, autre, idEquipe, cle);
+      if (pass) {
         if (pass->nouveau != passEquipe) {
           Refuser(ligne);
           dire({});
@@ -69,25 +75,29 @@ IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, 
       } else {
         e.CertificatRencontre = lue.Champ(0, "idcontrole");
         const std::string recevant = lue.Champ(1, "club");
+        std::string lettre;
         if (a.NUMEROCLUB != x.NUMEROCLUB) {
-          std::string lettre;
           if (recevant == a.NUMEROCLUB && f.LETTRECLUBRECEVANT == "X") lettre = "A";
           if (recevant == x.NUMEROCLUB && f.LETTRECLUBRECEVANT == "A") lettre = "X";
-          // a side the organiser confirmed goes to the server as it is
-          const std::string decidee =
-              FichierReglages(d.Racine).LireTexte(CleInversionRecevant(f.IDrencontre));
-          if (!lettre.empty() && decidee != f.LETTRECLUBRECEVANT) {
-            const int id = f.IDFEUILLE;
-            d.FeuilleCourante.LETTRECLUBRECEVANT = lettre;
-            EnregistrerFeuille(d, id);
-            EnregistrerClasseur(d, 0);
-            ChargerFeuille(d, id);
-            r.message =
-                cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être corrigée "
-                   "automatiquement.\rRecommencez l'expédition");
-            e.CertificatRencontre.clear();
-            Refuser(ligne);
-          }
+        } else if (const std::string libelle = lue.Champ(1, "libelle");
+                   recevant == a.NUMEROCLUB && !Rogner(libelle).empty() && a.NUMEROEQUIPE != x.NUMEROEQUIPE) {
+          // two teams of one club: the receiving one by the number that ends the server's label
+          const int n = NumeroEquipeLibelle(libelle);
+          if (n == a.NUMEROEQUIPE && f.LETTRECLUBRECEVANT == "X") lettre = "A";
+          if (n == x.NUMEROEQUIPE && f.LETTRECLUBRECEVANT == "A") lettre = "X";
+        }
+        // the server keeps its own receiving club: the results go under its team ids
+        if (!lettre.empty()) {
+          const int id = f.IDFEUILLE;
+          d.FeuilleCourante.LETTRECLUBRECEVANT = lettre;
+          EnregistrerFeuille(d, id);
+          EnregistrerClasseur(d, 0);
+          ChargerFeuille(d, id);
+          r.message =
+              cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être corrigée "
+                 "automatiquement.\rRecommencez l'expédition");
+          e.CertificatRencontre.clear();
+          Refuser(ligne);
         }
       }
     }

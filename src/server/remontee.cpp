@@ -263,14 +263,23 @@ void BoiteEtapeVerte(TDATA& d, const std::string& legende, const std::string& te
   d.Messages.Show(m);
 }
 
+namespace {
+
+// The receiving and visiting clubs of the current sheet, by its receiving tick.
+void ClubsDeLaLigne(const TDATA& d, LigneRemontee& l) {
+  const bool recevantA = d.FeuilleCourante.LETTRECLUBRECEVANT == "A";
+  l.clubRecevant = d.EquipesCourantes[recevantA ? 0 : 1].NUMEROCLUB;
+  l.clubVisiteur = d.EquipesCourantes[recevantA ? 1 : 0].NUMEROCLUB;
+}
+
+}  // namespace
+
 std::vector<LigneRemontee> RemplirGrilleRemontee(TDATA& d, int nombreOnglets, const HotesRemontee& h) {
   std::vector<LigneRemontee> lignes;
   if (h.info) h.info({});
   for (int t = 0; t < nombreOnglets; ++t) {
     if (h.selectionner) h.selectionner(t);
     const typeFeuille& f = d.FeuilleCourante;
-    const typeEquipe& A = d.EquipesCourantes[0];
-    const typeEquipe& X = d.EquipesCourantes[1];
     LigneRemontee l;
     l.onglet = t;
     l.feuille = f.ONGLET;
@@ -279,9 +288,7 @@ std::vector<LigneRemontee> RemplirGrilleRemontee(TDATA& d, int nombreOnglets, co
     l.idRencontre = f.IDrencontre;
     const int etat = EtatRencontre(d);
     l.saisie = etat == 1 || etat == 2 ? "inc." : "ok";
-    const bool recevantA = f.LETTRECLUBRECEVANT == "A";
-    l.clubRecevant = recevantA ? A.NUMEROCLUB : X.NUMEROCLUB;
-    l.clubVisiteur = recevantA ? X.NUMEROCLUB : A.NUMEROCLUB;
+    ClubsDeLaLigne(d, l);
     if (h.codeOrganisme) l.orga = h.codeOrganisme(f.IDorganisme);
     l.sel.bloquee = f.VERROU == 1 ? "*" : "";
     l.resultats = f.DATELIVE;
@@ -349,7 +356,8 @@ class Expedition {
   Expedition(TDATA& d, ClientZuno& c, EtatConnexion& e, const HotesRemontee& h)
       : d_(d), c_(c), e_(e), h_(h) {}
 
-  // The steps of one selected row after its certificate; the outcome of the last step that answered.
+  // The steps of one selected row after its certificate; 1 when the results and the PDF were
+  // accepted, else 0.
   int Resultats(LigneRemontee& l) {
     const typeFeuille& f = d_.FeuilleCourante;
     Info(f.ONGLET + cp(" : expédition des résultats"));
@@ -403,11 +411,11 @@ class Expedition {
       issue = Envoyer(l, cx, F);
     }
     fs::remove(F, ec);
-    // the outcome of the results when the PDF's step got no answer
-    return issue < 0 ? 1 : issue;
+    // a failed PDF, whatever the reason, ends the sheet at its red box: no mail, no read-back
+    return issue;
   }
 
-  // 1 accepted, 0 refused, -1 no answer.
+  // 1 accepted, else 0 (its red box shown).
   int Envoyer(LigneRemontee& l, const ContexteRemontee& cx, const fs::path& F) {
     const typeFeuille& f = d_.FeuilleCourante;
     std::string octets;
@@ -426,12 +434,12 @@ class Expedition {
       BoiteEtapeRouge(
           d_, cp("Remontée du PDF"),
           EnTete(f) + cp("Aucune réponse du serveur\ril faut recommencer") + "\r" + e.erreur + "\r");
-      return -1;
+      return 0;
     }
     if (e.ok && e.corps.empty()) {
       BoiteEtapeRouge(d_, cp("Remontée du PDF"),
                       EnTete(f) + cp("Aucune réponse du serveur\ril faut recommencer"));
-      return -1;
+      return 0;
     }
     ReponseServeur r;
     if (!e.ok || !r.Lire(e.corps)) {
@@ -540,6 +548,8 @@ void ExporterLignes(TDATA& d, ClientZuno& c, EtatConnexion& e, const std::string
     if (!l.Selectionnee()) continue;
     if (h.selectionner) h.selectionner(l.onglet);
     const IssueCertificat ic = RechercherCertificat(d, c, e, passEquipe, cleBrouillage, l.sel, h.info);
+    // a tick put back on the server's receiving club shows in the grid at once
+    ClubsDeLaLigne(d, l);
     if (h.rafraichir) h.rafraichir();
     if (!ic.succes) {
       if (!ic.message.empty())

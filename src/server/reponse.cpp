@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/texte.h"
 #include "platform/cp1252.h"
 
 namespace talvo {
@@ -82,6 +83,38 @@ std::string LignePageWeb() {
   return Utf8VersCp1252("Le serveur a répondu par une page web au lieu des données attendues");
 }
 
+// The words of a text with one blank between them, at most 200 characters: what a box shows of
+// what the server said.
+class TexteResserre {
+ public:
+  bool Plein() const { return texte_.size() >= 200; }
+  void Blanc() { blanc_ = true; }
+  void Ajouter(char c) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      blanc_ = true;
+      return;
+    }
+    if (blanc_ && !texte_.empty()) texte_ += ' ';
+    blanc_ = false;
+    texte_ += c;
+  }
+  std::string Texte() const {
+    std::string t = texte_.substr(0, 200);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+  }
+
+ private:
+  std::string texte_;
+  bool blanc_ = false;
+};
+
+std::string Resserrer(std::string_view texte) {
+  TexteResserre t;
+  for (size_t i = 0; i < texte.size() && !t.Plein(); ++i) t.Ajouter(texte[i]);
+  return t.Texte();
+}
+
 // The title of a page, else its first text, blanks made single; at most 200 characters.
 std::string TitreOuPremierTexte(std::string_view page) {
   const std::string bas = Minuscules(page);
@@ -97,10 +130,9 @@ std::string TitreOuPremierTexte(std::string_view page) {
     }
   }
   const bool titre = debut > 0;
-  std::string texte;
+  TexteResserre texte;
   bool balise = false;
-  bool blanc = false;
-  for (size_t i = debut; i < fin && texte.size() < 200; ++i) {
+  for (size_t i = debut; i < fin && !texte.Plein(); ++i) {
     const char c = page[i];
     if (!titre && c == '<') {
       // head, scripts and styles carry no text to read
@@ -113,18 +145,14 @@ std::string TitreOuPremierTexte(std::string_view page) {
         break;
       }
       balise = true;
-      blanc = true;
+      texte.Blanc();
     } else if (balise) {
       balise = c != '>';
-    } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-      blanc = true;
     } else {
-      if (blanc && !texte.empty()) texte += ' ';
-      blanc = false;
-      texte += c;
+      texte.Ajouter(c);
     }
   }
-  return texte;
+  return texte.Texte();
 }
 
 }  // namespace
@@ -210,7 +238,7 @@ bool EstPageWeb(std::string_view texte) {
 }
 
 std::string ReponseLisible(std::string_view texte) {
-  if (!EstPageWeb(texte)) return std::string(texte);
+  if (!EstPageWeb(texte)) return Resserrer(texte);
   const std::string bas = Minuscules(texte);
   bool page = false;
   for (const char* marque : {"<html", "<!doctype", "<head", "<body", "<title"})
@@ -229,10 +257,17 @@ std::string RaisonReponse(std::string_view texte) {
     const std::string lisible = ReponseLisible(texte);
     return lisible.empty() ? LignePageWeb() + "." : lisible;
   }
-  if (texte[i] != '<') return std::string(texte);
+  if (texte[i] != '<') return Resserrer(texte);
   ReponseServeur r;
   if (!r.Lire(texte)) return r.Erreur();
   return Utf8VersCp1252("La réponse du serveur ne contient pas les données attendues.");
+}
+
+int NumeroEquipeLibelle(const std::string& libelle) {
+  const std::string t = Rogner(libelle);
+  const size_t blanc = t.rfind(' ');
+  if (blanc == std::string::npos) return 99;
+  return ExtraireEntierSur(t.substr(blanc + 1), 1, 99);
 }
 
 }  // namespace talvo

@@ -45,11 +45,15 @@ bool EstXMLvalide(std::string_view texte, std::string* raison = nullptr);
 bool EstPageWeb(std::string_view texte);
 // An answer as a message shows it: a web page becomes one French line followed by its title, or its
 // first text when it has none, never its markup; words set in markup ("<b>Attention erreur</b> :
-// ...") lose their tags; any other text is kept as it is.
+// ...") lose their tags; any other text keeps its words, blanks made single, at most 200 characters
+// (as a page's title).
 std::string ReponseLisible(std::string_view texte);
 // Why an answer that cannot be used as data is of no use, as a box says it: the server answered
 // nothing, a web page's one line, the reader's reason for a cut or broken document, or the words of
-// a plain answer ("erreur4") as they are. Never markup.
+// a plain answer ("erreur4"), cut as ReponseLisible cuts them. Never markup.
 std::string RaisonReponse(std::string_view texte);
+
+// The team number that ends a server team label: the first integer of its last word, 99 when none.
+int NumeroEquipeLibelle(const std::string& libelle);
 
 }  // namespace talvo

@@ -88,6 +88,24 @@ TEST_F(Propagation, EquipesAbsentes) {
   EXPECT_EQ((std::vector<int>{Place(1), Place(2), Place(3), Place(4)}), (std::vector<int>{-1, -3, -4, -2}));
 }
 
+// A swap of the receiving team on a sheet of the table: its side A still holds the game's R team,
+// so the winner and the results go on as played.
+TEST_F(Propagation, InversionDuRecevantSurUneFeuilleDuTableau) {
+  Parametrer(1);
+  Equipes(4);
+  Lancer();
+  const int F = Feuille("1_2");
+  ChargerFeuille(d, F);
+  d.FeuilleCourante.LETTRECLUBRECEVANT = "X";
+  EnregistrerFeuille(d, F);
+  Jouer("1_2");  // side A wins
+  Jouer("3_4");
+  t.MettreAJourResultatsTableau();
+  EXPECT_EQ(Champ("1_2", "ID_VAINQUEUR"), Champ("1_2", "ID_EQUIPE_R"));
+  EXPECT_EQ(Champ("1_4", "ID_EQUIPE_R"), -1);
+  EXPECT_EQ(Texte("1_4", "RESULTAT_R"), "4  0");
+}
+
 struct CasDepartage {
   const char* nom;
   int forfaitA, forfaitX;

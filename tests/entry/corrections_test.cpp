@@ -157,6 +157,16 @@ TEST_F(Corrections, InversionDeuxFois) {
   }
   ASSERT_TRUE(InverserEquipeQuiRecoit(d));
   EXPECT_EQ(d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
+  // a sheet of the server: the swap is told to go back at the next upload
+  const std::string dit =
+      cp("Le serveur ZUNO garde son propre club qui reçoit, et le prochain envoi des résultats remettra la "
+         "coche sur ce club.");
+  EXPECT_FALSE(c.messages.Contient(dit));
+  d.FeuilleCourante.IDrencontre = 777;
+  EnregistrerFeuille(d, F);
+  ASSERT_TRUE(InverserEquipeQuiRecoit(d));
+  EXPECT_EQ(d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
+  EXPECT_TRUE(c.messages.Contient(dit));
 }
 
 TEST_F(Corrections, NumeroEquipe) {

@@ -1,7 +1,7 @@
 // The results commands of the main window: their refusals in order (with those of the server
 // binders and of the linking), the results request written to a text file, and the upload of a
-// locked server sheet against the stand-in server down to the read-back grid, also after the
-// organiser's swap of the receiving team.
+// locked server sheet against the stand-in server down to the read-back grid, and what the server
+// keeps of each team before and after the organiser's swap of the receiving team.
 #include "mainwindow/ui/commandes_resultats.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "core/feuille_courante.h"
 #include "core/reglages.h"
@@ -366,48 +368,88 @@ TEST_F(CommandesResultatsTest, DateCorrigeeParLOrganisateurPuisEnvoi) {
       << resultats->parametres;
 }
 
-// The organiser's swap of the receiving team, confirmed in its window, goes to the server as made at
-// the next upload; a sheet whose receiving tick disagrees with the server without such a decision
-// is still mended and sent again.
-TEST_F(CommandesResultatsTest, InversionConfirmeeParLOrganisateurPuisEnvoi) {
+// What the server keeps of each team, under its own team id, before and after the organiser's swap
+// of the receiving team: the swap is told, the next upload puts the tick back on the server's
+// receiving club and asks to start again, and the one after keeps every team where it was.
+TEST_F(CommandesResultatsTest, InversionDUneFeuilleServeurPuisEnvoi) {
   ASSERT_NO_FATAL_FAILURE(DemarrerOrganisateur());
-  talvo::test::Quand<TFinversionEquipes>(
-      [](TFinversionEquipes& f) { QTest::mouseClick(f.BTNedition, Qt::LeftButton); });
-  ASSERT_TRUE(w->Executer("inversionEquipeQuiRecoitClick"));
-  EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
-  EXPECT_TRUE(c.messages.Contient(cp("confirmez-vous la non conformité de l'équipe qui reçoit?")));
-  c.messages.shown.clear();
-
+  for (int s = 0; s < 2; ++s) {
+    typeEquipe e = LireEquipe(c.d, CleEquipe(1, s));
+    e.NOMCLUB = cp(s == 0 ? "AS ÉTOILE" : "C. GENÊTS");
+    e.NUMEROLICENCECAPITAINE = s == 0 ? "9001001" : "9001101";
+    e.TOTALPOINTS = s == 0 ? 3 : 1;
+    EcrireEquipe(c.d, e, CleEquipe(1, s));
+  }
+  ChargerFeuille(c.d, 1);
+  using Gardee = talvo::test::ServeurCentral::EquipeGardee;
+  const std::map<int, Gardee> attendu = {
+      {5001, {"3", "9001001", {"9001001", "9001002"}}},
+      {5002, {"1", "9001101", {"9001101", "9001102"}}},
+  };
+  auto pareil = [](const std::map<int, Gardee>& g, const std::map<int, Gardee>& a) {
+    if (g.size() != a.size()) return false;
+    for (const auto& [id, e] : a) {
+      const auto t = g.find(id);
+      if (t == g.end() || t->second.score != e.score || t->second.capitaine != e.capitaine ||
+          t->second.compo != e.compo)
+        return false;
+    }
+    return true;
+  };
+  auto decrire = [](const std::map<int, Gardee>& g) {
+    std::string t;
+    for (const auto& [id, e] : g) {
+      t += std::to_string(id) + ": " + e.score + " " + e.capitaine + " [";
+      for (const auto& l : e.compo) t += l + " ";
+      t += "]\n";
+    }
+    return t;
+  };
   auto envoi = [&] {
     std::vector<std::string> cellules;
     PreparerEnvoi(cellules);
     const size_t avant = serveur.Requetes().size();
     w->Executer("BTNzunoClick");
     const auto req = serveur.Requetes();
-    const auto r = std::find_if(req.begin() + static_cast<long>(avant), req.end(), [](const auto& q) {
+    return std::count_if(req.begin() + static_cast<long>(avant), req.end(), [](const auto& q) {
       return q.chemin == "/sportif/apirencontre/traitement_rencontre.php";
     });
-    return r == req.end() ? std::string() : r->parametres;
   };
-  // the server still names team A's club as receiving: the swap is sent as it is
-  const std::string envoye = envoi();
-  EXPECT_NE(envoye.find("&idequipea=5002&idequipex=5001&"), std::string::npos) << envoye;
-  EXPECT_FALSE(
-      c.messages.Contient(cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur "
-                             "va être corrigée automatiquement.\rRecommencez l'expédition")));
-  EXPECT_TRUE(c.messages.Contient(cp("Terminé")));
-  talvo::test::ClasseurRelu lu(c.racine.path(), fichier);
-  ASSERT_TRUE(lu.lu);
-  ChargerFeuille(lu.d, 1);
-  EXPECT_EQ(lu.d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
+  const std::string remise =
+      cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être corrigée "
+         "automatiquement.\rRecommencez l'expédition\r");
 
-  // without the organiser's decision the wrong tick is mended, and nothing is sent
+  // before the swap: each team under its own id
+  EXPECT_EQ(envoi(), 1);
+  EXPECT_TRUE(pareil(serveur.Gardees(777), attendu)) << decrire(serveur.Gardees(777));
+
+  talvo::test::Quand<TFinversionEquipes>(
+      [](TFinversionEquipes& f) { QTest::mouseClick(f.BTNedition, Qt::LeftButton); });
   c.messages.shown.clear();
-  ASSERT_TRUE(
-      talvo::IniFile(talvo::CheminReglages(c.racine.path())).WriteString("INVERSION_RECEVANT", "777", ""));
-  EXPECT_EQ(envoi(), "");
+  ASSERT_TRUE(w->Executer("inversionEquipeQuiRecoitClick"));
+  EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
+  EXPECT_TRUE(c.messages.Contient(cp("confirmez-vous la non conformité de l'équipe qui reçoit?")));
   EXPECT_TRUE(
-      c.messages.Contient(cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va "
-                             "être corrigée automatiquement.\rRecommencez l'expédition\r")));
+      c.messages.Contient(cp("Le serveur ZUNO garde son propre club qui reçoit, et le prochain envoi des "
+                             "résultats remettra la coche sur ce club.")));
+  c.messages.shown.clear();
+
+  // the next upload sends nothing: the tick goes back to the server's receiving club, saved
+  EXPECT_EQ(envoi(), 0);
+  EXPECT_TRUE(c.messages.Contient(remise));
   EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
+  {
+    talvo::test::ClasseurRelu lu(c.racine.path(), fichier);
+    ASSERT_TRUE(lu.lu);
+    ChargerFeuille(lu.d, 1);
+    EXPECT_EQ(lu.d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
+  }
+  EXPECT_TRUE(pareil(serveur.Gardees(777), attendu)) << decrire(serveur.Gardees(777));
+
+  // started again: AS ÉTOILE's players, captain and score stay under AS ÉTOILE's team id
+  c.messages.shown.clear();
+  EXPECT_EQ(envoi(), 1);
+  EXPECT_FALSE(c.messages.Contient(remise));
+  EXPECT_TRUE(c.messages.Contient(cp("Terminé")));
+  EXPECT_TRUE(pareil(serveur.Gardees(777), attendu)) << decrire(serveur.Gardees(777));
 }

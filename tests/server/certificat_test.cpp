@@ -82,6 +82,28 @@ TEST_F(Certification, PassDeRemplacementRemplaceParCeluiDuServeur) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// After a swap of the receiving team that the upload has not put back yet, the tick names the other
+// club: the replacement pass of the server's receiving team is still found under its team id, so the
+// certificate is asked with the server's pass and the tick goes back to the server's club.
+TEST_F(Certification, PassDeRemplacementApresUneInversion) {
+  std::vector<talvo::LignePassEquipe> passes{{"", "", "", "301", "77", "5001", "bleus", "Xq7&serveur"}};
+  ASSERT_TRUE(talvo::EnregistrerPassEquipes(c.d, "01750001", kCle, passes));
+  Messages();
+  c.d.FeuilleCourante.LETTRECLUBRECEVANT = "X";
+  EnregistrerFeuille(c.d, 1);
+  e.PassEquipeSaisi = "bleus";
+  const auto r = Rechercher("bleus");
+  EXPECT_TRUE(Contient(Envoye(), "&passequipe=Xq7%26serveur")) << Envoye();
+  EXPECT_FALSE(r.succes);
+  EXPECT_EQ(r.message,
+            talvo::cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être "
+                      "corrigée automatiquement.\rRecommencez l'expédition"));
+  EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
+  // the next search goes through with the same pass
+  EXPECT_TRUE(Rechercher("bleus").succes);
+  EXPECT_TRUE(Contient(Envoye(), "&passequipe=Xq7%26serveur")) << Envoye();
+}
+
 TEST_F(Certification, ClubRecevantCorrigeEtLigneRefusee) {
   serveur.Repondre(kChemin, Certificat("ABCDEF123", "01750002"));
   e.LoginZuno = "jean";
@@ -98,6 +120,55 @@ TEST_F(Certification, ClubRecevantCorrigeEtLigneRefusee) {
   ASSERT_TRUE(relu.lu);
   ChargerFeuille(relu.d, 1);
   EXPECT_EQ(relu.d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
+}
+
+// Two teams of one club: the receiving one is known by the number that ends the server's label of
+// its team, and the tick goes back to it; without that label there is no check.
+TEST_F(Certification, DeuxEquipesDuMemeClub) {
+  struct Cas {
+    const char* nom;
+    const char* libelle;  // nullptr: none in the answer
+    int equipeX;
+    const char* avant;
+    const char* apres;
+  };
+  const Cas cas[] = {
+      {"A recoit, coche X", "CLUB RECEVANT 1", 2, "X", "A"},
+      {"X recoit, coche A", "CLUB RECEVANT 2", 2, "A", "X"},
+      {"coche juste", "CLUB RECEVANT 1", 2, "A", "A"},
+      {"sans libelle", nullptr, 2, "X", "X"},
+      {"meme numero", "CLUB RECEVANT 1", 1, "X", "X"},
+  };
+  const std::string remise = talvo::cp(
+      "Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être corrigée "
+      "automatiquement.\rRecommencez l'expédition");
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    ChargerFeuille(c.d, 1);
+    c.d.EquipesCourantes[1].NUMEROCLUB = "01750001";
+    c.d.EquipesCourantes[1].NUMEROEQUIPE = k.equipeX;
+    EcrireEquipeCourante(c.d, CleEquipe(1, 1), 1);
+    c.d.FeuilleCourante.LETTRECLUBRECEVANT = k.avant;
+    EnregistrerFeuille(c.d, 1);
+    ChargerFeuille(c.d, 1);
+    const std::string libelle = k.libelle ? std::string("<libelle>") + k.libelle + "</libelle>" : "";
+    serveur.Repondre(kChemin,
+                     "<rencontre><match><idcontrole>ABCDEF123</idcontrole></match><recevant><idequipe>5001"
+                     "</idequipe><club>01750001</club>" +
+                         libelle + "</recevant><visiteur><club>01750001</club></visiteur></rencontre>");
+    ligne.bloquee = "OUI";
+    const auto r = Rechercher("");
+    const bool change = std::string(k.avant) != k.apres;
+    EXPECT_EQ(r.succes, !change);
+    EXPECT_EQ(r.message, change ? remise : "");
+    EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, k.apres);
+    talvo::test::ClasseurRelu relu(c.racine.path(), c.d.CheminClasseur);
+    ASSERT_TRUE(relu.lu);
+    ChargerFeuille(relu.d, 1);
+    if (change) {
+      EXPECT_EQ(relu.d.FeuilleCourante.LETTRECLUBRECEVANT, k.apres);
+    }
+  }
 }
 
 TEST_F(Certification, ForfaitDuRecevantSelonLesDroits) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -467,6 +468,10 @@ TEST_F(Envoi, ReponseInutilisableDiteEnUneLigne) {
   const std::string certificat = feuille + cp("Erreur lors de la recherche du certificat\r");
   const std::string resultats = feuille + cp(" n'a pas pu être remontée\r");
   const std::string pdf = feuille + cp("PDF non sauvegardé, il faudra recommencer\r\r");
+  // 3,000 characters of plain words: the box shows their first 200, as a page's title
+  std::string mots;
+  for (int i = 0; mots.size() < 3000; ++i) mots += "erreur" + std::to_string(100 + i % 900) + " ";
+  const std::string debut = mots.substr(0, 199);
   struct Cas {
     std::string chemin, corps, legende, attendu;
     bool entier;  // the whole text, else its beginning
@@ -483,6 +488,8 @@ TEST_F(Envoi, ReponseInutilisableDiteEnUneLigne) {
       {kPDF, page, cp("Remontée du PDF"), pdf + ligne + "\r", true},
       {kPDF, "", cp("Remontée du PDF"), feuille + cp("Aucune réponse du serveur\ril faut recommencer"), true},
       {kPDF, "<rencontre><traitement>1", cp("Remontée du PDF"), pdf + coupe, false},
+      {kResultats, mots, cp("Remontée des résultats"), resultats + debut + "\r", true},
+      {kPDF, mots, cp("Remontée du PDF"), pdf + debut + "\r", true},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.chemin + " " + k.corps);
@@ -510,4 +517,69 @@ TEST_F(Envoi, ReponseInutilisableDiteEnUneLigne) {
       EXPECT_EQ(lignes[0].resultats, "");
     }
   }
+}
+
+// A failed PDF step ends its sheet the same way whatever the reason: its red box, the results kept
+// as accepted, no mail and no read-back question, then "Terminé".
+TEST_F(Envoi, UnPDFEchoueFinitToujoursDeMeme) {
+  struct Cas {
+    const char* nom;
+    std::string corps;
+    const char* interrupteur;
+    const char* valeur;
+  };
+  const Cas cas[] = {
+      {"vide", "", nullptr, nullptr},
+      {"page web", "<html><head><title>Maintenance</title></head><body>Revenez</body></html>", nullptr,
+       nullptr},
+      {"refus", "<rencontre><traitement>0</traitement><erreur>fichier trop lourd</erreur></rencontre>",
+       nullptr, nullptr},
+      {"coupee", "<rencontre><traitement>1", nullptr, nullptr},
+      {"texte", "erreur de fichier", nullptr, nullptr},
+      {"statut 500", "<rencontre><traitement>1</traitement></rencontre>", "status", "500"},
+      // last: the switch stays
+      {"coupure", "<rencontre><traitement>1</traitement></rencontre>", "close", "1"},
+  };
+  const std::string question = cp("Voulez-voir la vérification de la transmission des résultats");
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    serveur.Repondre(kPDF, k.corps);
+    serveur.Regler(kPDF, "status", "");
+    if (k.interrupteur) serveur.Regler(kPDF, k.interrupteur, k.valeur);
+    courriers.clear();
+    relectures = 0;
+    lignes = talvo::RemplirGrilleRemontee(c.d, 2, h);
+    talvo::BasculerLigne(c.d, lignes[0]);
+    Exporter();
+    const auto b = Boites();
+    ASSERT_FALSE(b.empty());
+    const auto rouge = std::find_if(b.begin(), b.end(), [](const auto& m) {
+      return m.first == cp("Remontée du PDF") && !Contient(m.second, cp("sauvegardée sur le serveur"));
+    });
+    EXPECT_NE(rouge, b.end()) << testing::PrintToString(b);
+    EXPECT_EQ(b.back().second, cp("Terminé"));
+    for (const auto& m : b) EXPECT_NE(m.second, question);
+    EXPECT_TRUE(courriers.empty());
+    EXPECT_EQ(relectures, 0);
+    EXPECT_EQ(lignes[0].resultats, "ok");
+    EXPECT_EQ(lignes[0].pdf, "");
+    EXPECT_FALSE(fs::exists(c.racine / "TALVOzuno" / "777_ABCDEFGHIJ.pdf"));
+  }
+}
+
+// A receiving tick that the certificate step puts back on the server's club shows in the grid at
+// once, and nothing is sent for that sheet.
+TEST_F(Envoi, CocheRemiseMontreeDansLaGrille) {
+  talvo::ActiverOnglet(c.d, 0);
+  c.d.FeuilleCourante.LETTRECLUBRECEVANT = "X";
+  EnregistrerFeuille(c.d, 1);
+  lignes = talvo::RemplirGrilleRemontee(c.d, 2, h);
+  EXPECT_EQ(lignes[0].clubRecevant, "01750002");
+  talvo::BasculerLigne(c.d, lignes[0]);
+  Exporter();
+  EXPECT_EQ(lignes[0].clubRecevant, "01750001");
+  EXPECT_EQ(lignes[0].clubVisiteur, "01750002");
+  EXPECT_EQ(lignes[0].resultats, "");
+  for (const auto& r : serveur.Requetes()) EXPECT_NE(r.chemin, kResultats);
+  EXPECT_TRUE(serveur.Gardees(777).empty());
 }

@@ -363,6 +363,29 @@ std::vector<ServeurCentral::Requete> ServeurCentral::Requetes() const {
   return out;
 }
 
+std::map<int, ServeurCentral::EquipeGardee> ServeurCentral::Gardees(int idRencontre) const {
+  std::map<int, EquipeGardee> out;
+  std::error_code ec;
+  const fs::path dossier = Travail() / "gardees" / std::to_string(idRencontre);
+  for (const auto& f : fs::directory_iterator(dossier, ec)) {
+    EquipeGardee e;
+    std::istringstream lignes(Lire(f.path()));
+    for (std::string l; std::getline(lignes, l);) {
+      const auto egal = l.find('=');
+      if (egal == std::string::npos) continue;
+      const std::string nom = l.substr(0, egal), valeur = l.substr(egal + 1);
+      if (nom == "score") e.score = valeur;
+      if (nom == "capitaine") e.capitaine = valeur;
+      if (nom == "compo") {
+        std::istringstream v(valeur);
+        for (std::string licence; std::getline(v, licence, ',');) e.compo.push_back(licence);
+      }
+    }
+    out[std::stoi(f.path().filename().string())] = std::move(e);
+  }
+  return out;
+}
+
 // --- SFTP
 
 ServeurSftp::ServeurSftp() {

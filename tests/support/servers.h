@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +122,12 @@ class ServeurCentral : public Serveur {
     std::string champs, fichier;
   };
   std::vector<Requete> Requetes() const;
+  // What the server kept of a match's accepted results, by team id.
+  struct EquipeGardee {
+    std::string score, capitaine;
+    std::vector<std::string> compo;  // licences in line-up order
+  };
+  std::map<int, EquipeGardee> Gardees(int idRencontre) const;
 
  private:
   std::string cle_;

@@ -19,6 +19,11 @@ The results and the PDF carry the certificate's control digest: a ccontrole that
 HMAC-SHA1 of idcontrole keyed with the MD5 of --cle (or "****" with "****") is answered 403. A
 multipart body is read by the standard e-mail parser: its file part's bytes are left in
 NNNN.file and its fields, one "name=value" a line, in NNNN.fields.
+
+A match's results that the server accepts (traitement_rencontre answered 200 with traitement 1) are
+kept as a server keeps them, each team under its own team id: --gardees/<idrencontre>/<idequipe>
+holds "score=", "capitaine=" and "compo=" (licences joined by ","), the side's data that the body
+names by idequipea or idequipex; a later accepted upload of the match replaces them.
 """
 import argparse
 import email.parser
@@ -40,7 +45,10 @@ parser.add_argument("--requests", required=True)
 parser.add_argument("--cert", required=True)
 parser.add_argument("--key", required=True)
 parser.add_argument("--cle", required=True)
+parser.add_argument("--gardees")
 args = parser.parse_args()
+if not args.gardees:
+    args.gardees = os.path.join(os.path.dirname(os.path.abspath(args.requests)), "gardees")
 
 lock = threading.Lock()
 counter = [0]
@@ -93,6 +101,31 @@ def multipart(stem, content_type, body):
     with open(stem + ".fields", "w", encoding="latin-1") as f:
         f.write("\n".join(lines) + "\n")
     return fields
+
+
+def garder(pairs):
+    """Each team's score, captain and line-up of an accepted match, under its team id."""
+    champs = {}
+    for pair in pairs:
+        name, _, value = pair.partition("=")
+        champs.setdefault(name, []).append(urllib.parse.unquote_plus(value))
+    un = lambda nom: champs.get(nom, [""])[0].strip()
+    match = un("idrencontre")
+    if not re.fullmatch(r"\d+", match):
+        return
+    dossier = os.path.join(args.gardees, match)
+    with lock:
+        if os.path.isdir(dossier):
+            for f in os.listdir(dossier):
+                os.remove(os.path.join(dossier, f))
+        os.makedirs(dossier, exist_ok=True)
+        for cote, capitaine in (("a", "capitaineA"), ("x", "capitaineX")):
+            equipe = un("idequipe" + cote)
+            if not re.fullmatch(r"\d+", equipe):
+                continue
+            compo = [v.strip() for v in champs.get("tabcompo" + cote + "[]", []) if v.strip()]
+            with open(os.path.join(dossier, equipe), "w", encoding="latin-1") as f:
+                f.write("score=%s\ncapitaine=%s\ncompo=%s\n" % (un("score" + cote), un(capitaine), ",".join(compo)))
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -171,7 +204,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         for candidate in [local + "#" + p for p in pairs] + [local]:
             if os.path.isfile(candidate):
                 with open(candidate, "rb") as f:
-                    return self.send(status, f.read())
+                    data = f.read()
+                if (body is not None and chemin == "/sportif/apirencontre/traitement_rencontre.php" and
+                        status == 200 and re.search(rb"<traitement>\s*1\s*</traitement>", data)):
+                    garder(pairs)
+                return self.send(status, data)
         self.send(404 if status == 200 else status, b"")
 
     def do_GET(self):

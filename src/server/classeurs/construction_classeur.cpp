@@ -138,13 +138,6 @@ std::string NiveauDeCode(const std::string& orgacd) {
   return cp("Départemental");
 }
 
-int NumeroEquipeLibelle(const std::string& libelle) {
-  const std::string t = Rogner(libelle);
-  const size_t blanc = t.rfind(' ');
-  if (blanc == std::string::npos) return 99;
-  return ExtraireEntierSur(t.substr(blanc + 1), 1, 99);
-}
-
 std::vector<std::string> NumerosEntente(const std::string& entente) {
   std::vector<std::string> v;
   auto ajouter = [&](size_t debut) {

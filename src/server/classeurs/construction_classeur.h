@@ -15,6 +15,7 @@
 #include "entry/entete.h"
 #include "refereeing/base_arbitres.h"  // OrganismeDuClub
 #include "server/classeurs/rencontres_club.h"
+#include "server/reponse.h"  // NumeroEquipeLibelle
 
 class TDATA;
 
@@ -59,8 +60,6 @@ std::string DateServeur(const std::string& date);
 std::string PouleSansMot(const std::string& poule);
 // "National", "Zone", "Régional" or "Départemental" by the first letter of an organism code.
 std::string NiveauDeCode(const std::string& orgacd);
-// The team number that ends a label: the first integer of its last word, 99 when none.
-int NumeroEquipeLibelle(const std::string& libelle);
 // The club numbers of an entente field: 8 characters one number, 17 two, otherwise three.
 std::vector<std::string> NumerosEntente(const std::string& entente);
 
