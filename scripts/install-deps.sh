@@ -13,7 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsecret-1-dev
   clang libclang-rt-14-dev
-  xvfb xauth fonts-liberation fontconfig poppler-utils qpdf libxml2-utils w3c-sgml-lib
+  xvfb xauth openbox x11-utils fonts-liberation fontconfig poppler-utils qpdf libxml2-utils w3c-sgml-lib
   openssh-server openssh-client openssl python3 python3-pyftpdlib python3-aiosmtpd curl
   # workbooks made at test time
   python3-openpyxl python3-xlwt

@@ -21,7 +21,7 @@ QSizeF Dimensions(Papier p) {
   return {210, 297};
 }
 
-constexpr double kMarge = 12.7;  // half an inch
+constexpr double kMarge = kMargePageMm;
 
 void DessinerLegendes(const Legendes& l, dessin::Canevas& c, double largeur, double y1, double y2) {
   if (!l.visible) return;
@@ -224,11 +224,12 @@ void FinDocument(DocumentApercu& doc) {
 QColor CouleurStockee(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
 double LigneSuivante(DocumentApercu& doc, double y) {
-  if (y + 6 > doc.HauteurPageMm()) {
+  constexpr double kLigne = 6;
+  if (y + 2 * kLigne > doc.HauteurPageMm() - kMarge) {
     doc.NouvellePage();
     return 30;
   }
-  return y + 6;
+  return y + kLigne;
 }
 
 }  // namespace talvo::editions

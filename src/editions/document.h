@@ -17,6 +17,8 @@ enum class Papier { A4, A5, A6, A3 };
 // Width and height in millimetres of the paper in that orientation.
 double LargeurPapier(Papier p, bool paysage);
 double HauteurPapier(Papier p, bool paysage);
+// The margin of every page edge (the header and footer lie in it), in millimetres.
+inline constexpr double kMargePageMm = 12.7;  // half an inch
 
 // Recorder that keeps the pictures too, so that a page can be drawn again.
 class CanevasPage : public dessin::CanevasEnregistreur {
@@ -139,7 +141,8 @@ void FinDocument(DocumentApercu& doc);
 // Colour of a stored tab colour (red in the low byte).
 QColor CouleurStockee(int v);
 
-// The next text line of a list document: y + 6 mm, or a new page and 30 when y + 6 passes the page.
+// The next text line of a list document, 6 mm high: y + 6 mm, or a new page and 30 when that line
+// would go past the bottom margin.
 double LigneSuivante(DocumentApercu& doc, double y);
 
 }  // namespace talvo::editions

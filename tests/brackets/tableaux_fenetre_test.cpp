@@ -577,6 +577,26 @@ TEST_F(FenetreTableau, ImpressionDuTableau) {
   EXPECT_NE(Dernier().find("l'imprimante est indisponible"), std::string::npos);
 }
 
+// Printed to a file: the print dialog offers the table's name in the PDF folder.
+TEST_F(FenetreTableau, LImpressionDansUnFichierProposeLeNomDuTableau) {
+  QTemporaryDir dossier;
+  talvo::editions::ChoixImprimante fichier;
+  fichier.versFichier = true;
+  fichier.dossierPdf = dossier.filePath("TALVOpdf");
+  w.ChoixImpression() = fichier;
+  QString propose, document;
+  w.dialogueImpression = [&](QPrinter& p) {
+    propose = p.outputFileName();
+    document = p.docName();
+    return false;
+  };
+  Preparer();
+  c.messages.RepondreTexte("1");
+  w.BTNimprimerClick();
+  EXPECT_EQ(propose.toStdString(), dossier.filePath("TALVOpdf/coupe.pdf").toStdString());
+  EXPECT_EQ(document.toStdString(), "coupe");
+}
+
 // A new installation has no printer: the print dialog is shown (it offers printing to a PDF file)
 // and the bracket is printed there with every team, instead of a refusal.
 TEST_F(FenetreTableau, SansImprimanteLeTableauSImprimeDansUnFichier) {

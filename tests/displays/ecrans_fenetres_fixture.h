@@ -28,14 +28,15 @@ struct FenetresEcrans : ClasseurEcrans {
   std::unique_ptr<BandeDiaporamas> bande = std::make_unique<BandeDiaporamas>(ImagesListe{}, nullptr);
   std::array<std::unique_ptr<TFrecapitulation>, 5> fenetres;
 
-  FenetresEcrans() {
+  // principale: the main window the display windows belong to (it must outlive them)
+  explicit FenetresEcrans(QWidget* principale = nullptr) {
     bande->resize(1000, 32);
     LiensRecapitulation l;
     l.largeurBandeDiaporamas = [this] { return bande->width(); };
     l.nombreDiaporamas = [this] { return std::max(1, bande->NombreVisibles()); };
     for (int n = 0; n < 5; ++n)
       fenetres[static_cast<size_t>(n)] = std::make_unique<TFrecapitulation>(
-          d, n, ecrans, classeurs, l, bande->rappels[static_cast<size_t>(n)]);
+          d, n, ecrans, classeurs, l, bande->rappels[static_cast<size_t>(n)], principale);
   }
   TFrecapitulation& F(int n) { return *fenetres[static_cast<size_t>(n)]; }
   // Shows window n and loads its configuration.

@@ -20,15 +20,17 @@
 #include "displays/ui/TcadreEcranSecondaire.h"
 #include "platform/cp1252.h"
 #include "platform/ui/qt_messages.h"
+#include "support/bureau_x.h"
 
 namespace talvo {
 namespace {
 
 struct Reglages : test::FenetresEcrans {
   int nombreEcrans = 5;
+  bool commeLeProgramme = false;  // a tested screen shown as the main window shows it
   std::vector<int> affiches;
   std::unique_ptr<TFrecapitulationReglages> f;
-  explicit Reglages(int feuilles) {
+  explicit Reglages(int feuilles, QWidget* principale = nullptr) : FenetresEcrans(principale) {
     Feuilles(feuilles);
     std::filesystem::create_directories(racine.path() / "TALVOconfig");
     d.CheminMultiEcrans = racine.path() / "TALVOconfig" / "multiEcrans.kcfg";
@@ -36,11 +38,14 @@ struct Reglages : test::FenetresEcrans {
     l.nombreEcrans = [this] { return nombreEcrans; };
     l.afficher = [this](int n) {
       affiches.push_back(n);
-      Charger(n);
+      if (!commeLeProgramme) return Charger(n);
+      // shown and loaded as the main window does, no event handled in between
+      F(n).show();
+      F(n).ChargerConfigurationEcran();
     };
     l.fenetre = [this](int n) { return &F(n); };
     l.choisirCouleur = [](const QColor&) { return QColor(0, 0, 255); };
-    f = std::make_unique<TFrecapitulationReglages>(d, classeurs, l);
+    f = std::make_unique<TFrecapitulationReglages>(d, classeurs, l, principale);
     f->Ouvrir();
   }
   // The last message shown, emptied.
@@ -276,8 +281,47 @@ TEST(TFrecapitulationReglages, LEcranTesteVientDevantApresLesBoites) {
   EXPECT_TRUE(ecran.isVisible());
   EXPECT_EQ(ecran.NombreCadresSimplifies(), 4);
   EXPECT_EQ(suivi.premierPlanApres, 1);
-  EXPECT_NE(active, &ecran);
+  EXPECT_EQ(active, r.f.get());  // the settings keep the focus
   ecran.removeEventFilter(&suivi);
+}
+
+// F3 › "Affichage détaillé" › "Tester l'affichage" on a desktop with a window manager: the screen
+// not open yet comes above the settings at its first test as at the next one, and the settings
+// keep the focus; whether the window manager maps it before the program has drawn it or after.
+TEST(TFrecapitulationReglages, SurUnBureauLEcranTesteEstDevantDesLePremierTest) {
+  if (!test::SurBureauX())
+    return test::RelancerSurBureauX(
+        "TFrecapitulationReglages.SurUnBureauLEcranTesteEstDevantDesLePremierTest");
+  for (const bool attendreLeBureau : {true, false}) {
+    SCOPED_TRACE(attendreLeBureau ? "mapped while it is loaded" : "mapped after");
+    QWidget principale;
+    principale.setWindowTitle("T.A.L.V.O.");
+    principale.resize(900, 700);
+    principale.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+    Reglages r(2, &principale);
+    r.commeLeProgramme = !attendreLeBureau;
+    TFrecapitulation& ecran = r.F(0);
+    std::vector<bool> devant;
+    QWidget* active = nullptr;
+    QTimer::singleShot(0, r.f.get(), [&] {
+      if (!QTest::qWaitForWindowExposed(r.f.get())) return r.f->done(0);
+      r.f->PC->setCurrentIndex(2);
+      auto* tester = r.f->findChild<QPushButton*>("BTNtesterAD");
+      for (int essai = 0; essai < 2 && tester; ++essai) {
+        QTest::mouseClick(tester, Qt::LeftButton);
+        // the window manager stacks it when it has mapped it, and raises it when asked
+        devant.push_back(QTest::qWaitFor(
+            [&] { return ecran.isVisible() && test::AuDessus(ecran.winId(), r.f->winId()); }, 5000));
+      }
+      active = QApplication::activeWindow();
+      r.f->done(0);
+    });
+    r.f->exec();
+    EXPECT_EQ(r.affiches, (std::vector<int>{0, 0}));
+    EXPECT_EQ(devant, (std::vector<bool>{true, true}));
+    EXPECT_EQ(active, r.f.get());
+  }
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 // The tie-break documents read back from the PDF: the binder's (header, encounters two lines each,
-// headings, ranking) and the manual sheet's (footer date, "07"), and a long list going on.
+// headings, ranking) and the manual sheet's (footer date, "07"), and long lists going on, each line
+// once and inside the bottom margin.
 #include "editions/departage_imprime.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include "core/tdata.h"
 #include "support/feuille_builder.h"
@@ -99,6 +105,67 @@ TEST(DepartageImprime, FeuilleSaisieAvecDateEtListeLongue) {
   for (const auto& m : pages[1].mots)
     if (m.y1 > 15 && m.y2 < 280) haut = std::min(haut, Milieu(m));
   EXPECT_NEAR(haut, 34, 1.5);
+}
+
+// Every word of every page: each of `uniques` once in all, none but the footer's below the margin.
+void UneFoisDansLaMarge(const std::vector<talvo::test::PagePDF>& pages, const std::set<std::string>& uniques,
+                        const std::set<std::string>& pied) {
+  std::map<std::string, int> vus;
+  for (size_t n = 0; n < pages.size(); ++n)
+    for (const talvo::test::MotPDF& m : pages[n].mots) {
+      if (pied.count(m.texte)) continue;
+      EXPECT_LE(m.y2, pages[n].hauteur - talvo::editions::kMargePageMm) << m.texte << " page " << n + 1;
+      ++vus[m.texte];
+    }
+  for (const std::string& u : uniques) EXPECT_EQ(vus[u], 1) << u;
+}
+
+TEST(DepartageImprime, ListesLonguesSurPlusieursPages) {
+  struct Cas {
+    const char* nom;
+    std::function<void(talvo::editions::DocumentApercu&, std::set<std::string>&)> editer;
+  };
+  talvo::test::Classeur c;
+  const Cas cas[] = {
+      {"classeur: 8 teams, 28 encounters",
+       [](talvo::editions::DocumentApercu& doc, std::set<std::string>& uniques) {
+         std::vector<FeuilleDepartage> f;
+         std::vector<LigneDepartage> l;
+         for (int k = 1; k <= 28; ++k) {
+           f.push_back(Feuille(k, "A" + std::to_string(k), "X" + std::to_string(k), 7, 7));
+           uniques.insert({"CAPA" + std::to_string(k), "CAPX" + std::to_string(k)});
+         }
+         for (int r = 1; r <= 8; ++r) {
+           l.push_back(Ligne("R-" + std::to_string(r), r, 1));
+           uniques.insert("R-" + std::to_string(r));
+         }
+         talvo::editions::EditerDepartage(doc, f, l);
+       }},
+      {"saisie: 45 encounters",
+       [&c](talvo::editions::DocumentApercu& doc, std::set<std::string>& uniques) {
+         std::vector<talvo::RencontreTapee> r;
+         for (int k = 1; k <= 45; ++k) {
+           r.push_back(
+               {"H" + std::to_string(k), "B" + std::to_string(k), {"7", "21", "200"}, {"3", "9", "150"}});
+           uniques.insert({"H" + std::to_string(k), "B" + std::to_string(k)});
+         }
+         talvo::editions::EditerDepartageSaisi(c.d, doc, "Saison", r,
+                                               {Ligne("R-1", 1, 2), Ligne("R-2", 2, 1)});
+         uniques.insert({"R-1", "R-2"});
+       }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    talvo::editions::DocumentApercu doc;
+    std::set<std::string> uniques;
+    k.editer(doc, uniques);
+    const auto pages = talvo::test::PagesDocument(doc);
+    EXPECT_GE(pages.size(), 2u);
+    std::set<std::string> pied;
+    std::istringstream mots(doc.pied.droite);
+    for (std::string m; mots >> m;) pied.insert(m);
+    UneFoisDansLaMarge(pages, uniques, pied);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "core/catalogue.h"
 #include "core/feuille_courante.h"
 #include "core/tdata.h"
@@ -22,23 +25,36 @@ struct Listes : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Listes, SheetCodesFillTwoLandscapePages) {
+TEST_F(Listes, SheetCodesEachOnceAndEveryLineInsideTheMargin) {
   EditerListeCodesFeuilles(c.d, doc);
   const auto pages = Pages();
-  ASSERT_EQ(pages.size(), 2u);
   ASSERT_EQ(c.d.CatalogueFeuilles.size(), 62u);
-  int codes = 0;
+  // 30 lines from 16 mm on the first page, 27 from 30 mm on the next ones
+  ASSERT_EQ(pages.size(), 3u);
+  std::map<std::string, int> codes;  // the right-aligned column
   for (const auto& p : pages) {
     EXPECT_TRUE(test::Paysage(p));
-    for (const typeFeuilleRencontre& e : c.d.CatalogueFeuilles)
-      if (e.code != 0) codes += p.Compte(std::to_string(e.code)) > 0;
+    for (const test::MotPDF& m : p.mots) {
+      EXPECT_LE(m.y2, p.hauteur - kMargePageMm) << m.texte;
+      if (std::abs(m.x2 - 270) < 1.5) ++codes[m.texte];
+    }
   }
+  int avecCode = 0;
+  for (const typeFeuilleRencontre& e : c.d.CatalogueFeuilles) {
+    if (e.code == 0) continue;
+    ++avecCode;
+    EXPECT_EQ(codes[std::to_string(e.code)], 1) << e.code;
+  }
+  EXPECT_EQ(static_cast<int>(codes.size()), avecCode);
+  EXPECT_GE(avecCode, 50);
   EXPECT_TRUE(pages[0].Contient("Liste des codes TALVO"));
-  // lines every 6 mm from 16 mm, right-aligned before 270 mm
+  // the 31st line begins the next page at 30 mm
   const auto premier = pages[0].Mot(std::to_string(c.d.CatalogueFeuilles[0].code));
   ASSERT_TRUE(premier);
   EXPECT_NEAR(premier->x2, 270, 1.5);
-  EXPECT_GE(codes, 50);
+  const auto suite = pages[1].Mot(std::to_string(c.d.CatalogueFeuilles[30].code));
+  ASSERT_TRUE(suite);
+  EXPECT_NEAR((suite->y1 + suite->y2) / 2, 32.5, 1.5);
 }
 
 TEST_F(Listes, NonPlayingRefereesListShowsTheReceivingTeamFirst) {

@@ -255,13 +255,14 @@ TEST_F(Fenetre, ClosingSetsThePaperBackToA4AndKeepsTheDrawnPages) {
   EXPECT_EQ(w.Document().PapierPage(2), Papier::A5);
 }
 
-TEST(ListeDocument, NextLineStartsANewPageOnlyPastThePageHeight) {
+TEST(ListeDocument, NextLineStartsANewPageWhenItWouldGoPastTheBottomMargin) {
   DocumentApercu doc;
   doc.NouvellePage();
-  const double H = doc.HauteurPageMm();
+  // the last line of 6 mm ends on the margin at the latest
+  const double bas = doc.HauteurPageMm() - kMargePageMm;
   EXPECT_EQ(LigneSuivante(doc, 20), 26);
-  EXPECT_EQ(LigneSuivante(doc, H - 6), H);
+  EXPECT_DOUBLE_EQ(LigneSuivante(doc, bas - 12.5), bas - 6.5);
   EXPECT_EQ(doc.NombrePages(), 1);
-  EXPECT_EQ(LigneSuivante(doc, H - 5), 30);
+  EXPECT_EQ(LigneSuivante(doc, bas - 11.5), 30);
   EXPECT_EQ(doc.NombrePages(), 2);
 }

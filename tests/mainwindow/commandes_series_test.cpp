@@ -10,6 +10,11 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <functional>
 
 #include "../../examples/classeur_exemple.h"
 #include "core/catalogue.h"
@@ -25,6 +30,7 @@
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_departage.h"
 #include "mainwindow/ui/commandes_impression.h"
+#include "support/bureau_x.h"
 #include "support/lecture_pdf.h"
 #include "support/temp_root.h"
 
@@ -60,6 +66,19 @@ struct Series : ::testing::Test {
       f.BTNfermerClick();
     };
     messages.shown.clear();
+  }
+  // "Récapitulatif des résultats" over sheets 1 and 2, the tie-break window shown by montrer
+  // without its pauses.
+  void RecapitulatifDesResultats(const std::function<void(TFdepartageParties&)>& montrer) {
+    auto* departage = w->findChild<CommandesDepartage*>();
+    ASSERT_NE(departage, nullptr);
+    departage->montrerSelection = series->montrerSelection;
+    lignes = {1, 2};
+    departage->montrerDepartage = [&montrer](TFdepartageParties& f) {
+      f.attendre = [](const std::string&) {};
+      montrer(f);
+    };
+    w->Executer("RecapitulatifResultatsFeuillesClick");
   }
 };
 
@@ -198,4 +217,55 @@ TEST_F(Series, ResultsRecapRanksTheTickedSheetsThenTheCurrentSheetComesBack) {
   EXPECT_GE(pauses, 1);
   EXPECT_FALSE(classement.empty());
   EXPECT_EQ(d.FeuilleCourante.IDFEUILLE, 2);
+}
+
+// The preview that the tie-break window opens is its own while it is shown (the window manager
+// keeps it in front of it), then the main window's again for the next prints.
+TEST_F(Series, LApercuDuDepartageAppartientASaFenetrePendantQuIlEstMontre) {
+  QWindow* devant = nullptr;
+  int montres = 0;
+  w->Impression().montrerEditions = [&](TFeditions& e) {
+    ++montres;
+    e.show();
+    devant = e.windowHandle()->transientParent();
+    e.BTNfermer->click();
+  };
+  QWindow* fiche = nullptr;
+  RecapitulatifDesResultats([&](TFdepartageParties& f) {
+    f.show();
+    fiche = f.windowHandle();
+    f.CalculerDepartage();
+  });
+  EXPECT_EQ(montres, 1);
+  ASSERT_NE(fiche, nullptr);
+  EXPECT_EQ(devant, fiche);
+  TFeditions& e = w->Impression().Editions();
+  EXPECT_EQ(e.parentWidget(), w.get());
+  e.show();
+  EXPECT_EQ(e.windowHandle()->transientParent(), w->windowHandle());
+  e.BTNfermer->click();
+}
+
+// "Récapitulatif des résultats" on a desktop with a window manager: the print preview that the
+// tie-break window opens at its end comes above it, though that window stays above the others.
+TEST_F(Series, SurUnBureauLApercuDuDepartageEstDevantSaFenetre) {
+  if (!talvo::test::SurBureauX())
+    return talvo::test::RelancerSurBureauX("Series.SurUnBureauLApercuDuDepartageEstDevantSaFenetre");
+  TFdepartageParties* fiche = nullptr;
+  bool ficheMontree = false, devant = false;
+  w->Impression().montrerEditions = [&](TFeditions& e) {
+    QTimer::singleShot(0, &e, [&] {
+      ficheMontree = fiche != nullptr && fiche->isVisible();
+      devant = ficheMontree &&
+               QTest::qWaitFor([&] { return talvo::test::AuDessus(e.winId(), fiche->winId()); }, 5000);
+      e.BTNfermer->click();
+    });
+    e.exec();
+  };
+  RecapitulatifDesResultats([&](TFdepartageParties& f) {
+    fiche = &f;
+    f.exec();
+  });
+  EXPECT_TRUE(ficheMontree);
+  EXPECT_TRUE(devant);
 }

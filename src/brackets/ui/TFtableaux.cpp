@@ -963,6 +963,7 @@ void TFtableaux::BTNimprimerClick() {
     tab::DessinerTableau(impression.Canevas(), d_, tableau_, n);
   }
   talvo::editions::FinDocument(impression);
+  impression.nom = Rogner(tableau_.p.NOM_FICHIER_COURT);  // the PDF file a print to a file offers
   impression.copies = copies;
   talvo::editions::ImprimanteQt imprimante(choixImprimante_, dialogueImpression);
   PB->setValue(0);

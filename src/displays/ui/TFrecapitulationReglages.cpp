@@ -572,7 +572,15 @@ void TFrecapitulationReglages::TesterAffichage(int type) {
     talvo::SupprimerConfiguration(d_, avant->idFicheEcranSecondaire);
   talvo::EcrireConfiguration(d_, nom, ecran_, LireFormulaire(type), feuilles_, diapos);
   EnregistrerConfigEcrans(d_);
-  if (liens_.afficher) liens_.afficher(ecran_);
+  {
+    // a screen opened behind these settings shown modally is mapped without the focus: they would
+    // take it back at once and come above it
+    TFrecapitulation* f = liens_.fenetre ? liens_.fenetre(ecran_) : nullptr;
+    const bool derriere = f && !f->isVisible() && QApplication::activeModalWidget() != nullptr;
+    if (derriere) f->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (liens_.afficher) liens_.afficher(ecran_);
+    if (derriere) f->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  }
   if (type == 2 && liens_.diaporamasChanges) liens_.diaporamasChanges();
   // the screen tested comes in front, on its own monitor as on theirs, once the boxes of the test
   // have handed the focus back; behind these settings shown modally it is only raised: a window

@@ -27,12 +27,12 @@ void CommandesDepartage::RecapitulatifResultatsFeuillesClick() {
   }
   TFdepartageParties f(d_, &h_.Fenetre());
   f.feuilles = *feuilles;
-  f.imprimer = [this](const std::vector<talvo::FeuilleDepartage>& lues,
-                      const std::vector<talvo::LigneDepartage>& classement) {
+  f.imprimer = [this, &f](const std::vector<talvo::FeuilleDepartage>& lues,
+                          const std::vector<talvo::LigneDepartage>& classement) {
     TFeditions& e = EditionsDuClasseur(h_);
     e.Tag = 1;
     e.EditerDepartage(lues, classement);
-    MontrerEditionsDuClasseur(h_, e);
+    MontrerEditionsDuClasseur(h_, e, &f);  // it stays above the others
   };
   h_.SansTimer([&] {
     if (montrerDepartage)

@@ -63,14 +63,20 @@ TFeditions& EditionsDuClasseur(HoteCommandes& h) {
   return h.Fenetre().findChild<CommandesImpression*>()->Editions();
 }
 
-void MontrerEditionsDuClasseur(HoteCommandes& h, TFeditions& e) {
+void MontrerEditionsDuClasseur(HoteCommandes& h, TFeditions& e, QWidget* ouvrante) {
   CommandesImpression* impression = h.Fenetre().findChild<CommandesImpression*>();
+  // while it is shown the preview belongs to the window that opened it: the window manager keeps
+  // it in front of that one, also of one kept above the others
+  QWidget* const parent = e.parentWidget();
+  const bool pretee = ouvrante != nullptr && ouvrante->window() != parent;
+  if (pretee) e.setParent(ouvrante->window(), e.windowFlags());
   h.SansTimer([&] {
     if (impression && impression->montrerEditions)
       impression->montrerEditions(e);
     else
       e.exec();
   });
+  if (pretee) e.setParent(parent, e.windowFlags());
 }
 
 void CommandesSeries::ImprimerSelectionFeuilles(int genre) {

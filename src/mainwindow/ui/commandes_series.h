@@ -13,15 +13,16 @@ class TFeditions;
 class TFexportExcelStats;
 class TFexportResultats;
 class TFselectionFeuilles;
+class QWidget;
 
 // The sheet picker over the open binder (shown by montrer, modally when empty): the sheets ticked,
 // or nothing when it was cancelled or none was ticked (said).
 std::optional<std::vector<int>> ChoisirFeuillesCochees(
     TDATA& d, HoteCommandes& h, const std::function<void(TFselectionFeuilles&)>& montrer);
 // The one print window of the run, with the printer choices of the main window, and its showing
-// (as the print commands show it).
+// (as the print commands show it) in front of the window that opens it, the main window by default.
 TFeditions& EditionsDuClasseur(HoteCommandes& h);
-void MontrerEditionsDuClasseur(HoteCommandes& h, TFeditions& e);
+void MontrerEditionsDuClasseur(HoteCommandes& h, TFeditions& e, QWidget* ouvrante = nullptr);
 
 class CommandesSeries : public QObject {
   Q_OBJECT
