@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -207,6 +208,43 @@ TEST_F(Fenetre, AdministrationDuVerso) {
   ASSERT_EQ(l.size(), 5u);
   EXPECT_EQ(l[0].NOM, "CINQ");
   EXPECT_EQ(l[0].VERSO, 0);
+}
+
+// The administrator's window, shown modally as the menus show it, closes by Échap and by its
+// window's cross as by "Fermeture de la fenêtre", the stored referees kept.
+TEST_F(Fenetre, AdministrationSeFermeParEchapEtParLaCroix) {
+  typeArbitre a;
+  a.NOM = "GARDE";
+  a.PRENOM = "Jo";
+  a.NUMLICENCE = "100";
+  a.GRADE = "AR";
+  a.VERSO = 1;
+  EcrireArbitresFeuille(c.d, 1, {a});
+  const talvo::test::RechercheHorsLigne horsLigne(c.d);
+  TFcaracteristiquesArbitre fiche(c.d, horsLigne);
+  TFarbitrageAdmin admin(c.d, fiche);
+  EXPECT_TRUE(admin.windowFlags() & Qt::WindowCloseButtonHint);
+  const std::pair<const char*, std::function<void(TFarbitrageAdmin&)>> facons[] = {
+      {"Fermeture de la fenêtre",
+       [](TFarbitrageAdmin& w) { QTest::mouseClick(w.BTNfermer, Qt::LeftButton); }},
+      {"Échap", [](TFarbitrageAdmin& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+      {"croix", [](TFarbitrageAdmin& w) { w.close(); }},
+  };
+  for (const auto& [nom, fermer] : facons) {
+    SCOPED_TRACE(nom);
+    bool vue = false;
+    QuandModal<TFarbitrageAdmin>([&vue, &fermer](TFarbitrageAdmin& w) {
+      vue = w.grille->model()->rowCount() == 1;
+      fermer(w);
+      if (w.isVisible()) w.done(1);  // left open: the test fails instead of waiting
+    });
+    EXPECT_EQ(admin.exec(), 0);
+    EXPECT_TRUE(vue);
+    EXPECT_FALSE(admin.isVisible());
+    const auto l = LireArbitresFeuille(c.d, 1);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].NOM, "GARDE");
+  }
 }
 
 }  // namespace
