@@ -187,7 +187,8 @@ def Tete(instruction):
 
 
 def litteraux(texte):
-    """(line, literal, enclosing contexts innermost last, statement head) of every literal."""
+    """(line, literal, enclosing contexts innermost last, where its statement starts and it begins)
+    of every literal."""
     i, n, ligne = 0, len(texte), 1
     pile = []  # ("(", name) or ("{", name) or ("{bloc", "")
     dernier_id, prec = None, ""
@@ -214,20 +215,20 @@ def litteraux(texte):
             i = n if j < 0 else j
             continue
         debut_mot = i == 0 or not (texte[i - 1].isalnum() or texte[i - 1] == "_")
-        m = re.match(r'(u8|u|U|L)?R"([^(\s]*)\(', texte[i : i + 40]) if debut_mot else None
+        m = re.match(r'(u8|u|U|L)?R"([^(\s]*)\(', texte[i : i + 40]) if debut_mot and c in "uULR" else None
         if m:
             fin = texte.find(")" + m.group(2) + '"', i) + len(m.group(2)) + 2
             s = texte[i:fin]
-            yield ligne, s, list(pile), Tete(texte[tete:i])
+            yield ligne, s, list(pile), (tete, i)
             ligne += s.count("\n")
             i, prec, dernier_id = fin, '"', None
             continue
-        m = re.match(r'(u8|u|U|L)?"', texte[i : i + 3]) if debut_mot else None
+        m = re.match(r'(u8|u|U|L)?"', texte[i : i + 3]) if debut_mot and c in 'uUL"' else None
         if m:
             j = i + len(m.group(0))
             while texte[j] != '"':
                 j += 2 if texte[j] == "\\" else 1
-            yield ligne, texte[i : j + 1], list(pile), Tete(texte[tete:i])
+            yield ligne, texte[i : j + 1], list(pile), (tete, i)
             i, prec, dernier_id = j + 1, '"', None
             continue
         if c == "'" and not (i > 0 and texte[i - 1].isalnum()):
@@ -236,7 +237,7 @@ def litteraux(texte):
                 j += 2 if texte[j] == "\\" else 1
             i, prec, dernier_id = j + 1, "'", None
             continue
-        m = ID.match(texte, i) if debut_mot else None
+        m = ID.match(texte, i) if debut_mot and (c.isalpha() or c == "_") else None
         if m:
             nom = re.sub(r"\s+", "", m.group(0))
             dernier_id = prec = nom
@@ -285,6 +286,8 @@ def fautes(src):
             chemin = os.path.join(racine, f)
             rel = os.path.relpath(chemin, src).replace(os.sep, "/")
             texte = open(chemin, encoding="utf-8").read()
+            if texte.isascii():
+                continue
             qt = "/ui/" in "/" + rel or rel.startswith("app/")
             convertisseurs = set(VERS_CP)
             if qt:
@@ -301,7 +304,7 @@ def fautes(src):
                     noms.append(nom)
                 if any(nom in convertisseurs for nom in noms):
                     continue
-                contexte = next((nom for nom in noms if nom), None) or tete
+                contexte = next((nom for nom in noms if nom), None) or Tete(texte[tete[0] : tete[1]])
                 if contexte in lieux:
                     continue
                 res.append((rel, ligne, contexte, lignes[ligne - 1].strip()))
