@@ -233,9 +233,10 @@ TEST_F(Fenetre, AdministrationSeFermeParEchapEtParLaCroix) {
       {"Échap", [](TFarbitrageAdmin& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
       {"croix", [](TFarbitrageAdmin& w) { w.close(); }},
   };
-  for (const auto& [nom, fermer] : facons) {
-    SCOPED_TRACE(nom);
+  for (const auto& facon : facons) {
+    SCOPED_TRACE(facon.first);
     bool vue = false;
+    const std::function<void(TFarbitrageAdmin&)>& fermer = facon.second;
     QuandModal<TFarbitrageAdmin>([&vue, &fermer](TFarbitrageAdmin& w) {
       vue = w.grille->model()->rowCount() == 1;
       fermer(w);
