@@ -113,6 +113,19 @@ EtatCarnet OuvrirCarnet(TDATA& d, int tag) {
     e.legendes[6] = "JA et Arbitres de " + rec.NOMENTENTE;
     e.legendes[7] = "JA et Arbitres de " + vis.NOMENTENTE;
   }
+  LireClubFavori(d, e);
+  for (int r = 0; r < t.RowCount(); ++r) {
+    t.Set(r, "SEL", false);
+    for (const char* c : kCasesJA) t.Set(r, c, B(t, r, c));
+    t.Set(r, "FAVORI", B(t, r, "FAVORI"));
+    t.Set(r, "JADEFAUT", int32_t{E(t, r, "JADEFAUT") == 1 ? 1 : 0});
+  }
+  return e;
+}
+
+void LireClubFavori(TDATA& d, EtatCarnet& e) {
+  e.numeroClubFavori.clear();
+  e.libelleClubFavori.clear();
   if (std::filesystem::exists(talvo::CheminReglages(d.Racine))) {
     talvo::FichierReglages f(d.Racine);
     e.numeroClubFavori = f.LireTexte({"CLUB_FAVORI", "numero", talvo::GenreReglage::Texte, ""});
@@ -125,13 +138,6 @@ EtatCarnet OuvrirCarnet(TDATA& d, int tag) {
     e.legendes[8] = "JA et Arbitres du club favori (pas de club favori)";
     e.legendes[9] = cp("Licenciés du club favori (pas de club favori)");
   }
-  for (int r = 0; r < t.RowCount(); ++r) {
-    t.Set(r, "SEL", false);
-    for (const char* c : kCasesJA) t.Set(r, c, B(t, r, c));
-    t.Set(r, "FAVORI", B(t, r, "FAVORI"));
-    t.Set(r, "JADEFAUT", int32_t{E(t, r, "JADEFAUT") == 1 ? 1 : 0});
-  }
-  return e;
 }
 
 bool ContactListe(TDATA& d, int r, const EtatCarnet& e, const std::string& onglet) {
@@ -303,37 +309,63 @@ bool RemplirFicheParRecherche(TDATA& d, FicheContact& f, const typeJoueur& j) {
   return true;
 }
 
-void DefinirClubFavori(TDATA& d, const std::string& legende) {
+bool DefinirClubFavori(TDATA& d, const std::string& legende) {
   const auto r =
       d.Messages.Demander(legende, cp("N° du club favori : ?\rLa base du club doit être téléchargée"));
-  if (!r || Rogner(*r).empty()) return;
+  if (!r || Rogner(*r).empty()) return false;
   const std::string libelle = NomCourtClubBase(d, *r);
   if (libelle.empty()) {
     d.Messages.Informer(cp("La base du club n'a pas été trouvée."));
-    return;
+    return false;
   }
   talvo::FichierReglages f(d.Racine);
   const bool ok = f.Ecrire({"CLUB_FAVORI", "numero", talvo::GenreReglage::Texte, ""}, *r) &&
                   f.Ecrire({"CLUB_FAVORI", "libelle", talvo::GenreReglage::Texte, ""}, libelle);
   if (!ok) {
     d.Messages.Avertir(cp("Le fichier des réglages n'a pas pu être écrit.\rAbandon"));
-    return;
+    return false;
   }
   d.Messages.Informer(cp("Enregistrement terminé."));
+  return true;
 }
 
 // ---- imports and exports
+
+namespace {
+
+bool LigneVide(const talvo::excel::Feuille& f, int r) {
+  return Rogner(f.Cellule(r, 1)).empty() && Rogner(f.Cellule(r, 2)).empty() &&
+         Rogner(f.Cellule(r, 16)).empty();
+}
+
+// The export's header row ("nom", "prénom", ... "email").
+bool EnteteExport(const talvo::excel::Feuille& f) {
+  return Minuscules(Rogner(f.Cellule(1, 1))) == "nom" &&
+         Minuscules(Rogner(f.Cellule(1, 2))) == cp("prénom") &&
+         Minuscules(Rogner(f.Cellule(1, 16))) == "email";
+}
+
+}  // namespace
 
 int ImporterContacts(TDATA& d, const std::filesystem::path& chemin) {
   talvo::excel::Classeur c;
   if (!OuvrirClasseurExcel(d, chemin, c)) return -1;
   Table& t = d.CDScontacts;
+  // the first worksheet; when it is empty, the contacts of an export (a later worksheet under its
+  // header row)
+  const talvo::excel::Feuille* f = c.Numero(1);
+  int premiere = 1;
+  if (f && LigneVide(*f, 1))
+    for (int i = 2; i <= c.NombreFeuilles(); ++i)
+      if (const talvo::excel::Feuille* g = c.Numero(i); g && EnteteExport(*g) && !LigneVide(*g, 2)) {
+        f = g;
+        premiere = 2;
+        break;
+      }
   int n = 0;
   std::string incomprises;  // "ligne 3 (JA2)": boxes left unticked for a text that is no tick
-  const talvo::excel::Feuille* f = c.Numero(1);
-  for (int r = 1; f; ++r) {
+  for (int r = premiere; f && !LigneVide(*f, r); ++r) {
     auto cell = [&](int col) { return f->Cellule(r, col); };
-    if (Rogner(cell(1)).empty() && Rogner(cell(2)).empty() && Rogner(cell(16)).empty()) break;
     const int l = t.AppendRow();
     t.Set(l, "NOM", MajusculesAccentuees(cell(1)));
     t.Set(l, "PRENOM", cell(2));
@@ -355,6 +387,13 @@ int ImporterContacts(TDATA& d, const std::filesystem::path& chemin) {
     t.Set(l, "TELMOB", cell(15));
     t.Set(l, "EMAIL", cell(16));
     ++n;
+  }
+  if (n == 0) {
+    d.Messages.Avertir(cp("Aucun contact n'a été trouvé dans le fichier ") +
+                       talvo::Utf8VersCp1252(chemin.filename().string()) +
+                       cp(" : la première feuille est lue à partir de la ligne 1 (nom en A, prénom en B, "
+                          "email en P), ou la feuille d'un export sous sa ligne d'en-tête.\rAbandon"));
+    return 0;
   }
   std::string fin = cp("Import terminé.");
   if (!incomprises.empty()) fin += cp("\rCases JA non comprises, laissées décochées : ") + incomprises;

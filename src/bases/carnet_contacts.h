@@ -66,13 +66,17 @@ bool RemplirFicheParLicence(TDATA& d, FicheContact& f, const typeJoueur& j);
 // The licensee picked by the search button; false (warning) when he belongs to another club.
 bool RemplirFicheParRecherche(TDATA& d, FicheContact& f, const typeJoueur& j);
 
-// "Définir un club favori": asked, checked against the bases, written to TALVO.kcfg.
-void DefinirClubFavori(TDATA& d, const std::string& legende = "Carnet des contacts");
+// "Définir un club favori": asked, checked against the bases, written to TALVO.kcfg. True once
+// written: an open window then reads it again (LireClubFavori) and uses it at once.
+bool DefinirClubFavori(TDATA& d, const std::string& legende = "Carnet des contacts");
+// The favourite club of TALVO.kcfg and the captions of the items 8 and 9 that name it.
+void LireClubFavori(TDATA& d, EtatCarnet& e);
 
 // ---- imports, exports, refresh, placing
-// The first worksheet, from row 1 until A, B and P are empty; every row a new card, its JA boxes
-// (I to M) read as the ticks they show (a box of another text is left unticked and named in the
-// final message). Returns how many (-1 when the workbook could not be read).
+// The first worksheet, from row 1 until A, B and P are empty (when it is empty: the data worksheet
+// of an export, under its header row); every row a new card, its JA boxes (I to M) read as the
+// ticks they show (a box of another text is left unticked and named in the final message).
+// Returns how many (-1 when the workbook could not be read); none found is said, never "terminé".
 int ImporterContacts(TDATA& d, const std::filesystem::path& chemin);
 // The rows given (the list shown), under the sheet "CDSversEXCEL" after an empty first sheet.
 bool ExporterContacts(TDATA& d, const std::filesystem::path& chemin, const std::vector<int>& lignes);

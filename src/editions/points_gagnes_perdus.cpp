@@ -34,7 +34,7 @@ std::string CelluleRognee(const Grille& g, int c, int r) { return Trim(g.Cellule
 
 std::string Refus(const Grille& g, int c, int r, const std::string& texte) {
   return cp("Erreur dans le tableau des points :\rla valeur \"") + texte + cp("\" de ") +
-         (r > 0 ? cp("la ligne de ") + CelluleRognee(g, 0, r) : std::string("l'en-tête")) + cp(", colonne ") +
+         (r > 0 ? cp("la ligne de ") + CelluleRognee(g, 0, r) : cp("l'en-tête")) + cp(", colonne ") +
          CelluleRognee(g, c, 0) + cp(", n'est pas un nombre\rLe calcul est interrompu");
 }
 

@@ -392,7 +392,7 @@ void EditeurRegles::Envoyer(bool message) {
   if (tag == 1) {
     std::error_code ec;
     fs::remove(local_, ec);
-    if (message) d_.Messages.Informer("Fichier sauvegardé sur le serveur ");
+    if (message) d_.Messages.Informer(cp("Fichier sauvegardé sur le serveur "));
     return;
   }
   d_.Messages.Avertir(cp("Le fichier n'a pas pu être sauvegardé sur le serveur "));

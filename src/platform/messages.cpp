@@ -2,37 +2,52 @@
 
 namespace talvo {
 
-void MessageService::Avertir(std::string text, std::string caption) {
-  Show({MsgKind::Warning, std::move(caption), std::move(text), {MsgButton::Ok}, MsgButton::Ok, {}});
+void MessageService::Avertir(TexteCp text, TexteCp caption) {
+  Show({MsgKind::Warning,
+        std::move(caption).Texte(),
+        std::move(text).Texte(),
+        {MsgButton::Ok},
+        MsgButton::Ok,
+        {}});
 }
 
-void MessageService::Informer(std::string text, std::string caption) {
-  Show({MsgKind::Information, std::move(caption), std::move(text), {MsgButton::Ok}, MsgButton::Ok, {}});
+void MessageService::Informer(TexteCp text, TexteCp caption) {
+  Show({MsgKind::Information,
+        std::move(caption).Texte(),
+        std::move(text).Texte(),
+        {MsgButton::Ok},
+        MsgButton::Ok,
+        {}});
 }
 
-void MessageService::Erreur(std::string text, std::string caption) {
-  Show({MsgKind::Error, std::move(caption), std::move(text), {MsgButton::Ok}, MsgButton::Ok, {}});
+void MessageService::Erreur(TexteCp text, TexteCp caption) {
+  Show({MsgKind::Error,
+        std::move(caption).Texte(),
+        std::move(text).Texte(),
+        {MsgButton::Ok},
+        MsgButton::Ok,
+        {}});
 }
 
-bool MessageService::Confirmer(std::string text, std::string caption) {
+bool MessageService::Confirmer(TexteCp text, TexteCp caption) {
   return Show({MsgKind::Confirmation,
-               std::move(caption),
-               std::move(text),
+               std::move(caption).Texte(),
+               std::move(text).Texte(),
                {MsgButton::Yes, MsgButton::No},
                MsgButton::Yes,
                {}}) == MsgButton::Yes;
 }
 
-std::optional<std::string> MessageService::Demander(std::string caption, std::string invite,
-                                                    std::string defaut) {
-  return Demander(QuestionTexte{std::move(caption), std::move(invite), std::move(defaut)});
+std::optional<std::string> MessageService::Demander(TexteCp caption, TexteCp invite, TexteCp defaut) {
+  return Demander(
+      QuestionTexte{std::move(caption).Texte(), std::move(invite).Texte(), std::move(defaut).Texte()});
 }
 
-std::optional<std::filesystem::path> MessageService::ChoisirFichier(ModeFichier mode, std::string caption,
+std::optional<std::filesystem::path> MessageService::ChoisirFichier(ModeFichier mode, TexteCp caption,
                                                                     std::filesystem::path dossier,
-                                                                    std::string filtre, std::string nom) {
-  return ChoisirFichier(
-      QuestionFichier{mode, std::move(caption), std::move(dossier), std::move(filtre), std::move(nom)});
+                                                                    TexteCp filtre, TexteCp nom) {
+  return ChoisirFichier(QuestionFichier{mode, std::move(caption).Texte(), std::move(dossier),
+                                        std::move(filtre).Texte(), std::move(nom).Texte()});
 }
 
 MsgButton RecordingMessageService::Show(const Message& m) {

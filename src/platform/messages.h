@@ -1,6 +1,7 @@
 #pragma once
 // The message service: logic reports to the user through it, never through a window directly.
 // Texts and captions are code page 1252; "\r" separates lines as in the program's messages.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -10,6 +11,24 @@
 #include <vector>
 
 namespace talvo {
+
+// A text for the message service: a std::string already in the code page, or a source literal
+// without accents. An accented literal does not compile here: it must pass through cp(...) first.
+class TexteCp {
+ public:
+  TexteCp() = default;
+  TexteCp(std::string texte) : texte_(std::move(texte)) {}
+  template <std::size_t N>
+  consteval TexteCp(const char (&litteral)[N]) : litteral_(litteral) {
+    for (std::size_t i = 0; i < N; ++i)
+      if (static_cast<unsigned char>(litteral[i]) >= 0x80) throw "accented literal: write cp(\"...\")";
+  }
+  std::string Texte() && { return texte_ ? std::move(*texte_) : std::string(litteral_); }
+
+ private:
+  const char* litteral_ = "";
+  std::optional<std::string> texte_;
+};
 
 enum class MsgKind { Warning, Information, Confirmation, Error };
 enum class MsgButton { None, Ok, Cancel, Yes, No, Abort, Retry, Ignore, All, YesToAll, NoToAll };
@@ -62,19 +81,19 @@ class MessageService {
   // Shows the message modally and returns the button pressed (the closing cross gives Cancel or No).
   virtual MsgButton Show(const Message& m) = 0;
 
-  void Avertir(std::string text, std::string caption = {});    // warning, OK
-  void Informer(std::string text, std::string caption = {});   // information, OK
-  void Erreur(std::string text, std::string caption = {});     // error, OK
-  bool Confirmer(std::string text, std::string caption = {});  // confirmation, Yes / No; true for Yes
+  void Avertir(TexteCp text, TexteCp caption = {});    // warning, OK
+  void Informer(TexteCp text, TexteCp caption = {});   // information, OK
+  void Erreur(TexteCp text, TexteCp caption = {});     // error, OK
+  bool Confirmer(TexteCp text, TexteCp caption = {});  // confirmation, Yes / No; true for Yes
 
   // Asks a text; nothing when the user cancels.
   virtual std::optional<std::string> Demander(const QuestionTexte& q) = 0;
-  std::optional<std::string> Demander(std::string caption, std::string invite, std::string defaut = {});
+  std::optional<std::string> Demander(TexteCp caption, TexteCp invite, TexteCp defaut = {});
   // Asks a file to open or to save; nothing when the user cancels.
   virtual std::optional<std::filesystem::path> ChoisirFichier(const QuestionFichier& q) = 0;
-  std::optional<std::filesystem::path> ChoisirFichier(ModeFichier mode, std::string caption,
-                                                      std::filesystem::path dossier, std::string filtre,
-                                                      std::string nom = {});
+  std::optional<std::filesystem::path> ChoisirFichier(ModeFichier mode, TexteCp caption,
+                                                      std::filesystem::path dossier, TexteCp filtre,
+                                                      TexteCp nom = {});
 };
 
 // Keeps every message and answers as scripted (default: the first button of the message).

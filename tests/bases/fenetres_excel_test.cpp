@@ -220,13 +220,124 @@ TEST_F(Contacts, ExportThenImportThroughTheWindow) {
   ASSERT_TRUE(std::filesystem::exists(chemin));
   f.BTNexportExcelClick();  // cancelled
   EXPECT_EQ(c.messages.shown.back().text, cp("Le fichier n'a pas été défini!"));
-  // an import of a workbook whose first sheet is empty reads nothing
+  // the export imported again: its contacts come back (the header row is no card)
   c.messages.RepondreFichier(chemin);
   f.BTNcsvClick();
   EXPECT_EQ(c.messages.shown.back().text, cp("Import terminé."));
-  EXPECT_EQ(d.CDScontacts.RowCount(), 1);
+  ASSERT_EQ(d.CDScontacts.RowCount(), 2);
+  EXPECT_EQ(talvo::TexteDe(d.CDScontacts.Get(1, "NOM")), "BERNARD");
+  EXPECT_EQ(talvo::TexteDe(d.CDScontacts.Get(1, "EMAIL")), "b@x.fr");
+  EXPECT_EQ(f.DBGrid->model()->rowCount(), 2);
   EXPECT_EQ(f.PC->currentIndex(), 0);
   EXPECT_FALSE(f.DBnom->isEnabled());
+  f.close();
+}
+
+// An export holds every field of the cards listed; importing it gives the same cards again. A
+// workbook without a contact says so, never "Import terminé.".
+TEST_F(Contacts, ExportedCardsReadBackFieldForField) {
+  const char* champs[] = {"NOM",        "PRENOM",  "NUMEROLICENCE", "NOMCLUB", "NUMEROCLUB", "VILLE",
+                          "CODEPOSTAL", "ARBITRE", "JA1",           "JA2",     "JA3",        "JAN",
+                          "JAI",        "TELDOM",  "TELMOB",        "EMAIL"};
+  talvo::Table& t = d.CDScontacts;
+  const char* valeurs[][16] = {
+      {"LEFÈVRE", "Zoé", "7512345", "PPC NORD", "01750001", "rue des Lilas", "75000 Paris", "3", "1", "0",
+       "1", "0", "0", "0102", "0601", "z@x.fr"},
+      {"MARTIN", "Paul", "", "", "", "", "", "0", "0", "0", "0", "1", "1", "", "", ""}};
+  for (const auto& v : valeurs) {
+    const int r = t.AppendRow();
+    for (int k = 0; k < 16; ++k) {
+      if (k == 7)
+        t.Set(r, champs[k], int32_t{std::stoi(v[k])});
+      else if (k >= 8 && k <= 12)
+        t.Set(r, champs[k], v[k][0] == '1');
+      else
+        t.Set(r, champs[k], cp(v[k]));
+    }
+  }
+  TFcontacts f(d, *serveur);
+  f.Tag = 0;
+  f.show();
+  const auto chemin = c.racine / "TALVOexcel" / "extractionContacts.xlsx";
+  c.messages.RepondreFichier(chemin);
+  f.BTNexportExcelClick();
+  t.EmptyDataSet();
+  c.messages.RepondreFichier(chemin);
+  f.BTNcsvClick();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Import terminé."));
+  ASSERT_EQ(t.RowCount(), 2);
+  for (int r = 0; r < 2; ++r)
+    for (int k = 0; k < 16; ++k) {
+      const talvo::Value lu = t.Get(r, champs[k]);
+      const std::string texte = k >= 8 && k <= 12 ? (talvo::EntierDe(lu) ? "1" : "0") : talvo::TexteDe(lu);
+      EXPECT_EQ(texte, cp(valeurs[r][k])) << r << " " << champs[k];
+    }
+  // a workbook without a contact: said, nothing added
+  const struct {
+    const char* nom;
+    std::vector<std::string> feuilles;
+  } vides[] = {
+      {"aucune ligne", {"Feuil1=||"}},
+      {"feuille vide puis en-tete seule", {"Feuil1=;", "CDSversEXCEL=nom|prénom||||||||||||||email"}}};
+  for (const auto& v : vides) {
+    SCOPED_TRACE(v.nom);
+    const auto p = c.racine / "vide.xlsx";
+    talvo::test::FaireClasseur("feuilles", p, v.feuilles);
+    c.messages.RepondreFichier(p);
+    c.messages.shown.clear();
+    f.BTNcsvClick();
+    ASSERT_EQ(c.messages.shown.size(), 1u);
+    EXPECT_EQ(c.messages.shown.back().kind, talvo::MsgKind::Warning);
+    EXPECT_NE(c.messages.shown.back().text.find(cp("Aucun contact n'a été trouvé dans le fichier vide.xlsx")),
+              std::string::npos);
+    EXPECT_EQ(t.RowCount(), 2);
+  }
+  f.close();
+}
+
+// "Définir un club favori" in the open book: the items that name the club and the commands that
+// use it take the new favourite at once.
+TEST_F(Contacts, FavouriteClubDefinedInTheOpenBookIsUsedAtOnce) {
+  talvo::Table b = d.CDSinscrits;
+  b.EmptyDataSet();
+  const int r = b.AppendRow();
+  b.Set(r, "IDLICENCIE", int32_t{1});
+  b.Set(r, "NUMEROLICENCE", std::string("11"));
+  b.Set(r, "NOM", std::string("DARC"));
+  b.Set(r, "PRENOM", std::string("anne"));
+  b.Set(r, "NUMEROCLUB", std::string("01750001"));
+  b.Set(r, "NOMCLUB", std::string("PPC NORD"));
+  b.Set(r, "MAJ", std::string("01/11/2025 10:00:00"));
+  b.Set(r, "ARB", std::string("AR"));
+  b.Set(r, "JA", std::string(""));
+  b.Set(r, "CLUBCOURT", std::string("PPCN"));
+  const auto fichier = CheminBaseClub(d, "PPC NORD");
+  std::filesystem::create_directories(fichier.parent_path());
+  ASSERT_TRUE(b.SaveToFile(fichier));
+  ConstruireListeBases(d);
+  Contact("COSTE", "c@x.fr");
+  d.CDScontacts.Set(0, "NUMEROCLUB", std::string("09990001"));
+  d.CDScontacts.Set(0, "ARBITRE", int32_t{2});
+  TFcontacts f(d, *serveur);
+  f.Tag = 8;
+  f.show();
+  EXPECT_EQ(f.selections[8]->text(), "JA et Arbitres du club favori (pas de club favori)");
+  ASSERT_EQ(f.DBGrid->model()->rowCount(), 1);  // no favourite: every referee
+  c.messages.RepondreTexte("01750001");
+  QAction* definir = f.PMoutils->actions().at(1);
+  ASSERT_EQ(definir->text(), QString::fromUtf8("Définir un club favori"));
+  definir->trigger();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Enregistrement terminé."));
+  EXPECT_EQ(f.selections[8]->text(), "JA et Arbitres de PPCN");
+  EXPECT_EQ(f.selections[9]->text(), QString::fromUtf8("Licenciés de PPCN"));
+  EXPECT_EQ(f.DBGrid->model()->rowCount(), 0);  // COSTE is of another club
+  // the placing command uses it without reopening
+  c.messages.shown.clear();
+  f.PMoutils->actions().at(2)->trigger();
+  EXPECT_FALSE(c.messages.Contient(cp("Aucun club favori n'a été défini.")));
+  EXPECT_EQ(c.messages.shown.back().text, cp("Enregistrement terminé."));
+  ASSERT_EQ(f.DBGrid->model()->rowCount(), 1);
+  EXPECT_EQ(f.DBGrid->model()->index(0, 2).data().toString(), "DARC");
   f.close();
 }
 

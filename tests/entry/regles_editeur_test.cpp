@@ -76,7 +76,7 @@ TEST_F(Editeur, AllSwitchesOffStoreTheOffValues) {
   EXPECT_EQ(f["TITREGENERAL"], "Championnat par Equipes");
   f["NBJOUEURSCLASSEMENTMAXIMUM"] = "x";  // not looked at while its switch is "non"
   ASSERT_EQ(e.Enregistrer(-1, f), 0);
-  EXPECT_EQ(Derniere(), "Fichier sauvegardé sur le serveur ");
+  EXPECT_EQ(Derniere(), cp("Fichier sauvegardé sur le serveur "));
   ASSERT_EQ(e.Travail().RowCount(), 1);
   const talvo::Table& t = e.Travail();
   for (auto [champ, valeur] :
@@ -233,7 +233,7 @@ TEST_F(Editeur, AddDuplicateDeleteAndMergeBackOnlyTheOrganism) {
   messages.Repondre(talvo::MsgButton::Cancel);
   autre.Supprimer(1);
   EXPECT_EQ(envois.size(), avant + 1);
-  EXPECT_EQ(Derniere(), "Fichier sauvegardé sur le serveur ");
+  EXPECT_EQ(Derniere(), cp("Fichier sauvegardé sur le serveur "));
   EXPECT_EQ(autre.Travail().RowCount(), 2);
 
   autre.Fusionner();

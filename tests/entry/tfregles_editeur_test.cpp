@@ -175,7 +175,7 @@ TEST_F(FenetreRegles, AddFillSaveDuplicateDeleteThenMergeAtClose) {
   EXPECT_EQ(envois, 0);
   Taper(f->DBheure, "24");
   f->BTNsauverFiche->click();
-  EXPECT_EQ(Dernier(), "Fichier sauvegardé sur le serveur ");
+  EXPECT_EQ(Dernier(), cp("Fichier sauvegardé sur le serveur "));
   EXPECT_EQ(f->PC->currentIndex(), 0);
   EXPECT_EQ(f->DBGrid->rowCount(), 2);
   EXPECT_EQ(LignesServeur(), 2);

@@ -372,6 +372,9 @@ TEST_F(FenetresReglages, UsualClubsAskAgainForTwoLetters) {
   Trouver<QToolButton>(f, "BTNajouter")->click();
   // two letters are asked again; three go to the server
   EXPECT_EQ(c.messages.textesDemandes.size(), 2u);
+  EXPECT_EQ(c.messages.textesDemandes[0].invite,
+            cp("Donnez au moins 3 ou 4 lettres consécutives du nom du club"));
+  EXPECT_EQ(c.messages.textesDemandes[0].caption, cp("Configuration des numéros de clubs"));
   EXPECT_EQ(demandes, std::vector<std::string>{"xml_recup_club&nom=pom&rmode=XML"});
   demandes.clear();
   c.messages.RepondreTexte(std::string(" dax "));
@@ -382,6 +385,12 @@ TEST_F(FenetresReglages, UsualClubsAskAgainForTwoLetters) {
   EXPECT_EQ(f.Resultats()->count(), 0);
   ASSERT_EQ(d.CDSnumclub.RowCount(), 1);
   EXPECT_EQ(talvo::TexteDe(d.CDSnumclub.Get(0, "NUMEROCLUB")), "03400024");
+  // the grid's columns are captioned for the user, not by field name
+  auto* grille = Trouver<QTableWidget>(f, "grille");
+  QStringList entetes;
+  for (int k = 0; k < grille->columnCount(); ++k) entetes << grille->horizontalHeaderItem(k)->text();
+  EXPECT_EQ(entetes, (QStringList{QString::fromUtf8("N°"), QString::fromUtf8("N° club"), "Nom du club"}));
+  EXPECT_EQ(grille->item(0, 2)->text(), "POMAREZ");
   // three blanks end the command without a request
   c.messages.RepondreTexte(std::string("   "));
   Trouver<QToolButton>(f, "BTNajouter")->click();

@@ -360,7 +360,7 @@ TEST_F(RouteRegles, EditeurDesReglesPuisClicDroitDeLaFenetreEquipe) {
   });
   w->Action("MenuCfgReglesCompoEquipes")->trigger();
   EXPECT_EQ(lues, 1);
-  EXPECT_EQ(sauvegarde, "Fichier sauvegardé sur le serveur ");
+  EXPECT_EQ(sauvegarde, talvo::cp("Fichier sauvegardé sur le serveur "));
   EXPECT_EQ(LignesServeur(), 2);
   // the binder: the other organism's row kept, the organism's two rows
   EXPECT_EQ(c.d.CDSregleCompo.RowCount(), 3);

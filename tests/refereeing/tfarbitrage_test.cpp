@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -22,11 +23,14 @@
 #include "core/tables_configuration.h"
 #include "editions/document.h"
 #include "platform/cp1252.h"
+#include "refereeing/base_arbitres.h"
 #include "refereeing/ui/TFarbitrageAdmin.h"
+#include "refereeing/ui/TFbaseARB.h"
 #include "refereeing/ui/TFcaracteristiquesArbitre.h"
 #include "refereeing/ui/TFcfgArbitrage.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
+#include "support/journee_plan.h"
 #include "support/recherche_hors_ligne.h"
 #include "support/services_central.h"
 
@@ -207,6 +211,73 @@ TEST_F(Fenetre, AdministrationDuVerso) {
   ASSERT_EQ(l.size(), 5u);
   EXPECT_EQ(l[0].NOM, "CINQ");
   EXPECT_EQ(l[0].VERSO, 0);
+}
+
+// The administrator's window, shown modally as the menus show it, closes by Échap and by its
+// window's cross as by "Fermeture de la fenêtre", the stored referees kept.
+TEST_F(Fenetre, AdministrationSeFermeParEchapEtParLaCroix) {
+  typeArbitre a;
+  a.NOM = "GARDE";
+  a.PRENOM = "Jo";
+  a.NUMLICENCE = "100";
+  a.GRADE = "AR";
+  a.VERSO = 1;
+  EcrireArbitresFeuille(c.d, 1, {a});
+  const talvo::test::RechercheHorsLigne horsLigne(c.d);
+  TFcaracteristiquesArbitre fiche(c.d, horsLigne);
+  TFarbitrageAdmin admin(c.d, fiche);
+  EXPECT_TRUE(admin.windowFlags() & Qt::WindowCloseButtonHint);
+  const std::pair<const char*, std::function<void(TFarbitrageAdmin&)>> facons[] = {
+      {"Fermeture de la fenêtre",
+       [](TFarbitrageAdmin& w) { QTest::mouseClick(w.BTNfermer, Qt::LeftButton); }},
+      {"Échap", [](TFarbitrageAdmin& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+      {"croix", [](TFarbitrageAdmin& w) { w.close(); }},
+  };
+  for (const auto& facon : facons) {
+    SCOPED_TRACE(facon.first);
+    bool vue = false;
+    const std::function<void(TFarbitrageAdmin&)>& fermer = facon.second;
+    QuandModal<TFarbitrageAdmin>([&vue, &fermer](TFarbitrageAdmin& w) {
+      vue = w.grille->model()->rowCount() == 1;
+      fermer(w);
+      if (w.isVisible()) w.done(1);  // left open: the test fails instead of waiting
+    });
+    EXPECT_EQ(admin.exec(), 0);
+    EXPECT_TRUE(vue);
+    EXPECT_FALSE(admin.isVisible());
+    const auto l = LireArbitresFeuille(c.d, 1);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].NOM, "GARDE");
+  }
+}
+
+// The referee base's "Définir un club favori": the selection of the favourite's licensees uses the
+// new club at once, without reopening the window.
+TEST_F(Fenetre, BaseArbitresClubFavoriUtiliseAussitot) {
+  std::filesystem::create_directories(c.racine / "TALVOconfig");
+  ASSERT_TRUE(talvo::test::EcrireBaseClubPlan(c.d, "01000001", "CLUB ALPHA", "ALPHA"));
+  ConstruireListeBases(c.d);
+  std::vector<talvo::LigneBaseArbitre> lignes(2);
+  const char* clubs[] = {"01000001", "09990001"};
+  for (size_t k = 0; k < 2; ++k) {
+    lignes[k].NUMEROLICENCE = std::to_string(100 + k);
+    lignes[k].NOM = "ARB" + std::to_string(k);
+    lignes[k].PRENOM = "Jo";
+    lignes[k].ARB = "AR";
+    lignes[k].NUMEROCLUB = clubs[k];
+  }
+  ASSERT_TRUE(talvo::EnregistrerBaseArbitres(c.d, lignes, true));
+  const talvo::test::RechercheHorsLigne horsLigne(c.d);
+  TFbaseARB b(c.d, horsLigne);
+  b.show();
+  b.RGselection->button(5)->click();              // the favourite club's licensees
+  EXPECT_EQ(b.ListeARB->model()->rowCount(), 2);  // no favourite yet: everyone
+  c.messages.RepondreTexte(std::string("01000001"));
+  b.DefinirClubFavori();
+  EXPECT_EQ(c.messages.shown.back().text, cp("Enregistrement terminé."));
+  ASSERT_EQ(b.ListeARB->model()->rowCount(), 1);
+  EXPECT_EQ(b.ListeARB->model()->index(0, 3).data().toString(), "ARB0");
+  b.close();
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <filesystem>
 
@@ -104,6 +106,40 @@ TEST_F(HorsZunoFenetre, TwoClubsForFourTeamsThenTheDayIsBuilt) {
   EXPECT_EQ(f6.ONGLET, "BETA 1 / ALPHA 2");  // match 6: rank 2 receives rank 3
 }
 
+// The warning of too few clubs offers OK and Abort: OK keeps the clubs for their duplication,
+// Abort drops the choice.
+TEST_F(HorsZunoFenetre, TooFewClubsOkKeepsTheFramesAbortEmptiesThem) {
+  const struct {
+    talvo::MsgButton reponse;
+    int clubs;
+    bool cadreVisible;
+  } cas[] = {{talvo::MsgButton::Ok, 2, true}, {talvo::MsgButton::Abort, 0, false}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(static_cast<int>(k.reponse));
+    TFpapMRhorsZUNO f(c.d);
+    f.show();
+    f.montrerChoixClubs = [](TFchoixMultipleClubs& p) {
+      p.Remplir();
+      for (TFcadreBaseLicencies* b : p.cadres) b->cac->setChecked(true);
+      p.BTNvaliderClick();
+    };
+    c.messages.shown.clear();
+    c.messages.Repondre(k.reponse);
+    f.BTNrechercheClubs->click();
+    ASSERT_EQ(c.messages.shown.size(), 1u);
+    const talvo::Message& m = c.messages.shown[0];
+    EXPECT_EQ(m.kind, talvo::MsgKind::Warning);
+    EXPECT_EQ(m.buttons, (std::vector<talvo::MsgButton>{talvo::MsgButton::Ok, talvo::MsgButton::Abort}));
+    EXPECT_EQ(f.nbClubs, k.clubs);
+    EXPECT_EQ(f.cadreEquipe[0]->isVisible(), k.cadreVisible);
+    EXPECT_EQ(f.cadreEquipe[1]->numeroClub->text().isEmpty(), !k.cadreVisible);
+    EXPECT_EQ(f.ClubsChoisis.size(), static_cast<size_t>(k.clubs));
+    // after OK the duplication goes on; after Abort there is nothing to duplicate
+    f.cadreEquipe[0]->BTNdupliquerClub->click();
+    EXPECT_EQ(f.nbClubs, k.clubs == 0 ? 0 : 3);
+  }
+}
+
 TEST_F(HorsZunoFenetre, PickerRefusesMoreClubsThanTeamsAndAbandonChoosesNothing) {
   TFchoixMultipleClubs p(c.d);
   p.nbMaxClubs = 1;
@@ -136,6 +172,31 @@ TEST_F(HorsZunoFenetre, CancelledDayFileWritesNothing) {
   EXPECT_EQ(f.Tag, 0);
   EXPECT_EQ(c.messages.shown.back().text, "Abandon");
   EXPECT_EQ(c.d.CDSfeuilles.RowCount(), 1);
+}
+
+// The preparation window's tool bar runs along its top, above its grid, shown or not.
+TEST(PrepaFichesParties, ToolBarAlongTheTop) {
+  talvo::test::JourneePlan j;
+  TFprepaFichesPartiesMR p(j.c.d);
+  p.typeEdition = 3;  // nothing to print: the window stays
+  p.show();
+  p.Timer1Timer();
+  ASSERT_TRUE(p.isVisible());
+  auto* barre = p.findChild<QToolBar*>();
+  ASSERT_NE(barre, nullptr);
+  for (bool grille : {false, true}) {
+    SCOPED_TRACE(grille);
+    p.grilleMR->setVisible(grille);
+    p.resize(900, 500);
+    p.layout()->activate();
+    EXPECT_LE(barre->geometry().top(), p.layout()->contentsMargins().top());
+    EXPECT_LT(barre->geometry().bottom(), p.height() / 4);
+    EXPECT_TRUE(barre->isVisible());
+    if (grille) {
+      EXPECT_GE(p.grilleMR->geometry().top(), barre->geometry().bottom());
+      EXPECT_GT(p.grilleMR->height(), p.height() / 2);
+    }
+  }
 }
 
 TEST(PrepaFichesParties, RoadSheetGridHandedToThePreview) {

@@ -324,3 +324,21 @@ TEST_F(RapportJA, StoredSignatureChangedOrDeletedAloneThroughItsOwnQuestion) {
 }
 
 }  // namespace
+
+namespace {
+
+// The report's search asks in the code page and finds an accented word typed in the report.
+TEST_F(RapportJA, SearchAsksItsTextWithoutGarbling) {
+  TFrapportJugeArbitrageSaisie f(d, SansMail, coffre);
+  f.show();
+  f.PageControl->setCurrentIndex(1);
+  f.RErapport->setPlainText(QString::fromUtf8("Arrivée tardive de l'équipe"));
+  c.messages.RepondreTexte(cp("équipe"));
+  f.ACrechercher->trigger();
+  ASSERT_EQ(c.messages.textesDemandes.size(), 1u);
+  EXPECT_EQ(c.messages.textesDemandes[0].invite, cp("Texte à rechercher :"));
+  EXPECT_EQ(f.RErapport->textCursor().selectedText(), QString::fromUtf8("équipe"));
+  f.reject();
+}
+
+}  // namespace

@@ -84,3 +84,26 @@ TEST_F(ClientCentral, RecherchePoulesRaccourciDivisionsEtAbandon) {
   EXPECT_EQ(g.result(), 0);
   EXPECT_EQ(c.d.CDSrencontrePoule.RowCount(), 2);
 }
+
+// An event without a division says so in the code page (the server answers in Latin-1): the
+// event's accents and the message's own.
+TEST_F(ClientCentral, EpreuveSansDivisionLeDitSansCaracteresBrouilles) {
+  std::filesystem::create_directories(c.racine.path() / "TALVOconfig");
+  talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
+  ini.WriteString("ORGA1", "D", "D75");
+  serveur.Repondre("/mobile/pxml/xml_epreuve.php#organisme=1",
+                   talvo::cp("<l><e><libelle>Coupe d'été</libelle><idepreuve>9</idepreuve></e></l>"));
+  serveur.Repondre("/mobile/pxml/xml_division.php", "<l></l>");
+  TFcfgRencontrePoule f(c.d, *client);
+  f.Tag = 0;
+  f.show();
+  f.Preparer();
+  f.RGorgaClick(3);
+  ASSERT_EQ(f.ComboChoixEpreuve->count(), 1);
+  c.messages.shown.clear();
+  f.ComboChoixEpreuveChange(0);
+  EXPECT_EQ(f.ComboChoixDivision->count(), 0);
+  ASSERT_FALSE(c.messages.shown.empty());
+  EXPECT_EQ(c.messages.shown.back().text, talvo::cp("Coupe d'été : aucune division trouvée"));
+  f.BTNabandonClick();
+}

@@ -594,7 +594,13 @@ void TFcontacts::MettreAJourDepuisServeur() {
   modele_->Recharger();
 }
 
-void TFcontacts::DefinirClubFavoriClick() { DefinirClubFavori(d_); }
+void TFcontacts::DefinirClubFavoriClick() {
+  if (!DefinirClubFavori(d_)) return;
+  // the new favourite named and used at once
+  LireClubFavori(d_, etat_);
+  for (size_t i : {size_t{8}, size_t{9}}) selections[i]->setText(VersEcran(etat_.legendes[i]));
+  FiltrerContacts();
+}
 
 void TFcontacts::PlacerArbitresClick() {
   PlacerArbitresClubFavori(d_, etat_);

@@ -36,7 +36,7 @@ TFnumClubs::TFnumClubs(TDATA& d, talvo::RequeteServeur requete, QWidget* parent)
   grille_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grille_->setSelectionMode(QAbstractItemView::SingleSelection);
   grille_->setColumnCount(3);
-  grille_->setHorizontalHeaderLabels({"IDNUMCLUB", "NUMEROCLUB", "NOMCLUB"});
+  grille_->setHorizontalHeaderLabels({QString::fromUtf8("N°"), QString::fromUtf8("N° club"), "Nom du club"});
   resultats_ = new QListWidget(this);
   resultats_->setObjectName("LBresultats");
   corps->addWidget(grille_, 2);
@@ -69,7 +69,7 @@ void TFnumClubs::BTNajouterClick() {
   for (;;) {
     const std::optional<std::string> r =
         d_.Messages.Demander(talvo::cp("Configuration des numéros de clubs"),
-                             "Donnez au moins 3 ou 4 lettres consécutives du nom du club");
+                             talvo::cp("Donnez au moins 3 ou 4 lettres consécutives du nom du club"));
     nom = r ? *r : std::string();
     if (Rogner(nom).empty()) {
       abandon_->hide();

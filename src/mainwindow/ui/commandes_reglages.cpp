@@ -42,8 +42,9 @@ void CommandesReglages::PermuterEntreModesClick() {
   const int vers = h_.ReglagesCourants().ModeLight == 1 ? 0 : h_.ReglagesCourants().ModeLight == 0 ? 1 : -1;
   if (vers < 0) return;
   bool oui = false;
-  h_.SansTimer(
-      [&] { oui = d_.Messages.Confirmer(vers == 0 ? "Passer en mode COMPLET" : "Passer en mode LIGHT"); });
+  h_.SansTimer([&] {
+    oui = d_.Messages.Confirmer(std::string(vers == 0 ? "Passer en mode COMPLET" : "Passer en mode LIGHT"));
+  });
   if (!oui) return;
   f.Ecrire(talvo::kMode, vers);
   h_.ReglagesCourants().ModeLight = vers;

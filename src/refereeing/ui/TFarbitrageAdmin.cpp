@@ -19,7 +19,7 @@ constexpr int kLargeurs[] = {200, 50, 35, 35, 35};
 }  // namespace
 
 TFarbitrageAdmin::TFarbitrageAdmin(TDATA& d, TFcaracteristiquesArbitre& fiche, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       d_(d),
       fiche_(fiche),
       admin_(d) {
@@ -63,6 +63,7 @@ TFarbitrageAdmin::TFarbitrageAdmin(TDATA& d, TFcaracteristiquesArbitre& fiche, Q
   l->addWidget(aide, 1);
   resize(700, 420);
   connect(BTNplus, &QToolButton::clicked, this, &TFarbitrageAdmin::BTNplusClick);
+  // Échap and the window's cross close it as this button does: every change is already stored
   connect(BTNfermer, &QPushButton::clicked, this, [this] { done(0); });
   connect(grille, &QTableView::doubleClicked, this,
           [this](const QModelIndex& i) { GrilleDoubleClic(i.row()); });

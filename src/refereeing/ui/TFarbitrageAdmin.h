@@ -27,9 +27,6 @@ class TFarbitrageAdmin : public QDialog {
   QPushButton* BTNfermer = nullptr;
   ModeleArbitres* modele = nullptr;
 
- public slots:
-  void reject() override {}  // closed through "Fermeture de la fenêtre"
-
  protected:
   void showEvent(QShowEvent* e) override;
 

@@ -223,7 +223,12 @@ void TFbaseARB::ChargerLicence() {
   if (talvo::AjouterLicenceBaseArbitres(d_, *r, recherche_)) ChargerBaseArbitres();
 }
 
-void TFbaseARB::DefinirClubFavori() { ::DefinirClubFavori(d_, "Base des arbitres ou carnet des contacts"); }
+void TFbaseARB::DefinirClubFavori() {
+  if (!::DefinirClubFavori(d_, "Base des arbitres ou carnet des contacts")) return;
+  talvo::FichierReglages f(d_.Racine);  // the new favourite used at once
+  favori_ = f.LireTexte({"CLUB_FAVORI", "numero", talvo::GenreReglage::Texte, ""});
+  if (RGselection->checkedId() >= 0) AppliquerSelection(RGselection->checkedId());
+}
 
 void TFbaseARB::BTNmajBaseClick() {
   RGselection->button(7)->setChecked(true);

@@ -154,10 +154,20 @@ void TFpapMRhorsZUNO::RemplirCadres() {
   }
   nbClubs = static_cast<int>(k);
   if (nbClubs < nbEquipes) {
-    d_.Messages.Avertir(talvo::cp("Nombre de clubs : ") + std::to_string(nbClubs) + "\r" +
-                        talvo::cp("Nombre d'équipes dans le PAPMR : ") + std::to_string(nbEquipes) + "\r\r" +
-                        talvo::cp("Un des clubs doit avoir plusieurs équipes,") + "\r" +
-                        talvo::cp("vous devez dupliquer ce club (bouton +)"));
+    talvo::Message m;
+    m.kind = talvo::MsgKind::Warning;
+    m.text = talvo::cp("Nombre de clubs : ") + std::to_string(nbClubs) + "\r" +
+             talvo::cp("Nombre d'équipes dans le PAPMR : ") + std::to_string(nbEquipes) + "\r\r" +
+             talvo::cp("Un des clubs doit avoir plusieurs équipes,") + "\r" +
+             talvo::cp("vous devez dupliquer ce club (bouton +)");
+    m.buttons = {talvo::MsgButton::Ok, talvo::MsgButton::Abort};
+    m.defaultButton = talvo::MsgButton::Ok;
+    m.fermeture = talvo::MsgButton::Ok;  // closing the box keeps the clubs, as OK
+    // OK: the clubs stay, to be duplicated (button +); Abort: the choice is dropped
+    if (d_.Messages.Show(m) == talvo::MsgButton::Abort) {
+      ClubsChoisis.clear();
+      Cacher();
+    }
     return;
   }
   for (int i = 0; i < nbClubs; ++i) {

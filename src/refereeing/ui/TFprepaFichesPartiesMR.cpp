@@ -28,7 +28,7 @@ TFprepaFichesPartiesMR::TFprepaFichesPartiesMR(TDATA& d, QWidget* parent) : QDia
   grilleMR->horizontalHeader()->hide();
   grilleMR->hide();
   auto* l = new QVBoxLayout(this);
-  l->addWidget(barre);
+  l->setMenuBar(barre);  // along the top, the grid (when shown) under it
   l->addWidget(grilleMR, 1);
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);

@@ -432,7 +432,7 @@ void TFrapportJugeArbitrageSaisie::BTNsignature1Click() {
 }
 
 void TFrapportJugeArbitrageSaisie::Rechercher() {
-  const auto t = d_.Messages.Demander("Rechercher", "Texte à rechercher :");
+  const auto t = d_.Messages.Demander("Rechercher", talvo::cp("Texte à rechercher :"));
   if (!t || t->empty()) return;
   const QString texte = VersEcran(*t);
   if (!RErapport->find(texte)) {

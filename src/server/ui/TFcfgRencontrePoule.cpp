@@ -202,7 +202,7 @@ void TFcfgRencontrePoule::ComboChoixEpreuveChange(int item) {
       talvo::LireDivisionsPoule(Demander("xml_division", "&type=E&organisme=" + std::to_string(idOrganisme) +
                                                              "&epreuve=" + Rogner(idEpreuve_)),
                                 libelleEpreuve);
-  if (divisions_.empty()) d_.Messages.Avertir(libelleEpreuve + " : aucune division trouvée");
+  if (divisions_.empty()) d_.Messages.Avertir(libelleEpreuve + talvo::cp(" : aucune division trouvée"));
   for (const talvo::ItemDivision& v : divisions_)
     ComboChoixDivision->addItem(talvo::TexteEcran(v.epreuve + " | " + v.libelle + " | " + v.id));
   ComboChoixDivision->setCurrentIndex(-1);
