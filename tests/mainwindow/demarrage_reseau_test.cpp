@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "platform/secret_store.h"
 #include "server/reglages_serveur.h"
 #include "support/classeur_relu.h"
+#include "support/coffres_essai.h"
 #include "support/feuille_builder.h"
 #include "support/servers.h"
 #include "support/services_central.h"
@@ -202,4 +204,46 @@ TEST_F(DemarrageReseau, MiseAJourImpossibleLeDernierAvisDitLaFermeture) {
   EXPECT_TRUE(w->LignesJournal().contains(
       QString::fromUtf8("la version de votre logiciel n'est pas au niveau et on ne peut pas faire une MAJ")));
   ViderDemandeDeFin();
+}
+
+// At start-up each server secret is read once, the update check included. A desktop store that
+// refused the key moved out of TALVO.kcfg is not asked for the keys the file lacks: on a bus without
+// a secret service each of those calls fails only after a wait.
+TEST_F(DemarrageReseau, SecretsLusUneFoisAuDemarrage) {
+  talvo::test::ServeurCentral serveur;
+  ASSERT_TRUE(serveur.Pret()) << serveur.Erreur();
+  serveur.Repondre("/mobile/pxml/xml_organisme.php", "");
+  talvo::test::ServeurHttps site;
+  ASSERT_TRUE(site.Pret()) << site.Erreur();
+  PublierVersions(site, "1.0.0", "1.0.0");  // up to date
+  talvo::test::EcrireReglagesServeurs(c.racine.path(), &serveur);
+  {
+    // one file of authorities for both servers
+    const fs::path autorites = c.racine / "TALVOconfig" / "autorites.pem";
+    std::ofstream f(autorites, std::ios::binary);
+    for (const fs::path& p : {serveur.CertificatCA(), site.CertificatCA()}) f << std::ifstream(p).rdbuf();
+    talvo::IniFile(talvo::CheminReglages(c.racine.path()))
+        .WriteString("SERVEUR_ZUNO", "fichierCA", autorites.string());
+  }
+  talvo::test::BureauSansService sansService;
+  talvo::test::CoffreEcoute bureau(sansService);
+  std::ostringstream journal;
+  talvo::CoffreSecretsInstallation installation(bureau, c.racine / "TALVOconfig" / "secrets.kcfg", journal);
+  talvo::test::CoffreEcoute ecoute(installation);
+  ASSERT_NO_FATAL_FAILURE(
+      talvo::test::DemarrerFenetre(c.d, ecrans, {}, w, {}, talvo::test::Sources{reseau, ecoute}));
+  QDeadlineTimer limite(20000);
+  while (!limite.hasExpired() && !w->LignesJournal().last().startsWith("Test organismes"))
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+  const QStringList lignes = w->LignesJournal();
+  ASSERT_TRUE(lignes.contains(QString::fromUtf8("la version est à jour"))) << lignes.join("\n").toStdString();
+  for (const char* cle :
+       {talvo::kSecretCleApplication, talvo::kSecretMotDePasseSftp, talvo::kSecretCleBrouillage})
+    EXPECT_EQ(ecoute.Fois(std::string("Lire ") + cle), 1) << cle;
+  // the desktop asked once, to keep the key; the private file took it
+  EXPECT_EQ(bureau.appels, std::vector<std::string>{std::string("Ecrire ") + talvo::kSecretCleApplication});
+  EXPECT_EQ(installation.Lire(talvo::kSecretCleApplication), serveur.Cle());
+  EXPECT_FALSE(
+      talvo::IniFile(talvo::CheminReglages(c.racine.path())).ValueExists("SERVEUR_ZUNO", "cleApplication"));
 }
