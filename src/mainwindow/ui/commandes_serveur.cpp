@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "core/feuille_courante.h"
 #include "core/fichiers_annexes.h"
@@ -67,11 +68,17 @@ void CommandesServeur::Configurer_les_pass_equipesClick() {
     // a fresh organism login every time
     s->Connexion().OublierOrganisme();
     TFidentificationZudorud& login = h_.IdentificationOrganisme();
+    const QString codeOrganisme = login.EcodeOrga->text();
     login.Tag = 0;
-    if (login.exec() != 1) return;
-    TFcfgPassEquipes fenetre(d_, s->Client(), *s->Reglages().cleBrouillage, &h_.Fenetre());
-    fenetre.numeroClub = s->Connexion().codeOrganisme;
-    fenetre.exec();
+    if (login.exec() == 1) {
+      TFcfgPassEquipes fenetre(d_, s->Client(), *s->Reglages().cleBrouillage, &h_.Fenetre());
+      fenetre.numeroClub = s->Connexion().codeOrganisme;
+      fenetre.exec();
+    }
+    // the club number is no organism's code: the organiser's tools ask their own login again,
+    // the window showing the code it held before
+    s->Connexion().OublierOrganisme();
+    login.EcodeOrga->setText(codeOrganisme);
   });
 }
 
