@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -76,10 +78,12 @@ struct DemarrageReseau : ::testing::Test {
   static std::string Fermeture() {
     return talvo::cp("La version minimum du logiciel n'est pas installée : TALVO va se fermer.");
   }
-  // The application was asked to end: one run of its loop clears that for the tests that follow.
-  static void ViderDemandeDeFin() {
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
+  // What the window asks of the program's loop: the code it is to end with, 0 while none.
+  int fin = 0;
+  std::function<void(TFprincipale&)> NoterFin() {
+    return [this](TFprincipale& f) {
+      QObject::connect(&f, &TFprincipale::finDemandee, [this](int code) { fin = code; });
+    };
   }
   // Where the start-up sequence's last step is in the log.
   qsizetype DerniereEtape() const {
@@ -135,7 +139,8 @@ TEST_F(DemarrageReseau, VersionSousLeMinimumFermeLaFenetreApresSonDemarrage) {
     f.BTNabandon->click();
   });
   fs::path fichier;
-  ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "maj.zvq", ecrans, fichier, w, {}, Sources()));
+  ASSERT_NO_FATAL_FAILURE(
+      talvo::test::OuvrirFenetreSur(c.d, "maj.zvq", ecrans, fichier, w, NoterFin(), Sources()));
   EXPECT_EQ(w->Onglets()->Nombre(), 1);  // usable, its binder shown, before the check
   QDeadlineTimer limite(20000);
   while (!limite.hasExpired() && w->isVisible()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -157,7 +162,11 @@ TEST_F(DemarrageReseau, VersionSousLeMinimumFermeLaFenetreApresSonDemarrage) {
   EXPECT_TRUE(c.d.CheminClasseur.empty());  // the binder closed
   talvo::test::ClasseurRelu relu(c.racine.path(), fichier);
   EXPECT_TRUE(relu.lu);
-  ViderDemandeDeFin();
+  EXPECT_EQ(fin, 1);
+  // the window asked the end of nobody else's loop: a dialog shown now still waits for its answer
+  QDialog apres;
+  QTimer::singleShot(0, &apres, [&apres] { apres.done(7); });
+  EXPECT_EQ(apres.exec(), 7);
 }
 
 // Below the minimum, "mettre à jour" when the file server has none of the files: the news box names
@@ -181,7 +190,7 @@ TEST_F(DemarrageReseau, MiseAJourImpossibleLeDernierAvisDitLaFermeture) {
     nouveautes = f.RE->toPlainText();
     f.BTNenvoyer->click();
   });
-  ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w, {}, Sources()));
+  ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w, NoterFin(), Sources()));
   QDeadlineTimer limite(30000);
   while (!limite.hasExpired() && w->isVisible()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
@@ -203,7 +212,7 @@ TEST_F(DemarrageReseau, MiseAJourImpossibleLeDernierAvisDitLaFermeture) {
       << apres[1];
   EXPECT_TRUE(w->LignesJournal().contains(
       QString::fromUtf8("la version de votre logiciel n'est pas au niveau et on ne peut pas faire une MAJ")));
-  ViderDemandeDeFin();
+  EXPECT_EQ(fin, 1);
 }
 
 // At start-up each server secret is read once, the update check included. A desktop store that
