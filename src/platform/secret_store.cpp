@@ -191,7 +191,8 @@ bool CoffreSecretsInstallation::Ecrire(std::string_view cle, std::string_view se
 }
 
 bool CoffreSecretsInstallation::Effacer(std::string_view cle) {
-  if (Bureau() && !bureau_.Effacer(cle)) bureauRefuse_ = true;
+  // asked even after a refusal: a copy kept there by an earlier run must not outlive its erasure
+  if (bureau_.Disponible() && !bureau_.Effacer(cle)) bureauRefuse_ = true;
   return fichier_.Effacer(cle);
 }
 
