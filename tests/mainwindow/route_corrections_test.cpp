@@ -30,6 +30,7 @@
 #include "entry/ui/TFsaisiePartie.h"
 #include "fenetre_fixture.h"
 #include "fenetre_modale.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
 #include "refereeing/ui/TFarbitrageAdmin.h"
@@ -260,7 +261,8 @@ TEST_F(RouteCorrections, IdentifiantRefuseNeChangeRien) {
 
 // The one login window serves the team passes with a club number as its code: that login is not
 // kept for the organiser's tools, and the next correction finds the organism code typed before in
-// its box, not the club number (one user whose rights cover both).
+// its box, not the club number, as the next passes find their club number (one user whose rights
+// cover both).
 TEST_F(RouteCorrections, LeNumeroDeClubDesPassNeSertPasAuxCorrections) {
   serveur.Repondre("/sportif/apirencontre/info_user.php",
                    "<user><verification>1</verification><domaine>L08 D75 08750012</domaine><nom>Martin</nom>"
@@ -300,6 +302,17 @@ TEST_F(RouteCorrections, LeNumeroDeClubDesPassNeSertPasAuxCorrections) {
   EXPECT_EQ(code, "L08");
   EXPECT_EQ(Logins(), 3);
   EXPECT_EQ(w->Serveur().Connexion().codeOrganisme, "L08");
+  // the passes again: their own club number in the box, the organism's code back afterwards
+  QString club;
+  Quand<TFidentificationZudorud>([&](TFidentificationZudorud& f) {
+    club = f.EcodeOrga->text();
+    Taper(f.Epassword, "secret");
+    QTest::mouseClick(f.BTNidentification, Qt::LeftButton);
+  });
+  Quand<TFcfgPassEquipes>([](TFcfgPassEquipes& f) { QTest::mouseClick(f.BTNfermer, Qt::LeftButton); });
+  ASSERT_TRUE(w->Executer("Configurer_les_pass_equipesClick"));
+  EXPECT_EQ(club, "08750012");
+  EXPECT_EQ(w->Services().IdentificationOrganisme().EcodeOrga->text(), "L08");
   for (const auto& m : c.messages.shown) ADD_FAILURE() << m.text;
   talvo::test::ClasseurRelu lu(c.racine.path(), fichier);
   ASSERT_TRUE(lu.lu);
