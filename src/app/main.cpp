@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
   messages.DefinirFenetre(&principale,
                           [&principale](const std::function<void()>& f) { principale.SansTimer(f); });
   if (attente != nullptr && *attente != '\0') principale.DefinirAttenteDemarrage(std::atoi(attente));
+  QObject::connect(&principale, &TFprincipale::finDemandee, &app,
+                   [](int code) { QCoreApplication::exit(code); });
   principale.show();
   return app.exec();
 }

@@ -5,7 +5,10 @@
 #include <QStringList>
 #include <array>
 #include <charconv>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "core/fichiers.h"
 #include "core/fichiers_config.h"
@@ -56,6 +59,45 @@ void Supprimer(const fs::path& p) {
   fs::remove(Sig(p), ec);
 }
 
+// The warnings of an update. When the application ends after them (below the minimum version),
+// each one is held until the next comes, so that the last one can say that TALVO closes.
+class Avis {
+ public:
+  Avis(MessageService& m, bool fin) : m_(m), fin_(fin) {}
+  Avis(const Avis&) = delete;
+  Avis& operator=(const Avis&) = delete;
+  ~Avis() { Montrer(); }
+
+  void Avertir(std::string texte) {
+    if (!fin_) {
+      m_.Avertir(std::move(texte));
+      return;
+    }
+    Montrer();
+    enAttente_ = std::move(texte);
+  }
+  // No update made: the last warning, or a box of its own, says that the application ends.
+  void Fermeture() {
+    const std::string phrase = cp("La version minimum du logiciel n'est pas installée : TALVO va se fermer.");
+    if (!enAttente_) {
+      m_.Avertir(phrase);
+      return;
+    }
+    if (enAttente_->empty() || enAttente_->back() != '\r') *enAttente_ += '\r';
+    *enAttente_ += '\r' + phrase;
+    Montrer();
+  }
+
+ private:
+  void Montrer() {
+    if (enAttente_) m_.Avertir(std::move(*enAttente_));
+    enAttente_.reset();
+  }
+  MessageService& m_;
+  const bool fin_;
+  std::optional<std::string> enAttente_;
+};
+
 // A file and its signature moved from the staging folder into the program folder.
 Status Installer(const fs::path& source, const fs::path& cible) {
   for (const auto& [de, vers] : {std::pair{source, cible}, std::pair{Sig(source), Sig(cible)}}) {
@@ -67,14 +109,14 @@ Status Installer(const fs::path& source, const fs::path& cible) {
 }
 
 // A file of the program folder kept only when its signature verifies; else it is deleted.
-bool FichierVerifie(TDATA& d, const ContexteMiseAJour& c, const fs::path& f) {
+bool FichierVerifie(Avis& avis, const ContexteMiseAJour& c, const fs::path& f) {
   std::error_code ec;
   if (!fs::exists(f, ec)) return false;
   const Status s = VerifierFichierSigne(f, Sig(f), c.clePublique);
   if (s) return true;
   Supprimer(f);
-  d.Messages.Avertir(cp("Le fichier ") + TexteChemin(f.filename()) +
-                     cp(" n'est pas signé par la Fédération : ") + s.message + cp("\rIl a été supprimé."));
+  avis.Avertir(cp("Le fichier ") + TexteChemin(f.filename()) + cp(" n'est pas signé par la Fédération : ") +
+               s.message + cp("\rIl a été supprimé."));
   return false;
 }
 
@@ -112,7 +154,7 @@ std::string Avertissement2(const ParametresVersions& p) {
 
 // The updater's archive fetched and checked, unpacked into the staging folder, the updater in it
 // checked by the signature it carries, then both moved into the program folder.
-void ObtenirProgrammeMAJ(TDATA& d, const ContexteMiseAJour& c, const ParametresVersions& p) {
+void ObtenirProgrammeMAJ(TDATA& d, Avis& avis, const ContexteMiseAJour& c, const ParametresVersions& p) {
   const fs::path stage = Staging(d);
   const fs::path zip = stage / p.nomZipLogicielMAJ;
   if (!TelechargerSigne(c, p.nomZipLogicielMAJ, zip, cp("logiciel de mise à jour")).empty()) return;
@@ -133,7 +175,7 @@ void ObtenirProgrammeMAJ(TDATA& d, const ContexteMiseAJour& c, const ParametresV
   fs::remove_all(extrait, ec);
   if (!s) {
     Supprimer(c.dossierProgramme / p.nomLogicielMAJ);
-    d.Messages.Avertir(cp("Le logiciel de mise à jour a été refusé : ") + s.message);
+    avis.Avertir(cp("Le logiciel de mise à jour a été refusé : ") + s.message);
     return;
   }
   fs::permissions(c.dossierProgramme / p.nomLogicielMAJ,
@@ -208,24 +250,25 @@ const char* LigneVersion(int r) {
   }
 }
 
-bool RecupererMiseAJour(TDATA& d, const ContexteMiseAJour& c, const ParametresVersions& p) {
+namespace {
+
+bool Recuperer(TDATA& d, Avis& avis, const ContexteMiseAJour& c, const ParametresVersions& p) {
   if (c.clePublique.empty()) {
-    d.Messages.Avertir(
-        cp("Aucune clé publique de mise à jour n'est configurée sur cette installation\r(réglage ") +
-        kCleMiseAJour + cp(")\rLa mise à jour est impossible"));
+    avis.Avertir(cp("Aucune clé publique de mise à jour n'est configurée sur cette installation\r(réglage ") +
+                 kCleMiseAJour + cp(")\rLa mise à jour est impossible"));
     return false;
   }
   std::error_code ec;
   fs::create_directories(Staging(d), ec);
   bool resultat = true;
   const fs::path programme = c.dossierProgramme / p.nomLogicielMAJ;
-  if (!FichierVerifie(d, c, programme)) ObtenirProgrammeMAJ(d, c, p);
+  if (!FichierVerifie(avis, c, programme)) ObtenirProgrammeMAJ(d, avis, c, p);
   if (!fs::exists(programme, ec)) {
-    d.Messages.Avertir(Avertissement1(p));
+    avis.Avertir(Avertissement1(p));
     resultat = false;
   }
   const fs::path archive = c.dossierProgramme / p.nomZipDerniereVersion;
-  if (!FichierVerifie(d, c, archive)) {
+  if (!FichierVerifie(avis, c, archive)) {
     const fs::path telechargee = Staging(d) / p.nomZipDerniereVersion;
     if (TelechargerSigne(c, p.nomZipDerniereVersion, telechargee, cp("dernière version de TALVO")).empty() &&
         !Installer(telechargee, archive))
@@ -233,8 +276,15 @@ bool RecupererMiseAJour(TDATA& d, const ContexteMiseAJour& c, const ParametresVe
     Supprimer(telechargee);
   }
   if (fs::exists(archive, ec)) return resultat;
-  d.Messages.Avertir(Avertissement2(p));
+  avis.Avertir(Avertissement2(p));
   return false;
+}
+
+}  // namespace
+
+bool RecupererMiseAJour(TDATA& d, const ContexteMiseAJour& c, const ParametresVersions& p) {
+  Avis avis(d.Messages, false);
+  return Recuperer(d, avis, c, p);
 }
 
 int VerifierVersion(TDATA& d, const ContexteMiseAJour& c) {
@@ -263,12 +313,18 @@ int VerifierVersion(TDATA& d, const ContexteMiseAJour& c) {
   else
     d.Messages.Informer(cp("Il existe une version plus récente du logiciel"));
   const int echec = sousMinimum ? 1 : 2;
-  if (!c.confirmer || c.confirmer() != 1) return echec;
-  if (!RecupererMiseAJour(d, c, p)) return echec;
+  Avis avis(d.Messages, sousMinimum);
+  // below the minimum, no update made: the application ends, and its last box says so
+  auto sansMiseAJour = [&] {
+    if (sousMinimum) avis.Fermeture();
+    return echec;
+  };
+  if (!c.confirmer || c.confirmer() != 1) return sansMiseAJour();
+  if (!Recuperer(d, avis, c, p)) return sansMiseAJour();
 
   // hand-over: the updater checked once more, just before it runs
   const fs::path programme = c.dossierProgramme / p.nomLogicielMAJ;
-  if (!FichierVerifie(d, c, programme)) return echec;
+  if (!FichierVerifie(avis, c, programme)) return sansMiseAJour();
   fs::remove(c.dossierProgramme / "majauto.ini", ec);
   IniFile ini(c.dossierProgramme / "majauto.ini");
   ini.WriteString("1", "1", TexteChemin(c.executable.filename()));
@@ -276,9 +332,9 @@ int VerifierVersion(TDATA& d, const ContexteMiseAJour& c) {
   if (c.avantLancement) c.avantLancement();
   if (!c.lancer || !c.lancer(programme, {c.executable.string(), Rogner(c.version)})) {
     if (c.lancementEchoue) c.lancementEchoue();
-    d.Messages.Avertir(cp("Le logiciel de mise à jour ") + p.nomLogicielMAJ +
-                       cp(" n'a pas pu être démarré\rLa mise à jour est interrompue"));
-    return echec;
+    avis.Avertir(cp("Le logiciel de mise à jour ") + p.nomLogicielMAJ +
+                 cp(" n'a pas pu être démarré\rLa mise à jour est interrompue"));
+    return sansMiseAJour();
   }
   return 4;
 }

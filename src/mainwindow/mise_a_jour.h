@@ -61,8 +61,9 @@ struct ContexteMiseAJour {
   std::function<void()> lancementEchoue;  // the updater did not start: the caption as it was
 };
 
-// 0 no parameter file, 1 below the minimum and not updated (the application ends), 2 not the
-// latest but allowed, 3 up to date, 4 updater started (the application ends).
+// 0 no parameter file, 1 below the minimum and not updated (the application ends: the last box
+// shown says so), 2 not the latest but allowed, 3 up to date, 4 updater started (the application
+// ends).
 int VerifierVersion(TDATA& d, const ContexteMiseAJour& c);
 // The start-up log line of a result (UTF-8).
 const char* LigneVersion(int resultat);

@@ -98,15 +98,21 @@ int EnregistrerFicheProfil(TDATA& d, Profil p, int ligne, const FicheProfil& f, 
   const std::string port = Rogner(f.port);
   t.Set(ligne, "PORT", port.empty() ? Value() : Value(ExtraireEntierSur(port, 1, 0)));
   const std::string cle = CleMotDePasse(p, t, ligne);
+  std::string deplacee;  // the key whose password follows a renamed profile
   if (!f.motDePasse.empty()) {
     t.Set(ligne, "MDP", Value(f.motDePasse));
     if (!ancienneCle.empty() && ancienneCle != cle) coffre.Effacer(ancienneCle);
   } else if (!ancienneCle.empty() && ancienneCle != cle) {
-    // renamed: the stored password follows the profile
-    if (std::optional<std::string> v = coffre.Lire(ancienneCle); v && coffre.Ecrire(cle, *v))
-      coffre.Effacer(ancienneCle);
+    // renamed: the stored password follows the profile, kept under its new key as any other
+    if (std::optional<std::string> v = coffre.Lire(ancienneCle)) {
+      t.Set(ligne, "MDP", Value(*v));
+      deplacee = ancienneCle;
+    }
   }
   const bool ok = EnregistrerProfils(d, p, coffre);
+  // the old key goes once the store gave the password back under the new one; until then the
+  // run keeps it in the row, and the store under the old key
+  if (ok && !deplacee.empty() && Texte(t, ligne, "MDP").empty()) coffre.Effacer(deplacee);
   ToutVoir(t);
   return ok ? ligne : -1;
 }

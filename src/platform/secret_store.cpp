@@ -160,7 +160,8 @@ bool CoffreSecretsFichier::Effacer(std::string_view cle) {
 std::optional<std::string> CoffreSecretsInstallation::Lire(std::string_view cle) {
   // the file holds only what the desktop refused, so it is the newer copy
   if (std::optional<std::string> v = fichier_.Lire(cle)) return v;
-  if (!bureau_.Disponible()) return std::nullopt;
+  // a desktop that refused once is not asked again in the run
+  if (!Bureau()) return std::nullopt;
   return bureau_.Lire(cle);
 }
 
@@ -172,15 +173,25 @@ bool CoffreSecretsInstallation::Ecrire(std::string_view cle, std::string_view se
     }
     bureauRefuse_ = true;
   }
-  if (!journalise_) {
-    journalise_ = true;
-    journal_ << "Coffre de secrets du bureau indisponible : les secrets sont gardés dans "
-             << fichier_.Chemin().string() << " (lisible par son seul propriétaire)" << std::endl;
+  const bool garde = fichier_.Garder(cle, secret);
+  // the journal tells once what became of the secrets, as it is
+  bool& dit = garde ? journaliseFichier_ : journaliseRefus_;
+  if (!dit) {
+    dit = true;
+    if (garde)
+      journal_ << "Coffre de secrets du bureau indisponible : les secrets sont gardés dans "
+               << fichier_.Chemin().string() << " (lisible par son seul propriétaire)" << std::endl;
+    else
+      journal_ << "Coffre de secrets du bureau indisponible et " << fichier_.Chemin().string()
+               << " impossible à écrire : les secrets restent où ils étaient (en clair dans les fichiers "
+                  "de réglages, ou en mémoire pour cette exécution)"
+               << std::endl;
   }
-  return fichier_.Garder(cle, secret);
+  return garde;
 }
 
 bool CoffreSecretsInstallation::Effacer(std::string_view cle) {
+  // asked even after a refusal: a copy kept there by an earlier run must not outlive its erasure
   if (bureau_.Disponible() && !bureau_.Effacer(cle)) bureauRefuse_ = true;
   return fichier_.Effacer(cle);
 }

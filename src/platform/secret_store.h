@@ -55,7 +55,9 @@ class CoffreSecretsFichier : public CoffreSecrets {
 };
 
 // The desktop's store when it takes the secret, else the private file. A secret the desktop refuses
-// to write, or does not give back, goes to the file; the journal says so once.
+// to write, or does not give back, goes to the file, and the desktop is not asked to write or read
+// again in the run (only to erase); the journal says once where the secrets went, and once when the
+// file could not take them either.
 class CoffreSecretsInstallation : public CoffreSecrets {
  public:
   CoffreSecretsInstallation(CoffreSecrets& bureau, std::filesystem::path fichier, std::ostream& journal)
@@ -71,7 +73,8 @@ class CoffreSecretsInstallation : public CoffreSecrets {
   CoffreSecretsFichier fichier_;
   std::ostream& journal_;
   bool bureauRefuse_ = false;
-  bool journalise_ = false;
+  bool journaliseFichier_ = false;
+  bool journaliseRefus_ = false;
 };
 
 }  // namespace talvo

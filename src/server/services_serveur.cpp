@@ -1,12 +1,15 @@
 #include "server/services_serveur.h"
 
+#include <utility>
+
 #include "core/tdata.h"
 #include "platform/secret_store.h"
 
 namespace talvo {
 
-ServicesServeur::ServicesServeur(TDATA& d, CoffreSecrets& coffre, const EtatReseau& reseau)
-    : d_(d), coffre_(coffre), reseau_(reseau) {
+ServicesServeur::ServicesServeur(TDATA& d, CoffreSecrets& coffre, const EtatReseau& reseau,
+                                 std::function<void(bool)> occupe)
+    : occupe(std::move(occupe)), d_(d), coffre_(coffre), reseau_(reseau) {
   Configurer();
 }
 

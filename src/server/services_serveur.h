@@ -22,8 +22,10 @@ class CoffreSecrets;
 
 class ServicesServeur {
  public:
-  // coffre and source outlive this object.
-  ServicesServeur(TDATA& d, CoffreSecrets& coffre, const EtatReseau& reseau);
+  // coffre and reseau outlive this object; occupe: the busy cursor of the window (none in tests).
+  // The settings are read here once, and again at each Configurer().
+  ServicesServeur(TDATA& d, CoffreSecrets& coffre, const EtatReseau& reseau,
+                  std::function<void(bool)> occupe = {});
   ServicesServeur(const ServicesServeur&) = delete;
   ServicesServeur& operator=(const ServicesServeur&) = delete;
 

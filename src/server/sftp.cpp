@@ -30,14 +30,6 @@ std::string CheminUrl(const std::string& chemin) {
   return out;
 }
 
-// N: the remote path less its extension, folders kept.
-std::string SansExtension(const std::string& chemin) {
-  const auto point = chemin.rfind('.');
-  const auto barre = chemin.rfind('/');
-  if (point == std::string::npos || (barre != std::string::npos && point < barre)) return chemin;
-  return chemin.substr(0, point);
-}
-
 struct Fichier {
   std::FILE* f = nullptr;
   ~Fichier() {
@@ -123,7 +115,8 @@ PoigneeCurl ClientSftp::Poignee(const std::string& cheminDistant, char* tampon) 
 }
 
 std::string ClientSftp::TelechargerFichierSFTP(const std::string& cheminDistant, const fs::path& local) {
-  const std::string echec = cp("impossible de télécharger le fichier ") + SansExtension(cheminDistant);
+  // the whole remote path: without its extension it reads as a cut one
+  const std::string echec = cp("impossible de télécharger le fichier ") + cheminDistant;
   if (const std::string r = Refus(); !r.empty()) return echec + "\r" + r;
   if (occupe) occupe(true);
   std::random_device rd;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/catalogue.h"
+#include "core/fichiers_config.h"
 #include "core/reglages.h"
 #include "core/tables_configuration.h"
 #include "fenetre_fixture.h"
@@ -33,6 +34,7 @@
 #include "mainwindow/ui/TFtestReglesCompoOrga.h"
 #include "platform/atomic_file.h"
 #include "platform/cp1252.h"
+#include "support/coffres_essai.h"
 #include "support/feuille_builder.h"
 
 namespace fs = std::filesystem;
@@ -89,6 +91,45 @@ TEST_F(FenetresReglages, MailProfileKeepsItsPasswordOutOfTheFile) {
   for (const std::string& morceau : {cp("Sésame42"), std::string("same42")})
     EXPECT_EQ(octets.find(morceau), std::string::npos);
   EXPECT_EQ(coffre.entrees.begin()->second, cp("Sésame42"));
+}
+
+// A profile renamed without a new password: the password moves to the new name only when the store
+// gives it back there. A store that says yes and keeps nothing leaves it under the old name, and the
+// run still uses it; once the store keeps again, the next save moves it.
+TEST_F(FenetresReglages, RenamedProfileKeepsItsPasswordUntilTheStoreGivesItBack) {
+  talvo::test::CoffreOublieux coffre;
+  TFprofils f(d, talvo::Profil::Ftp, coffre);
+  f.show();
+  Trouver<QToolButton>(f, "BTNajouter")->click();
+  Trouver<QLineEdit>(f, "SERVEUR")->setText("ftp.club.fr");
+  Trouver<QLineEdit>(f, "LOGIN")->setText("club");
+  Trouver<QLineEdit>(f, "MDP")->setText("Zorglub7");
+  Trouver<QCheckBox>(f, "DEFAUT")->setChecked(true);
+  Trouver<QToolButton>(f, "BTNsauvegarder")->click();
+  ASSERT_EQ(coffre.Lire("ftp/ftp.club.fr/club"), "Zorglub7");
+  auto renommer = [&](const char* serveur) {
+    Trouver<QTableWidget>(f, "liste")->setCurrentCell(0, 0);
+    Trouver<QToolButton>(f, "BTNmodifier")->click();
+    Trouver<QLineEdit>(f, "SERVEUR")->setText(serveur);
+    Trouver<QToolButton>(f, "BTNsauvegarder")->click();
+  };
+  coffre.garder = false;
+  renommer("ftp2.club.fr");
+  EXPECT_EQ(coffre.Lire("ftp/ftp.club.fr/club"), "Zorglub7");
+  EXPECT_FALSE(coffre.Lire("ftp/ftp2.club.fr/club"));
+  const talvo::MotDePasse m = talvo::MotDePasseProfil(d, talvo::Profil::Ftp, 0, coffre);
+  EXPECT_FALSE(m.aDemander);
+  EXPECT_EQ(m.valeur, "Zorglub7");
+  std::string octets;
+  ASSERT_TRUE(talvo::LireFichier(config / "ftp.kcfg", octets));
+  EXPECT_NE(octets.find("ftp2.club.fr"), std::string::npos);
+  EXPECT_EQ(octets.find("Zorglub7"), std::string::npos);
+
+  coffre.garder = true;
+  renommer("ftp3.club.fr");
+  EXPECT_EQ(coffre.Lire("ftp/ftp3.club.fr/club"), "Zorglub7");
+  EXPECT_EQ(talvo::MotDePasseProfil(d, talvo::Profil::Ftp, 0, coffre).valeur, "Zorglub7");
+  f.close();
 }
 
 // The list page speaks French: its titles name the fields as the detail page does, the ticks read

@@ -30,11 +30,13 @@
 #include "entry/ui/TFsaisiePartie.h"
 #include "fenetre_fixture.h"
 #include "fenetre_modale.h"
+#include "mainwindow/ui/services_application.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
 #include "refereeing/ui/TFarbitrageAdmin.h"
 #include "refereeing/ui/TFtest.h"
 #include "server/services_serveur.h"
+#include "server/ui/TFcfgPassEquipes.h"
 #include "server/ui/TFidentificationZudorud.h"
 #include "server/ui/TFmodificationID.h"
 #include "support/classeur_relu.h"
@@ -255,6 +257,67 @@ TEST_F(RouteCorrections, IdentifiantRefuseNeChangeRien) {
   EXPECT_EQ(c.messages.shown[0].text, talvo::cp("Identifiant incorrect ou profil non autorisé."));
   EXPECT_EQ(Logins(), 1);
   EXPECT_EQ(Octets(fichier), avant);
+}
+
+// The one login window serves the team passes with a club number as its code: that login is not
+// kept for the organiser's tools, and the next correction finds the organism code typed before in
+// its box, not the club number, as the next passes find their club number (one user whose rights
+// cover both).
+TEST_F(RouteCorrections, LeNumeroDeClubDesPassNeSertPasAuxCorrections) {
+  serveur.Repondre("/sportif/apirencontre/info_user.php",
+                   "<user><verification>1</verification><domaine>L08 D75 08750012</domaine><nom>Martin</nom>"
+                   "<prenom>Anne</prenom></user>");
+  ASSERT_TRUE(coffre.Ecrire("zuno/cleBrouillage", "brouillage"));
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  auto date = [&](int jour) {
+    Quand<TFmodifDateRencontre>([jour](TFmodifDateRencontre& f) {
+      f.champDateRencontre->setDate(QDate(2025, 12, jour));
+      QTest::mouseClick(f.BTNsauvegarderRencontre, Qt::LeftButton);
+    });
+    ASSERT_TRUE(w->Executer("ModificationDateRencontreClick"));
+  };
+  Identification("L08");
+  ASSERT_NO_FATAL_FAILURE(date(14));
+  EXPECT_EQ(Logins(), 1);
+
+  std::string clubDesPass;
+  Identification("08750012");
+  Quand<TFcfgPassEquipes>([&](TFcfgPassEquipes& f) {
+    clubDesPass = f.numeroClub;
+    QTest::mouseClick(f.BTNfermer, Qt::LeftButton);
+  });
+  ASSERT_TRUE(w->Executer("Configurer_les_pass_equipesClick"));
+  EXPECT_EQ(clubDesPass, "08750012");
+  EXPECT_EQ(Logins(), 2);
+  EXPECT_FALSE(w->Serveur().Connexion().OrganismeConnecte);
+
+  // the next correction asks its organism login, the organism's code in the box
+  QString code;
+  Quand<TFidentificationZudorud>([&](TFidentificationZudorud& f) {
+    code = f.EcodeOrga->text();
+    Taper(f.Epassword, "secret");
+    QTest::mouseClick(f.BTNidentification, Qt::LeftButton);
+  });
+  ASSERT_NO_FATAL_FAILURE(date(15));
+  EXPECT_EQ(code, "L08");
+  EXPECT_EQ(Logins(), 3);
+  EXPECT_EQ(w->Serveur().Connexion().codeOrganisme, "L08");
+  // the passes again: their own club number in the box, the organism's code back afterwards
+  QString club;
+  Quand<TFidentificationZudorud>([&](TFidentificationZudorud& f) {
+    club = f.EcodeOrga->text();
+    Taper(f.Epassword, "secret");
+    QTest::mouseClick(f.BTNidentification, Qt::LeftButton);
+  });
+  Quand<TFcfgPassEquipes>([](TFcfgPassEquipes& f) { QTest::mouseClick(f.BTNfermer, Qt::LeftButton); });
+  ASSERT_TRUE(w->Executer("Configurer_les_pass_equipesClick"));
+  EXPECT_EQ(club, "08750012");
+  EXPECT_EQ(w->Services().IdentificationOrganisme().EcodeOrga->text(), "L08");
+  for (const auto& m : c.messages.shown) ADD_FAILURE() << m.text;
+  talvo::test::ClasseurRelu lu(c.racine.path(), fichier);
+  ASSERT_TRUE(lu.lu);
+  ChargerFeuille(lu.d, 1);
+  EXPECT_EQ(lu.d.FeuilleCourante.DATERENCONTRE, "15/12/2025");
 }
 
 // Logins written in clear become the digest at start-up; Ctrl+F12 then opens the menu, whose

@@ -100,6 +100,27 @@ TEST_F(SansServiceDuBureau, ReglagesDuServeurEtPassEquipes) {
   EXPECT_EQ(pass->nouveau, l.nouveau);
 }
 
+// secrets.kcfg cannot be written (a folder in its place): the keys stay in clear in TALVO.kcfg and
+// are used, and the log says that, not that they are kept in that file.
+TEST_F(SansServiceDuBureau, FichierDesSecretsImpossibleAEcrire) {
+  fs::create_directories(config / "secrets.kcfg");
+  talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
+  ini.WriteString("SERVEUR_ZUNO", "cleApplication", "cle en clair");
+  ini.WriteString("SERVEUR_ZUNO", "cleBrouillage", "brouille-4711");
+  Execution e(c.racine.path());
+  const talvo::ReglagesServeur r = talvo::LireReglagesServeur(c.racine.path(), e.coffre);
+  EXPECT_EQ(r.cleApplication, "cle en clair");
+  EXPECT_EQ(r.cleBrouillage, "brouille-4711");
+  EXPECT_EQ(ini.ReadString("SERVEUR_ZUNO", "cleApplication", ""), "cle en clair");
+  EXPECT_EQ(ini.ReadString("SERVEUR_ZUNO", "cleBrouillage", ""), "brouille-4711");
+  const std::string journal = e.journal.str();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 1) << journal;
+  EXPECT_EQ(journal.find("sont gardés"), std::string::npos) << journal;
+  EXPECT_NE(journal.find((config / "secrets.kcfg").string() + " impossible à écrire"), std::string::npos)
+      << journal;
+  EXPECT_NE(journal.find("restent où ils étaient"), std::string::npos) << journal;
+}
+
 // Per profile kind: a password an older version left in clear in the file, and one saved now.
 TEST_F(SansServiceDuBureau, MotsDePasseDesProfils) {
   struct Cas {

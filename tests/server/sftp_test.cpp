@@ -88,7 +88,8 @@ TEST_F(Sftp, TelechargementAvecProgression) {
 
   // a missing remote file: the older local file stays, nothing else is written
   const std::string e = client.TelechargerFichierSFTP("/telechargements/nouveautes.rtf", local);
-  EXPECT_EQ(e.rfind(talvo::cp("impossible de télécharger le fichier /telechargements/nouveautes\r"), 0), 0u)
+  EXPECT_EQ(e.rfind(talvo::cp("impossible de télécharger le fichier /telechargements/nouveautes.rtf\r"), 0),
+            0u)
       << e;
   EXPECT_EQ(Lire(local), contenu);
   EXPECT_EQ(std::distance(fs::directory_iterator(local.parent_path()), fs::directory_iterator()), 1);

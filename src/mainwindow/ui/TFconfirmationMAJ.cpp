@@ -80,9 +80,8 @@ int VerifierVersionFenetre(TDATA& d, HoteCommandes& h, const std::string& versio
   const std::string site =
       Rogner(talvo::IniFile(talvo::CheminReglages(d.Racine)).ReadString("SERVEUR_ZUNO", "siteWeb", ""));
   if (site.empty() || !reseau || !reseau->ConnexionInternet()) return 0;
+  // the settings as the services read them when the window was made: once for the start
   talvo::ServicesServeur* serveur = &h.Serveur();
-  if (!serveur) return 0;
-  serveur->Configurer();
   talvo::ContexteMiseAJour c;
   c.version = version;
   c.executable = fs::path(QCoreApplication::applicationFilePath().toStdString());

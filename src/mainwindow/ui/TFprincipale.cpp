@@ -516,7 +516,7 @@ void TFprincipale::timer2Timer() {
     QApplication::restoreOverrideCursor();
     if (issue == talvo::IssueDemarrage::Fin) {
       fermeture_ = true;
-      QApplication::exit(1);
+      emit finDemandee(1);
     }
   }
 }
@@ -536,7 +536,7 @@ void TFprincipale::SuiteDemarrage(const talvo::ActionsDemarrage& a, const talvo:
   // the update check ends the application: the open binder is saved and closed first
   fermeture_ = true;
   close();
-  QApplication::exit(1);
+  emit finDemandee(1);
 }
 
 void TFprincipale::AppliquerLookOnglets() {

@@ -129,6 +129,11 @@ class TFprincipale : public QMainWindow, public HoteCommandes {
   // The one-shot start-up sequence, run 50 ms after the first showing.
   void timer2Timer();
 
+ signals:
+  // The start-up or the update check ends the application (the window already closed): the
+  // program's loop ends with code; the window itself asks nothing of the application.
+  void finDemandee(int code);
+
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;

@@ -3,6 +3,7 @@
 // pass équipes"), after an organism login asked every time; the binders built from the server's
 // matches by club (and by pool).
 #include <QObject>
+#include <QString>
 #include <memory>
 
 #include "bases/bases_clubs.h"
@@ -56,6 +57,8 @@ class CommandesServeur : public QObject {
  private:
   TDATA& d_;
   HoteCommandes& h_;
+  // The club number last accepted for the team passes: the login window shows it for them only.
+  QString clubDesPass_;
 
   // ---- binders built from the server's matches (windows made at first use, kept)
   class Fenetres;

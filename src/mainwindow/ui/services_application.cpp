@@ -22,11 +22,10 @@ ServicesApplication::ServicesApplication(TDATA& d, QWidget& fenetre, const talvo
       fenetre_(fenetre),
       coffre_(coffre),
       internet_(std::make_unique<talvo::ConnexionMemorisee>(reseau)),
-      serveur_(std::make_unique<talvo::ServicesServeur>(d, coffre, *internet_)),
+      // the settings and their secrets read once for the start, the busy cursor given with them
+      serveur_(std::make_unique<talvo::ServicesServeur>(d, coffre, *internet_, talvo::CurseurOccupe)),
       impression_(std::make_unique<talvo::editions::ChoixImprimante>()) {
   impression_->dossierPdf = talvo::CheminEcran(d.Racine / "TALVOpdf");
-  serveur_->occupe = talvo::CurseurOccupe;
-  serveur_->Configurer();
   licences_ = std::make_unique<ServeurLicencesZuno>(serveur_->Client(), *internet_);
 }
 
