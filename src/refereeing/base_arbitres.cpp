@@ -38,6 +38,10 @@ bool LicenceInterrogeable(const std::string& licence) {
   return !licence.empty() && licence.size() <= 8 && EstNumerique(licence);
 }
 
+std::string BaseSauvegardee() {
+  return cp("Le fichier ") + kFichierBaseArbitres + cp(" a été créé et sauvegardé");
+}
+
 void Enregistrer(TDATA& d, const std::vector<LigneBaseArbitre>& lignes, bool message) {
   EnregistrerBaseArbitres(d, lignes, !message, true);
   ChargerBaseArbitres(d);
@@ -91,8 +95,7 @@ bool EnregistrerBaseArbitres(TDATA& d, const std::vector<LigneBaseArbitre>& lign
   fs::create_directories(CheminBaseArbitres(d).parent_path(), ec);
   if (!EnregistrerFichier(d, CheminBaseArbitres(d), t.SaveToImage())) return false;
   d.CDSarbitresJA = std::move(t);
-  if (!silencieux)
-    d.Messages.Informer(cp("Le fichier ") + kFichierBaseArbitres + cp(" a été créé et sauvegardé"));
+  if (!silencieux) d.Messages.Informer(BaseSauvegardee());
   return true;
 }
 
@@ -299,11 +302,11 @@ bool ConstruireBaseExcel(TDATA& d, const fs::path& fichier, const ContexteRecher
   const bool ok = EnregistrerBaseArbitres(d, lignes, true, true);
   ChargerBaseArbitres(d);
   if (!ok) return false;
-  const std::string fin = cp("Le fichier ") + kFichierBaseArbitres + cp(" a été créé et sauvegardé");
   if (laissees.empty())
-    d.Messages.Informer(fin);
+    d.Messages.Informer(BaseSauvegardee());
   else
-    d.Messages.Avertir(fin + cp("\r\rLes lignes suivantes n'ont pas été ajoutées à la base :\r") + laissees);
+    d.Messages.Avertir(BaseSauvegardee() +
+                       cp("\r\rLes lignes suivantes n'ont pas été ajoutées à la base :\r") + laissees);
   return true;
 }
 
