@@ -1,6 +1,7 @@
 #pragma once
-// Texts as pages, prints and screens show them (code page 1252 bytes), never for what is stored or
-// compared: those go through the ASCII case changes of core/texte.h.
+// Texts as pages, prints and screens show them (code page 1252 bytes), never for what is stored:
+// that goes through the ASCII case changes of core/texte.h. A typed text compared with stored
+// names is brought to the shown form on both sides.
 #include <string>
 
 // Every letter that has a capital in the code page gets it ("Lefèvre" gives "LEFÈVRE", "œ" gives
