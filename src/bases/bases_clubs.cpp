@@ -13,6 +13,7 @@
 #include "core/onglets.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "platform/cp1252.h"
 #include "platform/folder_scanner.h"
 #include "platform/paths.h"
@@ -523,11 +524,11 @@ void ChercherLicencieDansBaseClub(TDATA& d, const std::string& club, const std::
 
 std::vector<typeJoueur> ChercherLicenciesParNom(TDATA& d, const std::string& debutNom,
                                                 const std::string& club) {
-  const std::string debut = DoublerApostrophes(Majuscules(Rogner(debutNom)));
+  const std::string debut = NomPersonneAffiche(Rogner(debutNom));
   std::vector<typeJoueur> r;
   std::set<std::string> licences;
   auto garder = [&](const typeJoueur& j) {
-    if (!CommencePar(Majuscules(j.NOM), debut)) return;
+    if (!CommencePar(NomPersonneAffiche(j.NOM), debut)) return;
     if (!club.empty() && j.NUMEROCLUB != club) return;
     if (!j.NUMEROLICENCE.empty() && !licences.insert(j.NUMEROLICENCE).second) return;
     r.push_back(j);
@@ -565,40 +566,31 @@ std::string LicenceLigneRecherche(const std::string& ligne) {
 
 namespace {
 
-std::string ApostrophesSimples(const std::string& nom) {
-  std::string r;
-  for (size_t i = 0; i < nom.size(); ++i) {
-    r += nom[i];
-    if (nom[i] == '\'' && i + 1 < nom.size() && nom[i + 1] == '\'') ++i;
-  }
-  return r;
-}
-
 // The rows of one search, each licence listed once when asked.
 class ListeRecherche {
  public:
   ListeRecherche(TDATA& d, const std::string& debutNom, bool toutLeClub)
-      : d_(d), debut_(DoublerApostrophes(Majuscules(Rogner(debutNom)))), tout_(toutLeClub) {}
+      : d_(d), debut_(NomPersonneAffiche(Rogner(debutNom))), tout_(toutLeClub) {}
   ResultatRechercheZuno r;
 
-  // Rows of the table (club: its NUMEROCLUB; empty: any) whose name begins with the prefix.
-  void Ajouter(const talvo::Table& t, const std::string& club, bool unique, bool simples) {
+  // Rows of the table (club: its NUMEROCLUB; empty: any) whose name begins with the prefix, the
+  // name as a person reads it.
+  void Ajouter(const talvo::Table& t, const std::string& club, bool unique) {
     for (int i = 0; i < t.RowCount(); ++i) {
-      const std::string nom = Texte(t, i, "NOM");
-      if (!tout_ && !CommencePar(Majuscules(nom), debut_)) continue;
+      const std::string nom = NomPersonneAffiche(Texte(t, i, "NOM"));
+      if (!tout_ && !CommencePar(nom, debut_)) continue;
       if (!club.empty() && Texte(t, i, "NUMEROCLUB") != club) continue;
       const std::string licence = Texte(t, i, "NUMEROLICENCE");
       if (unique && DejaListee(licence)) continue;
-      r.lignes.push_back((simples ? ApostrophesSimples(nom) : nom) + "\t" + Texte(t, i, "PRENOM") + "\t" +
-                         licence);
+      r.lignes.push_back(nom + "\t" + Texte(t, i, "PRENOM") + "\t" + licence);
     }
   }
   void AjouterInscrits(const std::string& club, bool unique) {
     d_.CDSinscrits.SetFiltered(false);
-    Ajouter(d_.CDSinscrits, club, unique, tout_);
+    Ajouter(d_.CDSinscrits, club, unique);
   }
   // The disk base file; false after the warning when it is not a licensee base.
-  bool AjouterFichier(const std::string& fichier, const std::string& club, bool unique, bool simples) {
+  bool AjouterFichier(const std::string& fichier, const std::string& club, bool unique) {
     if (fichier.empty() || !Existe(fichier)) return true;
     talvo::Table t;
     if (!LireBaseClub(d_, fichier, t)) {
@@ -606,17 +598,17 @@ class ListeRecherche {
       r.interrompue = true;
       return false;
     }
-    Ajouter(t, tout_ ? std::string() : club, unique, simples);
+    Ajouter(t, tout_ ? std::string() : club, unique);
     return true;
   }
   // One club: its registered licensees, else its disk base.
-  bool AjouterClub(const std::string& club, bool unique, bool simples) {
+  bool AjouterClub(const std::string& club, bool unique) {
     if (BaseIncluseDansClasseur(d_, club)) {
       AjouterInscrits(club, unique);
       return true;
     }
     if (!BaseSurDisque(d_, club)) return true;
-    return AjouterFichier(FichierBaseClub(d_, club), club, unique, simples);
+    return AjouterFichier(FichierBaseClub(d_, club), club, unique);
   }
   ResultatRechercheZuno Trier() {
     std::sort(r.lignes.begin(), r.lignes.end());
@@ -640,18 +632,20 @@ ResultatRechercheZuno RechercherParClub(TDATA& d, const std::string& debutNom,
   if (Rogner(clubsRecherche).empty()) return RechercherSansClub(d, debutNom);
   std::string club, entente;
   SeparerClubsRecherche(clubsRecherche, club, entente);
-  if (EstConnecteInternet(c)) {
-    // a failed download has told the user why; the search goes on with the local sources
-    for (const std::string& n : {club, entente}) {
-      if (n.empty() || BaseIncluseDansClasseur(d, n) || BaseSurDisque(d, n)) continue;
-      std::filesystem::path fichier;
-      talvo::ChargerBaseClub(d, c.Serveur(), n, fichier);
-    }
+  std::vector<std::string> manquants;
+  for (const std::string& n : {club, entente})
+    if (!n.empty() && !BaseIncluseDansClasseur(d, n) && !BaseSurDisque(d, n)) manquants.push_back(n);
+  // online, or with no server to ask, the missing bases are fetched or told in one warning; a
+  // failed download has told the user why; the search goes on with the local sources
+  const bool sansServeur = !c.Serveur().Refus().empty();
+  if (!manquants.empty() && (sansServeur || EstConnecteInternet(c))) {
+    talvo::ChargerBasesClubs(d, c.Serveur(), c.Reseau(), manquants);
     ConstruireListeBases(d);
   }
   ListeRecherche l(d, debutNom, false);
-  if (!club.empty() && !l.AjouterClub(club, true, true)) return l.r;
-  if (!entente.empty() && !l.AjouterClub(entente, true, false)) return l.r;
+  l.r.raisonDite = sansServeur && !manquants.empty();
+  if (!club.empty() && !l.AjouterClub(club, true)) return l.r;
+  if (!entente.empty() && !l.AjouterClub(entente, true)) return l.r;
   return l.Trier();
 }
 
@@ -660,7 +654,7 @@ ResultatRechercheZuno RechercherSansClub(TDATA& d, const std::string& debutNom) 
   l.AjouterInscrits({}, true);
   const std::vector<typeBase> liste = d.ListeBases;
   for (const typeBase& b : liste)
-    if (b.ORIGINE == "D" && !l.AjouterFichier(FichierBaseClub(d, b.NUMEROCLUB), {}, true, false)) return l.r;
+    if (b.ORIGINE == "D" && !l.AjouterFichier(FichierBaseClub(d, b.NUMEROCLUB), {}, true)) return l.r;
   return l.Trier();
 }
 
@@ -670,7 +664,7 @@ ResultatRechercheZuno ListerLicenciesClubs(TDATA& d, const std::string& clubsRec
   std::string club, entente;
   SeparerClubsRecherche(clubsRecherche, club, entente);
   for (const std::string& n : {club, entente})
-    if (!n.empty() && !l.AjouterClub(n, false, true)) return l.r;
+    if (!n.empty() && !l.AjouterClub(n, false)) return l.r;
   return l.Trier();
 }
 
@@ -679,6 +673,7 @@ bool TerminerRecherche(TDATA& d, const ResultatRechercheZuno& r, std::string& ch
   if (r.interrompue) return false;
   if (r.lignes.size() > 1) return false;
   if (r.lignes.size() == 1) choisie = LicenceLigneRecherche(r.lignes.front());
-  if (choisie.empty()) d.Messages.Avertir(talvo::cp("Aucune fiche trouvée.\rAbandon"));
+  if (choisie.empty() && !(r.lignes.empty() && r.raisonDite))
+    d.Messages.Avertir(talvo::cp("Aucune fiche trouvée.\rAbandon"));
   return true;
 }

@@ -107,33 +107,37 @@ void ChercherLicencieServeur(TDATA& d, const std::string& licence, typeJoueur& j
 void ChercherClubServeur(TDATA& d, const std::string& numero, typeClub& club, const ContexteRecherche& c);
 bool EstConnecteInternet(const ContexteRecherche& c);
 
-// Licensees whose stored name (quotes doubled) begins with the upper-cased text: the binder's
+// Licensees whose name begins with the typed text (both as NomPersonneAffiche shows them): the binder's
 // registered licensees, then those of the club's base file (every base file when club is empty),
 // each licence once, sorted by name then first name.
 std::vector<typeJoueur> ChercherLicenciesParNom(TDATA& d, const std::string& debutNom,
                                                 const std::string& club = {});
 
 // ---- the licensee search forms (prefix search, club list)
-// Rows "NOM\tPRENOM\tNUMEROLICENCE", sorted; interrompue: a disk base of another layout stopped
-// the search (warned), the rows found so far kept and no finish step.
+// Rows "NOM\tPRENOM\tNUMEROLICENCE" (the name as NomPersonneAffiche shows it), sorted; interrompue: a disk
+// base of another layout stopped the search (warned), the rows found so far kept and no finish
+// step; raisonDite: a base the search needed could not be fetched and the user was told why.
 struct ResultatRechercheZuno {
   std::vector<std::string> lignes;
   bool interrompue = false;
+  bool raisonDite = false;
 };
 // "club / entente" (blanks trimmed); without "/" the whole text is the club.
 void SeparerClubsRecherche(const std::string& clubsRecherche, std::string& club, std::string& entente);
 // The licence number of a row: the text after its second tab.
 std::string LicenceLigneRecherche(const std::string& ligne);
-// Licensees whose stored name begins with the typed text (apostrophes doubled, as the bases store
-// them) in the club's and the entente's sources: the binder's registered licensees of a club, else
-// its disk base. An empty clubsRecherche searches every source (RechercherSansClub).
+// Licensees whose name begins with the typed text (both compared as NomPersonneAffiche shows them:
+// accented capitals, single quotes) in the club's and the entente's sources: the binder's
+// registered licensees of a club, else its disk base. An empty clubsRecherche searches every
+// source (RechercherSansClub).
 // Online, the base of a club or entente that has neither is downloaded first and the base list
-// rebuilt; offline nothing is asked.
+// rebuilt; offline nothing is asked; with no server set, one warning says why and names them.
 ResultatRechercheZuno RechercherParClub(TDATA& d, const std::string& debutNom,
                                         const std::string& clubsRecherche, const ContexteRecherche& c);
 ResultatRechercheZuno RechercherSansClub(TDATA& d, const std::string& debutNom);
 // Every licensee of the club and of the entente (the right-press list); empty without a club.
 ResultatRechercheZuno ListerLicenciesClubs(TDATA& d, const std::string& clubsRecherche);
 // The finish of a search: one row chooses its licence; no row, or one with an empty licence,
-// shows "Aucune fiche trouvée.\rAbandon". True when the form closes; choisie: the licence chosen.
+// shows "Aucune fiche trouvée.\rAbandon" (not after raisonDite with no row). True when the form closes;
+// choisie: the licence chosen.
 bool TerminerRecherche(TDATA& d, const ResultatRechercheZuno& r, std::string& choisie);

@@ -5,6 +5,7 @@
 #include "bases/bases_clubs.h"
 #include "core/fichiers.h"
 #include "core/tdata.h"
+#include "core/texte.h"
 #include "platform/cp1252.h"
 #include "platform/excel/classeur_excel.h"
 
@@ -35,6 +36,13 @@ bool Retenue(const std::vector<std::string>& l, const FiltresConversion& f) {
   return Garde(f.certificat, l[16] == "C");
 }
 
+// A cell as a person reads it: the names with the single quotes their stored form doubles.
+std::string TexteExporte(const talvo::Table& t, int r, int c) {
+  const std::string v = talvo::TexteDe(t.Get(r, c));
+  const std::string& champ = t.Fields()[static_cast<size_t>(c)].name;
+  return champ == "NOM" || champ == "PRENOM" ? ApostrophesSimples(v) : v;
+}
+
 bool Ecrire(TDATA& d, const std::filesystem::path& sortie,
             const std::vector<talvo::excel::FeuilleEcrite>& f) {
   std::error_code ec;
@@ -62,7 +70,7 @@ std::vector<std::vector<std::string>> LignesConversion(TDATA& d,
     }
     for (int r = 0; r < t.RowCount(); ++r) {
       std::vector<std::string> l;
-      for (int c = 0; c < 26 && c < t.FieldCount(); ++c) l.push_back(talvo::TexteDe(t.Get(r, c)));
+      for (int c = 0; c < 26 && c < t.FieldCount(); ++c) l.push_back(TexteExporte(t, r, c));
       l.resize(26);
       if (Retenue(l, f)) lignes.push_back(std::move(l));
     }
@@ -98,7 +106,7 @@ bool ExporterChampsBase(TDATA& d, const std::filesystem::path& base, const std::
   lignes.push_back(std::move(entete));
   for (int r = 0; r < t.RowCount(); ++r) {
     std::vector<std::string> l;
-    for (int c : colonnes) l.push_back(talvo::TexteDe(t.Get(r, c)));
+    for (int c : colonnes) l.push_back(TexteExporte(t, r, c));
     lignes.push_back(std::move(l));
   }
   return Ecrire(d, sortie, feuilles);

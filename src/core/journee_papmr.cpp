@@ -5,6 +5,7 @@
 #include "core/accesseurs.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 
 namespace talvo {
 
@@ -55,10 +56,10 @@ typeJoueur LireJoueurEquipePAPMR(TDATA& d, int equipe, int rang) {
 
 std::string LibelleArbitrePAPMR(TDATA& d, int arbEquipe, int arbRang, const std::string& extNom,
                                 const std::string& extPrenom) {
-  if (arbEquipe < 1) return Rogner(Rogner(extNom) + " " + Rogner(extPrenom));
+  if (arbEquipe < 1) return NomPrenomAffiches(extNom, extPrenom);
   const typeJoueur j = LireJoueurEquipePAPMR(d, arbEquipe, arbRang);
   if (Rogner(j.NOM).empty()) return "Eq" + std::to_string(arbEquipe) + " J" + std::to_string(arbRang);
-  return j.NOM + " " + j.PRENOM;
+  return NomPrenomAffiches(j.NOM, j.PRENOM);
 }
 
 }  // namespace talvo

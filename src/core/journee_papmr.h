@@ -19,7 +19,8 @@ int FeuilleRencontrePAPMR(TDATA& d, int nroRencontre);
 typeJoueur LireJoueurEquipePAPMR(TDATA& d, int equipe, int rang);
 
 // The referee of a game cell: with `arbEquipe` above 0, that team's player "NOM Prénom", or
-// "Eq<n> J<r>" when he has no name; else the outside referee "NOM Prénom" (empty when none).
+// "Eq<n> J<r>" when he has no name; else the outside referee "NOM Prénom" (empty when none). The
+// names as NomPrenomAffiches shows them.
 std::string LibelleArbitrePAPMR(TDATA& d, int arbEquipe, int arbRang, const std::string& extNom,
                                 const std::string& extPrenom);
 

@@ -392,6 +392,42 @@ std::string MajusculesAccentuees(const std::string& s) {
   return r;
 }
 
+std::string MinusculesAccentuees(const std::string& s) {
+  std::string r = s;
+  for (char& c : r) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 'A' && b <= 'Z')
+      c = static_cast<char>(b + 32);
+    else if (b >= 0xC0 && b <= 0xDE && b != 0xD7)  // À..Þ without ×
+      c = static_cast<char>(b + 0x20);
+    else if (b == 0x8A || b == 0x8C || b == 0x8E)  // Š Œ Ž
+      c = static_cast<char>(b + 0x10);
+    else if (b == 0x9F)  // Ÿ
+      c = static_cast<char>(0xFF);
+  }
+  return r;
+}
+
+std::string NomPersonneAffiche(const std::string& nom) {
+  return MajusculesAccentuees(ApostrophesSimples(nom));
+}
+
+std::string PrenomAffiche(const std::string& prenom) {
+  const std::string mots = CapitaliserMots(ApostrophesSimples(prenom));
+  std::string r;
+  bool debutMot = true;
+  for (char c : mots) {
+    const std::string lettre(1, c);
+    r += debutMot ? MajusculesAccentuees(lettre) : MinusculesAccentuees(lettre);
+    debutMot = c == ' ';
+  }
+  return r;
+}
+
+std::string NomPrenomAffiches(const std::string& nom, const std::string& prenom) {
+  return Rogner(NomPersonneAffiche(Rogner(nom)) + " " + PrenomAffiche(prenom));
+}
+
 bool EstAbsent(const std::string& nom) { return Minuscules(Rogner(nom)) == "absent"; }
 
 std::string SansAbsent(const std::string& nom) { return EstAbsent(nom) ? std::string() : nom; }

@@ -42,15 +42,7 @@ void LireArbitre(typeArbitre& a, const talvo::Table& t, int r) {
 
 }  // namespace
 
-std::string NomJA(const std::string& nom) {
-  std::string r;
-  const std::string n = Majuscules(nom);
-  for (size_t i = 0; i < n.size(); ++i) {
-    r += n[i];
-    if (n[i] == '\'' && i + 1 < n.size() && n[i + 1] == '\'') ++i;
-  }
-  return r;
-}
+std::string NomJA(const std::string& nom) { return Majuscules(ApostrophesSimples(nom)); }
 
 ChampsJA ChampsJAFeuille(const TDATA& d) {
   const typeFeuille& f = d.FeuilleCourante;

@@ -59,14 +59,7 @@ const typeBase* Base(TDATA& d, int i) {
 
 }  // namespace
 
-std::string NomLicencieAffiche(const std::string& nom) {
-  std::string r;
-  for (size_t i = 0; i < nom.size(); ++i) {
-    r += MajusculeCar(nom[i]);
-    if (nom[i] == '\'' && i + 1 < nom.size() && nom[i + 1] == '\'') ++i;
-  }
-  return r;
-}
+std::string NomLicencieAffiche(const std::string& nom) { return Majuscules(ApostrophesSimples(nom)); }
 
 void RemplirCadre(CadreJoueur& c, const typeJoueur& j) {
   c = CadreDepuisJoueur(j);

@@ -10,6 +10,7 @@
 #include "core/lettres.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "entry/recomptage.h"
 #include "platform/cp1252.h"
 
@@ -36,7 +37,7 @@ int EntierDuChamp(const std::string& champ) { return LireEntierSaisi(Rogner(cham
 std::string ChampDuSet(const std::string& code) { return code == "-1" ? std::string() : code; }
 std::string ChampDesPoints(int points) { return points == -1 ? std::string() : std::to_string(points); }
 
-// Letter and names of one side of a game, as the title shows them.
+// Letter and names of one side of a game, as the title shows them (surnames as the sheet draws them).
 struct Cote {
   std::string lettre;
   std::string texte;
@@ -51,10 +52,10 @@ Cote CoteDeLaPartie(TDATA& d, const typePartie& p, int cote) {
   std::string noms;
   if (p.GENRE == "D") {
     const typeJoueur partenaire = LireJoueur(d, a ? p.IDJOUEURDBLA : p.IDJOUEURDBLX);
-    noms = joueur.NOM + " " + Initiales(joueur.PRENOM) + " / " + partenaire.NOM + " " +
-           Initiales(partenaire.PRENOM);
+    noms = NomPersonneAffiche(joueur.NOM) + " " + Initiales(joueur.PRENOM) + " / " +
+           NomPersonneAffiche(partenaire.NOM) + " " + Initiales(partenaire.PRENOM);
   } else {
-    noms = joueur.NOM + " " + joueur.PRENOM;
+    noms = NomPersonneAffiche(joueur.NOM) + " " + joueur.PRENOM;
   }
   if (Rogner(noms).empty()) noms = "ABSENT";
   c.texte = c.lettre + "  -  " + noms;

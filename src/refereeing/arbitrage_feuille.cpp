@@ -44,7 +44,8 @@ const std::vector<std::string>& LibellesGradesJA() {
 }
 
 std::string NomPrenom(const std::string& nom, const std::string& prenom) {
-  return Majuscules(nom) + " " + CapitaliserMots(prenom);
+  // the quotes single, as a person reads them (the referee base stores them doubled)
+  return Majuscules(ApostrophesSimples(nom)) + " " + CapitaliserMots(ApostrophesSimples(prenom));
 }
 
 void TrierArbitres(std::vector<typeArbitre>& liste) {

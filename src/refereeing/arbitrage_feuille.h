@@ -24,7 +24,7 @@ const std::vector<std::string>& LibellesGradesJA();
 constexpr int kMaxArbitresVerso = 4;
 constexpr int kMaxArbitresFeuille = 100;  // keys sheet x 100 + 0..99
 
-// "NOM Prénom": the name in upper case, a blank, the first name capitalised.
+// "NOM Prénom": the name in upper case, a blank, the first name capitalised, quotes single.
 std::string NomPrenom(const std::string& nom, const std::string& prenom);
 
 // One row of the plan grid as the window shows it.

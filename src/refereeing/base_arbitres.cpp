@@ -38,6 +38,10 @@ bool LicenceInterrogeable(const std::string& licence) {
   return !licence.empty() && licence.size() <= 8 && EstNumerique(licence);
 }
 
+std::string BaseSauvegardee() {
+  return cp("Le fichier ") + kFichierBaseArbitres + cp(" a été créé et sauvegardé");
+}
+
 void Enregistrer(TDATA& d, const std::vector<LigneBaseArbitre>& lignes, bool message) {
   EnregistrerBaseArbitres(d, lignes, !message, true);
   ChargerBaseArbitres(d);
@@ -91,8 +95,7 @@ bool EnregistrerBaseArbitres(TDATA& d, const std::vector<LigneBaseArbitre>& lign
   fs::create_directories(CheminBaseArbitres(d).parent_path(), ec);
   if (!EnregistrerFichier(d, CheminBaseArbitres(d), t.SaveToImage())) return false;
   d.CDSarbitresJA = std::move(t);
-  if (!silencieux)
-    d.Messages.Informer(cp("Le fichier ") + kFichierBaseArbitres + cp(" a été créé et sauvegardé"));
+  if (!silencieux) d.Messages.Informer(BaseSauvegardee());
   return true;
 }
 
@@ -103,10 +106,7 @@ std::string OrganismeDuClub(const std::string& numeroClub) {
 namespace {
 
 // Quotes doubled once, whether the source had them doubled already (the server's look-up) or not.
-std::string Apostrophes(std::string s) {
-  for (size_t p = 0; (p = s.find("''", p)) != std::string::npos;) s.erase(p++, 1);
-  return DoublerApostrophes(Rogner(s));
-}
+std::string Apostrophes(const std::string& s) { return DoublerApostrophes(ApostrophesSimples(Rogner(s))); }
 
 }  // namespace
 
@@ -226,16 +226,23 @@ bool ConstruireBaseComite(TDATA& d, const ContexteRecherche& contexte, const std
 
 namespace {
 
-// A licence looked up as the base's builds do: the server when connected, else the binder and
-// the bases on disk (then the server).
-bool ChercherLicence(TDATA& d, const std::string& licence, typeJoueur& j, const ContexteRecherche& r) {
+// A licence looked up as the base's builds do: the server when it can be asked (then the binder
+// and the club bases when it gives nothing), else the binder and the club bases. Empty when found;
+// otherwise why not, in words.
+std::string ChercherLicence(TDATA& d, const std::string& licence, typeJoueur& j, const ContexteRecherche& r) {
   j = typeJoueur{};
-  if (!LicenceInterrogeable(licence)) return false;
-  if (EstConnecteInternet(r))
-    ChercherLicencieServeur(d, licence, j, r);
-  else
-    ChercherLicencieParLicence(d, licence, j, r);
-  return !Rogner(j.NUMEROLICENCE).empty();
+  if (!LicenceInterrogeable(licence)) return cp("ce n'est pas un n° de licence (de 1 à 8 chiffres)");
+  const bool sansServeur = !r.Serveur().Refus().empty();
+  const bool connecte = EstConnecteInternet(r);
+  if (!sansServeur && connecte) ChercherLicencieServeur(d, licence, j, r);
+  if (Rogner(j.NUMEROLICENCE).empty()) ChercherLicencieLocal(d, licence, j);
+  if (!Rogner(j.NUMEROLICENCE).empty()) return {};
+  const std::string local = cp("ni dans le classeur ouvert, ni dans les bases des clubs");
+  if (sansServeur)
+    return cp("introuvable ") + local + cp(", et le serveur ZUNO n'est pas configuré sur cette installation");
+  if (!connecte)
+    return cp("introuvable ") + local + cp(", et pas de connexion internet pour demander au serveur ZUNO");
+  return cp("inconnu du serveur ZUNO (ou sa réponse a échoué), ") + local;
 }
 
 }  // namespace
@@ -243,9 +250,11 @@ bool ChercherLicence(TDATA& d, const std::string& licence, typeJoueur& j, const 
 bool AjouterLicenceBaseArbitres(TDATA& d, const std::string& saisie, const ContexteRecherche& r) {
   const std::string licence = Rogner(saisie);
   if (licence.empty()) return false;
+  ConstruireListeBases(d);  // the club bases as they are on disk now
   typeJoueur j;
-  if (!ChercherLicence(d, licence, j, r)) {
-    d.Messages.Informer(cp("Ce licencié n'a pas été trouvé"));
+  const std::string raison = ChercherLicence(d, licence, j, r);
+  if (!raison.empty()) {
+    d.Messages.Informer(cp("Ce licencié n'a pas été trouvé") + "\r" + licence + " : " + raison);
     return false;
   }
   ChargerBaseArbitres(d);
@@ -264,8 +273,10 @@ bool ConstruireBaseExcel(TDATA& d, const fs::path& fichier, const ContexteRecher
     return false;
   }
   const excel::Feuille& f = *c.Numero(1);
+  ConstruireListeBases(d);  // the club bases as they are on disk now
   ChargerBaseArbitres(d);
   std::vector<LigneBaseArbitre> lignes = LignesBaseArbitres(d);
+  std::string laissees;  // the rows left out, one line each
   for (int ligne = 2;; ++ligne) {
     const std::string a = Rogner(f.Cellule(ligne, 1));
     if (a.empty()) break;
@@ -282,9 +293,20 @@ bool ConstruireBaseExcel(TDATA& d, const fs::path& fichier, const ContexteRecher
       continue;
     }
     typeJoueur j;
-    if (ChercherLicence(d, a, j, r)) lignes.push_back(LigneDuLicencie(j, OrganismeDuClub(j.NUMEROCLUB)));
+    const std::string raison = ChercherLicence(d, a, j, r);
+    if (raison.empty())
+      lignes.push_back(LigneDuLicencie(j, OrganismeDuClub(j.NUMEROCLUB)));
+    else
+      laissees += cp("ligne ") + std::to_string(ligne) + " (" + a + ") : " + raison + "\r";
   }
-  Enregistrer(d, lignes, true);
+  const bool ok = EnregistrerBaseArbitres(d, lignes, true, true);
+  ChargerBaseArbitres(d);
+  if (!ok) return false;
+  if (laissees.empty())
+    d.Messages.Informer(BaseSauvegardee());
+  else
+    d.Messages.Avertir(BaseSauvegardee() +
+                       cp("\r\rLes lignes suivantes n'ont pas été ajoutées à la base :\r") + laissees);
   return true;
 }
 
@@ -388,6 +410,8 @@ bool ExporterBaseArbitres(TDATA& d, const std::vector<LigneBaseArbitre>& lignes,
   f.styles.push_back({1, entete});
   f.lignes.push_back({"ID", "ORGANISME", "LICENCE", "NOM", "PRENOM", "ARBITRE", "JA", "CLUB", cp("N° CLUB")});
   for (LigneBaseArbitre l : lignes) {
+    l.NOM = ApostrophesSimples(l.NOM);  // the names as a person reads them
+    l.PRENOM = ApostrophesSimples(l.PRENOM);
     std::vector<std::string> ligne{std::to_string(l.ID_ARB_JA)};
     for (int i = 0; i < 8; ++i) ligne.push_back(*Champ(l, i));
     f.lignes.push_back(std::move(ligne));

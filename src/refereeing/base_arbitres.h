@@ -53,9 +53,11 @@ bool ConstruireBaseComite(TDATA& d, const ContexteRecherche& r, const std::strin
 // The graded licensees of one club (8-character number) appended to lignes.
 void AjouterArbitresClub(ClientZuno& client, const std::string& numero, const std::string& nomCourt,
                          const std::string& code, std::vector<LigneBaseArbitre>& lignes);
-// One licence typed: looked up (server when connected, else binder, bases, server) and added.
+// One licence typed: looked up (the server when it can be asked, then or else the binder and the
+// club bases) and added; not found, the message says why.
 bool AjouterLicenceBaseArbitres(TDATA& d, const std::string& licence, const ContexteRecherche& r);
-// Column A of a workbook's first sheet from row 2 (licences, or "NL" rows taken as they are).
+// Column A of a workbook's first sheet from row 2 (licences looked up as above, or "NL" rows taken
+// as they are); the end box names each row left out and why.
 bool ConstruireBaseExcel(TDATA& d, const std::filesystem::path& classeur, const ContexteRecherche& r);
 
 // The refresh from the server: every row with a licence asked again. A licence the server does

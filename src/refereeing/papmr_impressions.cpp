@@ -50,9 +50,9 @@ std::string SansAssociation(std::string s) {
   return s;
 }
 
-std::string NomJoueurRoute(const typeJoueur& j) { return MajusculesAccentuees(j.NOM) + " " + j.PRENOM; }
+std::string NomJoueurRoute(const typeJoueur& j) { return NomPersonneAffiche(j.NOM) + " " + j.PRENOM; }
 std::string NomCourtRoute(const typeJoueur& j) {
-  return MajusculesAccentuees(j.NOM) + " " + Majuscules(Initiales(j.PRENOM));
+  return NomPersonneAffiche(j.NOM) + " " + Majuscules(Initiales(j.PRENOM));
 }
 
 // The players of one side of binder game `partie` of the current sheet.
@@ -159,15 +159,21 @@ editions::GrilleTextes RecapArbitragesJoueursPAPMR(TDATA& d) {
 editions::GrilleTextes RecapArbitragesExternesPAPMR(TDATA& d) {
   editions::GrilleTextes g{{"Arbitre", "nb arbitrages"}};
   const Table& t = d.CDSpapmrElem;
-  std::map<std::string, std::pair<std::string, int>> parLicence;
+  // one person per licence; the people without one ("NL") each by name and first name
+  std::map<std::string, std::pair<std::string, int>> parPersonne;
   for (int r : CadresJourneePAPMR(d)) {
     const std::string licence = Rogner(TexteDe(t.Get(r, "ARBEXT_NUMEROLICENCE")));
-    if (licence.empty()) continue;
-    auto& [libelle, n] = parLicence[licence];
-    libelle = TexteDe(t.Get(r, "ARBEXT_NOM")) + "  " + TexteDe(t.Get(r, "ARBEXT_PRENOM"));
+    const std::string nom = NomPersonneAffiche(Rogner(TexteDe(t.Get(r, "ARBEXT_NOM"))));
+    const std::string prenom = PrenomAffiche(TexteDe(t.Get(r, "ARBEXT_PRENOM")));
+    // a cell refereed by a player of the day, or by nobody
+    if (licence.empty() && (EntierDe(t.Get(r, "ARB_EQUIPE")) > 0 || Rogner(nom + prenom).empty())) continue;
+    const bool sansLicence = licence.empty() || Majuscules(licence) == "NL";
+    const std::string cle = sansLicence ? "NL\t" + nom + "\t" + prenom : licence;
+    auto& [libelle, n] = parPersonne[cle];
+    libelle = nom + "  " + prenom;
     ++n;
   }
-  for (const auto& [licence, v] : parLicence) g.push_back({v.first, std::to_string(v.second)});
+  for (const auto& [cle, v] : parPersonne) g.push_back({v.first, std::to_string(v.second)});
   return g;
 }
 

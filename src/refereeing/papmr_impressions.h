@@ -27,7 +27,8 @@ int MarquerCotesRecevantsPAPMR(TDATA& d);
 editions::GrilleTextes FeuilleDeRoutePAPMR(TDATA& d, bool libellesComplets);
 // "Arbitre", "nb arbitrages": one row per (team, rank) of the plan of the first cell.
 editions::GrilleTextes RecapArbitragesJoueursPAPMR(TDATA& d);
-// "Arbitre", "nb arbitrages": one row per outside referee's licence, sorted as text.
+// "Arbitre", "nb arbitrages": one row per outside referee, sorted as text: one per licence, and
+// each person without one ("NL" or none) by name and first name.
 editions::GrilleTextes RecapArbitragesExternesPAPMR(TDATA& d);
 
 }  // namespace talvo

@@ -239,11 +239,10 @@ TEST_F(RechercheZuno, RowsBySourceClubAndEntente) {
     std::vector<std::string> lignes;
   };
   const Cas cas[] = {
-      // the club's disk base (doubled apostrophes made single), then the entente's (as stored), each
-      // licence once
+      // the club's disk base, then the entente's (doubled apostrophes made single), each licence once
       {"d", "01750001 / 01750002", {"D'ARC\tAnne\t751", "DUPONT\tAnne\t761", "DURAND\tAnne\t752"}},
-      {"d", "/ 01750002", {"D''ARC\tAnne\t751", "DUPONT\tAnne\t761"}},  // the entente alone
-      {"d'", "01750001", {"D'ARC\tAnne\t751"}},                         // a typed apostrophe
+      {"d", "/ 01750002", {"D'ARC\tAnne\t751", "DUPONT\tAnne\t761"}},  // the entente alone
+      {"d'", "01750001", {"D'ARC\tAnne\t751"}},                        // a typed apostrophe
       {"", "01750002", {"D'ARC\tAnne\t751", "DUPONT\tAnne\t761", "MARTIN\tAnne\t762"}},
       {"du", "", {"DUPONT\tAnne\t761", "DURAND\tAnne\t752", "DUVAL\tAnne\t771"}},  // every base
       {"x", "01750003", {}},

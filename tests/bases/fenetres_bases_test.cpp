@@ -36,14 +36,17 @@ namespace fs = std::filesystem;
 namespace {
 
 struct FenetresBases : ClientCentral {
-  fs::path Base(const std::string& nom, const std::string& numero, int n) {
+  // n licensees 03400<i>, named NOM<i> unless noms gives the first names as stored.
+  fs::path Base(const std::string& nom, const std::string& numero, int n,
+                const std::vector<std::string>& noms = {}) {
     talvo::Table t = c.d.CDSjoueurs;
     t.EmptyDataSet();
     for (int i = 1; i <= n; ++i) {
       typeJoueur j = JoueurVide();
       j.IDLICENCIE = i;
       j.NUMEROLICENCE = "03400" + std::to_string(i);
-      j.NOM = "NOM" + std::to_string(i);
+      j.NOM = size_t(i) <= noms.size() ? noms[size_t(i) - 1] : "NOM" + std::to_string(i);
+      j.PRENOM = "Anne";
       j.NUMEROCLUB = numero;
       j.NOMCLUB = nom;
       j.MAJ = "01/09/2025 10:00:00";
@@ -204,7 +207,7 @@ TEST_F(FenetresBases, ClubSearchListsTheClubsAndCollectsTheTickedOnes) {
 }
 
 TEST_F(FenetresBases, ViewerFindsTheExactLicenceAndExportsTheTickedFields) {
-  const fs::path a = Base("ALPHA", "08750001", 12);
+  const fs::path a = Base("ALPHA", "08750001", 12, {"D''ALMEIDA"});
   TFlectureBaseLicencies f(c.d);
   f.FichierBase = a;
   f.show();
@@ -236,6 +239,7 @@ TEST_F(FenetresBases, ViewerFindsTheExactLicenceAndExportsTheTickedFields) {
   ASSERT_TRUE(talvo::excel::LireClasseur(sortie, lu).ok);
   EXPECT_EQ(lu.feuilles[0].Cellule(1, 1), "NUMEROLICENCE");
   EXPECT_EQ(lu.feuilles[0].Cellule(2, 1), "034001");
+  EXPECT_EQ(lu.feuilles[0].Cellule(2, 2), "D'ALMEIDA");  // as a person reads it, not as stored
   // an existing file, not replaced
   c.messages.RepondreFichier(sortie);
   c.messages.Repondre(talvo::MsgButton::No);
@@ -276,4 +280,77 @@ TEST(FormeRechercheZuno, LesLignesSontEnColonnesAuxTabulations) {
     EXPECT_LE(premiereEncre(ligne, nom + 6), stops[0] + 4);
     EXPECT_GE(premiereEncre(ligne, stops[0] + 20), stops[1]);
   }
+}
+
+// Each character typed on the keyboard, accented ones too (Latin-1 keys).
+void Taper(QWidget* w, const QString& texte) {
+  for (const QChar ch : texte)
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+}
+
+// The name search finds a name as the user types it: the box shows capitals with their accents
+// ("LEFÈ") while the bases store ASCII capitals ("LEFèVRE") and doubled quotes ("D''ALMEIDA");
+// the rows show the names as a person reads them.
+TEST_F(FenetresBases, LaRechercheParNomTrouveLesNomsTelsQuOnLesTape) {
+  Base("ALPHA", "08750001", 3, {cp("LEFèVRE"), "D''ALMEIDA", "LEFORT"});
+  ConstruireListeBases(c.d);
+  const talvo::test::RechercheHorsLigne horsLigne(c.d);
+  struct Cas {
+    const char *tape, *affiche;
+    std::vector<std::string> lignes;  // the rows of the list (UTF-8)
+    std::string licence;              // chosen when one row is left
+  };
+  const Cas cas[] = {
+      {"lefè", "LEFÈ", {"LEFÈVRE\tAnne\t034001"}, "034001"},
+      {"LEFÈV", "LEFÈV", {"LEFÈVRE\tAnne\t034001"}, "034001"},
+      {"d'al", "D'AL", {"D'ALMEIDA\tAnne\t034002"}, "034002"},
+      {"lef", "LEF", {"LEFORT\tAnne\t034003", "LEFÈVRE\tAnne\t034001"}, ""},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.tape);
+    TFsaisieZuno z(c.d, horsLigne);
+    z.ClubsRecherche = "08750001";
+    z.show();
+    z.Timer1Timer();
+    Taper(z.champNomZuno, QString::fromUtf8(k.tape));
+    EXPECT_EQ(z.champNomZuno->text(), QString::fromUtf8(k.affiche));
+    QTest::keyClick(z.champNomZuno, Qt::Key_Return);
+    std::vector<std::string> lignes;
+    for (int i = 0; i < z.ListBox->count(); ++i) lignes.push_back(z.ListBox->item(i)->text().toStdString());
+    EXPECT_EQ(lignes, k.lignes);
+    EXPECT_EQ(z.LicenceChoisie, k.licence);
+    EXPECT_EQ(z.isVisible(), k.licence.empty());
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+namespace {
+
+struct ReseauPresent : talvo::EtatReseau {
+  bool ConnexionInternet() const override { return true; }
+};
+
+}  // namespace
+
+// With no server set on the installation, a search over a club without base says why in one
+// box, and neither the typing error of a refused download nor "Aucune fiche trouvée" follows.
+TEST(FormeRechercheZuno, SansServeurLaBaseManquanteEstDiteUneFois) {
+  talvo::test::Classeur c;
+  talvo::test::ServeurHorsLigne serveur(c.d);  // the data root has no server settings
+  const ReseauPresent reseau;
+  const ContexteRecherche contexte(reseau, serveur.services.Client());
+  TFsaisieZuno z(c.d, contexte);
+  z.ClubsRecherche = "08750009 / 08750008";
+  z.show();
+  z.Timer1Timer();
+  QTest::keyClicks(z.champNomZuno, "mar");
+  QTest::keyClick(z.champNomZuno, Qt::Key_Return);
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  const std::string& texte = c.messages.shown[0].text;
+  EXPECT_TRUE(talvo::test::Contient(texte, cp("Le serveur ZUNO n'est pas configuré sur cette installation")))
+      << texte;
+  EXPECT_TRUE(talvo::test::Contient(texte, cp("club n° 08750009\rclub n° 08750008"))) << texte;
+  EXPECT_FALSE(talvo::test::Contient(texte, "Avez-vous"));
+  EXPECT_FALSE(z.isVisible());
+  EXPECT_TRUE(z.LicenceChoisie.empty());
 }

@@ -497,7 +497,7 @@ TEST_F(Fenetres, LicenseeSelectionListsTicksAndInverts) {
   f.FichierBase = fichier.string();
   f.show();
   ASSERT_EQ(f.CLB->count(), 3);
-  EXPECT_EQ(talvo::Stocke(f.CLB->item(0)->text()), "D''ARC  Jeanne Marie  11");
+  EXPECT_EQ(talvo::Stocke(f.CLB->item(0)->text()), "D'ARC  Jeanne Marie  11");  // stored "d''arc"
   f.CLB->item(1)->setCheckState(Qt::Checked);
   f.findChild<QToolButton*>("BTNinverserSelection")->click();
   EXPECT_EQ(f.LicencesCochees(), (std::vector<std::string>{"11", "13"}));

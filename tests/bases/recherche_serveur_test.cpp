@@ -122,9 +122,10 @@ TEST_F(ClientCentral, RechercheParNomChargeLaBaseDUnClubQuiNEnAPas) {
   };
   const std::vector<Cas> cas = {
       {"hors ligne", false, "08750012", 0, {}},
-      {"en ligne, sans base", true, "08750012", 1, {"D'AL\xE9SIA\tJean Marc\t7512345"}},
-      {"en ligne, base sur le disque", true, "08750012", 1, {"D'AL\xE9SIA\tJean Marc\t7512345"}},
-      {"entente, base sur le disque", true, "/ 08750012", 1, {"D''AL\xE9SIA\tJean Marc\t7512345"}},
+      // the rows show the names as a person reads them: "D''AL\xE9SIA" stored, "D'AL\xC9SIA" shown
+      {"en ligne, sans base", true, "08750012", 1, {"D'AL\xC9SIA\tJean Marc\t7512345"}},
+      {"en ligne, base sur le disque", true, "08750012", 1, {"D'AL\xC9SIA\tJean Marc\t7512345"}},
+      {"entente, base sur le disque", true, "/ 08750012", 1, {"D'AL\xC9SIA\tJean Marc\t7512345"}},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);

@@ -414,8 +414,9 @@ struct Classeurs : ClientCentral {
 }  // namespace
 
 TEST_F(Classeurs, ConversionFiltersRowsAndKeepsLicencesAsText) {
-  const fs::path a =
-      Base("A", {J(1, "0340001", "S", "01/09/2025", "T", "M", "C"), J(2, "2", "", "x", "T", "M", "C")});
+  typeJoueur premier = J(1, "0340001", "S", "01/09/2025", "T", "M", "C");
+  premier.NOM = "D''ALMEIDA";  // stored with its quote doubled
+  const fs::path a = Base("A", {premier, J(2, "2", "", "x", "T", "M", "C")});
   const fs::path b = Base("B", {J(3, "3", "V", "", "P", "F", ""), J(4, "4", "X", "x", "T", "F", "C")});
   const fs::path sortie = c.d.Racine / "TALVOexcel" / "extractionCDS.xlsx";
   struct Cas {
@@ -451,6 +452,7 @@ TEST_F(Classeurs, ConversionFiltersRowsAndKeepsLicencesAsText) {
   talvo::excel::Classeur lu;
   ASSERT_TRUE(talvo::excel::LireClasseur(sortie, lu).ok);
   EXPECT_EQ(lu.Nommee("CDSversEXCEL")->Cellule(2, 3), "0340001");
+  EXPECT_EQ(lu.Nommee("CDSversEXCEL")->Cellule(2, 4), "D'ALMEIDA");  // as a person reads it
 
   // an unwritable file: the warning, the old file kept
   const std::string avant = Octets(sortie);

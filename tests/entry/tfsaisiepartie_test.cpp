@@ -323,3 +323,50 @@ TEST_F(FenetrePartie, BoutonsDEffacement) {
 }
 
 }  // namespace
+
+namespace {
+
+// The title names the players as the sheet draws them: surnames in capitals with their accents,
+// singles and doubles alike, whatever the stored capitals ("MüLLER").
+TEST_F(FenetrePartie, LeTitreMontreLesNomsCommeLaFeuille) {
+  typeJoueur a1 = talvo::test::JoueurExemple(F, 0, 1), a2 = talvo::test::JoueurExemple(F, 0, 2);
+  a1.NOM = cp("MüLLER");
+  a1.PRENOM = cp("Zoé");
+  a2.NOM = cp("LEFèVRE");
+  a2.PRENOM = "Paul";
+  FeuilleBuilder(c.d)
+      .Feuille(F, 4014)
+      .Joueurs(0)
+      .Joueurs(1)
+      .Joueur(0, 1, a1)
+      .Joueur(0, 2, a2)
+      .Doubles(0, "AB", "CD")
+      .Doubles(1, "WX", "YZ")
+      .Affecter()
+      .Charger();
+  int simple = 0, double_ = 0;
+  for (int n = 1; n <= 14; ++n) {
+    const typePartie p = LirePartie(c.d, ClePartie(F, n));
+    if (p.GENRE == "D" && p.IDJOUEURA == a1.IDJOUEUREQUIPE && double_ == 0) double_ = n;
+    if (p.GENRE != "D" && p.IDJOUEURA == a1.IDJOUEUREQUIPE && simple == 0) simple = n;
+  }
+  ASSERT_NE(simple, 0);
+  ASSERT_NE(double_, 0);
+  struct Cas {
+    int partie;
+    const char* attendu;
+  };
+  for (const Cas& k : {Cas{simple, "MÜLLER Zoé"}, Cas{double_, "MÜLLER Z / LEFÈVRE P"}}) {
+    w = std::make_unique<TFsaisiePartie>(c.d);
+    w->Tag = k.partie;
+    w->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->isVisible()) << k.partie;
+    const QString titre = w->PNtitre->text();
+    EXPECT_TRUE(titre.contains(QString::fromUtf8(k.attendu))) << titre.toStdString();
+    EXPECT_FALSE(titre.contains(QString::fromUtf8("ü"))) << titre.toStdString();
+    w->close();
+  }
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 
 #include "../../examples/base_plan_exemple.h"
 #include "core/fichiers_annexes.h"
+#include "editions/ui/TFchoixEditionFichesParties.h"
 #include "editions/ui/TFeditions.h"
 #include "mainwindow/fenetre_fixture.h"
 #include "mainwindow/fenetre_modale.h"
@@ -117,6 +118,57 @@ TEST_F(JourneeFenetre, RoadSheetPrintedToPdfAndReceivingSidesSaved) {
   ASSERT_TRUE(relu.lu);
   const int r = relu.d.CDSfeuilles.FindRow("IDFEUILLE", talvo::Value(int32_t{4}));
   EXPECT_EQ(talvo::TexteDe(relu.d.CDSfeuilles.Get(r, "LETTRECLUBRECEVANT")), "X");
+}
+
+// The day's outside referees print as a person reads them (surnames in capitals with their
+// accents, one apostrophe, first names with their capital) on the road sheet and the game sheets;
+// the outside referees' recap counts each person without licence apart.
+TEST_F(JourneeFenetre, OutsideRefereesPrintAsTheyReadAndEachIsCounted) {
+  fs::path nom;
+  ASSERT_TRUE(ChargerFichierPAPMR(c.d, journee, nom));  // the day as the binder opened it
+  Cadre(3, 2, 1, 0, 0, "NL", "D''ARTAGNAN", "Jean-paul");
+  Cadre(4, 3, 1, 0, 0, "NL", "D''ARTAGNAN", "Jean-paul");
+  Cadre(5, 5, 1, 0, 0, "NL", talvo::cp("LEFèVRE"), talvo::cp("élodie"));
+  ASSERT_TRUE(EnregistrerFichierPAPMR(c.d, journee));
+  w->Impression().montrerEditions = [](TFeditions& e) { e.BTNimprimerPageUniqueClick(); };
+  w->Impression().Editions().montrerChoixFiches = [](TFchoixEditionFichesParties& o) { o.BTNokClick(); };
+  const auto imprimer = [&](const char* commande) {
+    fs::remove(sortie.filePath("jour.pdf").toStdString());
+    w->Impression().Choix().fichier = sortie.filePath("jour.pdf");  // each job asks for its file
+    c.messages.RepondreFichier(journee);
+    c.messages.Repondre(talvo::MsgButton::No);  // the road sheet's tab names
+    EXPECT_TRUE(w->Executer(commande));
+    QFile f(sortie.filePath("jour.pdf"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << commande;
+    return talvo::test::LirePDF(f.readAll());
+  };
+  const auto route = imprimer("PAPMReditionFeuilleDeRouteClick");
+  ASSERT_EQ(route.size(), 1u);
+  EXPECT_TRUE(route[0].Contient("D'ARTAGNAN Jean-paul"));
+  EXPECT_TRUE(route[0].Contient("LEFÈVRE Élodie"));
+  const auto fiches = imprimer("PAPMReditionFichesPartiesClick");
+  ASSERT_FALSE(fiches.empty());
+  int artagnan = 0, lefevre = 0;
+  for (const auto& p : fiches) {
+    artagnan += p.Contient("Arbitre: D'ARTAGNAN Jean-paul");
+    lefevre += p.Contient("Arbitre: LEFÈVRE Élodie");
+    EXPECT_EQ(p.Compte("Arbitre: D''ARTAGNAN"), 0);
+  }
+  EXPECT_GT(artagnan, 0);
+  EXPECT_GT(lefevre, 0);
+  const auto recap = imprimer("Rcapitulatifdesarbitragesarbitresexternes1Click");
+  ASSERT_FALSE(recap.empty());
+  // the count printed on the line of a referee
+  const auto compte = [&](const std::string& arbitre) {
+    const auto nom = recap[0].Phrase(arbitre);
+    if (!nom) return std::string("absent");
+    for (const auto& m : recap[0].mots)
+      if (m.x1 > nom->x2 && m.y1 < nom->y2 && m.y2 > nom->y1) return m.texte;
+    return std::string();
+  };
+  EXPECT_EQ(compte("D'ARTAGNAN Jean-paul"), "2");
+  EXPECT_EQ(compte("LEFÈVRE Élodie"), "1");
+  EXPECT_EQ(compte("LEROY Anne"), "1");
 }
 
 TEST_F(JourneeFenetre, DuplicationCopiesTheLineUpsThenSaysDone) {

@@ -148,6 +148,41 @@ TEST_F(FenetreJournee, ArbitreExterneChoisiDansLaBase) {
   f.BTNfermer->click();
 }
 
+// A row shows its outside referee as a person reads him (capitals with their accents, one
+// apostrophe, the first name's capital); the day file keeps the names as the base gave them.
+TEST_F(FenetreJournee, ArbitreExterneMontreCommeOnLeLitEtGardeTelQuel) {
+  c.d.CDSarbitresJA.AppendRow(
+      {int32_t{0}, std::string("NL"), std::string("NL"), cp("LEFèVRE"), cp("élodie")});
+  c.d.CDSarbitresJA.AppendRow({int32_t{0}, std::string("NL"), std::string("NL"), std::string("D''ARTAGNAN"),
+                               std::string("Jean-paul")});
+  c.d.CheminClasseur = "jour.zvq";
+  TFmrParamHoraire f(c.d);
+  int choisi = 0;
+  f.choisirArbitreExterne = [&] { return choisi; };
+  f.show();
+  for (int k : {1, 2}) {
+    choisi = k;
+    f.Cadre(k)->BTNmodifArbExt->click();
+  }
+  EXPECT_EQ(f.Cadre(1)->EarbExtNom->text(), QString::fromUtf8("LEFÈVRE"));
+  EXPECT_EQ(f.Cadre(1)->EarbExtprenom->text(), QString::fromUtf8("Élodie"));
+  EXPECT_EQ(f.Cadre(2)->EarbExtNom->text(), QString::fromUtf8("D'ARTAGNAN"));
+  EXPECT_EQ(f.Cadre(2)->EarbExtprenom->text(), QString::fromUtf8("Jean-paul"));
+  f.BTNsauvegarder->click();
+  ASSERT_EQ(c.messages.shown.back().text, cp("Les modifications du plan ont été sauvegardées\r"));
+  std::filesystem::path nom;
+  ASSERT_TRUE(ChargerFichierPAPMR(c.d, fichier, nom));
+  std::vector<std::string> noms;
+  for (int r = 0; r < c.d.CDSpapmrElem.RowCount(); ++r)
+    if (EntierDe(c.d.CDSpapmrElem.Get(r, "ID_PAPMR")) == 1 &&
+        EntierDe(c.d.CDSpapmrElem.Get(r, "NRO_CADRE")) <= 2)
+      noms.push_back(talvo::TexteDe(c.d.CDSpapmrElem.Get(r, "ARBEXT_NOM")) + " " +
+                     talvo::TexteDe(c.d.CDSpapmrElem.Get(r, "ARBEXT_PRENOM")));
+  EXPECT_EQ(noms, (std::vector<std::string>{cp("LEFèVRE élodie"), "D''ARTAGNAN Jean-paul"}));
+  c.messages.Repondre(talvo::MsgButton::No);
+  f.BTNfermer->click();
+}
+
 TEST_F(FenetreJournee, GestionDesFichiersTemporaires) {
   std::filesystem::copy_file(fichier, fichier.parent_path() / "ancien.kprm.bak");
   TFgestionFichiersTmp f(c.d);

@@ -8,6 +8,7 @@
 #include "bases/bases_clubs.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -59,8 +60,8 @@ void TFselectionLicenciesClub::FormShow() {
   if (FichierBase.empty() || !std::filesystem::exists(FichierBase, ec) || !LireBaseClub(d_, FichierBase, t))
     return;
   for (int r = 0; r < t.RowCount(); ++r) {
-    const std::string ligne = Majuscules(talvo::TexteDe(t.Get(r, "NOM"))) + "  " +
-                              CapitaliserMots(talvo::TexteDe(t.Get(r, "PRENOM"))) + "  " +
+    const std::string ligne = NomPersonneAffiche(talvo::TexteDe(t.Get(r, "NOM"))) + "  " +
+                              PrenomAffiche(talvo::TexteDe(t.Get(r, "PRENOM"))) + "  " +
                               talvo::TexteDe(t.Get(r, "NUMEROLICENCE"));
     auto* it = new QListWidgetItem(talvo::VersEcran(ligne), CLB);
     it->setFlags(it->flags() | Qt::ItemIsUserCheckable);

@@ -21,6 +21,7 @@
 #include "core/reglages.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/client_zuno.h"
@@ -56,6 +57,8 @@ QVariant ModeleBaseArbitres::data(const QModelIndex& i, int role) const {
   if (role != Qt::DisplayRole || !i.isValid() || size_t(i.row()) >= lignes_.size()) return {};
   const LigneBaseArbitre& l = lignes_[size_t(i.row())];
   if (i.column() == 0) return l.ID_ARB_JA;
+  if (i.column() == 3) return VersEcran(NomPersonneAffiche(l.NOM));
+  if (i.column() == 4) return VersEcran(PrenomAffiche(l.PRENOM));
   return VersEcran(Texte(l, i.column()));
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "refereeing/papmr_horaires.h"
@@ -33,6 +34,8 @@ class TFcadrePAPMR : public QFrame {
 
  private:
   bool figee_ = false;
+  // the outside referee's names as kept in the plan, shown as a person reads them
+  std::string nomExterne_, prenomExterne_;
 };
 
 class TFmrParamHoraire : public QDialog {
