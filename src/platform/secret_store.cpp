@@ -178,14 +178,15 @@ bool CoffreSecretsInstallation::Ecrire(std::string_view cle, std::string_view se
   bool& dit = garde ? journaliseFichier_ : journaliseRefus_;
   if (!dit) {
     dit = true;
-    if (garde)
+    if (garde) {
       journal_ << "Coffre de secrets du bureau indisponible : les secrets sont gardés dans "
                << fichier_.Chemin().string() << " (lisible par son seul propriétaire)" << std::endl;
-    else
+    } else {
       journal_ << "Coffre de secrets du bureau indisponible et " << fichier_.Chemin().string()
                << " impossible à écrire : les secrets restent où ils étaient (en clair dans les fichiers "
                   "de réglages, ou en mémoire pour cette exécution)"
                << std::endl;
+    }
   }
   return garde;
 }
