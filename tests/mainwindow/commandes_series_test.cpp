@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -224,10 +225,14 @@ TEST_F(Series, ResultsRecapRanksTheTickedSheetsThenTheCurrentSheetComesBack) {
 TEST_F(Series, LApercuDuDepartageAppartientASaFenetrePendantQuIlEstMontre) {
   QWindow* devant = nullptr;
   int montres = 0;
+  int clairs = 0;  // light pixels of "Fermer" on the navy bar: its caption stays white there too
   w->Impression().montrerEditions = [&](TFeditions& e) {
     ++montres;
     e.show();
     devant = e.windowHandle()->transientParent();
+    const QImage fermer = e.findChild<QWidget*>("myToolBar")->grab(e.BTNfermer->geometry()).toImage();
+    for (int y = 0; y < fermer.height(); ++y)
+      for (int x = 0; x < fermer.width(); ++x) clairs += qGray(fermer.pixel(x, y)) > 200 ? 1 : 0;
     e.BTNfermer->click();
   };
   QWindow* fiche = nullptr;
@@ -239,6 +244,7 @@ TEST_F(Series, LApercuDuDepartageAppartientASaFenetrePendantQuIlEstMontre) {
   EXPECT_EQ(montres, 1);
   ASSERT_NE(fiche, nullptr);
   EXPECT_EQ(devant, fiche);
+  EXPECT_GT(clairs, 20);
   TFeditions& e = w->Impression().Editions();
   EXPECT_EQ(e.parentWidget(), w.get());
   e.show();

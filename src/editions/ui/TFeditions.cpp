@@ -58,6 +58,12 @@ TFeditions::TFeditions(TDATA& d, talvo::editions::ChoixImprimante& choix,
   pal.setColor(QPalette::WindowText, Qt::white);
   pal.setColor(QPalette::ButtonText, Qt::white);
   barre->setPalette(pal);
+  // the same colours again as a style sheet: lent to a window that has one (the tie-break
+  // window), the preview would otherwise draw its captions black on the navy bar
+  barre->setAttribute(Qt::WA_StyledBackground);
+  barre->setStyleSheet(
+      "#myToolBar { background-color: rgb(0, 0, 128); }"
+      " #myToolBar QToolButton, #myToolBar QLabel { color: white; }");
   auto* hl = new QHBoxLayout(barre);
   BTNcreerDiapo = Bouton(barre, hl, "BTNcreerDiapo", "Diapo", QString());
   BTNfirst = Bouton(barre, hl, "BTNfirst", "|<", QString::fromUtf8("première feuille"));
