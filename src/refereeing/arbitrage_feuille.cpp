@@ -13,6 +13,7 @@
 #include "core/signatures_feuille.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "editions/document.h"
 #include "platform/cp1252.h"
 #include "platform/table.h"
@@ -44,8 +45,9 @@ const std::vector<std::string>& LibellesGradesJA() {
 }
 
 std::string NomPrenom(const std::string& nom, const std::string& prenom) {
-  // the quotes single, as a person reads them (the referee base stores them doubled)
-  return Majuscules(ApostrophesSimples(nom)) + " " + CapitaliserMots(ApostrophesSimples(prenom));
+  // as a person reads them: one apostrophe, accented capitals (the referee base stores them
+  // doubled, with ASCII capitals)
+  return NomPrenomAffiches(nom, prenom);
 }
 
 void TrierArbitres(std::vector<typeArbitre>& liste) {

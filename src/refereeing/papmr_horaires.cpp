@@ -12,6 +12,7 @@
 #include "core/journee_papmr.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/texte_affiche.h"
 #include "platform/cp1252.h"
 
 namespace talvo {
@@ -51,7 +52,7 @@ bool Refuser(TDATA& d, const std::string& texte) {
   return false;
 }
 
-std::string NomPrenom(const typeJoueur& j) { return Rogner(j.NOM + " " + j.PRENOM); }
+std::string NomPrenom(const typeJoueur& j) { return NomPrenomAffiches(j.NOM, j.PRENOM); }
 
 // A side of a binder game: singles "NOM Prénom", doubles "NOM I / NOM I".
 std::string CotePartie(TDATA& d, int joueur, int partenaire, bool double_) {

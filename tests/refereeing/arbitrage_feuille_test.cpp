@@ -219,6 +219,26 @@ TEST_F(Plan, DeposerEffacerRouvrir) {
   EXPECT_EQ(LirePAP(relu.d, CleFeuille(1, 2)).Arbitre, "NOMX4 Prenom X4");
 }
 
+// A referee dropped on a game or set on the verso games is named as a person reads it: one
+// apostrophe, accented capitals, a capital on the first name.
+TEST_F(Plan, ArbitreNommeCommeOnLeLit) {
+  Feuille(true);
+  PlanArbitrage p(c.d, horsLigne);
+  p.Ouvrir();
+  typeArbitre a = Arbitre(cp("LEFèVRE"), "333", 1);
+  a.PRENOM = cp("élodie");
+  c.d.ArbitresFeuille.push_back(a);
+  c.d.ArbitresFeuille.push_back(Arbitre("D''ARTAGNAN", "444", 0));
+  const int n = static_cast<int>(c.d.ArbitresFeuille.size());
+  ASSERT_TRUE(p.Deposer(1, n - 2));
+  ASSERT_TRUE(p.Deposer(2, n - 1));
+  EXPECT_EQ(Ligne(1).Arbitre, cp("LEFÈVRE Élodie"));
+  EXPECT_EQ(Ligne(2).Arbitre, "D'ARTAGNAN Jean");
+  ASSERT_TRUE(p.EnregistrerArbitres());
+  p.ChoisirType(PLAN_ARBITRES_VERSO);
+  EXPECT_EQ(Ligne(1).Arbitre, cp("LEFÈVRE Élodie"));
+}
+
 // The list build: blanks and "ABSENT" left out, a stored referee named like a player shown as the
 // player, grades refreshed from the line-ups after the first opening.
 TEST_F(Plan, ConstructionDeLaListe) {
