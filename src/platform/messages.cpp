@@ -2,40 +2,31 @@
 
 namespace talvo {
 
+namespace {
+
+// The message of one kind with its buttons, the first one the default.
+Message Simple(MsgKind kind, TexteCp text, TexteCp caption, std::vector<MsgButton> boutons) {
+  const MsgButton defaut = boutons.front();
+  return {kind, std::move(caption).Texte(), std::move(text).Texte(), std::move(boutons), defaut, {}};
+}
+
+}  // namespace
+
 void MessageService::Avertir(TexteCp text, TexteCp caption) {
-  Show({MsgKind::Warning,
-        std::move(caption).Texte(),
-        std::move(text).Texte(),
-        {MsgButton::Ok},
-        MsgButton::Ok,
-        {}});
+  Show(Simple(MsgKind::Warning, std::move(text), std::move(caption), {MsgButton::Ok}));
 }
 
 void MessageService::Informer(TexteCp text, TexteCp caption) {
-  Show({MsgKind::Information,
-        std::move(caption).Texte(),
-        std::move(text).Texte(),
-        {MsgButton::Ok},
-        MsgButton::Ok,
-        {}});
+  Show(Simple(MsgKind::Information, std::move(text), std::move(caption), {MsgButton::Ok}));
 }
 
 void MessageService::Erreur(TexteCp text, TexteCp caption) {
-  Show({MsgKind::Error,
-        std::move(caption).Texte(),
-        std::move(text).Texte(),
-        {MsgButton::Ok},
-        MsgButton::Ok,
-        {}});
+  Show(Simple(MsgKind::Error, std::move(text), std::move(caption), {MsgButton::Ok}));
 }
 
 bool MessageService::Confirmer(TexteCp text, TexteCp caption) {
-  return Show({MsgKind::Confirmation,
-               std::move(caption).Texte(),
-               std::move(text).Texte(),
-               {MsgButton::Yes, MsgButton::No},
-               MsgButton::Yes,
-               {}}) == MsgButton::Yes;
+  return Show(Simple(MsgKind::Confirmation, std::move(text), std::move(caption),
+                     {MsgButton::Yes, MsgButton::No})) == MsgButton::Yes;
 }
 
 std::optional<std::string> MessageService::Demander(TexteCp caption, TexteCp invite, TexteCp defaut) {
