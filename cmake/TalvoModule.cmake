@@ -1,8 +1,14 @@
 # talvo_module(NAME DIR <dir> [QT] [DEPS ...])
 # One static library per folder; every .cpp of the folder (not below) is part of it,
 # so adding a source file needs no edit here.
+# Warnings are errors for the project's own builds (CI); a user's build keeps them as warnings,
+# so that a newer compiler's new warning never stops it (TALVO_WERROR=OFF).
+option(TALVO_WERROR "Treat warnings as errors" ON)
+set(TALVO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(TALVO_WERROR)
+  list(APPEND TALVO_WARNINGS -Werror)
+endif()
 # GCC 12 reports false -Wrestrict hits in std::string code at -O3 (clang has no such option)
-set(TALVO_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND TALVO_WARNINGS -Wno-restrict)
 endif()

@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALVO_TESTS=OFF -DTALVO_BENCH=OFF
-cmake --build build -j"$(nproc)" --target talvo make_example_binder
+# warnings stay warnings here: CI builds the same with warnings as errors
+bash scripts/build-release.sh build "$(nproc)" -DTALVO_WERROR=OFF
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "TALVO needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set." >&2
   echo "Start it from a desktop session, or under a virtual display: xvfb-run -a scripts/run.sh" >&2

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <array>
 #include <charconv>
-#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -75,27 +74,31 @@ class Avis {
     }
     Montrer();
     enAttente_ = std::move(texte);
+    attend_ = true;
   }
   // No update made: the last warning, or a box of its own, says that the application ends.
   void Fermeture() {
     const std::string phrase = cp("La version minimum du logiciel n'est pas installée : TALVO va se fermer.");
-    if (!enAttente_) {
+    if (!attend_) {
       m_.Avertir(phrase);
       return;
     }
-    if (enAttente_->empty() || enAttente_->back() != '\r') *enAttente_ += '\r';
-    *enAttente_ += '\r' + phrase;
+    if (enAttente_.empty() || enAttente_.back() != '\r') enAttente_ += '\r';
+    enAttente_ += '\r' + phrase;
     Montrer();
   }
 
  private:
   void Montrer() {
-    if (enAttente_) m_.Avertir(std::move(*enAttente_));
-    enAttente_.reset();
+    if (attend_) m_.Avertir(std::move(enAttente_));
+    enAttente_.clear();
+    attend_ = false;
   }
   MessageService& m_;
   const bool fin_;
-  std::optional<std::string> enAttente_;
+  // a plain string and a flag: gcc 12 at -O3 sees an optional<string> here as maybe uninitialised
+  std::string enAttente_;
+  bool attend_ = false;
 };
 
 // A file and its signature moved from the staging folder into the program folder.
