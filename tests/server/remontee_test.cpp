@@ -468,10 +468,12 @@ TEST_F(Envoi, ReponseInutilisableDiteEnUneLigne) {
   const std::string certificat = feuille + cp("Erreur lors de la recherche du certificat\r");
   const std::string resultats = feuille + cp(" n'a pas pu être remontée\r");
   const std::string pdf = feuille + cp("PDF non sauvegardé, il faudra recommencer\r\r");
-  // 3,000 characters of plain words: the box shows their first 200, as a page's title
+  // 3,000 characters of plain words: the box shows the whole words of their first 200 characters,
+  // as a page's title, and "…" where the rest is left out ("erreur23" is cut by the limit)
   std::string mots;
-  for (int i = 0; mots.size() < 3000; ++i) mots += "erreur" + std::to_string(100 + i % 900) + " ";
-  const std::string debut = mots.substr(0, 199);
+  for (int i = 0; mots.size() < 3000; ++i) mots += "erreur" + std::to_string(i) + " ";
+  const std::string debut = mots.substr(0, mots.find(" erreur23 ")) + cp("…");
+  ASSERT_EQ(debut.size(), 197u);
   struct Cas {
     std::string chemin, corps, legende, attendu;
     bool entier;  // the whole text, else its beginning
