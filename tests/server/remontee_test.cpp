@@ -585,3 +585,47 @@ TEST_F(Envoi, CocheRemiseMontreeDansLaGrille) {
   for (const auto& r : serveur.Requetes()) EXPECT_NE(r.chemin, kResultats);
   EXPECT_TRUE(serveur.Gardees(777).empty());
 }
+
+// Which ticked rows stay ticked before an export: one row per server match, the one picked; rows
+// off the server and unticked rows never asked about; more sheets than answers: none, said.
+TEST(UneFeuilleParRencontre, UneLigneCocheeParRencontre) {
+  struct Cas {
+    const char* nom;
+    std::vector<int> ids;      // the match of each row (every row ticked but the negative ones)
+    talvo::MsgButton reponse;  // the answer to the question
+    int questions;
+    std::vector<bool> cochees;  // after the check
+  };
+  const Cas cas[] = {
+      {"deux sur 777, la seconde", {777, 778, 777}, talvo::MsgButton::No, 1, {false, true, true}},
+      {"deux sur 777, aucune", {777, 778, 777}, talvo::MsgButton::Cancel, 1, {false, true, false}},
+      {"hors serveur et non cochee", {0, 0, -777, 777}, talvo::MsgButton::None, 0, {true, true, false, true}},
+      {"deux paires", {5, 6, 5, 6}, talvo::MsgButton::Yes, 2, {true, true, false, false}},
+      {"dix sur 777", std::vector<int>(10, 777), talvo::MsgButton::Ok, 1, std::vector<bool>(10, false)},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    talvo::test::Classeur c;
+    std::vector<talvo::LigneRemontee> lignes;
+    for (size_t i = 0; i < k.ids.size(); ++i) {
+      talvo::LigneRemontee l;
+      l.onglet = static_cast<int>(i);
+      l.idFeuille = static_cast<int>(i) + 1;
+      l.feuille = "Feuille " + std::to_string(i + 1);
+      l.idRencontre = std::abs(k.ids[i]);
+      l.sel.selection = k.ids[i] < 0 ? "" : "Sel.";
+      lignes.push_back(l);
+    }
+    c.messages.repondre = [&](const talvo::Message&) { return k.reponse; };
+    talvo::UneFeuilleParRencontre(c.d, talvo::EtatConnexion{}, lignes);
+    EXPECT_EQ(static_cast<int>(c.messages.shown.size()), k.questions);
+    std::vector<bool> cochees;
+    for (const auto& l : lignes) cochees.push_back(l.Selectionnee());
+    EXPECT_EQ(cochees, k.cochees);
+    if (k.ids.size() == 10) {
+      ASSERT_EQ(c.messages.shown.size(), 1u);
+      EXPECT_EQ(c.messages.shown[0].kind, talvo::MsgKind::Warning);
+      EXPECT_TRUE(Contient(c.messages.shown[0].text, cp("aucune n'est remontée")));
+    }
+  }
+}
