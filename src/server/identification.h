@@ -2,6 +2,8 @@
 // The logins of the server exchange: the results identification (a login and password of the
 // central server, or a team pass alone) and the organism login of the organisers' tools. The
 // login state lasts for the run in one object that the main window owns.
+#include <filesystem>
+#include <map>
 #include <string>
 
 class TDATA;
@@ -9,6 +11,13 @@ class TDATA;
 namespace talvo {
 
 class ClientZuno;
+
+// The sheet whose results the server accepted last for a match, in this run.
+struct FeuilleRemontee {
+  std::filesystem::path classeur;
+  int idFeuille = 0;
+  std::string onglet;
+};
 
 struct EtatConnexion {
   // results identification
@@ -20,6 +29,8 @@ struct EtatConnexion {
   // the certificate step
   std::string CertificatRencontre;
   bool AdminOrga = false;
+  // the upload: by match id, the sheet the server holds the results of (the server keeps the last)
+  std::map<int, FeuilleRemontee> Remontees;
 
   void OublierOrganisme();
 };

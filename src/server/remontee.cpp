@@ -1,5 +1,6 @@
 #include "server/remontee.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/accesseurs.h"
@@ -282,6 +283,7 @@ std::vector<LigneRemontee> RemplirGrilleRemontee(TDATA& d, int nombreOnglets, co
     const typeFeuille& f = d.FeuilleCourante;
     LigneRemontee l;
     l.onglet = t;
+    l.idFeuille = f.IDFEUILLE;
     l.feuille = f.ONGLET;
     const int sig = EtatSignatures(d);
     l.signee = sig == 1 ? "non" : sig == 2 ? "inc." : sig == 3 ? "oui" : "";
@@ -520,7 +522,64 @@ void Courrier(TDATA& d, const LigneRemontee& l, const HotesRemontee& h, const Op
   h.messagerie(sujet, dest, pieces);
 }
 
+// The row's sheet is the one named (same binder, same sheet).
+bool MemeFeuille(const TDATA& d, const LigneRemontee& l, const FeuilleRemontee& r) {
+  return r.classeur == d.CheminClasseur && r.idFeuille == l.idFeuille;
+}
+
 }  // namespace
+
+void UneFeuilleParRencontre(TDATA& d, const EtatConnexion& e, std::vector<LigneRemontee>& lignes) {
+  // one answer per sheet listed: "1" to "9", then "Aucune"
+  static constexpr MsgButton kBoutons[] = {MsgButton::Yes,      MsgButton::No,      MsgButton::Ok,
+                                           MsgButton::Retry,    MsgButton::Ignore,  MsgButton::All,
+                                           MsgButton::YesToAll, MsgButton::NoToAll, MsgButton::Abort};
+  constexpr size_t kMaxi = sizeof(kBoutons) / sizeof(kBoutons[0]);
+  std::vector<int> vues;
+  for (const LigneRemontee& l : lignes) {
+    const int id = l.idRencontre;
+    if (!l.Selectionnee() || id <= 0 || std::find(vues.begin(), vues.end(), id) != vues.end()) continue;
+    vues.push_back(id);
+    std::vector<LigneRemontee*> cochees;
+    for (LigneRemontee& autre : lignes)
+      if (autre.Selectionnee() && autre.idRencontre == id) cochees.push_back(&autre);
+    const auto avant = e.Remontees.find(id);
+    const bool dejaAutre = avant != e.Remontees.end() && !MemeFeuille(d, *cochees.front(), avant->second);
+    if (cochees.size() == 1 && !dejaAutre) continue;
+    std::string t =
+        cp("La rencontre ZUNO n° ") + std::to_string(id) + cp(" est celle de plusieurs feuilles.\r");
+    if (dejaAutre)
+      t += cp("Ses résultats ont déjà été remontés par la feuille ") + avant->second.onglet + ".\r";
+    t += cp(
+        "Le serveur ne garde que les derniers résultats reçus : une seule feuille peut être remontée.\r\r");
+    Message m;
+    m.kind = MsgKind::Confirmation;
+    m.caption = cp("Remontée des résultats");
+    m.buttons.clear();
+    if (cochees.size() > kMaxi) {
+      t += cp("Plus de ") + std::to_string(kMaxi) +
+           cp(" feuilles cochées portent cette rencontre : aucune n'est remontée.\rCochez seulement celle à "
+              "remonter.\r");
+      m.kind = MsgKind::Warning;
+    } else {
+      for (size_t k = 0; k < cochees.size(); ++k) {
+        t += std::to_string(k + 1) + " - " + cochees[k]->feuille + "\r";
+        m.buttons.push_back(kBoutons[k]);
+        m.style.buttonCaptions.push_back(std::to_string(k + 1));
+      }
+      t += cp("\rQuelle feuille remonter ? (Aucune : aucune de ces feuilles)");
+      m.buttons.push_back(MsgButton::Cancel);
+      m.style.buttonCaptions.push_back("Aucune");
+      m.fermeture = MsgButton::Cancel;
+    }
+    if (m.buttons.empty()) m.buttons = {MsgButton::Ok};
+    m.text = t;
+    const MsgButton b = d.Messages.Show(m);
+    const bool choix = cochees.size() <= kMaxi;
+    for (size_t k = 0; k < cochees.size(); ++k)
+      if (!choix || kBoutons[k] != b) cochees[k]->sel.selection.clear();
+  }
+}
 
 void ExporterLignes(TDATA& d, ClientZuno& c, EtatConnexion& e, const std::string& passEquipe,
                     const std::string& cleBrouillage, std::vector<LigneRemontee>& lignes,
@@ -538,6 +597,8 @@ void ExporterLignes(TDATA& d, ClientZuno& c, EtatConnexion& e, const std::string
     d.Messages.Avertir(cp("Aucune feuille sélectionnée.\rAbandon\r"));
     return;
   }
+  UneFeuilleParRencontre(d, e, lignes);
+  if (h.rafraichir) h.rafraichir();
   const OptionsExpedition o = LireOptionsExpedition(d);
   Expedition x(d, c, e, h);
   for (LigneRemontee& l : lignes) {
@@ -562,7 +623,18 @@ void ExporterLignes(TDATA& d, ClientZuno& c, EtatConnexion& e, const std::string
                         cp("Le certificat de la rencontre a été récupéré\rla remontée va se poursuivre avec "
                            "l'export des résultats") +
                         "\r");
-    if (x.Resultats(l) != 1) continue;
+    const int issue = x.Resultats(l);
+    if (l.resultats == "ok") {
+      // the server now holds this sheet's results for the match, and no other row's
+      e.Remontees[l.idRencontre] = {d.CheminClasseur, d.FeuilleCourante.IDFEUILLE, d.FeuilleCourante.ONGLET};
+      for (LigneRemontee& autre : lignes)
+        if (&autre != &l && autre.idRencontre == l.idRencontre) {
+          autre.resultats.clear();
+          autre.pdf.clear();
+        }
+      if (h.rafraichir) h.rafraichir();
+    }
+    if (issue != 1) continue;
     if (o.mail) Courrier(d, l, h, o);
     if (d.Messages.Confirmer(cp("Voulez-voir la vérification de la transmission des résultats")) &&
         h.relecture)

@@ -52,6 +52,7 @@ std::filesystem::path FichierPDFRemontee(const std::filesystem::path& racine, in
 // One row of the selection grid.
 struct LigneRemontee {
   int onglet = 0;       // the tab index
+  int idFeuille = 0;    // its sheet
   std::string feuille;  // column 1: tab caption
   std::string signee;   // column 3
   LigneSelection sel;   // columns 4, 9, 10, 11, 13
@@ -92,6 +93,12 @@ struct OptionsExpedition {
   bool mail = true, pdf = true, classeur = true, ja = true, recevant = true, visiteur = true;
 };
 OptionsExpedition LireOptionsExpedition(TDATA& d);
+
+// Before an export: for each server match that several ticked rows carry, or that a ticked row
+// carries while another sheet's results for it went up earlier in the run, the user picks the one
+// row to send (question listing the sheets; "Aucune": none); the other rows of that match are
+// unticked. The server keeps only the last results of a match.
+void UneFeuilleParRencontre(TDATA& d, const EtatConnexion& e, std::vector<LigneRemontee>& lignes);
 
 // "exporter les résultats des feuilles sélectionnées".
 void ExporterLignes(TDATA& d, ClientZuno& c, EtatConnexion& e, const std::string& passEquipe,

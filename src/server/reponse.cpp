@@ -84,10 +84,12 @@ std::string LignePageWeb() {
 }
 
 // The words of a text with one blank between them, at most 200 characters: what a box shows of
-// what the server said.
+// what the server said. A longer text is cut after its last whole word and ends with "…".
 class TexteResserre {
  public:
-  bool Plein() const { return texte_.size() >= 200; }
+  static constexpr size_t kLongueur = 200;
+  // one character past the limit tells that text is left out
+  bool Plein() const { return texte_.size() > kLongueur; }
   void Blanc() { blanc_ = true; }
   void Ajouter(char c) {
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
@@ -99,9 +101,16 @@ class TexteResserre {
     texte_ += c;
   }
   std::string Texte() const {
-    std::string t = texte_.substr(0, 200);
+    if (texte_.size() <= kLongueur) return texte_;
+    const std::string points = Utf8VersCp1252("…");
+    std::string t = texte_.substr(0, kLongueur - points.size() + 1);
+    // the word the limit falls in is left out whole, unless it is the only one
+    if (t.back() != ' ') {
+      const size_t blanc = t.rfind(' ');
+      t.resize(blanc == std::string::npos ? kLongueur - points.size() : blanc);
+    }
     while (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
+    return t + points;
   }
 
  private:

@@ -46,7 +46,7 @@ bool EstPageWeb(std::string_view texte);
 // An answer as a message shows it: a web page becomes one French line followed by its title, or its
 // first text when it has none, never its markup; words set in markup ("<b>Attention erreur</b> :
 // ...") lose their tags; any other text keeps its words, blanks made single, at most 200 characters
-// (as a page's title).
+// (as a page's title): a longer one ends after the last whole word that fits, then "…".
 std::string ReponseLisible(std::string_view texte);
 // Why an answer that cannot be used as data is of no use, as a box says it: the server answered
 // nothing, a web page's one line, the reader's reason for a cut or broken document, or the words of

@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <map>
 
@@ -61,6 +63,8 @@ struct CommandesResultatsTest : ::testing::Test {
   std::unique_ptr<TFprincipale> w;
   fs::path fichier;
   std::string emailJA;  // the sheet's referee address
+  // what the user does in the upload grid (default: the first row ticked, then "Exporter")
+  std::function<void(TFselectionResultatsAremonter&)> selection;
 
   void SetUp() override {
     ASSERT_TRUE(serveur.Pret()) << serveur.Erreur();
@@ -74,25 +78,36 @@ struct CommandesResultatsTest : ::testing::Test {
     coffre = std::make_unique<talvo::CoffreSecretsFichier>(c.racine / "TALVOconfig" / "secrets.kcfg");
   }
 
-  void Demarrer(bool classeur) {
+  // feuilles: the locked sheets of match 777, "Poule A", "Poule B"...; with two, sheet 1 won 3 - 1
+  // and sheet 2 lost 1 - 3, each side's captain its first player.
+  void Demarrer(bool classeur, int feuilles = 1) {
     const talvo::test::Sources sources{reseau, *coffre};
     if (!classeur) {
       ASSERT_NO_FATAL_FAILURE(talvo::test::DemarrerFenetre(c.d, ecrans, {}, w, {}, sources));
       return;
     }
-    talvo::test::FeuilleBuilder(c.d).Feuille(1, 205).Joueurs(0).Joueurs(1);
-    typeFeuille& f = c.d.FeuilleCourante;
-    f.ONGLET = "Poule A";
-    f.IDrencontre = 777;
-    f.IDequipe1 = 5001;
-    f.IDequipe2 = 5002;
-    f.IDdivision = 41;
-    f.IDpoule = "612";
-    f.VERROU = 1;
-    f.VERSION = "1.0.0.0";
-    f.DATERENCONTRE = "09/12/2025";
-    f.EMAILJA = emailJA;
-    EnregistrerFeuille(c.d, 1);
+    for (int F = 1; F <= feuilles; ++F) {
+      talvo::test::FeuilleBuilder(c.d).Feuille(F, 205).Joueurs(0).Joueurs(1);
+      typeFeuille& f = c.d.FeuilleCourante;
+      f.ONGLET = std::string("Poule ") + static_cast<char>('A' + F - 1);
+      f.IDrencontre = 777;
+      f.IDequipe1 = 5001;
+      f.IDequipe2 = 5002;
+      f.IDdivision = 41;
+      f.IDpoule = "612";
+      f.VERROU = 1;
+      f.VERSION = "1.0.0.0";
+      f.DATERENCONTRE = "09/12/2025";
+      f.EMAILJA = emailJA;
+      EnregistrerFeuille(c.d, F);
+      if (feuilles == 1) break;
+      for (int s = 0; s < 2; ++s) {
+        typeEquipe e = LireEquipe(c.d, CleEquipe(F, s));
+        e.NUMEROLICENCECAPITAINE = talvo::test::JoueurExemple(F, s, 1).NUMEROLICENCE;
+        e.TOTALPOINTS = (s == 0) == (F == 1) ? 3 : 1;
+        EcrireEquipe(c.d, e, CleEquipe(F, s));
+      }
+    }
     ASSERT_NO_FATAL_FAILURE(talvo::test::OuvrirFenetreSur(c.d, "poule.zvq", ecrans, fichier, w, {}, sources));
     talvo::test::RetirerAvertissementBases(c.messages);
   }
@@ -116,7 +131,7 @@ struct CommandesResultatsTest : ::testing::Test {
         "</rencontre>");
     CommandesResultats& r = Famille();
     r.pause = [] {};
-    r.montrer = [&cellules](QDialog& f) {
+    r.montrer = [this, &cellules](QDialog& f) {
       if (auto* id = qobject_cast<TFidentification*>(&f)) {
         id->show();
         id->EpassEquipe->setText("pass");
@@ -125,8 +140,12 @@ struct CommandesResultatsTest : ::testing::Test {
       }
       if (auto* s = qobject_cast<TFselectionResultatsAremonter*>(&f)) {
         s->show();
-        s->grilleDblClick(0);
-        s->BTNexportClick();
+        if (selection) {
+          selection(*s);
+        } else {
+          s->grilleDblClick(0);
+          s->BTNexportClick();
+        }
         s->hide();
         return 0;
       }
@@ -158,6 +177,17 @@ struct CommandesResultatsTest : ::testing::Test {
   }
 
   CommandesResultats& Famille() { return *w->findChild<CommandesResultats*>(); }
+
+  // What the server keeps of a match, one line per team id: score, captain, [line-up].
+  std::string Gardees(int idRencontre) const {
+    std::string t;
+    for (const auto& [id, e] : serveur.Gardees(idRencontre)) {
+      t += std::to_string(id) + ": " + e.score + " " + e.capitaine + " [";
+      for (size_t i = 0; i < e.compo.size(); ++i) t += (i > 0 ? " " : "") + e.compo[i];
+      t += "]\n";
+    }
+    return t;
+  }
 
   std::vector<std::string> Textes() {
     std::vector<std::string> t;
@@ -452,4 +482,143 @@ TEST_F(CommandesResultatsTest, InversionDUneFeuilleServeurPuisEnvoi) {
   EXPECT_FALSE(c.messages.Contient(remise));
   EXPECT_TRUE(c.messages.Contient(cp("Terminé")));
   EXPECT_TRUE(pareil(serveur.Gardees(777), attendu)) << decrire(serveur.Gardees(777));
+}
+
+namespace {
+
+// What a row of the upload grid shows in its "résultats" and "PDF" columns: the text, and whether
+// the cell is green.
+std::string Colonnes(const TFselectionResultatsAremonter& s, int ligne) {
+  std::string t;
+  for (int colonne : {14, 15}) {
+    const QModelIndex i = s.grille->model()->index(ligne, colonne);
+    const QColor fond = s.grille->model()->data(i, Qt::BackgroundRole).value<QColor>();
+    t += (colonne == 14 ? "" : "|") + s.grille->model()->data(i, Qt::DisplayRole).toString().toStdString() +
+         (fond == QColor::fromRgb(0x99CC66) ? "(vert)" : "");
+  }
+  return t;
+}
+
+}  // namespace
+
+// Two locked sheets on one server match, both ticked: "Exporter" says it and asks which one goes,
+// the server keeps the chosen sheet's result, and only that row shows green; "Aucune" sends nothing.
+TEST_F(CommandesResultatsTest, DeuxFeuillesDUneRencontreUneSeuleRemontee) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer(true, 2));
+  const std::string question =
+      cp("La rencontre ZUNO n° 777 est celle de plusieurs feuilles.\rLe serveur ne garde que les derniers "
+         "résultats reçus : une seule feuille peut être remontée.\r\r1 - Poule A\r2 - Poule B\r\rQuelle "
+         "feuille remonter ? (Aucune : aucune de ces feuilles)");
+  struct Cas {
+    const char* bouton;   // the caption pressed
+    int envois;           // results requests
+    std::string gardees;  // what the server keeps, by team id
+    std::vector<std::string> lignes;
+  };
+  const std::string feuille1 = "5001: 3 9001001 [9001001 9001002]\n5002: 1 9001101 [9001101 9001102]\n";
+  const std::string feuille2 = "5001: 1 9002001 [9002001 9002002]\n5002: 3 9002101 [9002101 9002102]\n";
+  const Cas cas[] = {
+      {"2", 1, feuille2, {"|", "ok(vert)|ok(vert)"}},
+      {"1", 1, feuille1, {"ok(vert)|ok(vert)", "|"}},
+      {"Aucune", 0, "", {"|", "|"}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.bouton);
+    std::filesystem::remove_all(serveur.Travail() / "gardees");
+    std::vector<std::string> cellules;
+    PreparerEnvoi(cellules);
+    std::vector<std::string> montre;
+    std::vector<bool> cochees;
+    selection = [&](TFselectionResultatsAremonter& s) {
+      s.grilleDblClick(0);
+      s.grilleDblClick(1);
+      s.BTNexportClick();
+      for (int r = 0; r < 2; ++r) {
+        montre.push_back(Colonnes(s, r));
+        cochees.push_back(s.lignes[static_cast<size_t>(r)].Selectionnee());
+      }
+    };
+    std::vector<std::string> questions;
+    c.messages.repondre = [&](const talvo::Message& m) {
+      if (m.text.find(cp("plusieurs feuilles")) == std::string::npos) return m.buttons.front();
+      questions.push_back(m.text);
+      for (size_t b = 0; b < m.buttons.size(); ++b)
+        if (m.style.buttonCaptions.at(b) == k.bouton) return m.buttons[b];
+      return talvo::MsgButton::None;
+    };
+    const size_t avant = serveur.Requetes().size();
+    // a fresh run each time: the earlier case's upload is not this one's
+    w->Serveur().Connexion().Remontees.clear();
+    w->Executer("BTNzunoClick");
+    EXPECT_EQ(questions, std::vector<std::string>{question});
+    const auto req = serveur.Requetes();
+    EXPECT_EQ(std::count_if(
+                  req.begin() + static_cast<long>(avant), req.end(),
+                  [](const auto& q) { return q.chemin == "/sportif/apirencontre/traitement_rencontre.php"; }),
+              k.envois);
+    EXPECT_EQ(Gardees(777), k.gardees);
+    EXPECT_EQ(montre, k.lignes);
+    // the rows not sent are unticked
+    EXPECT_EQ(cochees, (std::vector<bool>{*k.bouton == '1', *k.bouton == '2'}));
+  }
+}
+
+// One sheet of the match sent, then the other ticked alone: the question names the sheet whose
+// results the server holds, in the same window and in the next opening of the run; the one sent
+// last is the only green row and the one the server keeps; the same sheet sent again asks nothing.
+TEST_F(CommandesResultatsTest, RencontreDejaRemonteeParUneAutreFeuille) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer(true, 2));
+  const std::string feuille1 = "5001: 3 9001001 [9001001 9001002]\n5002: 1 9001101 [9001101 9001102]\n";
+  const std::string feuille2 = "5001: 1 9002001 [9002001 9002002]\n5002: 3 9002101 [9002101 9002102]\n";
+  auto question = [](const char* avant, const char* cochee) {
+    return cp("La rencontre ZUNO n° 777 est celle de plusieurs feuilles.\rSes résultats ont déjà été "
+              "remontés par la feuille ") +
+           avant +
+           cp(".\rLe serveur ne garde que les derniers résultats reçus : une seule feuille peut être "
+              "remontée.\r\r1 - ") +
+           cochee + cp("\r\rQuelle feuille remonter ? (Aucune : aucune de ces feuilles)");
+  };
+  std::vector<std::string> questions;
+  std::deque<std::string> boutons;  // the captions pressed, in order
+  c.messages.repondre = [&](const talvo::Message& m) {
+    if (m.text.find(cp("plusieurs feuilles")) == std::string::npos) return m.buttons.front();
+    questions.push_back(m.text);
+    const std::string b = boutons.empty() ? "" : boutons.front();
+    if (!boutons.empty()) boutons.pop_front();
+    for (size_t i = 0; i < m.buttons.size(); ++i)
+      if (m.style.buttonCaptions.at(i) == b) return m.buttons[i];
+    return talvo::MsgButton::None;
+  };
+  struct Etape {
+    std::vector<int> doubleClics;  // the rows toggled before "Exporter"
+    const char* bouton;            // the caption pressed ("": no question)
+    std::string question, gardees;
+    std::vector<std::string> lignes;
+  };
+  // two openings of the window: two exports in the first, two in the second
+  const std::vector<std::vector<Etape>> ouvertures = {
+      {{{0}, "", "", feuille1, {"ok(vert)|ok(vert)", "|"}},
+       {{0, 1}, "1", question("Poule A", "Poule B"), feuille2, {"|", "ok(vert)|ok(vert)"}}},
+      {{{1}, "", "", feuille2, {"|", "ok(vert)|ok(vert)"}},
+       {{1, 0}, "Aucune", question("Poule B", "Poule A"), feuille2, {"|", "|"}}},
+  };
+  for (size_t o = 0; o < ouvertures.size(); ++o) {
+    std::vector<std::string> cellules;
+    PreparerEnvoi(cellules);
+    selection = [&](TFselectionResultatsAremonter& s) {
+      for (size_t e = 0; e < ouvertures[o].size(); ++e) {
+        const Etape& k = ouvertures[o][e];
+        SCOPED_TRACE(std::to_string(o) + "." + std::to_string(e));
+        questions.clear();
+        if (*k.bouton) boutons.push_back(k.bouton);
+        for (int r : k.doubleClics) s.grilleDblClick(r);
+        s.BTNexportClick();
+        EXPECT_EQ(questions, *k.bouton ? std::vector<std::string>{k.question} : std::vector<std::string>{});
+        EXPECT_EQ(Gardees(777), k.gardees);
+        EXPECT_EQ((std::vector<std::string>{Colonnes(s, 0), Colonnes(s, 1)}), k.lignes);
+      }
+    };
+    w->Executer("BTNzunoClick");
+  }
+  EXPECT_TRUE(boutons.empty());
 }

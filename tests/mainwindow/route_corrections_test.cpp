@@ -102,6 +102,24 @@ struct RouteCorrections : ::testing::Test {
     c.messages.shown.clear();
   }
 
+  // A user whose rights cover the organism and a club: the corrections and the team passes.
+  void DemarrerPourLesPass(const std::string& domaine) {
+    serveur.Repondre("/sportif/apirencontre/info_user.php",
+                     "<user><verification>1</verification><domaine>" + domaine +
+                         "</domaine><nom>Martin</nom><prenom>Anne</prenom></user>");
+    ASSERT_TRUE(coffre.Ecrire("zuno/cleBrouillage", "brouillage"));
+    ASSERT_NO_FATAL_FAILURE(Demarrer());
+  }
+
+  // The match date corrected (after the login the window asks).
+  void Date(int jour) {
+    Quand<TFmodifDateRencontre>([jour](TFmodifDateRencontre& f) {
+      f.champDateRencontre->setDate(QDate(2025, 12, jour));
+      QTest::mouseClick(f.BTNsauvegarderRencontre, Qt::LeftButton);
+    });
+    ASSERT_TRUE(w->Executer("ModificationDateRencontreClick"));
+  }
+
   void Identification(const char* code = "L08") {
     Quand<TFidentificationZudorud>([code](TFidentificationZudorud& f) {
       Taper(f.Elogin, "anne");
@@ -264,20 +282,9 @@ TEST_F(RouteCorrections, IdentifiantRefuseNeChangeRien) {
 // its box, not the club number, as the next passes find their club number (one user whose rights
 // cover both).
 TEST_F(RouteCorrections, LeNumeroDeClubDesPassNeSertPasAuxCorrections) {
-  serveur.Repondre("/sportif/apirencontre/info_user.php",
-                   "<user><verification>1</verification><domaine>L08 D75 08750012</domaine><nom>Martin</nom>"
-                   "<prenom>Anne</prenom></user>");
-  ASSERT_TRUE(coffre.Ecrire("zuno/cleBrouillage", "brouillage"));
-  ASSERT_NO_FATAL_FAILURE(Demarrer());
-  auto date = [&](int jour) {
-    Quand<TFmodifDateRencontre>([jour](TFmodifDateRencontre& f) {
-      f.champDateRencontre->setDate(QDate(2025, 12, jour));
-      QTest::mouseClick(f.BTNsauvegarderRencontre, Qt::LeftButton);
-    });
-    ASSERT_TRUE(w->Executer("ModificationDateRencontreClick"));
-  };
+  ASSERT_NO_FATAL_FAILURE(DemarrerPourLesPass("L08 D75 08750012"));
   Identification("L08");
-  ASSERT_NO_FATAL_FAILURE(date(14));
+  ASSERT_NO_FATAL_FAILURE(Date(14));
   EXPECT_EQ(Logins(), 1);
 
   std::string clubDesPass;
@@ -298,7 +305,7 @@ TEST_F(RouteCorrections, LeNumeroDeClubDesPassNeSertPasAuxCorrections) {
     Taper(f.Epassword, "secret");
     QTest::mouseClick(f.BTNidentification, Qt::LeftButton);
   });
-  ASSERT_NO_FATAL_FAILURE(date(15));
+  ASSERT_NO_FATAL_FAILURE(Date(15));
   EXPECT_EQ(code, "L08");
   EXPECT_EQ(Logins(), 3);
   EXPECT_EQ(w->Serveur().Connexion().codeOrganisme, "L08");
@@ -314,6 +321,53 @@ TEST_F(RouteCorrections, LeNumeroDeClubDesPassNeSertPasAuxCorrections) {
   EXPECT_EQ(club, "08750012");
   EXPECT_EQ(w->Services().IdentificationOrganisme().EcodeOrga->text(), "L08");
   for (const auto& m : c.messages.shown) ADD_FAILURE() << m.text;
+  talvo::test::ClasseurRelu lu(c.racine.path(), fichier);
+  ASSERT_TRUE(lu.lu);
+  ChargerFeuille(lu.d, 1);
+  EXPECT_EQ(lu.d.FeuilleCourante.DATERENCONTRE, "15/12/2025");
+}
+
+// The team passes' login is a club's: what it typed in the one login window (identifiant, club
+// number) never shows in an organism login, nor the organism's in the passes' login.
+TEST_F(RouteCorrections, LIdentifiantDesPassNePasseNiAuxCorrectionsNiLInverse) {
+  ASSERT_NO_FATAL_FAILURE(DemarrerPourLesPass("L08 08750012"));
+  using Vues = std::pair<std::string, std::string>;  // identifiant, code as the window shows them
+  // the login as shown, then the user's own typed in (nothing typed: the boxes kept)
+  auto login = [&](Vues& vu, const char* identifiant, const char* code) {
+    Quand<TFidentificationZudorud>([&vu, identifiant, code](TFidentificationZudorud& f) {
+      vu = {f.Elogin->text().toStdString(), f.EcodeOrga->text().toStdString()};
+      if (identifiant) Taper(f.Elogin, identifiant);
+      if (code) Taper(f.EcodeOrga, code);
+      Taper(f.Epassword, "secret");
+      QTest::mouseClick(f.BTNidentification, Qt::LeftButton);
+    });
+  };
+  auto pass = [&](Vues& vu, const char* identifiant, const char* code) {
+    login(vu, identifiant, code);
+    Quand<TFcfgPassEquipes>([](TFcfgPassEquipes& f) { QTest::mouseClick(f.BTNfermer, Qt::LeftButton); });
+    ASSERT_TRUE(w->Executer("Configurer_les_pass_equipesClick"));
+  };
+  Vues vu;
+  login(vu, "anne", "L08");
+  ASSERT_NO_FATAL_FAILURE(Date(14));
+  EXPECT_EQ(vu, Vues("", ""));
+  ASSERT_NO_FATAL_FAILURE(pass(vu, "club75", "08750012"));
+  EXPECT_EQ(vu, Vues("", ""));  // the organism's login is not the club's
+  ASSERT_NO_FATAL_FAILURE(login(vu, nullptr, nullptr));
+  ASSERT_NO_FATAL_FAILURE(Date(15));
+  EXPECT_EQ(vu, Vues("anne", "L08"));
+  EXPECT_EQ(w->Serveur().Connexion().loginOrga, "anne");
+  ASSERT_NO_FATAL_FAILURE(pass(vu, nullptr, nullptr));
+  EXPECT_EQ(vu, Vues("club75", "08750012"));
+  const TFidentificationZudorud& f = w->Services().IdentificationOrganisme();
+  EXPECT_EQ(Vues(f.Elogin->text().toStdString(), f.EcodeOrga->text().toStdString()), Vues("anne", "L08"));
+  // each login went with its own identifiant
+  std::vector<std::string> identifiants;
+  for (const auto& r : serveur.Requetes())
+    if (r.chemin.find("info_user") != std::string::npos) identifiants.push_back(r.parametres);
+  ASSERT_EQ(identifiants.size(), 4u);
+  for (size_t i = 0; i < identifiants.size(); ++i)
+    EXPECT_NE(identifiants[i].find(i % 2 == 0 ? "anne" : "club75"), std::string::npos) << identifiants[i];
   talvo::test::ClasseurRelu lu(c.racine.path(), fichier);
   ASSERT_TRUE(lu.lu);
   ChargerFeuille(lu.d, 1);

@@ -172,17 +172,24 @@ TEST(Liaisons, ModeleDesLiens) {
       "<equipeRecevant><club>08750009</club></equipeRecevant></r></l>";
   talvo::ModeleLiaisons l;
   l.AjouterRencontres(reponse, "08750001");
-  l.AjouterRencontres(reponse, "08750001");  // a search again adds its rows
+  l.AjouterRencontres(reponse, "08750001");  // a search again adds only what is not listed
+  ASSERT_EQ(l.Lignes().size(), 1u);
+  l.AjouterRencontre(talvo::LireRencontres(reponse)[1]);
   ASSERT_EQ(l.Lignes().size(), 2u);
   EXPECT_FALSE(l.UnLien());
   l.Lier(0, 2, "Onglet 2");
   l.Lier(0, 1, "Onglet 1");  // a later drop replaces the tab
-  l.Lier(1, 1, "Onglet 1");  // one tab on two matches
   l.Lier(5, 1, "hors");
   EXPECT_EQ(l.Lignes()[0].onglet, 1);
   EXPECT_EQ(l.Lignes()[0].legende, "Onglet 1");
+  l.Lier(1, 1, "Onglet 1");  // one tab on a second match leaves the first
+  EXPECT_EQ(l.Lignes()[0].onglet, 0);
+  EXPECT_EQ(l.Lignes()[0].legende, "");
+  EXPECT_EQ(l.Lignes()[1].onglet, 1);
   l.Delier(1);
   EXPECT_EQ(l.Lignes()[1].onglet, 0);
+  EXPECT_FALSE(l.UnLien());
+  l.Lier(0, 2, "Onglet 2");
   EXPECT_TRUE(l.UnLien());
   EXPECT_EQ(talvo::NiveauDIdOrga(1000), cp("Départemental"));
   EXPECT_EQ(talvo::NiveauDIdOrga(1001), cp("Régional"));
@@ -250,7 +257,7 @@ TEST_F(Liaison, FeuillesLieesEtAttention) {
   EXPECT_EQ(bilan.liees, 2);  // mixed links: sheets were linked (the window's tag 1)
   EXPECT_EQ(bilan.attention, cp("La rencontre Onglet 3 n'a pas pu être lue sur ZUNO\r"
                                 "Les équipes de la rencontre Onglet 3 ne sont pas saisies\r"
-                                "La rencontre Onglet 1 ne correspond pas à la feuille \r"));
+                                "La rencontre ZUNO n° 906 ne correspond pas à la feuille Onglet 1\r"));
   EXPECT_TRUE(c.messages.Contient("attention\r\r"));
   ChargerFeuille(c.d, 1);
   const typeFeuille& f = c.d.FeuilleCourante;

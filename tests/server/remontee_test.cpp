@@ -468,10 +468,12 @@ TEST_F(Envoi, ReponseInutilisableDiteEnUneLigne) {
   const std::string certificat = feuille + cp("Erreur lors de la recherche du certificat\r");
   const std::string resultats = feuille + cp(" n'a pas pu être remontée\r");
   const std::string pdf = feuille + cp("PDF non sauvegardé, il faudra recommencer\r\r");
-  // 3,000 characters of plain words: the box shows their first 200, as a page's title
+  // 3,000 characters of plain words: the box shows the whole words of their first 200 characters,
+  // as a page's title, and "…" where the rest is left out ("erreur23" is cut by the limit)
   std::string mots;
-  for (int i = 0; mots.size() < 3000; ++i) mots += "erreur" + std::to_string(100 + i % 900) + " ";
-  const std::string debut = mots.substr(0, 199);
+  for (int i = 0; mots.size() < 3000; ++i) mots += "erreur" + std::to_string(i) + " ";
+  const std::string debut = mots.substr(0, mots.find(" erreur23 ")) + cp("…");
+  ASSERT_EQ(debut.size(), 197u);
   struct Cas {
     std::string chemin, corps, legende, attendu;
     bool entier;  // the whole text, else its beginning
@@ -582,4 +584,48 @@ TEST_F(Envoi, CocheRemiseMontreeDansLaGrille) {
   EXPECT_EQ(lignes[0].resultats, "");
   for (const auto& r : serveur.Requetes()) EXPECT_NE(r.chemin, kResultats);
   EXPECT_TRUE(serveur.Gardees(777).empty());
+}
+
+// Which ticked rows stay ticked before an export: one row per server match, the one picked; rows
+// off the server and unticked rows never asked about; more sheets than answers: none, said.
+TEST(UneFeuilleParRencontre, UneLigneCocheeParRencontre) {
+  struct Cas {
+    const char* nom;
+    std::vector<int> ids;      // the match of each row (every row ticked but the negative ones)
+    talvo::MsgButton reponse;  // the answer to the question
+    int questions;
+    std::vector<bool> cochees;  // after the check
+  };
+  const Cas cas[] = {
+      {"deux sur 777, la seconde", {777, 778, 777}, talvo::MsgButton::No, 1, {false, true, true}},
+      {"deux sur 777, aucune", {777, 778, 777}, talvo::MsgButton::Cancel, 1, {false, true, false}},
+      {"hors serveur et non cochee", {0, 0, -777, 777}, talvo::MsgButton::None, 0, {true, true, false, true}},
+      {"deux paires", {5, 6, 5, 6}, talvo::MsgButton::Yes, 2, {true, true, false, false}},
+      {"dix sur 777", std::vector<int>(10, 777), talvo::MsgButton::Ok, 1, std::vector<bool>(10, false)},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    talvo::test::Classeur c;
+    std::vector<talvo::LigneRemontee> lignes;
+    for (size_t i = 0; i < k.ids.size(); ++i) {
+      talvo::LigneRemontee l;
+      l.onglet = static_cast<int>(i);
+      l.idFeuille = static_cast<int>(i) + 1;
+      l.feuille = "Feuille " + std::to_string(i + 1);
+      l.idRencontre = std::abs(k.ids[i]);
+      l.sel.selection = k.ids[i] < 0 ? "" : "Sel.";
+      lignes.push_back(l);
+    }
+    c.messages.repondre = [&](const talvo::Message&) { return k.reponse; };
+    talvo::UneFeuilleParRencontre(c.d, talvo::EtatConnexion{}, lignes);
+    EXPECT_EQ(static_cast<int>(c.messages.shown.size()), k.questions);
+    std::vector<bool> cochees;
+    for (const auto& l : lignes) cochees.push_back(l.Selectionnee());
+    EXPECT_EQ(cochees, k.cochees);
+    if (k.ids.size() == 10) {
+      ASSERT_EQ(c.messages.shown.size(), 1u);
+      EXPECT_EQ(c.messages.shown[0].kind, talvo::MsgKind::Warning);
+      EXPECT_TRUE(Contient(c.messages.shown[0].text, cp("aucune n'est remontée")));
+    }
+  }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp1252.h"
 #include "server/client_zuno.h"
 
 TEST(ReponseServeur, ItemsEtChampsParNomOctetsGardes) {
@@ -72,4 +73,47 @@ TEST(Authentification, SerieHorodatageEtCondensats) {
   EXPECT_EQ(talvo::Md5Hexa("abc"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(talvo::HmacSha1Hexa("Jefe", "what do ya want for nothing?"),
             "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
+}
+
+// A server text longer than a box keeps is cut after its last whole word and ends with "…", within
+// the 200 characters; a text that fits is kept whole, with no mark.
+TEST(ReponseServeur, TexteCoupeApresUnMotEntierEtMarque) {
+  const std::string points = talvo::cp("…");
+  auto mots = [](int n, const char* mot) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += (i > 0 ? " " : "") + std::string(mot);
+    return t;
+  };
+  struct Cas {
+    std::string texte;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      // 199 (40 words of 4 letters) and 200 characters fit
+      {mots(40, "abcd"), mots(40, "abcd")},
+      {mots(40, "abcd") + "e", mots(40, "abcd") + "e"},
+      // 201: the last word does not fit, nor does its mark: it goes whole
+      {mots(40, "abcd") + "ef", mots(39, "abcd") + points},
+      // blanks after the limit are no text left out
+      {mots(40, "abcd") + "e   \r\n ", mots(40, "abcd") + "e"},
+      // a word that ends right at the limit leaves no room for the mark
+      {mots(40, "abcd") + "e suite", mots(39, "abcd") + points},
+      {mots(60, "erreur"), mots(28, "erreur") + points},
+      // one word longer than the box: cut inside it, as nothing else can be shown
+      {std::string(300, 'x'), std::string(199, 'x') + points},
+      // markup around the words: the same cut
+      {"<b>Attention erreur</b> : " + mots(50, "rencontre"),
+       "Attention erreur : " + mots(18, "rencontre") + points},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.texte);
+    const std::string lu = talvo::RaisonReponse(k.texte);
+    EXPECT_EQ(lu, k.attendu);
+    EXPECT_LE(lu.size(), 200u);
+  }
+  // a web page's title is cut the same way after its French line
+  const std::string titre =
+      talvo::ReponseLisible("<html><title>" + mots(50, "maintenance") + "</title></html>");
+  EXPECT_EQ(titre.substr(titre.size() - points.size()), points);
+  EXPECT_EQ(titre.substr(titre.size() - points.size() - 11, 11), "maintenance");
 }

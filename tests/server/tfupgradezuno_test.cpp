@@ -225,8 +225,12 @@ TEST_F(FenetreLiaison, EquipesQuiNeSontPasCellesDeLaRencontre) {
                "- le club de l'équipe AM. CÔTE 1 n'est que le club partenaire de l'entente ENT. "
                "GENÊTS/CÔTE 1\r"
                "\rLier quand même cette feuille à cette rencontre ?"));
-  EXPECT_EQ(boites[1], cp("attention\r\rLa rencontre Onglet 3 ne correspond pas à la feuille \r"
-                          "La rencontre Onglet 1 ne correspond pas à la feuille \r"));
+  // each refusal names the match and the sheet
+  EXPECT_EQ(boites[1],
+            cp("attention\r\rLa rencontre ZUNO ENT. ÉTOILE/CÔTE 1  -  PONT 1 (n° 13) ne correspond "
+               "pas à la feuille Onglet 3\r"
+               "La rencontre ZUNO ENT. GENÊTS/CÔTE 1  -  AS ÉTOILE 2 (n° 11) ne correspond pas à "
+               "la feuille Onglet 1\r"));
 
   // what the binder file keeps
   talvo::test::ClasseurRelu relu(c.racine.path(), c.d.CheminClasseur);
@@ -291,13 +295,17 @@ TEST_F(FenetreLiaison, EquipesQuiNeSontPasCellesDeLaRencontre) {
   }
 }
 
+// "Rechercher" pressed again lists each match once; a drop on a match that another sheet carries
+// says so in its question.
 TEST_F(FenetreLiaison, RencontreDejaPorteeParUneAutreFeuille) {
   ChargerFeuille(c.d, 2);
   c.d.FeuilleCourante.IDrencontre = 12;
   EnregistrerFeuille(c.d, 2);
   ASSERT_TRUE(EnregistrerClasseur(c.d, 0));
-  auto f = Fenetre({kEtoile, kEtoile});  // the same matches listed twice
-  ASSERT_EQ(f->grille->rowCount(), 6);
+  auto f = Fenetre({kEtoile, kEtoile, kCote});
+  std::vector<int> ids;
+  for (int r = 0; r < f->grille->rowCount(); ++r) ids.push_back(f->grille->item(r, 2)->text().toInt());
+  EXPECT_EQ(ids, (std::vector<int>{12, 13, 14, 11}));
   const std::string question = cp("Déposer Onglet 1\rsur la feuille AS ÉTOILE 1  -  AM. CÔTE 1");
   struct Cas {
     int onglet, ligne;
@@ -308,11 +316,6 @@ TEST_F(FenetreLiaison, RencontreDejaPorteeParUneAutreFeuille) {
       {0, 0,
        question + cp("\r\rAttention : cette rencontre ZUNO est déjà celle de la feuille Onglet 2.\rElle "
                      "pourrait être remontée deux fois.")},
-      // the match's second row: the binder's sheet and the other row's tab
-      {2, 3,
-       cp("Déposer Onglet 3\rsur la feuille AS ÉTOILE 1  -  AM. CÔTE 1\r\rAttention : cette rencontre ZUNO "
-          "est "
-          "déjà celle de la feuille Onglet 2, Onglet 1.\rElle pourrait être remontée deux fois.")},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.texte);
@@ -320,6 +323,32 @@ TEST_F(FenetreLiaison, RencontreDejaPorteeParUneAutreFeuille) {
     EXPECT_EQ(Messages().back(), k.texte);
     EXPECT_EQ(f->Liaisons().Lignes()[static_cast<size_t>(k.ligne)].onglet, k.onglet + 1);  // kept when agreed
   }
+}
+
+// A tab dropped on a second match is asked about, naming the match it is on: "Non" leaves it there,
+// "Oui" moves it, so that one sheet is never linked to two matches.
+TEST_F(FenetreLiaison, UnOngletDeposeSurUneSecondeRencontreEstDeplace) {
+  auto f = Fenetre({kEtoile});
+  Deposer(f->grilleOnglets, 2, f->grille, Ligne(*f, 12));
+  EXPECT_EQ(Messages().back(), cp("Déposer Onglet 3\rsur la feuille AS ÉTOILE 1  -  AM. CÔTE 1"));
+  auto liens = [&] {
+    std::vector<int> v;
+    for (const talvo::LigneLiaison& l : f->Liaisons().Lignes()) v.push_back(l.onglet);
+    return v;
+  };
+  const std::string question =
+      cp("Déposer Onglet 3\rsur la feuille ENT. ÉTOILE/CÔTE 1  -  PONT 1\r\rAttention : la feuille Onglet 3 "
+         "est déjà déposée sur la rencontre ZUNO AS ÉTOILE 1  -  AM. CÔTE 1 (n° 12).\rElle ne sera plus liée "
+         "qu'à celle-ci.");
+  c.messages.Repondre(talvo::MsgButton::No);
+  Deposer(f->grilleOnglets, 2, f->grille, Ligne(*f, 13));
+  EXPECT_EQ(Messages().back(), question);
+  EXPECT_EQ(liens(), (std::vector<int>{3, 0, 0}));
+  Deposer(f->grilleOnglets, 2, f->grille, Ligne(*f, 13));
+  EXPECT_EQ(Messages().back(), question);
+  EXPECT_EQ(liens(), (std::vector<int>{0, 3, 0}));
+  EXPECT_EQ(f->grille->item(Ligne(*f, 12), 5)->text(), "");
+  EXPECT_EQ(talvo::Stocke(f->grille->item(Ligne(*f, 13), 5)->text()), "Onglet 3");
 }
 
 TEST_F(FenetreLiaison, BoutonsEnPlaceEtFermetureQuiDemande) {

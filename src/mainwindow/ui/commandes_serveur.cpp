@@ -68,19 +68,19 @@ void CommandesServeur::Configurer_les_pass_equipesClick() {
     // a fresh organism login every time
     s->Connexion().OublierOrganisme();
     TFidentificationZudorud& login = h_.IdentificationOrganisme();
-    // the club number is no organism's code: the box shows the passes' own, and gets back the
-    // organism's code afterwards; the organiser's tools ask their own login again
-    const QString codeOrganisme = login.EcodeOrga->text();
-    if (!clubDesPass_.isEmpty()) login.EcodeOrga->setText(clubDesPass_);
+    // the club's login is no organism's: the boxes show the passes' own identifiant and club
+    // number, and get back the organism's afterwards; the organiser's tools ask their own login
+    const TFidentificationZudorud::Saisies organisme = login.Garder();
+    login.Remettre(saisiesDesPass_);
     login.Tag = 0;
     if (login.exec() == 1) {
-      clubDesPass_ = login.EcodeOrga->text();
+      saisiesDesPass_ = login.Garder();
       TFcfgPassEquipes fenetre(d_, s->Client(), *s->Reglages().cleBrouillage, &h_.Fenetre());
       fenetre.numeroClub = s->Connexion().codeOrganisme;
       fenetre.exec();
     }
     s->Connexion().OublierOrganisme();
-    login.EcodeOrga->setText(codeOrganisme);
+    login.Remettre(organisme);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "mainwindow/ui/hote_commandes.h"
 #include "refereeing/base_arbitres.h"
 #include "server/classeurs/construction_classeur.h"
+#include "server/ui/TFidentificationZudorud.h"
 
 class ContexteEntete;
 class TFchoixTypeFeuille;
@@ -57,8 +58,9 @@ class CommandesServeur : public QObject {
  private:
   TDATA& d_;
   HoteCommandes& h_;
-  // The club number last accepted for the team passes: the login window shows it for them only.
-  QString clubDesPass_;
+  // The identifiant and club number last accepted for the team passes: the login window shows
+  // them for the passes only (empty the first time), never for an organism login.
+  TFidentificationZudorud::Saisies saisiesDesPass_;
 
   // ---- binders built from the server's matches (windows made at first use, kept)
   class Fenetres;

@@ -102,7 +102,7 @@ void SeparerCotes(const std::array<std::string, 4>& clubs, const typeEquipe& a, 
 
 void ModeleLiaisons::AjouterRencontres(std::string_view reponse, const std::string& club) {
   for (typeRencontreXML& m : LireRencontres(reponse))
-    if (RencontreDuClub(m, club, false)) lignes_.push_back({std::move(m), 0, {}});
+    if (RencontreDuClub(m, club, false)) AjouterRencontre(std::move(m));
 }
 
 void ModeleLiaisons::AjouterRencontre(typeRencontreXML m) {
@@ -115,6 +115,9 @@ void ModeleLiaisons::AjouterRencontre(typeRencontreXML m) {
 
 void ModeleLiaisons::Lier(int ligne, int onglet, const std::string& legende) {
   if (ligne < 0 || ligne >= static_cast<int>(lignes_.size()) || onglet <= 0) return;
+  // one sheet goes to one match: the tab leaves the row it was on
+  for (int i = 0; i < static_cast<int>(lignes_.size()); ++i)
+    if (i != ligne && lignes_[static_cast<size_t>(i)].onglet == onglet) Delier(i);
   lignes_[static_cast<size_t>(ligne)].onglet = onglet;
   lignes_[static_cast<size_t>(ligne)].legende = legende;
 }
@@ -146,11 +149,28 @@ std::string DoublonRencontre(TDATA& d, const ModeleLiaisons& l, int ligne, int o
         std::find(feuilles.begin(), feuilles.end(), autre.legende) == feuilles.end())
       feuilles.push_back(autre.legende);
   }
-  if (feuilles.empty()) return {};
-  std::string noms;
-  for (const std::string& n : feuilles) noms += (noms.empty() ? "" : ", ") + n;
-  return cp("\r\rAttention : cette rencontre ZUNO est déjà celle de la feuille ") + noms +
-         cp(".\rElle pourrait être remontée deux fois.");
+  std::string texte;
+  if (!feuilles.empty()) {
+    std::string noms;
+    for (const std::string& n : feuilles) noms += (noms.empty() ? "" : ", ") + n;
+    texte = cp("\r\rAttention : cette rencontre ZUNO est déjà celle de la feuille ") + noms +
+            cp(".\rElle pourrait être remontée deux fois.");
+  }
+  // the tab already dropped on another match: the drop moves it
+  for (int i = 0; i < static_cast<int>(l.Lignes().size()); ++i) {
+    const LigneLiaison& autre = l.Lignes()[static_cast<size_t>(i)];
+    if (i != ligne && autre.onglet == onglet)
+      texte += cp("\r\rAttention : la feuille ") + autre.legende +
+               cp(" est déjà déposée sur la rencontre ZUNO ") + LibelleRencontre(autre.m) +
+               cp(".\rElle ne sera plus liée qu'à celle-ci.");
+  }
+  return texte;
+}
+
+std::string LibelleRencontre(const typeRencontreXML& m) {
+  const std::string r = Rogner(m.libelleR), x = Rogner(m.libelleD), id = Rogner(m.idrencontre);
+  if (r.empty() && x.empty()) return id.empty() ? std::string() : cp("n° ") + id;
+  return r + "  -  " + x + (id.empty() ? std::string() : cp(" (n° ") + id + ")");
 }
 
 bool AbandonnerLiens(TDATA& d, const ModeleLiaisons& l) {
@@ -216,7 +236,8 @@ BilanLiaison LierFeuilles(TDATA& d, ClientZuno& client, const std::vector<LigneL
                                 Rogner(l.m.libelleR) + "  -  " + Rogner(l.m.libelleD) + cp(" diffèrent :\r") +
                                 ecarts + cp("\rLier quand même cette feuille à cette rencontre ?"));
     if (refusee) {
-      liste += cp("La rencontre ") + l.legende + cp(" ne correspond pas à la feuille ") + "\r";
+      liste += cp("La rencontre ZUNO ") + LibelleRencontre(l.m) + cp(" ne correspond pas à la feuille ") +
+               l.legende + "\r";
       continue;
     }
     typeFeuille& f = d.FeuilleCourante;

@@ -24,12 +24,13 @@ struct LigneLiaison {
 
 class ModeleLiaisons {
  public:
-  // The club's matches of an answer, added after the rows already listed (a search again adds).
+  // The club's matches of an answer, added after the rows already listed (a search again adds
+  // the matches not listed yet).
   void AjouterRencontres(std::string_view reponse, const std::string& club);
   // One match added after the rows, unless a row has its match id already.
   void AjouterRencontre(typeRencontreXML m);
-  // A tab dropped on a match row (a later drop replaces the tab); a match row dropped back on the
-  // tabs unlinks it. Rows out of range do nothing.
+  // A tab dropped on a match row (a later drop replaces the tab; the tab leaves the row it was on);
+  // a match row dropped back on the tabs unlinks it. Rows out of range do nothing.
   void Lier(int ligne, int onglet, const std::string& legende);
   void Delier(int ligne);
   const std::vector<LigneLiaison>& Lignes() const { return lignes_; }
@@ -41,8 +42,11 @@ class ModeleLiaisons {
 
 // What the drop question adds when the row's match is another sheet's already: a sheet of the
 // binder other than tab `onglet`'s carries it, or another row of that match is linked to another
-// tab (the match could then be uploaded twice). Empty when none.
+// tab (the match could then be uploaded twice); and when the tab is dropped on another row already
+// (the drop moves it). Empty when none.
 std::string DoublonRencontre(TDATA& d, const ModeleLiaisons& l, int ligne, int onglet);
+// A listed match as the boxes name it: "receiving  -  visiting (n° id)", "n° id" without labels.
+std::string LibelleRencontre(const typeRencontreXML& m);
 
 // Whether a linking window may close: no link is waiting for "Mise au format ZUNO", or the user
 // agreed to drop them.

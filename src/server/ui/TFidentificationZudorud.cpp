@@ -89,3 +89,12 @@ void TFidentificationZudorud::BTNabandonClick() {
   Tag = -1;
   done(-1);
 }
+
+TFidentificationZudorud::Saisies TFidentificationZudorud::Garder() const {
+  return {Elogin->text(), EcodeOrga->text()};
+}
+
+void TFidentificationZudorud::Remettre(const Saisies& s) {
+  Elogin->setText(s.login);
+  EcodeOrga->setText(s.code);
+}

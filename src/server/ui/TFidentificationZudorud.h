@@ -3,6 +3,7 @@
 // passes). exec() returns the tag: 1 accepted with rights on the code, -1 abandoned. A refused
 // attempt leaves the window open. The login and the code stay between showings, the password not.
 #include <QDialog>
+#include <QString>
 
 class QCheckBox;
 class QLineEdit;
@@ -27,6 +28,14 @@ class TFidentificationZudorud : public QDialog {
 
   void BTNidentificationClick();
   void BTNabandonClick();
+
+  // The identifiant and the code the boxes hold: one use of the window (the team passes) keeps its
+  // own apart and gives the boxes back as the other (the organism login) left them.
+  struct Saisies {
+    QString login, code;
+  };
+  Saisies Garder() const;
+  void Remettre(const Saisies& s);
 
  protected:
   void showEvent(QShowEvent* e) override;
