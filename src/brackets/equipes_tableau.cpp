@@ -75,11 +75,23 @@ std::string FautesDePlaces(int n, const std::vector<PlaceEquipe>& equipes) {
       fautes += "place " + std::to_string(place) + " en double : " + Liste(noms) + "\r";
     }
   }
+  // the free places, a run of three or more as "a à b"
   std::vector<std::string> libres;
-  for (int k = 1; k <= n; ++k)
-    if (!parPlace.count(k)) libres.push_back(std::to_string(k));
-  if (!libres.empty())
-    fautes += (libres.size() > 1 ? "places libres : " : "place libre : ") + Liste(libres) + "\r";
+  int nombre = 0;
+  for (int k = 1; k <= n; ++k) {
+    if (parPlace.count(k)) continue;
+    ++nombre;
+    int fin = k;
+    while (fin < n && !parPlace.count(fin + 1)) ++fin;
+    if (fin - k >= 2) {
+      libres.push_back(std::to_string(k) + cp(" à ") + std::to_string(fin));
+      nombre += fin - k;
+      k = fin;
+    } else {
+      libres.push_back(std::to_string(k));
+    }
+  }
+  if (nombre > 0) fautes += (nombre > 1 ? "places libres : " : "place libre : ") + Liste(libres) + "\r";
   return fautes;
 }
 

@@ -46,8 +46,7 @@ struct CasPlaces {
   const char* fautes;  // nullptr: the places are right
 };
 const CasPlaces kCasPlaces[] = {
-    {{"0", "", "0", " "},
-     "sans place : CLUB 1 1, CLUB 2 1, CLUB 3 1, CLUB 4 1\rplaces libres : 1, 2, 3, 4\r"},
+    {{"0", "", "0", " "}, "sans place : CLUB 1 1, CLUB 2 1, CLUB 3 1, CLUB 4 1\rplaces libres : 1 à 4\r"},
     {{"1", "2", "2", "4"}, "place 2 en double : CLUB 2 1, CLUB 3 1\rplace libre : 3\r"},
     {{"2", "3", "4", "5"}, "place 5 hors du tableau : CLUB 4 1\rplace libre : 1\r"},
     {{"1", "2", "3", "9"}, "place 9 hors du tableau : CLUB 4 1\rplace libre : 4\r"},
@@ -58,7 +57,7 @@ const CasPlaces kCasPlaces[] = {
 
 std::string RefusDesPlaces(int n, const std::string& fautes, bool saisie) {
   return cp("Les places des équipes dans le tableau doivent aller de 1 à ") + std::to_string(n) +
-         ", une fois chacune.\r\r" + fautes + "\r" +
+         ", une fois chacune.\r\r" + cp(fautes) + "\r" +
          cp(saisie ? "Saisissez les places dans la colonne Place de la grille\rou choisissez le classement "
                      "automatique par points."
                    : "Revenez à la saisie des équipes pour les corriger.") +

@@ -543,15 +543,14 @@ TEST_F(FenetreTableau, DesEquipesSansPlaceNeSontNiValideesNiConfirmees) {
   const std::string sansPlace = Octets(fichier);
   auto refus = [](const std::string& fautes, const char* conseil) {
     return cp("Les places des équipes dans le tableau doivent aller de 1 à 4, une fois chacune.\r\r") +
-           fautes + "\r" + cp(conseil) + "\rAbandon";
+           cp(fautes) + "\r" + cp(conseil) + "\rAbandon";
   };
   const char* corrigerGrille =
       "Saisissez les places dans la colonne Place de la grille\rou choisissez le classement automatique par "
       "points.";
   w.BTNfinSaisieEquipes->click();
-  EXPECT_EQ(Dernier(),
-            refus("sans place : CLUB 1 1, CLUB 2 1, CLUB 3 1, CLUB 4 1\rplaces libres : 1, 2, 3, 4\r",
-                  corrigerGrille));
+  EXPECT_EQ(Dernier(), refus("sans place : CLUB 1 1, CLUB 2 1, CLUB 3 1, CLUB 4 1\rplaces libres : 1 à 4\r",
+                             corrigerGrille));
   EXPECT_EQ(w.PageActive(), 1);
   EXPECT_TRUE(Octets(fichier) == sansPlace);
   EXPECT_FALSE(fs::exists(m.FichierClasseur()));
@@ -559,7 +558,7 @@ TEST_F(FenetreTableau, DesEquipesSansPlaceNeSontNiValideesNiConfirmees) {
   ASSERT_TRUE(grille->setData(grille->index(0, COL_PLACE), "1", Qt::EditRole));
   w.BTNfinSaisieEquipes->click();
   EXPECT_EQ(Dernier(),
-            refus("sans place : CLUB 2 1, CLUB 3 1, CLUB 4 1\rplaces libres : 2, 3, 4\r", corrigerGrille));
+            refus("sans place : CLUB 2 1, CLUB 3 1, CLUB 4 1\rplaces libres : 2 à 4\r", corrigerGrille));
   EXPECT_EQ(m.p.SAISIE_EQUIPES_OK, 0);
 
   // the same teams validated by an earlier version: "Confirmer" refuses before its question
@@ -571,7 +570,7 @@ TEST_F(FenetreTableau, DesEquipesSansPlaceNeSontNiValideesNiConfirmees) {
   const size_t messages = c.messages.shown.size();
   w.BTNconfirmationPlacement->click();
   ASSERT_EQ(c.messages.shown.size(), messages + 1);
-  EXPECT_EQ(Dernier(), refus("sans place : CLUB 4 1, CLUB 3 1, CLUB 2 1\rplaces libres : 2, 3, 4\r",
+  EXPECT_EQ(Dernier(), refus("sans place : CLUB 4 1, CLUB 3 1, CLUB 2 1\rplaces libres : 2 à 4\r",
                              "Revenez à la saisie des équipes pour les corriger."));
   EXPECT_EQ(m.p.PLACEMENT_EQUIPES_OK, 0);
   EXPECT_TRUE(Octets(fichier) == avant);
