@@ -1,6 +1,7 @@
 // The team list of a table and the placement of its teams on the bracket.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "bases/bases_clubs.h"
@@ -26,14 +27,116 @@ const char* kACompleter =
     "menu\rAbandon";
 const char* kDoublon = "Au moins une équipe est en double\rabandon";
 
+const char* kCorrigerGrille =
+    "Saisissez les places dans la colonne Place de la grille\rou choisissez le classement automatique par "
+    "points.";
+const char* kCorrigerSaisie = "Revenez à la saisie des équipes pour les corriger.";
+
 int Entier(const std::string& s) { return ExtraireEntierSur(s, 1, 0); }
 
+// A team and its place as the organiser reads them: club, entente and team number; a team without a
+// club number (an absent one) also by its id.
+struct PlaceEquipe {
+  std::string nom;
+  int place = 0;
+};
+PlaceEquipe Placee(const std::string& club, const std::string& entente, int numero,
+                   const std::string& numeroClub, const std::string& id, int place) {
+  std::string nom = club + (entente.empty() ? "" : " - " + entente);
+  if (numero != 0) nom += " " + std::to_string(numero);
+  if (numeroClub.empty()) nom += " (ID " + id + ")";
+  return {nom, place};
+}
+
+std::string Liste(const std::vector<std::string>& l) {
+  std::string s;
+  for (const std::string& x : l) s += (s.empty() ? "" : ", ") + x;
+  return s;
+}
+
+// What keeps the places of the teams from being 1 to n once each, one line per fault; empty when
+// they are.
+std::string FautesDePlaces(int n, const std::vector<PlaceEquipe>& equipes) {
+  std::vector<std::string> sansPlace;
+  std::map<int, std::vector<std::string>> parPlace;
+  for (const PlaceEquipe& e : equipes) {
+    if (e.place == 0) {
+      sansPlace.push_back(e.nom);
+    } else {
+      parPlace[e.place].push_back(e.nom);
+    }
+  }
+  std::string fautes;
+  if (!sansPlace.empty()) fautes += "sans place : " + Liste(sansPlace) + "\r";
+  for (const auto& [place, noms] : parPlace) {
+    if (place < 1 || place > n) {
+      fautes += "place " + std::to_string(place) + " hors du tableau : " + Liste(noms) + "\r";
+    } else if (noms.size() > 1) {
+      fautes += "place " + std::to_string(place) + " en double : " + Liste(noms) + "\r";
+    }
+  }
+  // the free places, a run of three or more as "a à b"
+  std::vector<std::string> libres;
+  int nombre = 0;
+  for (int k = 1; k <= n; ++k) {
+    if (parPlace.count(k)) continue;
+    ++nombre;
+    int fin = k;
+    while (fin < n && !parPlace.count(fin + 1)) ++fin;
+    if (fin - k >= 2) {
+      libres.push_back(std::to_string(k) + cp(" à ") + std::to_string(fin));
+      nombre += fin - k;
+      k = fin;
+    } else {
+      libres.push_back(std::to_string(k));
+    }
+  }
+  if (nombre > 0) fautes += (nombre > 1 ? "places libres : " : "place libre : ") + Liste(libres) + "\r";
+  return fautes;
+}
+
 }  // namespace
+
+bool Tableau::PlacesCompletes(bool grilleEquipes) {
+  std::vector<PlaceEquipe> equipes;
+  if (grilleEquipes) {
+    for (int r = 1; r <= p.NB_EQUIPES && r < grille.Lignes(); ++r) {
+      const auto& l = grille.lignes[static_cast<size_t>(r)];
+      equipes.push_back(Placee(l[COL_NOM_CLUB], l[COL_NOM_ENTENTE], Entier(l[COL_NUMERO_EQUIPE]),
+                               l[COL_NUMERO_CLUB], l[COL_ID], Entier(l[COL_PLACE])));
+    }
+  } else {
+    talvo::Table& t = d_.CDStableauEquipes;
+    t.SetFiltered(false);
+    for (int r = 0; r < t.RowCount(); ++r) {
+      auto texte = [&](const char* c) { return TexteDe(t.Get(r, c)); };
+      equipes.push_back(Placee(texte("NOM_CLUB"), texte("NOM_ENTENTE"), EntierDe(t.Get(r, "NUMERO_EQUIPE")),
+                               texte("NUMERO_CLUB"), texte("ID_EQUIPE"), EntierDe(t.Get(r, "PLACE"))));
+    }
+  }
+  const int n = Genre(p.NRO_TABLEAU).equipes;
+  const std::string fautes = FautesDePlaces(n, equipes);
+  if (fautes.empty()) return true;
+  d_.Messages.Avertir(cp("Les places des équipes dans le tableau doivent aller de 1 à ") + std::to_string(n) +
+                      ", une fois chacune.\r\r" + fautes + "\r" +
+                      cp(grilleEquipes ? kCorrigerGrille : kCorrigerSaisie) + "\rAbandon");
+  return false;
+}
 
 int Tableau::NouvelIdEquipe() {
   const int id = LireCompteurTableau(d_) - 1;
   EcrireCompteurTableau(d_, id);
   return id;
+}
+
+int Tableau::PlaceLibre() const {
+  // the next place, or the first free one when a removed team left a gap and a later one was taken
+  std::set<int> prises;
+  for (int r = 1; r < p.NB_EQUIPES && r < grille.Lignes(); ++r) prises.insert(Entier(grille(r, COL_PLACE)));
+  if (!prises.count(p.NB_EQUIPES)) return p.NB_EQUIPES;
+  int place = 1;
+  while (prises.count(place)) ++place;
+  return place;
 }
 
 bool Tableau::TableauComplet() const {
@@ -64,7 +167,7 @@ int Tableau::AjouterEquipe(const EquipeSaisie& e) {
     points += ExtraireEntierSur(p.RG_PTS == 1 ? j.mensuels : j.pointsLicence, 1, 500);
   }
   l[COL_POINTS] = std::to_string(points);
-  l[COL_PLACE] = std::to_string(p.NB_EQUIPES);
+  l[COL_PLACE] = std::to_string(PlaceLibre());
   l[COL_NOM_ENTENTE] = e.nomEntente;
   l[COL_NUMERO_ENTENTE] = e.numeroEntente;
   d_.NumeroClubRecherche = e.numeroClub;
@@ -235,6 +338,7 @@ bool Tableau::ValiderSaisieEquipes() {
     d_.Messages.Avertir(cp(kDoublon));
     return false;
   }
+  if (!PlacesCompletes(true)) return false;
   p.SAISIE_EQUIPES_OK = 1;
   EnregistrerTableau();
   InitialiserParties();
@@ -293,6 +397,8 @@ void Tableau::DeposerPanneau(int cible, int source) {
 
 bool Tableau::ConfirmerPlacement() {
   if (p.SAISIE_EQUIPES_OK != 1 || p.PLACEMENT_EQUIPES_OK == 1) return false;
+  // the games of round 1 are drawn between places: a table locked without them has no team
+  if (!PlacesCompletes(false)) return false;
   if (!d_.Messages.Confirmer(
           cp("Confirmez-vous le placement des équipes\rPlus aucune modification ne sera possible.")))
     return false;

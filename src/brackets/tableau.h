@@ -213,6 +213,11 @@ class Tableau {
 
  private:
   int NouvelIdEquipe();
+  // The place of a team being added (row NB_EQUIPES of the grid).
+  int PlaceLibre() const;
+  // The places of the teams of the grid (or of CDStableauEquipes) are 1 to the kind's full number,
+  // once each; otherwise false, warned with the teams and places at fault.
+  bool PlacesCompletes(bool grilleEquipes);
   void LignesEquipesVersGrille(const std::vector<int>& lignes, bool parPoints);
   void SupprimerAbsents();
   void ViderParties();

@@ -1,7 +1,10 @@
 // The team list, the seeding, the placement panels and the ways back.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "brackets/parties_tableau.h"
+#include "support/classeur_relu.h"
 #include "tableau_fixture.h"
 
 namespace {
@@ -9,6 +12,57 @@ namespace {
 using namespace talvo::test;
 
 struct ListeEquipes : TableauFixture {};
+
+// The table's file read back on its own: its steps, its games and the place of each team id.
+struct TableauLu {
+  talvo::RecordingMessageService messages;
+  TDATA d;
+  bool lu = false;
+  TableauLu(const std::filesystem::path& racine, const std::filesystem::path& fichier) : d(racine, messages) {
+    CreerTablesConfiguration(d);
+    lu = ChargerTablesDuTableau(d, fichier);
+  }
+  int Etape(const char* champ) { return EntierDe(d.CDStableauParam.Get(0, champ)); }
+  std::map<int, int> Places() {
+    std::map<int, int> m;
+    for (int r = 0; r < d.CDStableauEquipes.RowCount(); ++r)
+      m[EntierDe(d.CDStableauEquipes.Get(r, "ID_EQUIPE"))] = EntierDe(d.CDStableauEquipes.Get(r, "PLACE"));
+    return m;
+  }
+};
+
+// Places typed in the grid's rows of teams "CLUB 1", "CLUB 2" ..., as the organiser does (each cell
+// saves the table).
+void Placer(Tableau& t, const std::vector<std::string>& places) {
+  for (size_t k = 0; k < places.size(); ++k)
+    for (int r = 1; r < t.grille.Lignes(); ++r)
+      if (t.grille(r, COL_NOM_CLUB) == "CLUB " + std::to_string(k + 1)) t.grille(r, COL_PLACE) = places[k];
+  t.EnregistrerTableau();
+}
+
+// The places of teams 1 to 4 of a 4-team table, refused (with what the warning names) or taken.
+struct CasPlaces {
+  std::vector<std::string> places;
+  const char* fautes;  // nullptr: the places are right
+};
+const CasPlaces kCasPlaces[] = {
+    {{"0", "", "0", " "}, "sans place : CLUB 1 1, CLUB 2 1, CLUB 3 1, CLUB 4 1\rplaces libres : 1 à 4\r"},
+    {{"1", "2", "2", "4"}, "place 2 en double : CLUB 2 1, CLUB 3 1\rplace libre : 3\r"},
+    {{"2", "3", "4", "5"}, "place 5 hors du tableau : CLUB 4 1\rplace libre : 1\r"},
+    {{"1", "2", "3", "9"}, "place 9 hors du tableau : CLUB 4 1\rplace libre : 4\r"},
+    {{"-1", "2", "3", "0"},
+     "sans place : CLUB 4 1\rplace -1 hors du tableau : CLUB 1 1\rplaces libres : 1, 4\r"},
+    {{"4", "3", "2", "1"}, nullptr},
+};
+
+std::string RefusDesPlaces(int n, const std::string& fautes, bool saisie) {
+  return cp("Les places des équipes dans le tableau doivent aller de 1 à ") + std::to_string(n) +
+         ", une fois chacune.\r\r" + cp(fautes) + "\r" +
+         cp(saisie ? "Saisissez les places dans la colonne Place de la grille\rou choisissez le classement "
+                     "automatique par points."
+                   : "Revenez à la saisie des équipes pour les corriger.") +
+         "\rAbandon";
+}
 
 TEST_F(ListeEquipes, IdsEtEquipesAbsentes) {
   Parametrer(3);
@@ -59,6 +113,106 @@ TEST_F(ListeEquipes, RefusDeLaSaisie) {
   EXPECT_FALSE(t.ValiderSaisieEquipes());
   EXPECT_TRUE(
       c.messages.Contient(cp("Incohérence entre le nombre d'équipes et le tableau choisi.\rAbandon")));
+}
+
+// "Validation" takes only places 1 to N once each: a refusal names the teams and places at fault,
+// and neither the table's file nor a binder is written.
+TEST_F(ListeEquipes, LaValidationRefuseDesPlacesQuiNeSontPasUnAN) {
+  Parametrer(1);
+  Equipes(4);
+  const std::filesystem::path fichier = t.FichierTableau();
+  for (const CasPlaces& k : kCasPlaces) {
+    Placer(t, k.places);
+    const std::string avant = Octets(fichier);
+    c.messages.shown.clear();
+    const bool valide = t.ValiderSaisieEquipes();
+    EXPECT_FALSE(std::filesystem::exists(t.FichierClasseur())) << k.places[0];
+    if (!k.fautes) {
+      ASSERT_TRUE(valide);
+      EXPECT_TRUE(c.messages.shown.empty());
+      break;
+    }
+    EXPECT_FALSE(valide) << k.fautes;
+    ASSERT_EQ(c.messages.shown.size(), 1u) << k.fautes;
+    EXPECT_EQ(c.messages.shown[0].text, RefusDesPlaces(4, k.fautes, true));
+    EXPECT_EQ(c.messages.shown[0].kind, talvo::MsgKind::Warning);
+    EXPECT_TRUE(Octets(fichier) == avant) << k.fautes;
+    TableauLu lu(c.racine.path(), fichier);
+    ASSERT_TRUE(lu.lu);
+    EXPECT_EQ(lu.Etape("SAISIE_EQUIPES_OK"), 0);
+    EXPECT_EQ(lu.d.CDStableauParties.RowCount(), 0);
+    EXPECT_EQ(t.p.SAISIE_EQUIPES_OK, 0);
+    EXPECT_TRUE(t.panneaux.empty());
+  }
+  // the right places: the first round drawn between them
+  EXPECT_EQ(t.p.SAISIE_EQUIPES_OK, 1);
+  EXPECT_EQ(Champ("1_2", "ID_EQUIPE_R"), -4);
+  EXPECT_EQ(Champ("1_2", "ID_EQUIPE_D"), -3);
+  EXPECT_EQ(Champ("3_4", "ID_EQUIPE_R"), -2);
+  EXPECT_EQ(Champ("3_4", "ID_EQUIPE_D"), -1);
+}
+
+// A table validated before its places were checked (its file says so) is not locked with them: the
+// refusal comes before the question, and the file, the games and the binder stay as they were.
+TEST_F(ListeEquipes, LaConfirmationRefuseDesPlacesQuiNeSontPasUnAN) {
+  Parametrer(1);
+  Equipes(4);
+  ASSERT_TRUE(t.ValiderSaisieEquipes());
+  const std::filesystem::path fichier = t.FichierTableau();
+  for (const CasPlaces& k : kCasPlaces) {
+    Placer(t, k.places);  // as an earlier version left it
+    ASSERT_TRUE(t.ChargerTableau(fichier, false));
+    ASSERT_EQ(t.p.SAISIE_EQUIPES_OK, 1);
+    const std::string avant = Octets(fichier);
+    c.messages.shown.clear();
+    const bool confirme = t.ConfirmerPlacement();
+    if (!k.fautes) {
+      ASSERT_TRUE(confirme);
+      break;
+    }
+    EXPECT_FALSE(confirme) << k.fautes;
+    ASSERT_EQ(c.messages.shown.size(), 1u) << k.fautes;  // nothing asked
+    EXPECT_EQ(c.messages.shown[0].text, RefusDesPlaces(4, k.fautes, false));
+    EXPECT_TRUE(Octets(fichier) == avant) << k.fautes;
+    TableauLu lu(c.racine.path(), fichier);
+    ASSERT_TRUE(lu.lu);
+    EXPECT_EQ(lu.Etape("PLACEMENT_EQUIPES_OK"), 0);
+    EXPECT_EQ(lu.Etape("PARTIES_INITIALISEES_OK"), 0);
+    EXPECT_EQ(t.p.PLACEMENT_EQUIPES_OK, 0);
+    EXPECT_FALSE(std::filesystem::exists(t.FichierClasseur())) << k.fautes;
+    EXPECT_TRUE(d.CheminClasseur.empty());
+  }
+  // confirmed: one sheet per game of round 1, between the teams of their places
+  EXPECT_EQ(t.p.PLACEMENT_EQUIPES_OK, 1);
+  ClasseurRelu classeur(c.racine.path(), t.FichierClasseur());
+  ASSERT_TRUE(classeur.lu);
+  EXPECT_EQ(NombreFeuilles(classeur.d), 2);
+  TableauLu lu(c.racine.path(), fichier);
+  EXPECT_EQ(lu.Places(), (std::map<int, int>{{-1, 4}, {-2, 3}, {-3, 2}, {-4, 1}}));
+  EXPECT_EQ(Champ("1_2", "ID_EQUIPE_R"), -4);
+}
+
+// Places of a larger table, an absent team named by its id; and a team added after a removal
+// takes the place left free, not the place of the last team.
+TEST_F(ListeEquipes, PlacesDesEquipesAbsentesEtApresUneSuppression) {
+  Parametrer(3);
+  Equipes(5);
+  t.CompleterEquipes();  // absent teams -6, -7, -8 at places 8, 7, 6
+  t.grille(6, COL_PLACE) = "3";
+  t.EnregistrerTableau();
+  EXPECT_FALSE(t.ValiderSaisieEquipes());
+  EXPECT_EQ(c.messages.shown.back().text,
+            RefusDesPlaces(8, "place 3 en double : CLUB 3 1, absent (ID -6)\rplace libre : 8\r", true));
+
+  Parametrer(1, kQuatreSimples, "autre");
+  const std::vector<int> ids = Equipes(4);
+  c.messages.RepondreTexte(std::to_string(ids[1]));  // the team of place 2
+  t.SupprimerEquipe();
+  Base(5, 2);
+  const int id = t.AjouterEquipe(Equipe(5, 2));
+  EXPECT_EQ(LireFicheEquipeTableau(d, id).PLACE, 2);
+  ASSERT_TRUE(t.ValiderSaisieEquipes());
+  EXPECT_EQ(Champ("1_2", "ID_EQUIPE_D"), id);
 }
 
 TEST_F(ListeEquipes, PlacesParLesPoints) {

@@ -4,6 +4,8 @@
 // entry logic.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,12 @@ inline std::string NumeroClub(int k) {
   return std::string(8 - n.size(), '0') + n;
 }
 inline std::string Licence(int k, int j) { return std::to_string(1000 * k + j); }
+
+// The bytes of a file (empty when there is none).
+inline std::string Octets(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
 
 struct TableauFixture : ::testing::Test {
   Classeur c;

@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -18,7 +19,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <fstream>
+#include <set>
 
+#include "bases/ui/TFsaisieJoueursExcel.h"
 #include "brackets/dessin_tableau.h"
 #include "brackets/organigramme.h"
 #include "brackets/parties_tableau.h"
@@ -35,7 +38,10 @@
 #include "editions/ui/ApercuPages.h"
 #include "entry/ui/PanneauGlissant.h"
 #include "entry/ui/TFsaisieRencontre.h"
+#include "platform/excel/classeur_excel.h"
 #include "platform/ui/qt_messages.h"
+#include "platform/ui/texte_ecran.h"
+#include "support/classeur_relu.h"
 #include "support/pages_pdf.h"
 #include "support/serveur_hors_ligne.h"
 #include "tableau_fixture.h"
@@ -500,6 +506,117 @@ TEST_F(FenetreTableau, UnPanneauGlisseEchangeDeuxEquipes) {
   Tableau relu(d, porte);
   ASSERT_TRUE(relu.ChargerTableau(m.FichierTableau(), true));
   EXPECT_EQ(LireFicheEquipeTableau(d, id3).PLACE, 1);
+}
+
+// Four teams read from a workbook whose place column is empty, the order by number kept: the
+// buttons "Validation" and "Confirmer" refuse them, naming the teams and the places, with the
+// table's file as it was and no binder; the order by points, or a drop of a panel, places them.
+TEST_F(FenetreTableau, DesEquipesSansPlaceNeSontNiValideesNiConfirmees) {
+  w.show();
+  Remplir("coupe");
+  w.BTNvaliderParametrageClick();
+  ASSERT_EQ(w.PageActive(), 1);
+  const fs::path inscrits = c.racine.path() / "inscrits.xlsx";
+  talvo::excel::FeuilleEcrite feuille;
+  feuille.nom = "EQUIPES";
+  feuille.lignes.push_back({"Club", cp("N° club"), cp("N° équipe"), "Points", "Place"});
+  for (int k = 1; k <= 4; ++k)
+    feuille.lignes.push_back(
+        {"CLUB " + std::to_string(k), "99999999", "1", std::to_string(1000 + 100 * k), ""});
+  ASSERT_TRUE(talvo::excel::EcrireClasseur(inscrits, {feuille}).ok);
+  w.montrerInscriptions = [&](TFtableauInscriptionsExcel& f) {
+    f.montrerParametres = [&](TFsaisieJoueursExcel& p) {
+      p.EfichierExcel->setText(talvo::CheminEcran(inscrits));
+      p.EnomFeuille->setText("EQUIPES");
+      p.EnroDebut->setText("2");
+      p.EnroFin->setText("20");
+    };
+    f.NonlicencisouautresFdrations1->trigger();
+    f.BTNvaliderParametrageClick();
+    return f.Tag;
+  };
+  w.BTNimportExcel->click();
+  auto* grille = w.grilleEquipes->model();
+  ASSERT_EQ(grille->rowCount(), 4);
+  for (int r = 0; r < 4; ++r) EXPECT_EQ(grille->data(grille->index(r, COL_PLACE)).toString(), "0") << r;
+  const fs::path fichier = m.FichierTableau();
+  const std::string sansPlace = Octets(fichier);
+  auto refus = [](const std::string& fautes, const char* conseil) {
+    return cp("Les places des équipes dans le tableau doivent aller de 1 à 4, une fois chacune.\r\r") +
+           cp(fautes) + "\r" + cp(conseil) + "\rAbandon";
+  };
+  const char* corrigerGrille =
+      "Saisissez les places dans la colonne Place de la grille\rou choisissez le classement automatique par "
+      "points.";
+  w.BTNfinSaisieEquipes->click();
+  EXPECT_EQ(Dernier(), refus("sans place : CLUB 1 1, CLUB 2 1, CLUB 3 1, CLUB 4 1\rplaces libres : 1 à 4\r",
+                             corrigerGrille));
+  EXPECT_EQ(w.PageActive(), 1);
+  EXPECT_TRUE(Octets(fichier) == sansPlace);
+  EXPECT_FALSE(fs::exists(m.FichierClasseur()));
+  // a place typed in the grid is read by the next validation
+  ASSERT_TRUE(grille->setData(grille->index(0, COL_PLACE), "1", Qt::EditRole));
+  w.BTNfinSaisieEquipes->click();
+  EXPECT_EQ(Dernier(),
+            refus("sans place : CLUB 2 1, CLUB 3 1, CLUB 4 1\rplaces libres : 2 à 4\r", corrigerGrille));
+  EXPECT_EQ(m.p.SAISIE_EQUIPES_OK, 0);
+
+  // the same teams validated by an earlier version: "Confirmer" refuses before its question
+  m.p.SAISIE_EQUIPES_OK = 1;
+  ASSERT_TRUE(m.EnregistrerTableau());
+  ASSERT_TRUE(w.ChargerTableau(fichier, false));
+  ASSERT_EQ(w.PageActive(), 2);
+  const std::string avant = Octets(fichier);
+  const size_t messages = c.messages.shown.size();
+  w.BTNconfirmationPlacement->click();
+  ASSERT_EQ(c.messages.shown.size(), messages + 1);
+  EXPECT_EQ(Dernier(), refus("sans place : CLUB 4 1, CLUB 3 1, CLUB 2 1\rplaces libres : 2 à 4\r",
+                             "Revenez à la saisie des équipes pour les corriger."));
+  EXPECT_EQ(m.p.PLACEMENT_EQUIPES_OK, 0);
+  EXPECT_TRUE(Octets(fichier) == avant);
+  EXPECT_FALSE(fs::exists(m.FichierClasseur()));
+  EXPECT_EQ(porteFenetre.vidages, 0);
+  // a drop numbers the places of the panels: the question is asked ("non" keeps it open)
+  auto* p1 = w.PNequipes->findChild<PanneauGlissant*>("PNequipe1");
+  auto* p2 = w.PNequipes->findChild<PanneauGlissant*>("PNequipe2");
+  ASSERT_TRUE(p1 && p2);
+  Glisser(p2, p1);
+  std::set<int> places;
+  for (int r = 0; r < d.CDStableauEquipes.RowCount(); ++r)
+    places.insert(EntierDe(d.CDStableauEquipes.Get(r, "PLACE")));
+  EXPECT_EQ(places, (std::set<int>{1, 2, 3, 4}));
+  c.messages.Repondre(talvo::MsgButton::No);
+  w.BTNconfirmationPlacement->click();
+  EXPECT_EQ(Dernier(),
+            cp("Confirmez-vous le placement des équipes\rPlus aucune modification ne sera possible."));
+  EXPECT_FALSE(fs::exists(m.FichierClasseur()));
+
+  // back to the team entry: the order by points gives every team its seeding place
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  w.BTNretourSaisie->click();
+  ASSERT_EQ(w.PageActive(), 1);
+  for (int r = 0; r < 4; ++r) ASSERT_TRUE(grille->setData(grille->index(r, COL_PLACE), "0", Qt::EditRole));
+  QRadioButton* parPoints = nullptr;
+  for (QRadioButton* b : w.RGordre->findChildren<QRadioButton*>())
+    if (b->text() == "classement automatique par points") parPoints = b;
+  ASSERT_TRUE(parPoints);
+  parPoints->click();
+  w.BTNfinSaisieEquipes->click();
+  ASSERT_EQ(w.PageActive(), 2);
+  const std::vector<std::string> panneaux = w.Panneaux();
+  ASSERT_EQ(panneaux.size(), 4u);
+  EXPECT_EQ(panneaux[0].substr(0, 25), "  1  -  CLUB 4  1  (1400)");
+  EXPECT_EQ(panneaux[1].substr(0, 25), "  2  -  CLUB 1  1  (1100)");
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  w.BTNconfirmationPlacement->click();
+  ASSERT_EQ(m.p.PLACEMENT_EQUIPES_OK, 1);
+  for (const char* code : {"1_2", "3_4"}) {
+    EXPECT_LT(Champ(code, "ID_EQUIPE_R"), 0) << code;
+    EXPECT_LT(Champ(code, "ID_EQUIPE_D"), 0) << code;
+  }
+  ClasseurRelu classeur(c.racine.path(), m.FichierClasseur());
+  ASSERT_TRUE(classeur.lu);
+  EXPECT_EQ(NombreFeuilles(classeur.d), 2);
 }
 
 // Two teams of one match sharing a licence: their sheet is made as the table says, with one warning

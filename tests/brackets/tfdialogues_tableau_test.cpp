@@ -97,6 +97,33 @@ TEST_F(DialoguesTableau, HorairesFiltreDesTouchesEtEnchainementDeLEntree) {
   EXPECT_TRUE(c.messages.shown.empty());
 }
 
+// Each kind shows a time frame and a column heading for each of its rounds, and no other: 2 rounds
+// for 4 teams, 3 for 8, 4 for 16, 5 for 32, 2 for the 24 teams in groups.
+TEST_F(DialoguesTableau, HorairesUnTitreParTourDuTableau) {
+  const struct {
+    int kind, tours;
+  } cas[] = {{1, 2}, {2, 2}, {3, 3}, {4, 3}, {5, 4}, {6, 4}, {7, 5}, {8, 5}, {9, 2}};
+  for (const auto& k : cas) {
+    Parametrer(k.kind, kQuatreSimples, "tableau" + std::to_string(k.kind));
+    t.InitialiserParties();
+    TFtableauHoraireTables f(d, t);
+    f.show();
+    EXPECT_EQ(f.horaires.size(), static_cast<size_t>(k.tours)) << k.kind;
+    std::vector<QString> titres;
+    for (QLabel* l : f.PNtables->findChildren<QLabel*>())
+      if (l->isVisible()) titres.push_back(l->text());
+    std::vector<QString> attendus{"Tables"};
+    for (int r = 1; r <= k.tours; ++r) attendus.push_back(QString("Tour %1").arg(r));
+    EXPECT_EQ(titres, attendus) << k.kind;
+    // no cell under a heading that is not shown; a cell under each one that is
+    for (int c = 0; c < 5; ++c) {
+      bool visible = false;
+      for (const auto& ligne : f.tables) visible = visible || ligne.cellules[c].Etable->isVisible();
+      EXPECT_EQ(visible, c < k.tours) << k.kind << " tour " << c + 1;
+    }
+  }
+}
+
 TEST_F(DialoguesTableau, HorairesEnregistresOuRefuses) {
   Parametrer(8);
   t.InitialiserParties();

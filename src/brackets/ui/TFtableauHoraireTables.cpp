@@ -68,10 +68,12 @@ TFtableauHoraireTables::TFtableauHoraireTables(TDATA& d, talvo::tableaux::Tablea
   PNtables->setObjectName("PNtables");
   auto* titres = new QHBoxLayout(PNtables);
   titres->setContentsMargins(5, 0, 0, 0);
-  for (const char* titre : {"Tables", "Tour 1", "Tour 2", "Tour 3", "Tour 4", "Tour 5"}) {
-    auto* l = new QLabel(titre, PNtables);
-    if (QString(titre) != "Tables") l->setFixedWidth(kLargeurCellule);
-    titres->addWidget(l);
+  titres->addWidget(new QLabel("Tables", PNtables));
+  for (size_t k = 0; k < titresTours.size(); ++k) {
+    titresTours[k] = new QLabel(QString("Tour %1").arg(k + 1), PNtables);
+    titresTours[k]->setObjectName(QString("LBtitreTour%1").arg(k + 1));
+    titresTours[k]->setFixedWidth(kLargeurCellule);
+    titres->addWidget(titresTours[k]);
   }
   titres->addStretch();
   principal->addWidget(PNtables);
@@ -107,6 +109,8 @@ void TFtableauHoraireTables::Vider() {
 void TFtableauHoraireTables::FormShow() {
   Vider();
   h_ = t_.PreparerHoraireTables();
+  // a heading for each round of the table's kind only
+  for (size_t k = 0; k < titresTours.size(); ++k) titresTours[k]->setVisible(k < h_.tours.size());
   for (size_t r = 0; r < h_.tours.size(); ++r) {
     const int tour = static_cast<int>(r) + 1;
     CadreHoraire c;

@@ -1,9 +1,10 @@
 #pragma once
 // The start time of every round and the table of every game of the open tournament table. Built
-// afresh for each showing: one time frame per round, one row per game of round 1 whose cells show
-// the m-th game of rounds 1 to 5. "sauvegarder" checks and writes them (the table saved, the tables
-// copied into the sheets) and closes with Tag 1; "Fermer sans sauvegarder" writes nothing (Tag 0).
-// exec() returns the Tag; on 1 the caller redraws the bracket.
+// afresh for each showing: one time frame and one column heading per round of the table's kind, one
+// row per game of round 1 whose cells show the m-th game of rounds 1 to 5. "sauvegarder" checks and
+// writes them (the table saved, the tables copied into the sheets) and closes with Tag 1; "Fermer
+// sans sauvegarder" writes nothing (Tag 0). exec() returns the Tag; on 1 the caller redraws the
+// bracket.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -45,6 +46,8 @@ class TFtableauHoraireTables : public QDialog {
   QToolButton *BTNaide, *BTNsauver, *BTNfermer;
   QPlainTextEdit* Memo2;
   QWidget *PNhoraire, *PNtables;
+  // "Tour 1" to "Tour 5" above the cells, shown for the rounds of the table's kind
+  std::array<QLabel*, 5> titresTours{};
   QScrollArea* SB;
   std::vector<CadreHoraire> horaires;
   std::vector<CadreTable> tables;
