@@ -2,16 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "core/feuille_courante.h"
+#include "core/fichiers_config.h"
 #include "core/tables_configuration.h"
+#include "core/texte.h"
 #include "editions/ui/ApercuPages.h"
 #include "editions/ui/ImprimanteQt.h"
+#include "platform/cp1252.h"
 #include "support/feuille_builder.h"
 #include "support/hyper_editions_seule.h"
 #include "support/pages_pdf.h"
@@ -265,4 +275,63 @@ TEST(ListeDocument, NextLineStartsANewPageWhenItWouldGoPastTheBottomMargin) {
   EXPECT_EQ(doc.NombrePages(), 1);
   EXPECT_EQ(LigneSuivante(doc, bas - 11.5), 30);
   EXPECT_EQ(doc.NombrePages(), 2);
+  // two lines kept together: the page turns before the first when the second would not fit
+  EXPECT_DOUBLE_EQ(LigneSuivante(doc, bas - 18.5, 2), bas - 12.5);
+  EXPECT_EQ(doc.NombrePages(), 2);
+  EXPECT_EQ(LigneSuivante(doc, bas - 17.5, 2), 30);
+  EXPECT_EQ(doc.NombrePages(), 3);
+}
+
+// The preview's bar under the mouse, with a button held down or checked: the caption stays a light
+// text on a dark button (hovered white on white before).
+TEST_F(Fenetre, BoutonsDeLaBarreLisiblesSurvolesEnfoncesCoches) {
+  Feuilles({4014});
+  w.Tag = 4014;
+  w.modeCompo = COMPO_SEPARES;
+  w.Timer1Timer();
+  w.show();
+  w.Timer1->stop();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  struct Cas {
+    const char* etat;
+    std::function<void(QToolButton*)> mettre, oter;
+  };
+  const Cas cas[] = {
+      {"hovered",
+       [](QToolButton* b) {
+         QTest::mouseMove(b, b->rect().center());
+         QTest::qWait(20);
+         ASSERT_TRUE(b->underMouse());
+       },
+       [](QToolButton* b) {
+         QTest::mouseMove(b->window(), QPoint(b->window()->width() - 2, b->window()->height() - 2));
+       }},
+      {"pressed", [](QToolButton* b) { b->setDown(true); }, [](QToolButton* b) { b->setDown(false); }},
+      {"checked",
+       [](QToolButton* b) {
+         b->setCheckable(true);
+         b->setChecked(true);
+       },
+       [](QToolButton* b) {
+         b->setChecked(false);
+         b->setCheckable(false);
+       }},
+  };
+  for (QToolButton* b : {w.BTNfermer, w.BTNimprimerPageUnique, w.BTNzoomPlus}) {
+    for (const Cas& k : cas) {
+      k.mettre(b);
+      const QImage i = b->parentWidget()->grab(b->geometry()).toImage();
+      k.oter(b);
+      int clairs = 0, sombres = 0;
+      for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x) {
+          const int g = qGray(i.pixel(x, y));
+          clairs += g > 200 ? 1 : 0;
+          sombres += g < 110 ? 1 : 0;
+        }
+      const int n = i.width() * i.height();
+      EXPECT_GT(clairs, 8) << b->objectName().toStdString() << " " << k.etat;       // the caption
+      EXPECT_GT(sombres, n / 2) << b->objectName().toStdString() << " " << k.etat;  // on a dark button
+    }
+  }
 }

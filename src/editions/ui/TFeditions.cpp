@@ -61,9 +61,15 @@ TFeditions::TFeditions(TDATA& d, talvo::editions::ChoixImprimante& choix,
   // the same colours again as a style sheet: lent to a window that has one (the tie-break
   // window), the preview would otherwise draw its captions black on the navy bar
   barre->setAttribute(Qt::WA_StyledBackground);
+  // a hovered, pressed or checked button keeps its white caption on a darker or lighter navy
   barre->setStyleSheet(
       "#myToolBar { background-color: rgb(0, 0, 128); }"
-      " #myToolBar QToolButton, #myToolBar QLabel { color: white; }");
+      " #myToolBar QToolButton, #myToolBar QLabel { color: white; }"
+      " #myToolBar QToolButton { background: transparent; border: 1px solid transparent;"
+      " border-radius: 2px; padding: 2px 4px; }"
+      " #myToolBar QToolButton:hover { background-color: rgb(40, 70, 190); border-color: white; }"
+      " #myToolBar QToolButton:pressed, #myToolBar QToolButton:checked"
+      " { background-color: rgb(0, 0, 70); border-color: white; }");
   auto* hl = new QHBoxLayout(barre);
   BTNcreerDiapo = Bouton(barre, hl, "BTNcreerDiapo", "Diapo", QString());
   BTNfirst = Bouton(barre, hl, "BTNfirst", "|<", QString::fromUtf8("première feuille"));
