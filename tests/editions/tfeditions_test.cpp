@@ -251,6 +251,113 @@ TEST_F(Fenetre, RefusedPrintIsReportedAndTheNextJobWritesItsPdf) {
   w.BTNfermer->click();
 }
 
+// A print to a PDF file offers each document a file of its own in the PDF folder: the lists, the
+// recaps, the route sheet and the slips of a day no longer all offer the sheet's file (each print
+// asked to replace the last); a slip of the sheet keeps the sheet's name in its own.
+TEST_F(Fenetre, ChaqueDocumentProposeSonPropreFichierPdf) {
+  Feuilles({4014});
+  CreerTablesConfiguration(c.d);
+  c.d.CheminClasseur = c.d.Racine / "TALVOclasseur" / "journee.zvq";
+  QTemporaryDir dossier;
+  w.Choix().versFichier = true;
+  w.Choix().dossierPdf = dossier.path();
+  QString propose;
+  int dialogues = 0;
+  w.dialogueImpression = [&](QPrinter& p) {
+    ++dialogues;
+    propose = p.outputFileName();
+    return false;  // cancelled: nothing written
+  };
+  struct Cas {
+    const char* document;
+    std::function<void()> dessiner;
+  };
+  const GrilleTextes grille{{"Heure", "Table"}, {"14h", "1"}};
+  const Cas cas[] = {
+      {"composition",
+       [&] {
+         w.Tag = 4014;
+         w.modeCompo = COMPO_SEPARES;
+         w.Timer1Timer();
+       }},
+      {"codes des feuilles",
+       [&] {
+         w.Tag = 20;
+         w.Timer1Timer();
+       }},
+      {"arbitres non joueurs",
+       [&] {
+         w.Tag = 30;
+         w.Timer1Timer();
+       }},
+      {"identifiants",
+       [&] {
+         w.grilleIdentifiants = grille;
+         w.Tag = 7;
+         w.Timer1Timer();
+       }},
+      {"recap compositions",
+       [&] {
+         w.Tag = 1;
+         w.EditerRecapitulatifCompositions({});
+       }},
+      {"recap resultats",
+       [&] {
+         w.Tag = 1;
+         w.EditerDepartage({}, {});
+       }},
+      {"departage saisi",
+       [&] {
+         w.Tag = 1;
+         w.EditerDepartageSaisi("Saison", {}, {});
+       }},
+      {"feuille de route",
+       [&] {
+         w.Tag = 1;
+         w.EditerFeuilleDeRoutePAPMR(grille);
+       }},
+      {"recap arbitrages",
+       [&] {
+         w.Tag = 1;
+         w.EditerRecapitulatifArbitragesPAPMR(grille, c.d.Racine / "jour.kprm");
+       }},
+      {"liste PAPMR",
+       [&] {
+         w.grillePlan = grille;
+         w.Tag = 35;
+         w.Timer1Timer();
+       }},
+  };
+  std::string feuille;  // the sheet's own file
+  NomClasseurParDefaut(c.d, feuille);
+  feuille = talvo::Cp1252VersUtf8(NomFichierValide(Rogner(feuille)));
+  ASSERT_FALSE(feuille.empty());
+  std::map<std::string, std::string> noms;  // file offered -> document
+  for (const Cas& k : cas) {
+    k.dessiner();
+    ASSERT_GE(w.Document().NombrePages(), 1) << k.document;
+    w.show();
+    w.Timer1->stop();
+    propose.clear();
+    const int avant = dialogues;
+    w.outeslespages1Click();
+    ASSERT_EQ(dialogues, avant + 1) << k.document;
+    const QFileInfo f(propose);
+    EXPECT_EQ(QDir(f.absolutePath()), QDir(dossier.path())) << k.document;
+    EXPECT_EQ(f.suffix(), "pdf") << k.document;
+    EXPECT_NE(f.completeBaseName().toStdString(), feuille) << k.document;
+    const auto [deja, nouveau] = noms.emplace(f.fileName().toStdString(), k.document);
+    EXPECT_TRUE(nouveau) << k.document << " offers the file of " << deja->second;
+    w.hide();
+  }
+  // the sheet's slip names the sheet, the binder's lists the binder
+  ASSERT_EQ(noms.size(), std::size(cas));
+  for (const auto& [fichier, document] : noms) {
+    const std::string attendu = document == std::string("composition") ? feuille : "journee";
+    EXPECT_NE(fichier.find(attendu), std::string::npos) << fichier;
+  }
+}
+
 TEST_F(Fenetre, ClosingSetsThePaperBackToA4AndKeepsTheDrawnPages) {
   Feuilles({4014});
   w.Tag = 4014;

@@ -147,6 +147,7 @@ void TFlisteParComite::ComboComitesChange(int index) {
   myPB->hide();
   if (!ok) return;
   position = DessinerListeComite(doc_, Tag, lignes, position);
+  doc_.nom = Tag == 1 ? "clubs_sans_salle" : "clubs_sans_mail";  // the PDF file a print to a file offers
   GmPreview1->Rafraichir();
   AjusterBoutons();
 }
