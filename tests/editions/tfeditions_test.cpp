@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "core/feuille_courante.h"
 #include "core/fichiers_config.h"
@@ -253,7 +254,8 @@ TEST_F(Fenetre, RefusedPrintIsReportedAndTheNextJobWritesItsPdf) {
 
 // A print to a PDF file offers each document a file of its own in the PDF folder: the lists, the
 // recaps, the route sheet and the slips of a day no longer all offer the sheet's file (each print
-// asked to replace the last); a slip of the sheet keeps the sheet's name in its own.
+// asked to replace the last); a document of the sheet's match keeps the sheet's name in its own,
+// the others the binder's.
 TEST_F(Fenetre, ChaqueDocumentProposeSonPropreFichierPdf) {
   Feuilles({4014});
   CreerTablesConfiguration(c.d);
@@ -350,10 +352,11 @@ TEST_F(Fenetre, ChaqueDocumentProposeSonPropreFichierPdf) {
     EXPECT_TRUE(nouveau) << k.document << " offers the file of " << deja->second;
     w.hide();
   }
-  // the sheet's slip names the sheet, the binder's lists the binder
+  // the documents of the sheet's match name the sheet, the others the binder
   ASSERT_EQ(noms.size(), std::size(cas));
+  const std::set<std::string> deLaFeuille{"composition", "arbitres non joueurs"};
   for (const auto& [fichier, document] : noms) {
-    const std::string attendu = document == std::string("composition") ? feuille : "journee";
+    const std::string attendu = deLaFeuille.count(document) ? feuille : "journee";
     EXPECT_NE(fichier.find(attendu), std::string::npos) << fichier;
   }
 }

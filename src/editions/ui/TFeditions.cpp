@@ -245,7 +245,7 @@ void TFeditions::ChoisirEdition() {
     case 30:
       AppliquerNombreExemplaires(30);
       EditerListeArbitresNonJoueurs(d_, doc_);
-      Nommer("arbitres_non_joueurs");
+      Nommer("arbitres_non_joueurs", true);  // the list of the current sheet's match
       break;
     case 22:
       EditerPoulePAPMR(d_, doc_, nbExemplaires);
