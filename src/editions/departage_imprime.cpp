@@ -91,9 +91,11 @@ void EditerDepartage(DocumentApercu& doc, const std::vector<FeuilleDepartage>& f
   const size_t rencontres = n >= 2 ? std::min(n * (n - 1) / 2, feuilles.size()) : 0;
   for (size_t k = 0; k < rencontres; ++k) {
     const FeuilleDepartage& f = feuilles[k];
+    // the two lines of an encounter on one page
+    int reste = 2;
     for (int s : f.OrdreRecevant()) {
       const typeEquipe& e = f.equipes[static_cast<size_t>(s)];
-      y = LigneSuivante(doc, y);
+      y = LigneSuivante(doc, y, reste--);
       Police(doc.Canevas(), 8, true);
       Case(doc, MajusculesAccentuees(e.NOMCAPITAINE) + " " + CapitaliserMots(e.PRENOMCAPITAINE), kGauche, 21,
            54, y);
@@ -106,7 +108,7 @@ void EditerDepartage(DocumentApercu& doc, const std::vector<FeuilleDepartage>& f
     }
     y = LigneSuivante(doc, y);
   }
-  y = LigneSuivante(doc, y);
+  y = LigneSuivante(doc, y, 2);  // the column titles with the first rank
   Titres(doc, y, true);
   for (const LigneDepartage& l : classement) {
     y = LigneSuivante(doc, y);
@@ -126,8 +128,8 @@ void EditerDepartageSaisi(TDATA& d, DocumentApercu& doc, const std::string& titr
   doc.pied.visible = true;
   doc.pied.droite = DateHeureEnTexte(d.Horloge.Maintenant());
   double y = 20;
-  auto ligne = [&](const std::string& nom, const std::array<std::string, 3>& v) {
-    y = LigneSuivante(doc, y);
+  auto ligne = [&](const std::string& nom, const std::array<std::string, 3>& v, int ensemble) {
+    y = LigneSuivante(doc, y, ensemble);
     Police(doc.Canevas(), 11, true);
     Case(doc, nom, kGauche, 21, 89, y);
     for (size_t k = 0; k < 3; ++k)
@@ -135,8 +137,8 @@ void EditerDepartageSaisi(TDATA& d, DocumentApercu& doc, const std::string& titr
            99 + 10.0 * static_cast<double>(k), y);
   };
   for (const RencontreTapee& r : rencontres) {
-    ligne(r.haut, r.valeursHaut);
-    ligne(r.bas, r.valeursBas);
+    ligne(r.haut, r.valeursHaut, 2);  // the two lines of an encounter on one page
+    ligne(r.bas, r.valeursBas, 1);
     y = LigneSuivante(doc, y);
   }
   y = LigneSuivante(doc, y);

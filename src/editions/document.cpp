@@ -223,9 +223,9 @@ void FinDocument(DocumentApercu& doc) {
 
 QColor CouleurStockee(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
-double LigneSuivante(DocumentApercu& doc, double y) {
+double LigneSuivante(DocumentApercu& doc, double y, int ensemble) {
   constexpr double kLigne = 6;
-  if (y + 2 * kLigne > doc.HauteurPageMm() - kMarge) {
+  if (y + (std::max(ensemble, 1) + 1) * kLigne > doc.HauteurPageMm() - kMarge) {
     doc.NouvellePage();
     return 30;
   }

@@ -142,7 +142,8 @@ void FinDocument(DocumentApercu& doc);
 QColor CouleurStockee(int v);
 
 // The next text line of a list document, 6 mm high: y + 6 mm, or a new page and 30 when that line
-// would go past the bottom margin.
-double LigneSuivante(DocumentApercu& doc, double y);
+// would go past the bottom margin. With ensemble lines (a block kept on one page), the new page
+// comes when the last of them would go past it.
+double LigneSuivante(DocumentApercu& doc, double y, int ensemble = 1);
 
 }  // namespace talvo::editions

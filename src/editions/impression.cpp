@@ -5,6 +5,7 @@
 #include "core/catalogue.h"
 #include "core/classeur.h"
 #include "core/etat_rencontre.h"
+#include "core/fichiers.h"
 #include "core/fichiers_annexes.h"
 #include "core/fichiers_config.h"
 #include "core/signatures_feuille.h"
@@ -196,6 +197,16 @@ ResultatImpression ImprimerFeuille(Impression& job, GenreImpression g) {
   if (AvecSauvegarde(g)) job.hote.RouvrirClasseur(d);
   job.hote.AfficherFeuilleActive();
   return res;
+}
+
+std::string NomDocument(TDATA& d, const std::string& sorte, bool deLaFeuille) {
+  std::string base;
+  if (deLaFeuille)
+    NomClasseurParDefaut(d, base);
+  else if (!d.CheminClasseur.empty())
+    base = TexteChemin(d.CheminClasseur.stem());
+  base = Rogner(base);
+  return base.empty() ? sorte : sorte + "_" + base;
 }
 
 bool ImpressionRefusee(const ResultatImpression& r) { return !r.annule && r.copies > 0 && r.pages == 0; }

@@ -65,6 +65,11 @@ void DessinerPages(Impression& job, GenreImpression g, DocumentApercu& doc);
 // Runs the print command; the result says what was sent (no page: nothing printed).
 ResultatImpression ImprimerFeuille(Impression& job, GenreImpression g);
 
+// The name a print to a PDF file offers for a document other than the sheet itself, so that each
+// document of a day gets its own file: its kind, "_", then the current sheet's file name
+// (deLaFeuille) or the open binder's (the kind alone without a binder).
+std::string NomDocument(TDATA& d, const std::string& sorte, bool deLaFeuille);
+
 // Copies asked but no page went out: the printer refused the job. The warning says so.
 bool ImpressionRefusee(const ResultatImpression& r);
 void SignalerImpressionRefusee(TDATA& d);

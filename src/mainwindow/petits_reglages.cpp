@@ -151,12 +151,19 @@ std::array<std::string, kNombreExemplaires> LireNombresExemplaires(TDATA& d) {
   return v;
 }
 
+int ExemplairesRefuses(const std::array<std::string, kNombreExemplaires>& boites) {
+  for (size_t i = 0; i < boites.size(); ++i) {
+    const std::string b = Rogner(boites[i]);
+    if (b.size() != 1 || b[0] < '1' || b[0] > kExemplairesMaxi) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 bool EnregistrerNombresExemplaires(TDATA& d, const std::array<std::string, kNombreExemplaires>& boites) {
-  for (const std::string& b : boites)
-    if (ExtraireEntierSur(b, 1, 0) == 0) {
-      d.Messages.Avertir("Erreur de saisie.");
-      return false;
-    }
+  if (ExemplairesRefuses(boites) >= 0) {
+    d.Messages.Avertir("Erreur de saisie.");
+    return false;
+  }
   FichierReglages f(d.Racine);
   for (int n = 1; n <= kNombreExemplaires; ++n)
     f.Ecrire(CleNbExemplaires(n), ExtraireEntierSur(boites[static_cast<size_t>(n - 1)], 1, 0));

@@ -54,7 +54,12 @@ void DetruireOrganismesDefaut(TDATA& d);
 constexpr int kNombreExemplaires = 33;
 // The 33 boxes as the file gives them ("1" each without the file).
 std::array<std::string, kNombreExemplaires> LireNombresExemplaires(TDATA& d);
-// Refuses when a box's first integer is 0 or absent; writes the 33 keys otherwise.
+// Each box holds one digit, from 1 to this.
+constexpr char kExemplairesMaxi = '9';
+// The index of the first box that is not one such digit (blanks around it aside), -1 when none.
+int ExemplairesRefuses(const std::array<std::string, kNombreExemplaires>& boites);
+// Refuses ("Erreur de saisie.") when a box is not one digit from 1 to 9; writes the 33 keys
+// otherwise.
 bool EnregistrerNombresExemplaires(TDATA& d, const std::array<std::string, kNombreExemplaires>& boites);
 
 }  // namespace talvo

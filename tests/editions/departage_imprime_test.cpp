@@ -120,34 +120,39 @@ void UneFoisDansLaMarge(const std::vector<talvo::test::PagePDF>& pages, const st
   for (const std::string& u : uniques) EXPECT_EQ(vus[u], 1) << u;
 }
 
+using Paires = std::vector<std::pair<std::string, std::string>>;
+
 TEST(DepartageImprime, ListesLonguesSurPlusieursPages) {
   struct Cas {
     const char* nom;
-    std::function<void(talvo::editions::DocumentApercu&, std::set<std::string>&)> editer;
+    // the document, the words printed once, the two lines of each encounter
+    std::function<void(talvo::editions::DocumentApercu&, std::set<std::string>&, Paires&)> editer;
   };
   talvo::test::Classeur c;
   const Cas cas[] = {
-      {"classeur: 8 teams, 28 encounters",
-       [](talvo::editions::DocumentApercu& doc, std::set<std::string>& uniques) {
+      {"classeur: 10 teams, 45 encounters",
+       [](talvo::editions::DocumentApercu& doc, std::set<std::string>& uniques, Paires& paires) {
          std::vector<FeuilleDepartage> f;
          std::vector<LigneDepartage> l;
-         for (int k = 1; k <= 28; ++k) {
+         for (int k = 1; k <= 45; ++k) {
            f.push_back(Feuille(k, "A" + std::to_string(k), "X" + std::to_string(k), 7, 7));
            uniques.insert({"CAPA" + std::to_string(k), "CAPX" + std::to_string(k)});
+           paires.emplace_back("CAPX" + std::to_string(k), "CAPA" + std::to_string(k));
          }
-         for (int r = 1; r <= 8; ++r) {
+         for (int r = 1; r <= 10; ++r) {
            l.push_back(Ligne("R-" + std::to_string(r), r, 1));
            uniques.insert("R-" + std::to_string(r));
          }
          talvo::editions::EditerDepartage(doc, f, l);
        }},
       {"saisie: 45 encounters",
-       [&c](talvo::editions::DocumentApercu& doc, std::set<std::string>& uniques) {
+       [&c](talvo::editions::DocumentApercu& doc, std::set<std::string>& uniques, Paires& paires) {
          std::vector<talvo::RencontreTapee> r;
          for (int k = 1; k <= 45; ++k) {
            r.push_back(
                {"H" + std::to_string(k), "B" + std::to_string(k), {"7", "21", "200"}, {"3", "9", "150"}});
            uniques.insert({"H" + std::to_string(k), "B" + std::to_string(k)});
+           paires.emplace_back("H" + std::to_string(k), "B" + std::to_string(k));
          }
          talvo::editions::EditerDepartageSaisi(c.d, doc, "Saison", r,
                                                {Ligne("R-1", 1, 2), Ligne("R-2", 2, 1)});
@@ -158,9 +163,22 @@ TEST(DepartageImprime, ListesLonguesSurPlusieursPages) {
     SCOPED_TRACE(k.nom);
     talvo::editions::DocumentApercu doc;
     std::set<std::string> uniques;
-    k.editer(doc, uniques);
+    Paires paires;
+    k.editer(doc, uniques, paires);
     const auto pages = talvo::test::PagesDocument(doc);
-    EXPECT_GE(pages.size(), 2u);
+    EXPECT_GE(pages.size(), 3u);
+    // an encounter's two lines on one page, the first above the second
+    for (const auto& [haut, bas] : paires) {
+      int trouvees = 0;
+      for (size_t n = 0; n < pages.size(); ++n) {
+        const auto h = pages[n].Mot(haut), b = pages[n].Mot(bas);
+        if (!h && !b) continue;
+        ++trouvees;
+        ASSERT_TRUE(h && b) << haut << " / " << bas << " split at page " << n + 1;
+        EXPECT_NEAR(Milieu(*b) - Milieu(*h), 6, 0.5) << haut;
+      }
+      EXPECT_EQ(trouvees, 1) << haut;
+    }
     std::set<std::string> pied;
     std::istringstream mots(doc.pied.droite);
     for (std::string m; mots >> m;) pied.insert(m);

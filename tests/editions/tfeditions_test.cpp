@@ -2,16 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "core/feuille_courante.h"
+#include "core/fichiers_config.h"
 #include "core/tables_configuration.h"
+#include "core/texte.h"
 #include "editions/ui/ApercuPages.h"
 #include "editions/ui/ImprimanteQt.h"
+#include "platform/cp1252.h"
 #include "support/feuille_builder.h"
 #include "support/hyper_editions_seule.h"
 #include "support/pages_pdf.h"
@@ -241,6 +252,115 @@ TEST_F(Fenetre, RefusedPrintIsReportedAndTheNextJobWritesItsPdf) {
   w.BTNfermer->click();
 }
 
+// A print to a PDF file offers each document a file of its own in the PDF folder: the lists, the
+// recaps, the route sheet and the slips of a day no longer all offer the sheet's file (each print
+// asked to replace the last); a document of the sheet's match keeps the sheet's name in its own,
+// the others the binder's.
+TEST_F(Fenetre, ChaqueDocumentProposeSonPropreFichierPdf) {
+  Feuilles({4014});
+  CreerTablesConfiguration(c.d);
+  c.d.CheminClasseur = c.d.Racine / "TALVOclasseur" / "journee.zvq";
+  QTemporaryDir dossier;
+  w.Choix().versFichier = true;
+  w.Choix().dossierPdf = dossier.path();
+  QString propose;
+  int dialogues = 0;
+  w.dialogueImpression = [&](QPrinter& p) {
+    ++dialogues;
+    propose = p.outputFileName();
+    return false;  // cancelled: nothing written
+  };
+  struct Cas {
+    const char* document;
+    std::function<void()> dessiner;
+  };
+  const GrilleTextes grille{{"Heure", "Table"}, {"14h", "1"}};
+  const Cas cas[] = {
+      {"composition",
+       [&] {
+         w.Tag = 4014;
+         w.modeCompo = COMPO_SEPARES;
+         w.Timer1Timer();
+       }},
+      {"codes des feuilles",
+       [&] {
+         w.Tag = 20;
+         w.Timer1Timer();
+       }},
+      {"arbitres non joueurs",
+       [&] {
+         w.Tag = 30;
+         w.Timer1Timer();
+       }},
+      {"identifiants",
+       [&] {
+         w.grilleIdentifiants = grille;
+         w.Tag = 7;
+         w.Timer1Timer();
+       }},
+      {"recap compositions",
+       [&] {
+         w.Tag = 1;
+         w.EditerRecapitulatifCompositions({});
+       }},
+      {"recap resultats",
+       [&] {
+         w.Tag = 1;
+         w.EditerDepartage({}, {});
+       }},
+      {"departage saisi",
+       [&] {
+         w.Tag = 1;
+         w.EditerDepartageSaisi("Saison", {}, {});
+       }},
+      {"feuille de route",
+       [&] {
+         w.Tag = 1;
+         w.EditerFeuilleDeRoutePAPMR(grille);
+       }},
+      {"recap arbitrages",
+       [&] {
+         w.Tag = 1;
+         w.EditerRecapitulatifArbitragesPAPMR(grille, c.d.Racine / "jour.kprm");
+       }},
+      {"liste PAPMR",
+       [&] {
+         w.grillePlan = grille;
+         w.Tag = 35;
+         w.Timer1Timer();
+       }},
+  };
+  std::string feuille;  // the sheet's own file
+  NomClasseurParDefaut(c.d, feuille);
+  feuille = talvo::Cp1252VersUtf8(NomFichierValide(Rogner(feuille)));
+  ASSERT_FALSE(feuille.empty());
+  std::map<std::string, std::string> noms;  // file offered -> document
+  for (const Cas& k : cas) {
+    k.dessiner();
+    ASSERT_GE(w.Document().NombrePages(), 1) << k.document;
+    w.show();
+    w.Timer1->stop();
+    propose.clear();
+    const int avant = dialogues;
+    w.outeslespages1Click();
+    ASSERT_EQ(dialogues, avant + 1) << k.document;
+    const QFileInfo f(propose);
+    EXPECT_EQ(QDir(f.absolutePath()), QDir(dossier.path())) << k.document;
+    EXPECT_EQ(f.suffix(), "pdf") << k.document;
+    EXPECT_NE(f.completeBaseName().toStdString(), feuille) << k.document;
+    const auto [deja, nouveau] = noms.emplace(f.fileName().toStdString(), k.document);
+    EXPECT_TRUE(nouveau) << k.document << " offers the file of " << deja->second;
+    w.hide();
+  }
+  // the documents of the sheet's match name the sheet, the others the binder
+  ASSERT_EQ(noms.size(), std::size(cas));
+  const std::set<std::string> deLaFeuille{"composition", "arbitres non joueurs"};
+  for (const auto& [fichier, document] : noms) {
+    const std::string attendu = deLaFeuille.count(document) ? feuille : "journee";
+    EXPECT_NE(fichier.find(attendu), std::string::npos) << fichier;
+  }
+}
+
 TEST_F(Fenetre, ClosingSetsThePaperBackToA4AndKeepsTheDrawnPages) {
   Feuilles({4014});
   w.Tag = 4014;
@@ -265,4 +385,63 @@ TEST(ListeDocument, NextLineStartsANewPageWhenItWouldGoPastTheBottomMargin) {
   EXPECT_EQ(doc.NombrePages(), 1);
   EXPECT_EQ(LigneSuivante(doc, bas - 11.5), 30);
   EXPECT_EQ(doc.NombrePages(), 2);
+  // two lines kept together: the page turns before the first when the second would not fit
+  EXPECT_DOUBLE_EQ(LigneSuivante(doc, bas - 18.5, 2), bas - 12.5);
+  EXPECT_EQ(doc.NombrePages(), 2);
+  EXPECT_EQ(LigneSuivante(doc, bas - 17.5, 2), 30);
+  EXPECT_EQ(doc.NombrePages(), 3);
+}
+
+// The preview's bar under the mouse, with a button held down or checked: the caption stays a light
+// text on a dark button (hovered white on white before).
+TEST_F(Fenetre, BoutonsDeLaBarreLisiblesSurvolesEnfoncesCoches) {
+  Feuilles({4014});
+  w.Tag = 4014;
+  w.modeCompo = COMPO_SEPARES;
+  w.Timer1Timer();
+  w.show();
+  w.Timer1->stop();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  struct Cas {
+    const char* etat;
+    std::function<void(QToolButton*)> mettre, oter;
+  };
+  const Cas cas[] = {
+      {"hovered",
+       [](QToolButton* b) {
+         QTest::mouseMove(b, b->rect().center());
+         QTest::qWait(20);
+         ASSERT_TRUE(b->underMouse());
+       },
+       [](QToolButton* b) {
+         QTest::mouseMove(b->window(), QPoint(b->window()->width() - 2, b->window()->height() - 2));
+       }},
+      {"pressed", [](QToolButton* b) { b->setDown(true); }, [](QToolButton* b) { b->setDown(false); }},
+      {"checked",
+       [](QToolButton* b) {
+         b->setCheckable(true);
+         b->setChecked(true);
+       },
+       [](QToolButton* b) {
+         b->setChecked(false);
+         b->setCheckable(false);
+       }},
+  };
+  for (QToolButton* b : {w.BTNfermer, w.BTNimprimerPageUnique, w.BTNzoomPlus}) {
+    for (const Cas& k : cas) {
+      k.mettre(b);
+      const QImage i = b->parentWidget()->grab(b->geometry()).toImage();
+      k.oter(b);
+      int clairs = 0, sombres = 0;
+      for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x) {
+          const int g = qGray(i.pixel(x, y));
+          clairs += g > 200 ? 1 : 0;
+          sombres += g < 110 ? 1 : 0;
+        }
+      const int n = i.width() * i.height();
+      EXPECT_GT(clairs, 8) << b->objectName().toStdString() << " " << k.etat;       // the caption
+      EXPECT_GT(sombres, n / 2) << b->objectName().toStdString() << " " << k.etat;  // on a dark button
+    }
+  }
 }

@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "core/reglages.h"
 #include "core/tables_configuration.h"
@@ -208,6 +211,100 @@ TEST_F(QuestionsReglages, NombreDExemplairesSaisiCommeUnUtilisateur) {
   QTest::keyClick(e, Qt::Key_Escape);
   EXPECT_FALSE(g.isVisible());
   EXPECT_EQ(talvo::LireNombresExemplaires(c.d)[0], "2");
+}
+
+// Whatever the road a text takes into a copies box (typing, a paste by the keys or the context menu,
+// the mouse's selection paste, a drop, a program), only one digit from 1 to 9 is saved: anything
+// else stays out of the box or refuses the save, the file kept and the box to mend in focus.
+TEST_F(QuestionsReglages, NombreDExemplairesUnChiffreParToutesLesRoutes) {
+  TFcfgNBexemplaires f(c.d, w.get());
+  f.show();
+  QApplication::processEvents();
+  auto boite = [&](int n) { return f.findChild<QLineEdit*>("E" + QString::number(n)); };
+  auto coller = [](QLineEdit* e, const char* t) {
+    QApplication::clipboard()->setText(t);
+    e->selectAll();
+    e->paste();  // what Ctrl+V and the context menu's "Coller" do
+  };
+  auto deposer = [](QLineEdit* e, const char* t, bool vider) {
+    if (vider) e->clear();
+    QMimeData m;
+    m.setText(t);
+    QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e, &entree);
+    QDropEvent depot(QPointF(5, 5), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e, &depot);
+    EXPECT_TRUE(depot.isAccepted());
+  };
+  struct Cas {
+    int boite;
+    std::function<void(QLineEdit*)> route;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {1, [](QLineEdit* e) { QTest::keyClicks(e, "2"); }, "1"},  // "12"
+      {2,
+       [](QLineEdit* e) {
+         e->selectAll();
+         QTest::keyClick(e, Qt::Key_Delete);
+         QTest::keyClicks(e, "-3");
+       },
+       "3"},
+      {3, [&](QLineEdit* e) { coller(e, "12"); }, "1"},
+      {4, [&](QLineEdit* e) { coller(e, "-3"); }, "1"},
+      {5, [&](QLineEdit* e) { coller(e, "0"); }, "1"},
+      {6, [&](QLineEdit* e) { coller(e, "4"); }, "4"},
+      {7, [&](QLineEdit* e) { deposer(e, "12", true); }, ""},
+      {8, [&](QLineEdit* e) { deposer(e, "8", true); }, "8"},
+      {11, [&](QLineEdit* e) { deposer(e, "2", false); }, "1"},  // beside the "1": "12" or "21"
+      {9,
+       [](QLineEdit* e) {
+         QApplication::clipboard()->setText("2");
+         QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);  // after the "1": "12"
+       },
+       "1"},
+  };
+  for (const Cas& k : cas) {
+    QLineEdit* e = boite(k.boite);
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->end(false);
+    k.route(e);
+    EXPECT_EQ(e->text(), k.attendu) << k.boite;
+  }
+  if (QApplication::clipboard()->supportsSelection()) {
+    QApplication::clipboard()->setText("-3", QClipboard::Selection);
+    QTest::mouseClick(boite(10), Qt::MiddleButton);
+    EXPECT_EQ(boite(10)->text(), "1");
+  }
+  // the box left empty refuses the save and is shown; once typed in, everything is saved
+  f.findChild<QToolButton*>("BTNsauvegarder")->click();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.focusWidget(), boite(7));
+  QTest::keyClicks(boite(7), "5");
+  f.findChild<QToolButton*>("BTNsauvegarder")->click();
+  EXPECT_FALSE(f.isVisible());
+  const auto lus = talvo::LireNombresExemplaires(c.d);
+  for (const Cas& k : cas)
+    EXPECT_EQ(lus[static_cast<size_t>(k.boite - 1)], k.boite == 7 ? "5" : k.attendu) << k.boite;
+
+  // set by a program: the save is refused, the file kept, the box shown
+  f.show();
+  QApplication::processEvents();
+  const auto avant = talvo::LireNombresExemplaires(c.d);
+  for (const char* refus : {"12", "-3", "0", "", "x"}) {
+    boite(20)->setText(refus);
+    c.messages.shown.clear();
+    f.findChild<QToolButton*>("BTNsauvegarder")->click();
+    EXPECT_TRUE(c.messages.Contient("Erreur de saisie.")) << refus;
+    EXPECT_TRUE(f.isVisible()) << refus;
+    EXPECT_EQ(f.focusWidget(), boite(20)) << refus;
+    EXPECT_EQ(talvo::LireNombresExemplaires(c.d), avant) << refus;
+  }
+  bool dit = false;  // the window says the range it takes
+  for (auto* l : f.findChildren<QLabel*>())
+    dit |= l->text() == QString::fromUtf8("de 1 à 9 exemplaires par édition");
+  EXPECT_TRUE(dit);
 }
 
 }  // namespace

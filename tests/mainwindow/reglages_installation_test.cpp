@@ -299,22 +299,26 @@ TEST_F(Reglages, DefaultOrganismNeedsThreeLevelsAndDestroysOnlyItsSections) {
   EXPECT_EQ(Derniere(), cp("La configuration a été détruite\r"));
 }
 
-TEST_F(Reglages, CopiesKeepNegativeNumbersAndRefuseZero) {
+// A copies box holds one digit from 1 to 9: "-2", "11", "0", an empty box or a letter refuse the
+// whole save and leave no file; blanks around the digit are not counted.
+TEST_F(Reglages, CopiesTakeOneDigitFromOneToNine) {
   auto boites = talvo::LireNombresExemplaires(d);
   EXPECT_EQ(boites[32], "1");
-  boites[0] = "-2";
-  boites[5] = "11";
-  for (const char* refus : {"0", "", "x"}) {
+  boites[0] = "9";
+  boites[5] = " 4 ";
+  for (const char* refus : {"0", "", "x", "-2", "11", "12", "-3", "1 2"}) {
     auto b = boites;
     b[10] = refus;
-    EXPECT_FALSE(talvo::EnregistrerNombresExemplaires(d, b));
+    EXPECT_EQ(talvo::ExemplairesRefuses(b), 10) << refus;
+    EXPECT_FALSE(talvo::EnregistrerNombresExemplaires(d, b)) << refus;
     EXPECT_EQ(Derniere(), "Erreur de saisie.");
   }
   EXPECT_FALSE(fs::exists(talvo::CheminReglages(d.Racine)));
+  EXPECT_EQ(talvo::ExemplairesRefuses(boites), -1);
   ASSERT_TRUE(talvo::EnregistrerNombresExemplaires(d, boites));
   const auto relu = talvo::LireNombresExemplaires(d);
-  EXPECT_EQ(relu[0], "-2");
-  EXPECT_EQ(relu[5], "11");
+  EXPECT_EQ(relu[0], "9");
+  EXPECT_EQ(relu[5], "4");
   EXPECT_EQ(Derniere(), cp("Sauvegardé"));
 }
 

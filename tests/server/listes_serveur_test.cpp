@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/tdata.h"
 #include "server/ui/TFlisteParComite.h"
 #include "support/client_central.h"
+#include "support/pages_pdf.h"
 
 using talvo::cp;
 using talvo::test::ClientCentral;
@@ -169,9 +172,9 @@ TEST(PagesComite, TitreEcartEtSautDePage) {
   talvo::editions::DocumentApercu doc;
   std::vector<talvo::LigneComite> un{{"Paris", "A Club", "1"}};
   double y = DessinerListeComite(doc, 1, un, 0);
-  EXPECT_EQ(y, 18);
+  EXPECT_EQ(y, 20);
   y = DessinerListeComite(doc, 1, {{"Hauts", "Aucun club dans ce cas", ""}}, y);
-  EXPECT_EQ(y, 28);  // 10 mm below the last line of the committee before
+  EXPECT_EQ(y, 32);  // a blank line below the last line of the committee before
   const auto& ops = doc.OperationsPage(1);
   int titres = 0;
   for (const auto& o : ops)
@@ -186,14 +189,45 @@ TEST(PagesComite, TitreEcartEtSautDePage) {
   for (const auto& o : ops)
     if (o.texte == "Aucun club dans ce cas") {
       aucun = true;
-      EXPECT_EQ(o.y1, 27);
+      EXPECT_EQ(o.y1, 31);
       EXPECT_EQ(o.x1, 80);
     }
   EXPECT_TRUE(aucun);
-  std::vector<talvo::LigneComite> beaucoup(60, {"Paris", "Club", "9"});
-  DessinerListeComite(doc, 1, beaucoup, y);
-  ASSERT_EQ(doc.NombrePages(), 2);
-  const auto& p2 = doc.OperationsPage(2);
-  ASSERT_FALSE(p2.empty());
-  EXPECT_EQ(p2.front().y1, 39);  // the first line after the break at y = 40
+}
+
+// Committees drawn one after the other, as the window does, over several pages: read back from the
+// PDF, every club is printed once, every word and every frame ends above the bottom margin, and a
+// new page starts its lines under the top margin.
+TEST(PagesComite, ChaqueClubUneFoisEtRienSousLaMarge) {
+  namespace ed = talvo::editions;
+  ed::DocumentApercu doc;
+  const std::vector<std::pair<const char*, int>> comites{{"Paris", 45}, {"Hauts", 1}, {"Essonne", 70}};
+  double y = 0;
+  int numero = 0;
+  for (const auto& [comite, n] : comites) {
+    std::vector<talvo::LigneComite> lignes;
+    for (int k = 0; k < n; ++k) lignes.push_back({comite, "CLUB" + std::to_string(++numero), "x"});
+    y = DessinerListeComite(doc, 2, lignes, y);
+  }
+  ASSERT_GE(doc.NombrePages(), 3);
+  const double bas = doc.HauteurPageMm() - ed::kMargePageMm;
+  for (int p = 1; p <= doc.NombrePages(); ++p)
+    for (const auto& o : doc.OperationsPage(p)) {
+      EXPECT_LE(o.y2, bas) << o.texte << " page " << p;
+      if (p > 1) {
+        EXPECT_GE(o.y1, ed::kMargePageMm) << o.texte << " page " << p;
+      }
+    }
+  const auto pages = talvo::test::PagesDocument(doc);
+  ASSERT_EQ(static_cast<int>(pages.size()), doc.NombrePages());
+  std::map<std::string, int> clubs;
+  for (size_t p = 0; p < pages.size(); ++p)
+    for (const auto& m : pages[p].mots) {
+      EXPECT_LE(m.y2, pages[p].hauteur - ed::kMargePageMm) << m.texte << " page " << p + 1;
+      if (m.texte.rfind("CLUB", 0) == 0) ++clubs[m.texte];
+    }
+  ASSERT_EQ(static_cast<int>(clubs.size()), numero);
+  for (const auto& [club, fois] : clubs) EXPECT_EQ(fois, 1) << club;
+  EXPECT_EQ(pages[0].Compte("CLUB1"), 1);
+  EXPECT_EQ(pages.back().Compte("CLUB" + std::to_string(numero)), 1);
 }

@@ -61,9 +61,15 @@ TFeditions::TFeditions(TDATA& d, talvo::editions::ChoixImprimante& choix,
   // the same colours again as a style sheet: lent to a window that has one (the tie-break
   // window), the preview would otherwise draw its captions black on the navy bar
   barre->setAttribute(Qt::WA_StyledBackground);
+  // a hovered, pressed or checked button keeps its white caption on a darker or lighter navy
   barre->setStyleSheet(
       "#myToolBar { background-color: rgb(0, 0, 128); }"
-      " #myToolBar QToolButton, #myToolBar QLabel { color: white; }");
+      " #myToolBar QToolButton, #myToolBar QLabel { color: white; }"
+      " #myToolBar QToolButton { background: transparent; border: 1px solid transparent;"
+      " border-radius: 2px; padding: 2px 4px; }"
+      " #myToolBar QToolButton:hover { background-color: rgb(40, 70, 190); border-color: white; }"
+      " #myToolBar QToolButton:pressed, #myToolBar QToolButton:checked"
+      " { background-color: rgb(0, 0, 70); border-color: white; }");
   auto* hl = new QHBoxLayout(barre);
   BTNcreerDiapo = Bouton(barre, hl, "BTNcreerDiapo", "Diapo", QString());
   BTNfirst = Bouton(barre, hl, "BTNfirst", "|<", QString::fromUtf8("première feuille"));
@@ -173,7 +179,10 @@ void TFeditions::MontrerPage() { GmPreview1->Rafraichir(); }
 void TFeditions::Timer1Timer() {
   Timer1->stop();
   editionToutesFeuilles = false;
-  if (Tag != 1) doc_.Effacer();
+  if (Tag != 1) {
+    doc_.Effacer();
+    doc_.nom.clear();
+  }
   if (Tag == 40)
     EditionToutesFeuilles();
   else if (Tag != 1)
@@ -194,7 +203,10 @@ void TFeditions::ChoisirEdition() {
       EditerFichesCompositionSousEquipes(d_, compo_, doc_, modeCompo, editionToutesFeuilles);
     else
       EditerFicheComposition(d_, compo_, doc_, c->code, c->joueurs, modeCompo, editionToutesFeuilles);
-    if (!editionToutesFeuilles) MettreAJourBoutonsApercu();
+    if (!editionToutesFeuilles) {
+      Nommer("compo", true);
+      MettreAJourBoutonsApercu();
+    }
     return;
   }
   switch (Tag) {
@@ -203,6 +215,7 @@ void TFeditions::ChoisirEdition() {
       return;
     case 6:
       EditerReglesComposition(d_, doc_, codeOrga);
+      Nommer("regles_compo_" + codeOrga);
       break;
     case 7:
       AppliquerNombreExemplaires(28);
@@ -215,6 +228,7 @@ void TFeditions::ChoisirEdition() {
       doc_.PremierePage();
       doc_.entete.visible = true;
       doc_.entete.centre = talvo::cp("Récupération des identifiants");
+      Nommer("identifiants");
       break;
     case 8:
       FichesPartiesChoix();
@@ -226,13 +240,16 @@ void TFeditions::ChoisirEdition() {
     case 20:
       AppliquerNombreExemplaires(29);
       EditerListeCodesFeuilles(d_, doc_);
+      Nommer("codes_feuilles");
       break;
     case 30:
       AppliquerNombreExemplaires(30);
       EditerListeArbitresNonJoueurs(d_, doc_);
+      Nommer("arbitres_non_joueurs", true);  // the list of the current sheet's match
       break;
     case 22:
       EditerPoulePAPMR(d_, doc_, nbExemplaires);
+      Nommer("poule_PAPMR");
       MettreAJourBoutonsApercu();
       return;
     case 23:
@@ -241,25 +258,33 @@ void TFeditions::ChoisirEdition() {
     case 35:
       AppliquerNombreExemplaires(26);
       EditerListePAPMR(d_, doc_, grillePlan);
+      Nommer("liste_PAPMR");
       break;
     case 37:
       EditerConstructionPAPMR(d_, doc_);
+      Nommer("construction_PAPMR");
       MettreAJourBoutonsApercu();
       return;
     case 38:
       EditerOrdresEtCadresPAPMR(d_, doc_);
+      Nommer("ordres_PAPMR");
       MettreAJourBoutonsApercu();
       return;
     default:
       if (Tag >= 10000 && Tag <= 1000000) {
         AppliquerNombreExemplaires(27);
         EditerFeuilleDeFrais(d_, doc_, textesFrais);
+        Nommer("frais", true);
         break;
       }
       return;
   }
   doc_.copies = Tag == 6 ? 1 : nbExemplaires;
   MettreAJourBoutonsApercu();
+}
+
+void TFeditions::Nommer(const std::string& sorte, bool deLaFeuille) {
+  doc_.nom = talvo::editions::NomDocument(d_, sorte, deLaFeuille);
 }
 
 talvo::editions::ContexteFiche TFeditions::Contexte() const {
@@ -300,6 +325,7 @@ void TFeditions::FichesPartiesChoix() {
                                         : (c.SansDoubles() ? FICHES_ORDRE_SANS_DOUBLES : FICHES_ORDRE);
     EditerFichesPartiesFeuille(d_, doc_, Contexte(), mode, c.A6());
   }
+  Nommer("fiches_parties", true);
   doc_.copies = nbExemplaires;
   MettreAJourBoutonsApercu();
 }
@@ -309,6 +335,7 @@ void TFeditions::FichesPartiesSerie(bool inverse) {
   barre_->hide();
   EditerFichesPartiesFeuille(d_, doc_, Contexte(), inverse ? FICHES_INVERSE : FICHES_ORDRE,
                              ChoixFiches().A6());
+  Nommer("fiches_parties", true);
   MettreAJourBoutonsApercu();
   nbExemplaires = 1;
   Imprimer(1, doc_.NombrePages());
@@ -323,6 +350,7 @@ void TFeditions::FichesPartiesDoubles() {
     MettreAJourBoutonsApercu();
     return;
   }
+  Nommer("fiches_doubles", true);
   doc_.copies = nbExemplaires;
   MettreAJourBoutonsApercu();
 }
@@ -330,6 +358,7 @@ void TFeditions::FichesPartiesDoubles() {
 void TFeditions::EditerRecapitulatifCompositions(const std::vector<std::string>& cles) {
   AppliquerNombreExemplaires(33);
   talvo::editions::EditerRecapitulatifCompositions(d_, doc_, cles);
+  Nommer("recap_compositions");
   doc_.copies = nbExemplaires;
   MettreAJourBoutonsApercu();
 }
@@ -338,6 +367,7 @@ void TFeditions::EditerDepartage(const std::vector<talvo::FeuilleDepartage>& feu
                                  const std::vector<talvo::LigneDepartage>& classement) {
   AppliquerNombreExemplaires(32);
   talvo::editions::EditerDepartage(doc_, feuilles, classement);
+  Nommer("recap_resultats");
   doc_.copies = nbExemplaires;
   MettreAJourBoutonsApercu();
 }
@@ -346,6 +376,7 @@ void TFeditions::EditerDepartageSaisi(const std::string& titre,
                                       const std::vector<talvo::RencontreTapee>& rencontres,
                                       const std::vector<talvo::LigneDepartage>& classement) {
   talvo::editions::EditerDepartageSaisi(d_, doc_, titre, rencontres, classement);
+  Nommer("departage");
   doc_.copies = std::max(1, LBnbExemplaires->text().toInt());
   MettreAJourBoutonsApercu();
 }
@@ -360,6 +391,7 @@ void TFeditions::EditerFichesPartiesPAPMR() {
   AppliquerNombreExemplaires(22);
   talvo::editions::ChoixFichesPlan choix{c.Selection(), c.Inverse(), c.A6(), c.Numeros()};
   talvo::editions::EditerFichesPartiesPAPMR(d_, doc_, Contexte(), choix);
+  Nommer("fiches_parties_PAPMR");
   doc_.copies = nbExemplaires;
   MettreAJourBoutonsApercu();
 }
@@ -367,12 +399,14 @@ void TFeditions::EditerFichesPartiesPAPMR() {
 void TFeditions::EditerFeuilleDeRoutePAPMR(const talvo::editions::GrilleTextes& grille) {
   AppliquerNombreExemplaires(21);
   talvo::editions::EditerFeuilleDeRoutePAPMR(d_, doc_, grille);
+  Nommer("feuille_de_route");
   MettreAJourBoutonsApercu();
 }
 
 void TFeditions::EditerRecapitulatifArbitragesPAPMR(const talvo::editions::GrilleTextes& grille,
                                                     const std::filesystem::path& fichierJournee) {
   talvo::editions::EditerRecapitulatifArbitragesPAPMR(d_, doc_, grille, fichierJournee);
+  Nommer("recap_arbitrages");
   MontrerExemplaires(doc_.copies);
   MettreAJourBoutonsApercu();
 }
@@ -381,6 +415,7 @@ void TFeditions::EditerFichesCompoPAPMR() {
   AppliquerNombreExemplaires(20);
   compo_.classeurHyper = hyper_.ClasseurHyper();
   talvo::editions::EditerFichesCompoPAPMR(d_, compo_, doc_);
+  Nommer("compo_PAPMR");
   MettreAJourBoutonsApercu();
 }
 
@@ -415,6 +450,7 @@ void TFeditions::EditionToutesFeuilles() {
   }
   doc_.FinMiseAJour();
   doc_.PremierePage();
+  Nommer("compo");
   MettreAJourBoutonsApercu();
 }
 
@@ -450,7 +486,7 @@ void TFeditions::UpDown1Click() {
 
 void TFeditions::Imprimer(int de, int a) {
   doc_.copies = nbExemplaires;
-  NomClasseurParDefaut(d_, doc_.nom);  // the PDF file a print to a file offers
+  if (doc_.nom.empty()) Nommer("edition");
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PB->show();
   talvo::editions::ImprimanteQt imprimante(choix_, [this](QPrinter& p) { return DialogueImpression(p); });

@@ -140,6 +140,8 @@ class TFeditions : public QDialog {
   talvo::editions::ContexteFiche Contexte() const;
   void MontrerPage();
   bool DialogueImpression(QPrinter& p);
+  // The PDF file a print to a file offers for the document drawn (NomDocument).
+  void Nommer(const std::string& sorte, bool deLaFeuille = false);
 
   TDATA& d_;
   talvo::editions::DocumentApercu doc_;

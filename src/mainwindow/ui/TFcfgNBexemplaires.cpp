@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <iterator>
 #include <vector>
@@ -70,7 +71,13 @@ TFcfgNBexemplaires::TFcfgNBexemplaires(TDATA& d, QWidget* parent) : QDialog(pare
   auto* fermer = talvo::BoutonOutilReglage(this, "BTNfermer", "window-close", "Fermeture de la fenêtre");
   barre->addWidget(sauver);
   barre->addWidget(fermer);
+  barre->addSpacing(20);
+  barre->addWidget(
+      new QLabel(QString::fromUtf8("de 1 à %1 exemplaires par édition").arg(talvo::kExemplairesMaxi), this));
   barre->addStretch();
+  // one digit from 1 to 9, whether typed, pasted (keys, mouse, menu) or dropped
+  auto* unChiffre = new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[1-%1]").arg(talvo::kExemplairesMaxi)), this);
   v->addLayout(barre);
   // three columns of groups, the long captions on two lines: the window fits a 1366 x 768 screen
   auto* colonnes = new QHBoxLayout;
@@ -88,7 +95,7 @@ TFcfgNBexemplaires::TFcfgNBexemplaires(TDATA& d, QWidget* parent) : QDialog(pare
       auto* e = new QLineEdit(talvo::VersEcran(valeurs[static_cast<size_t>(n - 1)]), boite);
       e->setObjectName("E" + QString::number(n));
       e->setMaximumWidth(40);
-      talvo::FiltrerChiffres(e, true);
+      e->setValidator(unChiffre);
       boites_[static_cast<size_t>(n - 1)] = e;
       auto* libelle = new QLabel(QString::fromUtf8(kLibelles[n - 1]), boite);
       libelle->setWordWrap(true);
@@ -107,5 +114,13 @@ TFcfgNBexemplaires::TFcfgNBexemplaires(TDATA& d, QWidget* parent) : QDialog(pare
 void TFcfgNBexemplaires::BTNsauvegarderClick() {
   std::array<std::string, talvo::kNombreExemplaires> v;
   for (size_t i = 0; i < v.size(); ++i) v[i] = talvo::Stocke(boites_[i]->text());
-  if (talvo::EnregistrerNombresExemplaires(d_, v)) accept();
+  if (talvo::EnregistrerNombresExemplaires(d_, v)) {
+    accept();
+    return;
+  }
+  // a value set without the keyboard (or read from an older file): the box to mend is shown
+  if (const int i = talvo::ExemplairesRefuses(v); i >= 0) {
+    boites_[static_cast<size_t>(i)]->setFocus();
+    boites_[static_cast<size_t>(i)]->selectAll();
+  }
 }

@@ -17,18 +17,6 @@
 using talvo::cp;
 namespace ed = talvo::editions;
 
-namespace {
-
-// y grows by 5, or a new page starts at 40 when y + 5 passes the page.
-double Avancer(ed::DocumentApercu& doc, double y) {
-  if (y + 5 > doc.HauteurPageMm()) {
-    doc.NouvellePage();
-    return 40;
-  }
-  return y + 5;
-}
-}  // namespace
-
 double DessinerListeComite(ed::DocumentApercu& doc, int mode, const std::vector<talvo::LigneComite>& lignes,
                            double y) {
   doc.DebutMiseAJour();
@@ -44,9 +32,10 @@ double DessinerListeComite(ed::DocumentApercu& doc, int mode, const std::vector<
         100, 8);
     y = 8;
   }
-  y = Avancer(doc, y);
+  // a blank line between committees; each frame (y - 1 to y + 6) ends above the bottom margin
+  y = ed::LigneSuivante(doc, y);
   for (const talvo::LigneComite& l : lignes) {
-    y = Avancer(doc, y);
+    y = ed::LigneSuivante(doc, y);
     talvo::dessin::Canevas& c = doc.Canevas();
     talvo::dessin::Police p;
     p.taille = 10;
@@ -158,6 +147,7 @@ void TFlisteParComite::ComboComitesChange(int index) {
   myPB->hide();
   if (!ok) return;
   position = DessinerListeComite(doc_, Tag, lignes, position);
+  doc_.nom = Tag == 1 ? "clubs_sans_salle" : "clubs_sans_mail";  // the PDF file a print to a file offers
   GmPreview1->Rafraichir();
   AjusterBoutons();
 }
