@@ -134,19 +134,22 @@ TEST_F(DemarrageReseau, VersionSousLeMinimumFermeLaFenetreApresSonDemarrage) {
   talvo::test::FeuilleBuilder(c.d).Feuille(1, 4014);
   EnregistrerFeuille(c.d, 1);
   int dialogues = 0;
+  int ongletsPendantLaVerification = -1;
   talvo::test::Quand<TFconfirmationMAJ>([&](TFconfirmationMAJ& f) {
     ++dialogues;
+    if (w) ongletsPendantLaVerification = w->Onglets()->Nombre();
     f.BTNabandon->click();
   });
   fs::path fichier;
   ASSERT_NO_FATAL_FAILURE(
       talvo::test::OuvrirFenetreSur(c.d, "maj.zvq", ecrans, fichier, w, NoterFin(), Sources()));
-  EXPECT_EQ(w->Onglets()->Nombre(), 1);  // usable, its binder shown, before the check
   QDeadlineTimer limite(20000);
   while (!limite.hasExpired() && w->isVisible()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(dialogues, 1);
+  // usable, its binder shown, while the check asks: read in its box, whenever the answer comes
+  EXPECT_EQ(ongletsPendantLaVerification, 1);
   EXPECT_TRUE(c.messages.Contient(talvo::cp(
       "Vous ne disposez pas de la version minimum du logiciel\rvous devez effectuer une mise à jour")));
   const QStringList journal = w->LignesJournal();
