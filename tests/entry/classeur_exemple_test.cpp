@@ -4,17 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
+#include "core/lettres.h"
 #include "core/onglets.h"
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
+#include "entry/ui/TFsaisieDoubles.h"
 #include "entry/ui/TFsaisieJoueurs.h"
 #include "entry/ui/TFsaisieRencontre.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
+#include "support/classeur_relu.h"
 #include "support/portes_seules.h"
 #include "support/recherche_hors_ligne.h"
 #include "support/temp_root.h"
@@ -87,4 +93,44 @@ TEST_F(Exemple, LOrganismeEstUnCodeQueLEnteteGardeEntier) {
     EXPECT_EQ(talvo::Stocke(entete.EsaisieOrganisme->text()), d.FeuilleCourante.ORGANISME) << F;
     EXPECT_EQ(d.FeuilleCourante.ORGANISME, "L07") << F;
   }
+}
+
+// Each example team holds the pairs of the doubles its code has, of players its sheet has.
+TEST_F(Exemple, LesPairesSontCellesDesDoublesDuType) {
+  for (int F = 1; F <= kFeuilles; ++F) {
+    ChargerFeuille(d, F);
+    const int code = d.FeuilleCourante.GENREFEUILLE;
+    for (int s = 0; s < 2; ++s) {
+      const typeEquipe& e = d.EquipesCourantes[size_t(s)];
+      const std::string paires[] = {e.DOUBLE1, e.DOUBLE2};
+      for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(std::to_string(code) + " side " + std::to_string(s) + " double " +
+                     std::to_string(k + 1));
+        EXPECT_EQ(paires[k].empty(), NombreDoubles(code) <= k) << paires[k];
+        for (char l : paires[k]) EXPECT_GT(RangJoueurLettre(s, code, std::string(1, l)), 0);
+      }
+    }
+  }
+}
+
+// The double of a three-player sheet changes through the window, by clicks; read back from the file.
+TEST_F(Exemple, LeDoubleDUneFeuilleATroisJoueursSeChange) {
+  const int F = 2;
+  ChargerFeuille(d, F);
+  ASSERT_EQ(d.FeuilleCourante.GENREFEUILLE, 3010);
+  TFsaisieDoubles f(d);
+  f.show();
+  QTest::mouseClick(f.cadres[CADRE_A1]->cac[0], Qt::LeftButton);  // A out
+  QTest::mouseClick(f.cadres[CADRE_A1]->cac[2], Qt::LeftButton);  // C in
+  QTest::mouseClick(f.BTNJAenregistrer, Qt::LeftButton);
+  EXPECT_EQ(f.Tag, 1);
+  EXPECT_TRUE(messages.shown.empty()) << Textes(messages);
+  talvo::test::ClasseurRelu r(root.path(), d.CheminClasseur);
+  ASSERT_TRUE(r.lu);
+  EXPECT_EQ(LireEquipe(r.d, CleEquipe(F, 0)).DOUBLE1, "BC");
+  EXPECT_EQ(LireEquipe(r.d, CleEquipe(F, 1)).DOUBLE1, "XY");
+  const typePartie p = LirePartie(r.d, ClePartie(F, PartieDouble(3010, 1)));
+  EXPECT_EQ(p.LETTREA, "BC");
+  EXPECT_EQ(p.IDJOUEURA, CleJoueur(F, 0, 1));
+  EXPECT_EQ(p.IDJOUEURDBLA, CleJoueur(F, 0, 2));
 }
