@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 
 #include "core/reglages.h"
@@ -127,6 +128,30 @@ TEST(TFcfgChronos, LitEtEcritLesReglages) {
   relu.Preparer();
   EXPECT_EQ(relu.COMBOonglets->currentIndex(), 2);  // the last item of that caption
   EXPECT_EQ(relu.RGmotif->checkedId(), 7);
+}
+
+// Échap (from the motive box) and the window's cross close it as "Fermer" does, settings written.
+TEST(TFcfgChronos, EchapEtLaCroixFermentCommeLeBouton) {
+  for (bool echap : {true, false}) {
+    SCOPED_TRACE(echap ? "Echap" : "croix");
+    Chronos c;
+    TFcfgChronos f(c.d, 2, {"Feuille 1", "Feuille 2"});
+    f.show();
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    f.ChoisirMotif(7);
+    f.Emotif->setFocus();
+    QTest::keyClicks(f.Emotif, echap ? "table" : "filet");
+    QTest::keyClicks(f.Eduree, "4");
+    if (echap)
+      QTest::keyClick(f.Emotif, Qt::Key_Escape);
+    else
+      f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    const ReglagesChrono r = LireReglagesChrono(FichierReglages(c.racine.path()), 2);
+    EXPECT_EQ(r.motif, echap ? "table" : "filet");
+    EXPECT_EQ(r.dureeSecondes, 240);
+  }
 }
 
 TEST(TFhorloge, HeureEtPoliceAjustee) {

@@ -90,6 +90,51 @@ TEST_F(FenetresVerso, CardReasonKeepsTheCharactersItsCaptionSays) {
   EXPECT_EQ(LireCarton(c.d, CleCarton(F, 2)).MOTIF, std::string(88, 'm'));
 }
 
+// A negative score or the hour 24 typed in the reserve entry is refused with a sentence and
+// nothing is stored; 23 h 59 and a score of 0 are taken.
+TEST_F(FenetresVerso, ReserveRefusesANegativeScoreAndTheHour24) {
+  TFsaisieReserve f(c.d, 1);
+  f.show();
+  f.RG->button(1)->click();
+  f.RGdepot->button(0)->click();
+  QTest::keyClicks(f.Memo, "Filet trop haut");
+  f.RGremarqueA->button(0)->click();
+  f.RGremarqueX->button(0)->click();
+  struct Cas {
+    const char *heures, *minutes, *scoreA, *scoreX, *message;
+  } cas[] = {
+      {"24", "00", "3", "2", "heure impossible : de 0 à 23.\r"},
+      {"20", "60", "3", "2", "minute impossible : de 0 à 59.\r"},
+      {"20", "05", "-3", "2", "score A négatif.\r"},
+      {"20", "05", "3", "-1", "score X négatif.\r"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.message);
+    for (auto [e, t] : {std::pair{f.Eheures, k.heures},
+                        {f.Eminutes, k.minutes},
+                        {f.EscoreA, k.scoreA},
+                        {f.EscoreX, k.scoreX}}) {
+      e->clear();
+      QTest::keyClicks(e, t);
+    }
+    QTest::mouseClick(f.BTNok, Qt::LeftButton);
+    ASSERT_FALSE(c.messages.shown.empty());
+    EXPECT_EQ(c.messages.shown.back().text, cp(k.message));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(c.d.CDSreserves.RowCount(), 0);
+  }
+  for (auto [e, t] : {std::pair{f.Eheures, "23"}, {f.Eminutes, "59"}, {f.EscoreA, "0"}, {f.EscoreX, "0"}}) {
+    e->clear();
+    QTest::keyClicks(e, t);
+  }
+  QTest::mouseClick(f.BTNok, Qt::LeftButton);
+  EXPECT_EQ(f.Tag, 1);
+  const typeReserve r = LireReserve(c.d, CleReserve(F, 0));
+  EXPECT_EQ(r.HEURE, 23);
+  EXPECT_EQ(r.MINUTE, 59);
+  EXPECT_EQ(r.SCOREA, 0);
+}
+
 TEST_F(FenetresVerso, ReserveAbandonPutsTheSignaturesBack) {
   Signer(7);
   Signer(8);

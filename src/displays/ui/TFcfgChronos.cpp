@@ -14,6 +14,7 @@
 #include "core/reglages.h"
 #include "core/tdata.h"
 #include "displays/ui/outils_ecrans.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
 TFcfgChronos::TFcfgChronos(TDATA& d, int tag, const QStringList& onglets, QWidget* parent)
@@ -70,6 +71,8 @@ TFcfgChronos::TFcfgChronos(TDATA& d, int tag, const QStringList& onglets, QWidge
   BTNfermer->setText(QString::fromUtf8("Fermer"));
   pile->addWidget(BTNfermer);
   connect(BTNfermer, &QPushButton::clicked, this, &TFcfgChronos::BTNfermerClick);
+  // Échap and the window's cross close it as this button does, the settings written
+  talvo::FermerCommeBouton(*this, *BTNfermer);
   connect(RGmotif, &QButtonGroup::idClicked, this, &TFcfgChronos::ChoisirMotif);
 }
 
