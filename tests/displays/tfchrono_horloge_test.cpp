@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include "displays/ui/TFcfgChronos.h"
 #include "displays/ui/TFchrono.h"
 #include "displays/ui/TFhorloge.h"
+#include "platform/cp1252.h"
+#include "support/saisie_clavier.h"
 
 namespace talvo {
 namespace {
@@ -152,6 +155,23 @@ TEST(TFcfgChronos, EchapEtLaCroixFermentCommeLeBouton) {
     EXPECT_EQ(r.motif, echap ? "table" : "filet");
     EXPECT_EQ(r.dureeSecondes, 240);
   }
+}
+
+// An emoji in the motive is refused with a sentence; the motive written is the one the box shows.
+TEST(TFcfgChronos, UnEmojiDansLeMotifEstRefuse) {
+  Chronos c;
+  TFcfgChronos f(c.d, 1, {"Feuille 1"});
+  f.show();
+  f.ChoisirMotif(7);
+  test::Taper(f.Emotif, QString::fromUtf8("Égalité"));
+  f.Emotif->insert(QString::fromUtf8(" ⏱"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.Emotif->text(), QString::fromUtf8("Égalité"));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text.rfind(cp("Ce caractère ne peut pas être enregistré"), 0), 0u);
+  QTest::keyClicks(f.Eduree, "1");
+  QTest::mouseClick(f.BTNfermer, Qt::LeftButton);
+  EXPECT_EQ(LireReglagesChrono(FichierReglages(c.racine.path()), 1).motif, cp("Égalité"));
 }
 
 TEST(TFhorloge, HeureEtPoliceAjustee) {

@@ -22,7 +22,9 @@
 #include "platform/cp1252.h"
 #include "refereeing/ui/SurfaceSignature.h"
 #include "refereeing/ui/TFsignature.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
+#include "support/saisie_clavier.h"
 
 using talvo::cp;
 using talvo::MsgButton;
@@ -88,6 +90,25 @@ TEST_F(FenetresVerso, CardReasonKeepsTheCharactersItsCaptionSays) {
     EXPECT_EQ(f.result(), QDialog::Accepted);
   }
   EXPECT_EQ(LireCarton(c.d, CleCarton(F, 2)).MOTIF, std::string(88, 'm'));
+}
+
+// The reason box counts as the save does, in bytes once sent in UTF-8: typed accented letters stop
+// at 44, which the save takes without a refusal; the file read back holds them.
+TEST_F(FenetresVerso, CardReasonAccentedTypedToTheEndIsTakenWhole) {
+  TFsaisieCarton f(c.d, 3);
+  f.show();
+  f.RGjoueurs->button(1)->setChecked(true);
+  f.RGcarton->button(1)->setChecked(true);
+  talvo::test::Taper(f.Emotif, QString(88, QChar(u'é')));
+  EXPECT_EQ(f.Emotif->text(), QString(44, QChar(u'é')));
+  QTest::keyClicks(f.Emotif, "m");
+  EXPECT_EQ(f.Emotif->text().size(), 44);
+  QTest::mouseClick(f.BTNok, Qt::LeftButton);
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  EXPECT_TRUE(c.messages.shown.empty());
+  talvo::test::ClasseurRelu r(c.racine.path(), c.d.CheminClasseur);
+  ASSERT_TRUE(r.lu);
+  EXPECT_EQ(LireCarton(r.d, CleCarton(F, 3)).MOTIF, std::string(44, '\xE9'));
 }
 
 // A negative score or the hour 24 typed in the reserve entry is refused with a sentence and
