@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -119,6 +120,12 @@ TEST_F(FenetresVerso, ReserveRefusesANegativeScoreAndTheHour24) {
   f.RG->button(1)->click();
   f.RGdepot->button(0)->click();
   QTest::keyClicks(f.Memo, "Filet trop haut");
+  // an emoji in the note is taken out again with a sentence
+  f.Memo->insertPlainText(QString::fromUtf8(" 😀"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.Memo->toPlainText(), "Filet trop haut");
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text.rfind(cp("Ce caractère ne peut pas être enregistré"), 0), 0u);
   f.RGremarqueA->button(0)->click();
   f.RGremarqueX->button(0)->click();
   struct Cas {
@@ -154,6 +161,7 @@ TEST_F(FenetresVerso, ReserveRefusesANegativeScoreAndTheHour24) {
   EXPECT_EQ(r.HEURE, 23);
   EXPECT_EQ(r.MINUTE, 59);
   EXPECT_EQ(r.SCOREA, 0);
+  EXPECT_EQ(r.NOTERESERVE, "Filet trop haut");
 }
 
 TEST_F(FenetresVerso, ReserveAbandonPutsTheSignaturesBack) {

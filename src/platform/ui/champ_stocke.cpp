@@ -1,7 +1,11 @@
 #include "platform/ui/champ_stocke.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QValidator>
+#include <algorithm>
+#include <memory>
 
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -10,6 +14,12 @@
 namespace talvo {
 
 namespace {
+
+void AvertirCaractere(MessageService& m) {
+  m.Avertir(
+      cp("Ce caractère ne peut pas être enregistré (émoji ou signe hors du jeu de caractères de la "
+         "feuille).\rLe texte reste tel qu'il était."));
+}
 
 class ValidateurStocke : public QValidator {
  public:
@@ -36,9 +46,7 @@ class ValidateurStocke : public QValidator {
         &e_,
         [this] {
           enAttente_ = false;
-          m_.Avertir(
-              cp("Ce caractère ne peut pas être enregistré (émoji ou signe hors du jeu de caractères de la "
-                 "feuille).\rLe texte reste tel qu'il était."));
+          AvertirCaractere(m_);
         },
         Qt::QueuedConnection);
   }
@@ -60,6 +68,36 @@ void ChampStocke(QLineEdit& e, MessageService& m, int largeur, Mesure mesure) {
 
 void ChampStocke(QLineEdit& e, MessageService& m, const Table& t, std::string_view colonne) {
   ChampStocke(e, m, t.FieldWidth(colonne));
+}
+
+void ChampStocke(QPlainTextEdit& e, MessageService& m) {
+  // the last text the code page holds, and whether a check is already on its way
+  auto garde = std::make_shared<QString>(e.toPlainText());
+  auto enAttente = std::make_shared<bool>(false);
+  QObject::connect(&e, &QPlainTextEdit::textChanged, &e, [&e, &m, garde, enAttente] {
+    if (TientEnCp1252(e.toPlainText().toStdString())) {
+      *garde = e.toPlainText();
+      return;
+    }
+    if (*enAttente) return;
+    *enAttente = true;
+    // once the edit is over: the note goes back to what it was, the cursor where the typing began
+    QMetaObject::invokeMethod(
+        &e,
+        [&e, &m, garde, enAttente] {
+          *enAttente = false;
+          if (TientEnCp1252(e.toPlainText().toStdString())) return;
+          const qsizetype ajout = e.toPlainText().size() - garde->size();
+          const int curseur =
+              static_cast<int>(std::clamp<qsizetype>(e.textCursor().position() - ajout, 0, garde->size()));
+          e.setPlainText(*garde);
+          QTextCursor c = e.textCursor();
+          c.setPosition(curseur);
+          e.setTextCursor(c);
+          AvertirCaractere(m);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 }  // namespace talvo

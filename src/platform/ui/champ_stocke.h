@@ -5,6 +5,7 @@
 #include <string_view>
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace talvo {
 
@@ -19,5 +20,8 @@ enum class Mesure { CodePage, Utf8 };
 void ChampStocke(QLineEdit& e, MessageService& m, int largeur = 0, Mesure mesure = Mesure::CodePage);
 // The width is the one of the table's text column.
 void ChampStocke(QLineEdit& e, MessageService& m, const Table& t, std::string_view colonne);
+// A note of several lines (no width): what the code page cannot hold is taken out again as soon as
+// it is typed or pasted, with the same sentence.
+void ChampStocke(QPlainTextEdit& e, MessageService& m);
 
 }  // namespace talvo

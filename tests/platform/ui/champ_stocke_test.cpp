@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -63,6 +65,25 @@ TEST(ChampStocke, EnOctetsUtf8UneLettreAccentueeCompteDouble) {
   QTest::keyClicks(&e, "abcdefgh");
   EXPECT_EQ(e.text(), "abcdef");
   EXPECT_TRUE(m.shown.empty());
+}
+
+// A note: an emoji typed or pasted goes out again with the sentence; the rest stays.
+TEST(ChampStocke, UneNoteRetireLEmojiEtLeDit) {
+  RecordingMessageService m;
+  QPlainTextEdit e;
+  ChampStocke(e, m);
+  e.setPlainText(QString::fromUtf8("Filet trop haut,"));
+  e.show();
+  e.moveCursor(QTextCursor::End);
+  talvo::test::Taper(&e, QString::fromUtf8(" réserve"));
+  e.insertPlainText(QString::fromUtf8(" 🏓 posée"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(e.toPlainText(), QString::fromUtf8("Filet trop haut, réserve"));
+  ASSERT_EQ(m.shown.size(), 1u);
+  EXPECT_EQ(m.shown[0].text, kRefus);
+  // typing goes on where it stopped
+  talvo::test::Taper(&e, ".");
+  EXPECT_EQ(e.toPlainText(), QString::fromUtf8("Filet trop haut, réserve."));
 }
 
 }  // namespace
