@@ -8,6 +8,7 @@
 #include "core/catalogue.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers.h"
+#include "core/lettres.h"
 #include "core/onglets.h"
 #include "core/parties.h"
 #include "core/tdata.h"
@@ -107,8 +108,15 @@ inline void AjouterFeuilleExemple(TDATA& d, int F, int code, int joues) {
     e.PRENOMCAPITAINE = capitaine.PRENOM;
     e.NUMEROLICENCECAPITAINE = capitaine.NUMEROLICENCE;
     InscrireLicencie(d, capitaine);
-    e.DOUBLE1 = s == 0 ? "AB" : "XY";
-    e.DOUBLE2 = s == 0 ? "CD" : "ZW";
+    // only the doubles the code has, of players the sheet has
+    const auto paire = [&](int double_, const char* lettres) {
+      const std::string t = lettres;
+      const bool joueurs =
+          RangJoueurLettre(s, code, t.substr(0, 1)) > 0 && RangJoueurLettre(s, code, t.substr(1)) > 0;
+      return NombreDoubles(code) >= double_ && joueurs ? t : std::string();
+    };
+    e.DOUBLE1 = paire(1, s == 0 ? "AB" : "XY");
+    e.DOUBLE2 = paire(2, s == 0 ? "CD" : "ZW");
     EcrireEquipe(d, e, CleEquipe(F, s));
     for (int k = 0; k < p; ++k) {
       typeJoueur j = LicencieExemple(e, 1000 * (s + 1) + k + 1, std::string(noms[s]) + std::to_string(k + 1),

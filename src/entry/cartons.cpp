@@ -102,7 +102,7 @@ bool ValiderCarton(TDATA& d, int k, const ChampsCarton& c) {
       return Refus(d, "Le joueur n'est pas sur cette partie.\r");
   }
   if (!joueurValide) return Refus(d, "incompatibilité entre type de carton et joueur.\r");
-  if (talvo::Cp1252VersUtf8(motif).size() > 88) {
+  if (talvo::Cp1252VersUtf8(motif).size() > LONGUEUR_MOTIF_CARTON) {
     d.Messages.Avertir(cp("motif trop long.\r") + motif + "\r" + "Recommencez");
     return false;
   }

@@ -7,6 +7,8 @@
 class TDATA;
 
 constexpr int CARTONS_PAR_FEUILLE = 10;
+// A card's reason holds at most this many bytes once sent in UTF-8.
+constexpr int LONGUEUR_MOTIF_CARTON = 88;
 
 // The entry's controls. joueur: line of RGjoueurs (-1 none); genre: 0 "Néant", 1 "Jaune",
 // 2 "Jaune Rouge 1pt", 3 "Jaune Rouge 2 pts", 4 "Rouge".

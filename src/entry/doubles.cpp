@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
@@ -61,6 +62,23 @@ std::string LettresCochees(const CadreDouble& c) {
 }
 
 bool DeuxDoubles(const SaisieDoubles& s) { return s.doubles >= 2; }
+
+// The frames of the doubles the sheet type has, A1 and X1 first.
+std::vector<int> CadresDuType(const SaisieDoubles& s) {
+  std::vector<int> cadres{CADRE_A1, CADRE_X1};
+  if (DeuxDoubles(s)) cadres.insert(cadres.end(), {CADRE_A2, CADRE_X2});
+  return cadres;
+}
+
+// The pair as stored when the same two players are ticked ("ZW" stays "ZW"), else the ticked
+// letters in row order.
+std::string PaireGardee(const std::string& cochees, const std::string& stockee) {
+  if (cochees.size() != 2 || stockee.size() != 2) return cochees;
+  std::string a = cochees, b = stockee;
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return a == b ? stockee : cochees;
+}
 
 // Points of line k (1-based) of a side for the rule checks; a text that is no integer counts as 0.
 int PointsLigne(TDATA& d, int cote, int k, bool phase1) {
@@ -340,9 +358,8 @@ void CocherDouble(TDATA& d, SaisieDoubles& s, int cadre, int ligne, bool coche) 
   c.lignes[static_cast<size_t>(ligne)].coche = coche;
   // with one double there is no other frame to keep apart
   if (!DeuxDoubles(s)) return;
-  // nobody plays both doubles of a side
-  for (int k = 0; k < kLignes; ++k)
-    if (autre.lignes[static_cast<size_t>(k)].coche) c.lignes[static_cast<size_t>(k)].coche = false;
+  // nobody plays both doubles of a side: the player just ticked leaves the other double
+  if (coche) autre.lignes[static_cast<size_t>(ligne)].coche = false;
   if (s.joueurs != 4) return;
   const int cote = Cote(cadre);
   for (int k = 0; k < 4; ++k)
@@ -369,13 +386,15 @@ bool EnregistrerDoubles(TDATA& d, const SaisieDoubles& s) {
   }
   if (t.ligue == Ligue::ProB) return EnregistrerDoublesProB(d, s);
 
-  for (const CadreDouble& c : s.cadres)
-    for (const LigneDouble& l : c.lignes)
+  // only the doubles the sheet type has: a one-double sheet may keep an old second pair
+  const std::vector<int> cadres = CadresDuType(s);
+  for (int cadre : cadres)
+    for (const LigneDouble& l : s.cadres[static_cast<size_t>(cadre)].lignes)
       if (l.visible && l.coche && LigneAbsente(l)) {
         d.Messages.Avertir(cp("Vous avez sélectionné un joueur absent.\rAbandon"));
         return false;
       }
-  for (int cote = 0; cote < 2; ++cote) {
+  for (int cote = 0; cote < 2 && DeuxDoubles(s); ++cote) {
     const CadreDouble& c1 = s.cadres[static_cast<size_t>(CadreDe(cote, 1))];
     const CadreDouble& c2 = s.cadres[static_cast<size_t>(CadreDe(cote, 2))];
     for (const LigneDouble& l1 : c1.lignes)
@@ -387,11 +406,10 @@ bool EnregistrerDoubles(TDATA& d, const SaisieDoubles& s) {
         }
   }
   bool absent = false;
-  for (const CadreDouble& c : s.cadres)
-    for (const LigneDouble& l : c.lignes) absent = absent || (l.visible && LigneAbsente(l));
-  std::vector<int> comptes{CADRE_A1, CADRE_X1};
-  if (DeuxDoubles(s)) comptes.insert(comptes.end(), {CADRE_A2, CADRE_X2});
-  for (int cadre : comptes) {
+  for (int cadre : cadres)
+    for (const LigneDouble& l : s.cadres[static_cast<size_t>(cadre)].lignes)
+      absent = absent || (l.visible && LigneAbsente(l));
+  for (int cadre : cadres) {
     const CadreDouble& c = s.cadres[static_cast<size_t>(cadre)];
     if (!c.visible) continue;
     const std::string nom = cp(kNomsCadres[cadre]);
@@ -412,7 +430,9 @@ bool EnregistrerDoubles(TDATA& d, const SaisieDoubles& s) {
   AvertissementsRegle(d, s);
 
   const auto paire = [&](int cadre) {
-    const std::string p = LettresCochees(s.cadres[static_cast<size_t>(cadre)]);
+    const typeEquipe& e = d.EquipesCourantes[static_cast<size_t>(Cote(cadre))];
+    const std::string p = PaireGardee(LettresCochees(s.cadres[static_cast<size_t>(cadre)]),
+                                      cadre % 2 == 0 ? e.DOUBLE1 : e.DOUBLE2);
     const std::string l = LettreJoueurEtatPartie(d, p);
     if (!l.empty())
       d.Messages.Avertir(cp("Attention, le joueur ") + Rogner(NomJoueurLettre(d, F, s.code, l)) +

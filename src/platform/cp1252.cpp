@@ -92,6 +92,15 @@ std::string Utf8VersCp1252(std::string_view utf8) {
   return out;
 }
 
+bool TientEnCp1252(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    const auto [c, len] = SequenceUtf8(utf8, i);
+    if (len == 0 || VersOctet(c) < 0) return false;
+    i += len;
+  }
+  return true;
+}
+
 std::string Utf8Lisible(std::string_view octets) {
   std::string out;
   out.reserve(octets.size() + octets.size() / 2);

@@ -10,6 +10,9 @@ std::string Cp1252VersUtf8(std::string_view cp1252);
 // Characters the code page cannot hold become "?"; malformed UTF-8 bytes too.
 std::string Utf8VersCp1252(std::string_view utf8);
 
+// True when every character of the UTF-8 text has a code page 1252 byte (malformed bytes have none).
+bool TientEnCp1252(std::string_view utf8);
+
 // Bytes of a file name or another outside text as UTF-8: well-formed UTF-8 sequences kept, every
 // other byte read as a code page 1252 character (a name written in the code page reads as typed).
 std::string Utf8Lisible(std::string_view octets);

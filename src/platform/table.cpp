@@ -387,6 +387,12 @@ void Table::CreateDataSet() {
   ResetCursor();
 }
 
+int Table::FieldWidth(std::string_view name) const {
+  const int i = FieldIndex(name);
+  if (i < 0 || fields_[static_cast<size_t>(i)].kind != FieldKind::Text) return 0;
+  return fields_[static_cast<size_t>(i)].width;
+}
+
 int Table::FieldIndex(std::string_view name) const {
   for (size_t i = 0; i < fields_.size(); ++i)
     if (EqualsNoCase(fields_[i].name, name)) return static_cast<int>(i);

@@ -98,6 +98,7 @@ class Table {
   const std::vector<FieldDef>& Fields() const { return fields_; }
   const std::vector<IndexDef>& IndexDefs() const { return indexDefs_; }
   int FieldIndex(std::string_view name) const;  // -1 when absent (case-insensitive)
+  int FieldWidth(std::string_view name) const;  // characters a text column keeps; 0 for another or none
   void SetIndexName(std::string_view name);     // "" : insertion order; unknown: std::out_of_range
   const std::string& IndexName() const { return indexName_; }
   void EmptyDataSet();  // no row; structure, indexes, filter kept

@@ -3,10 +3,12 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 
 #include "core/reglages.h"
@@ -15,6 +17,8 @@
 #include "displays/ui/TFcfgChronos.h"
 #include "displays/ui/TFchrono.h"
 #include "displays/ui/TFhorloge.h"
+#include "platform/cp1252.h"
+#include "support/saisie_clavier.h"
 
 namespace talvo {
 namespace {
@@ -127,6 +131,47 @@ TEST(TFcfgChronos, LitEtEcritLesReglages) {
   relu.Preparer();
   EXPECT_EQ(relu.COMBOonglets->currentIndex(), 2);  // the last item of that caption
   EXPECT_EQ(relu.RGmotif->checkedId(), 7);
+}
+
+// Échap (from the motive box) and the window's cross close it as "Fermer" does, settings written.
+TEST(TFcfgChronos, EchapEtLaCroixFermentCommeLeBouton) {
+  for (bool echap : {true, false}) {
+    SCOPED_TRACE(echap ? "Echap" : "croix");
+    Chronos c;
+    TFcfgChronos f(c.d, 2, {"Feuille 1", "Feuille 2"});
+    f.show();
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    f.ChoisirMotif(7);
+    f.Emotif->setFocus();
+    QTest::keyClicks(f.Emotif, echap ? "table" : "filet");
+    QTest::keyClicks(f.Eduree, "4");
+    if (echap)
+      QTest::keyClick(f.Emotif, Qt::Key_Escape);
+    else
+      f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    const ReglagesChrono r = LireReglagesChrono(FichierReglages(c.racine.path()), 2);
+    EXPECT_EQ(r.motif, echap ? "table" : "filet");
+    EXPECT_EQ(r.dureeSecondes, 240);
+  }
+}
+
+// An emoji in the motive is refused with a sentence; the motive written is the one the box shows.
+TEST(TFcfgChronos, UnEmojiDansLeMotifEstRefuse) {
+  Chronos c;
+  TFcfgChronos f(c.d, 1, {"Feuille 1"});
+  f.show();
+  f.ChoisirMotif(7);
+  test::Taper(f.Emotif, QString::fromUtf8("Égalité"));
+  f.Emotif->insert(QString::fromUtf8(" ⏱"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.Emotif->text(), QString::fromUtf8("Égalité"));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text.rfind(cp("Ce caractère ne peut pas être enregistré"), 0), 0u);
+  QTest::keyClicks(f.Eduree, "1");
+  QTest::mouseClick(f.BTNfermer, Qt::LeftButton);
+  EXPECT_EQ(LireReglagesChrono(FichierReglages(c.racine.path()), 1).motif, cp("Égalité"));
 }
 
 TEST(TFhorloge, HeureEtPoliceAjustee) {

@@ -54,10 +54,13 @@ TEST_F(Doubles, QuatreJoueursLeSecondDoubleSeComplete) {
   EXPECT_EQ(s.cadres[CADRE_A1].lignes[0].texte, "A   NOMA1  Prenom A1");
   Cocher(s, CADRE_A1, "AB");
   EXPECT_EQ(Cochees(s, CADRE_A2), "CD");
-  // a player of double 1 ticked in double 2 is unticked at once
+  // a player of double 1 ticked in double 2 leaves double 1; unticking D then completes double 1
   CocherDouble(d, s, CADRE_A2, 0, true);
-  EXPECT_EQ(Cochees(s, CADRE_A2), "CD");
-  EXPECT_EQ(Cochees(s, CADRE_A1), "AB");
+  EXPECT_EQ(Cochees(s, CADRE_A2), "ACD");
+  EXPECT_EQ(Cochees(s, CADRE_A1), "B");
+  CocherDouble(d, s, CADRE_A2, 3, false);
+  EXPECT_EQ(Cochees(s, CADRE_A2), "AC");
+  EXPECT_EQ(Cochees(s, CADRE_A1), "BD");
   // an absent player: no completion
   typeJoueur absent = talvo::test::JoueurExemple(F, 1, 4);
   absent.NOM = "ABSENT";

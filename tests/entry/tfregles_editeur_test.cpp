@@ -27,6 +27,7 @@
 #include "platform/ui/texte_ecran.h"
 #include "support/feuille_builder.h"
 #include "support/recherche_hors_ligne.h"
+#include "support/saisie_clavier.h"
 
 namespace fs = std::filesystem;
 using talvo::cp;
@@ -164,7 +165,10 @@ TEST_F(FenetreRegles, AddFillSaveDuplicateDeleteThenMergeAtClose) {
   Cocher(*f, "DBRGnombreMutesPhase2_1");
   EXPECT_EQ(f->Interrupteur("RGNOMBREMUTESPHASE2")->checkedId(), 0);
   // a failed check keeps the page
-  Taper(f->DBdivisionRencontre, "R2");
+  // typed beyond what the rules keep: the box stops there
+  f->DBdivisionRencontre->clear();
+  talvo::test::Taper(f->DBdivisionRencontre, QString::fromUtf8("Régionale Élite Hommes Poule"));
+  EXPECT_EQ(f->DBdivisionRencontre->text(), QString::fromUtf8("Régionale Élite Homm"));
   Taper(f->DBheure, "25");
   Taper(f->DBminutes, "0");
   Cocher(*f, "DBgenre_0");
@@ -208,6 +212,7 @@ TEST_F(FenetreRegles, AddFillSaveDuplicateDeleteThenMergeAtClose) {
   EXPECT_EQ(talvo::EntierDe(d.CDSregleCompo.Get(neuve, "POINTSRENCONTRE")), 42);
   EXPECT_EQ(talvo::EntierDe(d.CDSregleCompo.Get(neuve, "NOMBREMINIMUMJOUEURS")), -1);
   EXPECT_EQ(talvo::EntierDe(d.CDSregleCompo.Get(neuve, "HEURERENCONTRE")), 24);
+  EXPECT_EQ(talvo::TexteDe(d.CDSregleCompo.Get(neuve, "DIVISIONRENCONTRE")), cp("Régionale Élite Homm"));
 }
 
 TEST_F(FenetreRegles, AnUnreadFileLeavesTheBinderRulesAsTheyWere) {

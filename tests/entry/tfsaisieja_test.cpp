@@ -16,7 +16,9 @@
 #include "core/tables_configuration.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
+#include "support/saisie_clavier.h"
 #include "support/services_central.h"
 
 namespace {
@@ -88,6 +90,33 @@ TEST_F(FenetreJA, Tag1LooksTheLicenceUpAndSaves) {
   EXPECT_EQ(Relu(), "DURAND");
   EXPECT_EQ(d.FeuilleCourante.EMAILJA, "marie@exemple.fr");
   EXPECT_EQ(d.FeuilleCourante.EXPORTMAILJA, 0);
+}
+
+// Typed beyond what the sheet keeps, accented: each box stops at its field's width and the binder
+// read back holds what the boxes showed.
+TEST_F(FenetreJA, TypedTextStopsAtWhatTheSheetKeeps) {
+  d.CheminClasseur = c.racine / "ja.zvq";
+  Montrer(0);
+  const QString nom = QString::fromUtf8("ÉLÉONORE-HÉLÈNE DE LA CÔTE ").repeated(4);  // 108 characters
+  const QString prenom = QString::fromUtf8("Éléonore Hélène Amélie");
+  const QString club = QString::fromUtf8("ASSOCIATION SPORTIVE DES CHÂTEAUX DE LA LOIRE");
+  for (auto [e, t] : {std::pair{f.champJAnom, nom}, {f.champJAprenom, prenom}, {f.champJAclub, club}}) {
+    e->clear();
+    talvo::test::Taper(e, t);
+  }
+  EXPECT_EQ(f.champJAnom->text(), nom.left(64));
+  EXPECT_EQ(f.champJAprenom->text(), prenom.left(15));
+  EXPECT_EQ(f.champJAclub->text(), club.left(32));
+  f.BTNjaEnregistrer->click();
+  EXPECT_EQ(f.Tag, 1);
+  ASSERT_TRUE(EnregistrerClasseur(d, 0));  // as the main window does after the block
+  talvo::test::ClasseurRelu r(c.racine.path(), d.CheminClasseur);
+  ASSERT_TRUE(r.lu);
+  typeFeuille relue;
+  ASSERT_TRUE(LireFeuille(r.d, 1, relue));
+  EXPECT_EQ(relue.NOMJA, talvo::Stocke(nom.left(64)));
+  EXPECT_EQ(relue.PRENOMJA, talvo::Stocke(prenom.left(15)));
+  EXPECT_EQ(relue.NOMCLUBJA, talvo::Stocke(club.left(32)));
 }
 
 // Picking a JA for another caller, or with no sheet current, leaves the sheets as they are.

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,7 +23,9 @@
 #include "platform/cp1252.h"
 #include "refereeing/ui/SurfaceSignature.h"
 #include "refereeing/ui/TFsignature.h"
+#include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
+#include "support/saisie_clavier.h"
 
 using talvo::cp;
 using talvo::MsgButton;
@@ -88,6 +91,77 @@ TEST_F(FenetresVerso, CardReasonKeepsTheCharactersItsCaptionSays) {
     EXPECT_EQ(f.result(), QDialog::Accepted);
   }
   EXPECT_EQ(LireCarton(c.d, CleCarton(F, 2)).MOTIF, std::string(88, 'm'));
+}
+
+// The reason box counts as the save does, in bytes once sent in UTF-8: typed accented letters stop
+// at 44, which the save takes without a refusal; the file read back holds them.
+TEST_F(FenetresVerso, CardReasonAccentedTypedToTheEndIsTakenWhole) {
+  TFsaisieCarton f(c.d, 3);
+  f.show();
+  f.RGjoueurs->button(1)->setChecked(true);
+  f.RGcarton->button(1)->setChecked(true);
+  talvo::test::Taper(f.Emotif, QString(88, QChar(u'é')));
+  EXPECT_EQ(f.Emotif->text(), QString(44, QChar(u'é')));
+  QTest::keyClicks(f.Emotif, "m");
+  EXPECT_EQ(f.Emotif->text().size(), 44);
+  QTest::mouseClick(f.BTNok, Qt::LeftButton);
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  EXPECT_TRUE(c.messages.shown.empty());
+  talvo::test::ClasseurRelu r(c.racine.path(), c.d.CheminClasseur);
+  ASSERT_TRUE(r.lu);
+  EXPECT_EQ(LireCarton(r.d, CleCarton(F, 3)).MOTIF, std::string(44, '\xE9'));
+}
+
+// A negative score or the hour 24 typed in the reserve entry is refused with a sentence and
+// nothing is stored; 23 h 59 and a score of 0 are taken.
+TEST_F(FenetresVerso, ReserveRefusesANegativeScoreAndTheHour24) {
+  TFsaisieReserve f(c.d, 1);
+  f.show();
+  f.RG->button(1)->click();
+  f.RGdepot->button(0)->click();
+  QTest::keyClicks(f.Memo, "Filet trop haut");
+  // an emoji in the note is taken out again with a sentence
+  f.Memo->insertPlainText(QString::fromUtf8(" 😀"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.Memo->toPlainText(), "Filet trop haut");
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_EQ(c.messages.shown[0].text.rfind(cp("Ce caractère ne peut pas être enregistré"), 0), 0u);
+  f.RGremarqueA->button(0)->click();
+  f.RGremarqueX->button(0)->click();
+  struct Cas {
+    const char *heures, *minutes, *scoreA, *scoreX, *message;
+  } cas[] = {
+      {"24", "00", "3", "2", "heure impossible : de 0 à 23.\r"},
+      {"20", "60", "3", "2", "minute impossible : de 0 à 59.\r"},
+      {"20", "05", "-3", "2", "score A négatif.\r"},
+      {"20", "05", "3", "-1", "score X négatif.\r"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.message);
+    for (auto [e, t] : {std::pair{f.Eheures, k.heures},
+                        {f.Eminutes, k.minutes},
+                        {f.EscoreA, k.scoreA},
+                        {f.EscoreX, k.scoreX}}) {
+      e->clear();
+      QTest::keyClicks(e, t);
+    }
+    QTest::mouseClick(f.BTNok, Qt::LeftButton);
+    ASSERT_FALSE(c.messages.shown.empty());
+    EXPECT_EQ(c.messages.shown.back().text, cp(k.message));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(c.d.CDSreserves.RowCount(), 0);
+  }
+  for (auto [e, t] : {std::pair{f.Eheures, "23"}, {f.Eminutes, "59"}, {f.EscoreA, "0"}, {f.EscoreX, "0"}}) {
+    e->clear();
+    QTest::keyClicks(e, t);
+  }
+  QTest::mouseClick(f.BTNok, Qt::LeftButton);
+  EXPECT_EQ(f.Tag, 1);
+  const typeReserve r = LireReserve(c.d, CleReserve(F, 0));
+  EXPECT_EQ(r.HEURE, 23);
+  EXPECT_EQ(r.MINUTE, 59);
+  EXPECT_EQ(r.SCOREA, 0);
+  EXPECT_EQ(r.NOTERESERVE, "Filet trop haut");
 }
 
 TEST_F(FenetresVerso, ReserveAbandonPutsTheSignaturesBack) {

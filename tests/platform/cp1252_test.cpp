@@ -100,3 +100,19 @@ TEST(Cp1252, FileNameBytesReadAsUtf8OrCodePage) {
     EXPECT_TRUE(EstUtf8(Utf8Lisible(c.octets))) << c.octets;
   }
 }
+
+TEST(Cp1252, TextsTheCodePageHoldsWhole) {
+  const struct {
+    const char* utf8;
+    bool tient;
+  } cas[] = {
+      {"", true},
+      {"Léo Lagrange", true},
+      {"€ Ÿ œ « »", true},
+      {"Salle 😀", false},       // an emoji
+      {"Ωmega", false},         // another script
+      {"\xC3", false},          // malformed
+      {"\xEF\xBF\xBD", false},  // the replacement character
+  };
+  for (const auto& k : cas) EXPECT_EQ(talvo::TientEnCp1252(k.utf8), k.tient) << k.utf8;
+}

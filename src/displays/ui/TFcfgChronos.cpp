@@ -14,6 +14,8 @@
 #include "core/reglages.h"
 #include "core/tdata.h"
 #include "displays/ui/outils_ecrans.h"
+#include "platform/ui/champ_stocke.h"
+#include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
 TFcfgChronos::TFcfgChronos(TDATA& d, int tag, const QStringList& onglets, QWidget* parent)
@@ -41,6 +43,7 @@ TFcfgChronos::TFcfgChronos(TDATA& d, int tag, const QStringList& onglets, QWidge
     return e;
   };
   Emotif = champ(0, "motif", "Emotif", "");
+  talvo::ChampStocke(*Emotif, d_.Messages);  // the motive is stored in the code page
   Eduree = champ(1, "durée", "Eduree", "minute(s)");
   grille->addWidget(new QLabel(QString::fromUtf8("onglet"), this), 2, 0);
   COMBOonglets = new QComboBox(this);
@@ -70,6 +73,8 @@ TFcfgChronos::TFcfgChronos(TDATA& d, int tag, const QStringList& onglets, QWidge
   BTNfermer->setText(QString::fromUtf8("Fermer"));
   pile->addWidget(BTNfermer);
   connect(BTNfermer, &QPushButton::clicked, this, &TFcfgChronos::BTNfermerClick);
+  // Échap and the window's cross close it as this button does, the settings written
+  talvo::FermerCommeBouton(*this, *BTNfermer);
   connect(RGmotif, &QButtonGroup::idClicked, this, &TFcfgChronos::ChoisirMotif);
 }
 

@@ -39,7 +39,7 @@ class TFcfgChronos : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void reject() override {}  // the close button is the only way out
+  void reject() override {}  // left through the close button, Échap and the cross click it
 
  private:
   TDATA& d_;

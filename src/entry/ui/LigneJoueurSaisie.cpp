@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/ui/champ_stocke.h"
 #include "platform/ui/texte_ecran.h"
 
 namespace {
@@ -15,41 +16,42 @@ namespace {
 enum class Etat { Editable, Lecture, Cache };
 
 // The boxes of a player line: object name, column caption, field of the line, width, state in the
-// federation and in the non-federation layout.
+// federation and in the non-federation layout, column of the player tables it is stored in.
 struct ChampLigne {
   const char* nom;
   const char* titre;
   std::string CadreJoueur::*membre;
   int largeur;
   Etat federal, nonFederal;
+  const char* colonne;
 };
 constexpr Etat E = Etat::Editable, L = Etat::Lecture, C = Etat::Cache;
 const ChampLigne kChamps[] = {
-    {"champNomJ", "Nom", &CadreJoueur::Nom, 130, E, E},
-    {"champPrenomJ", "Prénom", &CadreJoueur::Prenom, 110, E, E},
-    {"champNumeroLicenceJ", "Licence", &CadreJoueur::NumeroLicence, 75, E, E},
-    {"champPointsJ", "Points", &CadreJoueur::Points, 50, E, C},
-    {"champMutationJ", "Mutation", &CadreJoueur::Mutation, 75, E, C},
-    {"champNationaliteJ", "Nat.", &CadreJoueur::Nationalite, 35, E, C},
-    {"champCategJ", "Cat.", &CadreJoueur::Categ, 35, L, C},
-    {"champCategAdmJ", "Cat. adm.", &CadreJoueur::CategAdm, 55, L, C},
-    {"validationLicenceJ", "Validation", &CadreJoueur::ValidationLicence, 75, L, L},
-    {"typeJ", "Type", &CadreJoueur::Type, 35, L, C},
-    {"sexeJ", "Sexe", &CadreJoueur::Sexe, 35, L, C},
-    {"champCertificat", "Certif.", &CadreJoueur::Certificat, 40, L, C},
-    {"champMensuels", "Mensuels", &CadreJoueur::Mensuels, 55, L, C},
-    {"champPlace", "Place", &CadreJoueur::Place, 40, L, C},
-    {"champEchelon", "Echelon", &CadreJoueur::Echelon, 50, L, C},
-    {"champDateNaissance", "Naissance", &CadreJoueur::DateNaissance, 75, L, L},
-    {"champPointsPhase1", "Pts phase 1", &CadreJoueur::PointsPhase1, 65, L, C},
-    {"champJA", "JA", &CadreJoueur::JA, 35, L, C},
-    {"champARB", "ARB", &CadreJoueur::ARB, 35, L, C},
-    {"champNumeroClub", "N° club", &CadreJoueur::NumeroClub, 70, L, C},
-    {"champNomClub", "Club", &CadreJoueur::NomClub, 120, L, C},
-    {"champIDnational", "", &CadreJoueur::IDnational, 0, C, C},
-    {"champRDE", "", &CadreJoueur::RDE, 0, C, C},
-    {"champMAJ", "", &CadreJoueur::MAJ, 0, C, C},
-    {"champClubCourt", "", &CadreJoueur::ClubCourt, 0, C, C},
+    {"champNomJ", "Nom", &CadreJoueur::Nom, 130, E, E, "NOM"},
+    {"champPrenomJ", "Prénom", &CadreJoueur::Prenom, 110, E, E, "PRENOM"},
+    {"champNumeroLicenceJ", "Licence", &CadreJoueur::NumeroLicence, 75, E, E, "NUMEROLICENCE"},
+    {"champPointsJ", "Points", &CadreJoueur::Points, 50, E, C, "POINTSCLASSEMENTS"},
+    {"champMutationJ", "Mutation", &CadreJoueur::Mutation, 75, E, C, "DATEMUTATION"},
+    {"champNationaliteJ", "Nat.", &CadreJoueur::Nationalite, 35, E, C, "NATIONALITE"},
+    {"champCategJ", "Cat.", &CadreJoueur::Categ, 35, L, C, "CATEGORIE"},
+    {"champCategAdmJ", "Cat. adm.", &CadreJoueur::CategAdm, 55, L, C, "CATEGORIEADMINISTRATIVE"},
+    {"validationLicenceJ", "Validation", &CadreJoueur::ValidationLicence, 75, L, L, "DATEVALIDATIONLICENCE"},
+    {"typeJ", "Type", &CadreJoueur::Type, 35, L, C, "TYPELICENCE"},
+    {"sexeJ", "Sexe", &CadreJoueur::Sexe, 35, L, C, "SEXE"},
+    {"champCertificat", "Certif.", &CadreJoueur::Certificat, 40, L, C, "CERTIFICAT"},
+    {"champMensuels", "Mensuels", &CadreJoueur::Mensuels, 55, L, C, "MENSUELS"},
+    {"champPlace", "Place", &CadreJoueur::Place, 40, L, C, "PLACE"},
+    {"champEchelon", "Echelon", &CadreJoueur::Echelon, 50, L, C, "ECHELON"},
+    {"champDateNaissance", "Naissance", &CadreJoueur::DateNaissance, 75, L, L, "NAISSANCE"},
+    {"champPointsPhase1", "Pts phase 1", &CadreJoueur::PointsPhase1, 65, L, C, "POINTSPHASE1"},
+    {"champJA", "JA", &CadreJoueur::JA, 35, L, C, "JA"},
+    {"champARB", "ARB", &CadreJoueur::ARB, 35, L, C, "ARB"},
+    {"champNumeroClub", "N° club", &CadreJoueur::NumeroClub, 70, L, C, "NUMEROCLUB"},
+    {"champNomClub", "Club", &CadreJoueur::NomClub, 120, L, C, "NOMCLUB"},
+    {"champIDnational", "", &CadreJoueur::IDnational, 0, C, C, ""},
+    {"champRDE", "", &CadreJoueur::RDE, 0, C, C, ""},
+    {"champMAJ", "", &CadreJoueur::MAJ, 0, C, C, "MAJ"},
+    {"champClubCourt", "", &CadreJoueur::ClubCourt, 0, C, C, "CLUBCOURT"},
 };
 constexpr size_t kNbChamps = std::size(kChamps);
 constexpr int kLargeurLettre = 36, kLargeurCap = 36, kLargeurEffacer = 26, kEspace = 2;
@@ -115,6 +117,11 @@ LigneJoueurSaisie CreerLigneJoueurSaisie(QWidget* parent, int numero) {
   h->addWidget(l.effacer);
   h->addStretch();
   return l;
+}
+
+void LimiterLigneJoueur(const LigneJoueurSaisie& l, talvo::MessageService& m, const talvo::Table& joueurs) {
+  for (size_t i = 0; i < kNbChamps && i < l.champs.size(); ++i)
+    if (*kChamps[i].colonne) talvo::ChampStocke(*l.champs[i], m, joueurs, kChamps[i].colonne);
 }
 
 QWidget* CreerEnteteJoueursSaisie(QWidget* parent) {

@@ -9,6 +9,10 @@
 class QLineEdit;
 class QPushButton;
 class QWidget;
+namespace talvo {
+class MessageService;
+class Table;
+}  // namespace talvo
 
 struct LigneJoueurSaisie {
   QWidget* cadre = nullptr;
@@ -21,6 +25,8 @@ struct LigneJoueurSaisie {
 
 // Line `numero` (from 1) in parent.
 LigneJoueurSaisie CreerLigneJoueurSaisie(QWidget* parent, int numero);
+// Each box takes no more than its column of the player table keeps, and only what the code page holds.
+void LimiterLigneJoueur(const LigneJoueurSaisie& l, talvo::MessageService& m, const talvo::Table& joueurs);
 // The captions of the columns, above the lines.
 QWidget* CreerEnteteJoueursSaisie(QWidget* parent);
 void AfficherCadreLigne(const LigneJoueurSaisie& l, const CadreJoueur& c);

@@ -28,6 +28,7 @@
 #include "entry/compo_regle.h"
 #include "entry/ui/ListeTypesFeuilles.h"
 #include "platform/ui/boutons_outils.h"
+#include "platform/ui/champ_stocke.h"
 #include "platform/ui/choix_saisies.h"
 #include "platform/ui/tailles_fenetres.h"
 #include "platform/ui/texte_ecran.h"
@@ -219,13 +220,9 @@ void TFcfgReglesCompoEquipes::ConstruireDetail(QWidget* page) {
   auto* fi = new QFormLayout(identite);
   DBidregleCompo = Boite(identite, "DBidregleCompo", true);
   DBdescription = Boite(identite, "DBdescription", true);
-  DBdescription->setMaxLength(100);
   DBcodeOrga = Boite(identite, "DBcodeOrga", true);
-  DBcodeOrga->setMaxLength(5);
   DBemetteur = Boite(identite, "DBemetteur", true);
-  DBemetteur->setMaxLength(100);
   DBidDivision = Boite(identite, "DBidDivision", true);
-  DBidDivision->setMaxLength(5);
   DBgenreFeuille = Boite(identite, "DBgenreFeuille", true);
   BTNfeuille = new QPushButton(QString::fromUtf8("Type de feuille"), identite);
   BTNfeuille->setObjectName("BTNfeuille");
@@ -236,6 +233,8 @@ void TFcfgReglesCompoEquipes::ConstruireDetail(QWidget* page) {
   DBheure = Boite(identite, "DBheure", false);
   DBminutes = Boite(identite, "DBminutes", false);
   DBpointsRencontre = Boite(identite, "DBpointsRencontre", false);
+  // each box takes no more than its column of the rules keeps, and only what the code page holds
+  for (const auto& [e, colonne] : Boites()) talvo::ChampStocke(*e, d_.Messages, d_.CDSregleCompo, colonne);
   talvo::FiltrerChiffres(DBpointsRencontre);
   fi->addRow("Id", DBidregleCompo);
   fi->addRow("Description", DBdescription);

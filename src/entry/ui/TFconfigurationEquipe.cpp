@@ -22,6 +22,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/ui/champ_stocke.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::Stocke;
@@ -111,6 +112,13 @@ TFconfigurationEquipe::TFconfigurationEquipe(TDATA& d, ContexteRecherche context
   DBnumeroclub = Champ(PNclub, "DBnumeroclub");
   DBnomEntente = Champ(PNclub, "DBnomEntente");
   DBnumeroEntente = Champ(PNclub, "DBnumeroEntente");
+  // each box takes no more than its column of the typical teams keeps, and only what the code page holds
+  for (auto [champ, colonne] : {std::pair{DBdescription, "DESCRIPTION"},
+                                {DBnomClub, "NOMCLUB"},
+                                {DBnumeroclub, "NUMEROCLUB"},
+                                {DBnomEntente, "NOMENTENTE"},
+                                {DBnumeroEntente, "NUMEROENTENTE"}})
+    talvo::ChampStocke(*champ, d_.Messages, d_.CDScfgEquipe, colonne);
   BTNclubLocal = new QPushButton("Club", PNclub);
   BTNclubLocal->setObjectName("BTNclubLocal");
   BTNgommeClub = new QPushButton("X", PNclub);
@@ -144,6 +152,11 @@ TFconfigurationEquipe::TFconfigurationEquipe(TDATA& d, ContexteRecherche context
     DBprenom[size_t(k)] = Champ(detail, "DBprenom" + n);
     DBlicence[size_t(k)] = Champ(detail, "DBlicence" + n);
     DBpointsClassements[size_t(k)] = Champ(detail, "DBpointsClassements" + n);
+    for (auto [champ, colonne] : {std::pair{DBnom[size_t(k)], "NOM"},
+                                  {DBprenom[size_t(k)], "PRENOM"},
+                                  {DBlicence[size_t(k)], "LICENCE"},
+                                  {DBpointsClassements[size_t(k)], "POINTSCLASSEMENTS"}})
+      talvo::ChampStocke(*champ, d_.Messages, d_.CDScfgEquipe, colonne + n.toStdString());
     joueurs->addWidget(new QLabel(n, detail), k, 0);
     joueurs->addWidget(BTNrechercheJ[size_t(k)], k, 1);
     joueurs->addWidget(DBnom[size_t(k)], k, 2);

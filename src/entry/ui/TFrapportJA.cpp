@@ -9,6 +9,7 @@
 #include "core/tdata.h"
 #include "entry/rapport.h"
 #include "platform/cp1252.h"
+#include "platform/ui/champ_stocke.h"
 #include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -25,6 +26,7 @@ TFrapportJA::TFrapportJA(TDATA& d, QWidget* parent) : QDialog(parent), d_(d) {
   barre->addWidget(BTNsauver);
   barre->addWidget(BTNfermer);
   Memo = new QPlainTextEdit(this);
+  talvo::ChampStocke(*Memo, d_.Messages);  // stored in the code page
   auto* l = new QVBoxLayout(this);
   l->addWidget(barre);
   l->addWidget(Memo);

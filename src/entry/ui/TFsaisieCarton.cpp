@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/tdata.h"
+#include "entry/cartons.h"
+#include "platform/ui/champ_stocke.h"
 #include "platform/ui/texte_ecran.h"
 
 using talvo::Stocke;
@@ -42,7 +45,8 @@ TFsaisieCarton::TFsaisieCarton(TDATA& d, int tag, QWidget* parent) : QDialog(par
   auto* champs = new QGridLayout;
   champs->addWidget(new QLabel(QString::fromUtf8("Motif (88 caractères maxi)"), this), 0, 0);
   Emotif = new QLineEdit(this);
-  Emotif->setMaxLength(88);  // the rule of the save, as its caption says
+  // counted as the save counts it: bytes once sent in UTF-8 (an accented letter takes two)
+  talvo::ChampStocke(*Emotif, d_.Messages, LONGUEUR_MOTIF_CARTON, talvo::Mesure::Utf8);
   champs->addWidget(Emotif, 0, 1);
   LBpartie = new QLabel(QString::fromUtf8("Numéro de la partie"), this);
   EnumeroPartie = new QLineEdit(this);

@@ -17,6 +17,7 @@
 #include "core/tdata.h"
 #include "core/texte.h"
 #include "platform/cp1252.h"
+#include "platform/ui/champ_stocke.h"
 #include "platform/ui/texte_ecran.h"
 
 namespace {
@@ -52,6 +53,14 @@ TFsaisieJA::TFsaisieJA(TDATA& d, talvo::ServicesServeur& serveur, QWidget* paren
   champJAnumeroClub = Champ(this, "champJAnumeroClub");
   champJAclub = Champ(this, "champJAclub");
   ChampJAemail = Champ(this, "ChampJAemail");
+  // each box takes no more than its field of the sheet keeps, and only what the code page holds
+  for (auto [champ, colonne] : {std::pair{champJAnom, "NOMJA"},
+                                {champJAprenom, "PRENOMJA"},
+                                {champJAnumerolicence, "NUMEROLICENCEJA"},
+                                {champJAnumeroClub, "NUMEROCLUBJA"},
+                                {champJAclub, "NOMCLUBJA"},
+                                {ChampJAemail, "EMAILJA"}})
+    talvo::ChampStocke(*champ, d_.Messages, d_.CDSfeuilles, colonne);
   EgradeArb = Champ(this, "EgradeArb", true);
   EgradeJA = Champ(this, "EgradeJA", true);
   BTNlancerRechercheZunoJA = Bouton(this, "BTNlancerRechercheZunoJA", "...", "");

@@ -37,6 +37,7 @@
 #include "entry/ui/TFconfigurationEquipe.h"
 #include "entry/ui/TFequipeType.h"
 #include "platform/cp1252.h"
+#include "platform/ui/champ_stocke.h"
 #include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -182,6 +183,17 @@ TFsaisieJoueurs::TFsaisieJoueurs(TDATA& d, const ContexteRecherche& recherche, Q
                          [this](int k) { ChercherParNom(k); }, [this](int k) { ChercherParLicence(k); },
                          [this](int k) { CopierCapitaine(k); }, [this](int k) { EffacerLigne(k); }});
   grille->addStretch();
+  // each box takes no more than its field keeps, and only what the code page holds
+  for (auto [champ, colonne] : {std::pair{champNumeroClub, "NUMEROCLUB"},
+                                {champNomClub, "NOMCLUB"},
+                                {champNumeroEntente, "NUMEROENTENTE"},
+                                {champNomEntente, "NOMENTENTE"},
+                                {champLibelleEquipe, "LIBELLE"},
+                                {champNomCapitaine, "NOMCAPITAINE"},
+                                {champPrenomCapitaine, "PRENOMCAPITAINE"},
+                                {champNumeroLicenceCapitaine, "NUMEROLICENCECAPITAINE"}})
+    talvo::ChampStocke(*champ, d_.Messages, d_.CDSequipes, colonne);
+  for (const LigneJoueurSaisie& l : lignes) LimiterLigneJoueur(l, d_.Messages, d_.CDSjoueurEquipe);
   SBjoueurs->setWidget(contenu);
   SBjoueurs->setWidgetResizable(true);
   SBjoueurs->setMinimumHeight(120);

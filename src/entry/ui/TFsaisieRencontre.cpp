@@ -16,6 +16,7 @@
 #include "core/tdata.h"
 #include "platform/cp1252.h"
 #include "platform/ui/champ_date.h"
+#include "platform/ui/champ_stocke.h"
 #include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -39,21 +40,37 @@ void Colorer(QLineEdit* e, uint32_t rgb) {
   e->setPalette(p);
 }
 
-QLineEdit* Champ(QWidget* parent, const char* nom, int longueur, bool majuscules) {
+// Capitals of the letters whose capital the code page holds (a "µ" stays as typed).
+QString Majuscules(const QString& t) {
+  QString r;
+  for (const QChar c : t) {
+    const QString m = QString(c).toUpper();
+    r += m.size() == 1 && talvo::TientEnCp1252(m.toStdString()) ? m : QString(c);
+  }
+  return r;
+}
+
+// A box stored in the sheet's column (none: a text checked before it is stored), with no more than
+// the column keeps and only what the code page holds.
+QLineEdit* Champ(QWidget* parent, TDATA& d, const char* nom, const char* colonne, bool majuscules) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(nom);
-  if (longueur > 0) e->setMaxLength(longueur);
+  if (*colonne)
+    talvo::ChampStocke(*e, d.Messages, d.CDSfeuilles, colonne);
+  else
+    talvo::ChampStocke(*e, d.Messages);
   if (majuscules)
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
       const int curseur = e->cursorPosition();
-      e->setText(t.toUpper());
+      e->setText(Majuscules(t));
       e->setCursorPosition(curseur);
     });
   return e;
 }
 
 QLineEdit* ChampLecture(QWidget* parent, const char* nom) {
-  QLineEdit* e = Champ(parent, nom, 0, false);
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(nom);
   e->setReadOnly(true);
   Colorer(e, 0xC0C0C0);
   return e;
@@ -111,8 +128,9 @@ TFsaisieRencontre::TFsaisieRencontre(TDATA& d, ContexteEntete& contexte, QWidget
   setObjectName("TFsaisieRencontre");
   setWindowTitle(QString::fromUtf8(" Saisie du bloc \"rencontre\""));
 
-  champLieuRencontre = Champ(this, "champLieuRencontre", 0, true);
-  EsaisieOrganisme = Champ(this, "EsaisieOrganisme", 3, true);
+  champLieuRencontre = Champ(this, d_, "champLieuRencontre", "LIEURENCONTRE", true);
+  EsaisieOrganisme = Champ(this, d_, "EsaisieOrganisme", "", true);
+  EsaisieOrganisme->setMaxLength(3);  // an organism code: "FED", "L07"
   EsaisieOrganisme->setToolTip("Code organisme :\nFED\nZxx\nLxx\nDxx\nexemple : L07 LIGUE DU CENTRE");
   champLigueRencontre = ChampLecture(this, "champLigueRencontre");
   LBorganisme = new QLabel("Organisme", this);
@@ -124,21 +142,21 @@ TFsaisieRencontre::TFsaisieRencontre(TDATA& d, ContexteEntete& contexte, QWidget
   RGrencontreVORK->setObjectName("RGrencontreVORK");
   champDateRencontre = new talvo::ChampDate(d_.Messages, this);
   champDateRencontre->setObjectName("champDateRencontre");
-  champHeure = Champ(this, "champHeure", 0, true);
-  champMinutes = Champ(this, "champMinutes", 0, true);
-  champDivisionRencontre = Champ(this, "champDivisionRencontre", 20, false);
-  champPouleRencontre = Champ(this, "champPouleRencontre", 20, true);
-  champNumeroJournee = Champ(this, "champNumeroJournee", 20, true);
-  champTour = Champ(this, "champTour", 20, true);
+  champHeure = Champ(this, d_, "champHeure", "", true);
+  champMinutes = Champ(this, d_, "champMinutes", "", true);
+  champDivisionRencontre = Champ(this, d_, "champDivisionRencontre", "DIVISIONRENCONTRE", false);
+  champPouleRencontre = Champ(this, d_, "champPouleRencontre", "POULERENCONTRE", true);
+  champNumeroJournee = Champ(this, d_, "champNumeroJournee", "NUMEROJOURNEE", true);
+  champTour = Champ(this, d_, "champTour", "", true);
   RGjourTour = new GroupeRadio("  affichage  ", Items({talvo::cp("journée"), "tour"}), 2, this);
   RGjourTour->setObjectName("RGjourTour");
-  champPhase = Champ(this, "champPhase", 20, false);
+  champPhase = Champ(this, d_, "champPhase", "PHASE", false);
   RadioGroupNiveau = new GroupeRadio("Niveau", Items(NiveauxRencontre()), 4, this);
   RadioGroupNiveau->setObjectName("RadioGroupNiveau");
   RadioGroupNiveau->setEnabled(false);
   RadioGroupTypeRencontre = new GroupeRadio("Type de rencontre", Items(GenresRencontre()), 3, this);
   RadioGroupTypeRencontre->setObjectName("RadioGroupTypeRencontre");
-  champtitreGeneral = Champ(this, "champtitreGeneral", 50, false);
+  champtitreGeneral = Champ(this, d_, "champtitreGeneral", "TITREGENERAL", false);
   champtitreGeneral->setText("Championnat par Equipes");
   RGmanches =
       new GroupeRadio("Manches gagnantes", {"1 manche", "2 manches", "3 manches", "4 manches"}, 4, this);
@@ -151,7 +169,7 @@ TFsaisieRencontre::TFsaisieRencontre(TDATA& d, ContexteEntete& contexte, QWidget
              "autre cas"}),
       1, this);
   RGcomptage->setObjectName("RGcomptage");
-  champPointsRencontre = Champ(this, "champPointsRencontre", 0, true);
+  champPointsRencontre = Champ(this, d_, "champPointsRencontre", "", true);
   RGscoreAcquis = new GroupeRadio("Score acquis", {"non", "oui"}, 2, this);
   RGscoreAcquis->setObjectName("RGscoreAcquis");
   EidentifiantRencontre = ChampLecture(this, "EidentifiantRencontre");

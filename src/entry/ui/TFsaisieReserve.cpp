@@ -15,6 +15,7 @@
 #include "core/tdata.h"
 #include "drawing/images_signatures.h"
 #include "platform/cp1252.h"
+#include "platform/ui/champ_stocke.h"
 #include "platform/ui/texte_ecran.h"
 #include "refereeing/ui/TFsignature.h"
 
@@ -69,6 +70,7 @@ TFsaisieReserve::TFsaisieReserve(TDATA& d, int tag, QWidget* parent)
   haut->addWidget(score);
   l->addLayout(haut);
   Memo = new QPlainTextEdit(this);
+  talvo::ChampStocke(*Memo, d_.Messages);  // stored in the code page
   l->addWidget(Memo);
   auto* capitaines = new QHBoxLayout;
   for (int cap = 0; cap < 2; ++cap) {

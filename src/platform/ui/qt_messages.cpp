@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "platform/ui/champ_stocke.h"
 #include "platform/ui/fermeture_fenetre.h"
 #include "platform/ui/tailles_fenetres.h"
 
@@ -265,6 +267,8 @@ std::optional<std::string> QtMessageService::Demander(const QuestionTexte& q) {
     boite.setLabelText(TexteEcran(q.invite));
     boite.setTextEchoMode(q.masque ? QLineEdit::Password : QLineEdit::Normal);
     boite.setTextValue(TexteEcran(q.defaut));
+    // what is typed is stored: nothing the code page cannot hold
+    if (auto* e = boite.findChild<QLineEdit*>()) ChampStocke(*e, *this);
     // room for the whole caption in the title bar, over a short question (the box lays itself out
     // when its size is first asked)
     boite.minimumSizeHint();

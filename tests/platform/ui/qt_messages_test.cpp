@@ -13,10 +13,12 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 
 #include "platform/cp1252.h"
+#include "support/saisie_clavier.h"
 
 using namespace talvo;
 
@@ -193,6 +195,36 @@ TEST(QtMessages, TextQuestionInAnInputBoxInsideTheGuard) {
       EXPECT_EQ(r, std::nullopt);
   }
   EXPECT_EQ(gardes, 2);
+}
+
+// The text asked (a tab's name...) takes nothing the code page cannot hold: an emoji pasted is
+// refused with a sentence and the answer is what the box kept.
+TEST(QtMessages, AskedTextRefusesAnEmojiWithASentence) {
+  QtMessageService s;
+  QString texte, avertissement;
+  QTimer::singleShot(0, [&] {
+    auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(boite, nullptr);
+    auto* e = boite->findChild<QLineEdit*>();
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    talvo::test::Taper(e, QString::fromUtf8("Équipe 3 "));
+    e->insert(QString::fromUtf8("🏓"));
+    texte = e->text();
+    // the sentence comes once the box has undone the paste
+    QTimer::singleShot(0, [&, boite] {
+      if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        avertissement = m->text();
+        m->accept();
+      }
+      boite->accept();
+    });
+  });
+  const auto r = s.Demander({}, cp("Nom de l'onglet"), cp("Équipe 1"));
+  EXPECT_EQ(texte, QString::fromUtf8("Équipe 3 "));
+  EXPECT_TRUE(avertissement.startsWith(QString::fromUtf8("Ce caractère ne peut pas être enregistré")))
+      << avertissement.toStdString();
+  EXPECT_EQ(r, std::optional<std::string>(cp("Équipe 3 ")));
 }
 
 TEST(QtMessages, OpenFileDialogShowsTheFolderAndTheFilter) {
