@@ -35,6 +35,26 @@ std::pair<int, int> CleFeuillePartie(const talvo::Table& t, int r) {
 
 }  // namespace
 
+fs::path FichierTableauDuClasseur(const TDATA& d) {
+  if (Rogner(d.CheminClasseur.string()).empty()) return {};
+  return d.Racine / "TALVOtableaux" / (d.CheminClasseur.stem().string() + ".ktab");
+}
+
+bool FeuilleCouplable(TDATA& d) {
+  // a sheet made from a table or a plan has a negative id, a local sheet 0: only the server's count
+  if (d.FeuilleCourante.IDFEUILLE <= 0 || d.FeuilleCourante.IDrencontre <= 0) {
+    d.Messages.Avertir(cp("Ceci n'est pas une feuille ZUNO\rAbandon"));
+    return false;
+  }
+  const fs::path fichier = FichierTableauDuClasseur(d);
+  std::error_code ec;
+  if (fichier.empty() || !fs::exists(fichier, ec)) {
+    d.Messages.Avertir(cp("Il n'y a pas de tableau correspondant"));
+    return false;
+  }
+  return true;
+}
+
 int FeuilleDesEquipes(TDATA& d, int e1, int e2) {
   if (e1 == 0 && e2 == 0) return 0;
   const int r = d.CDSfeuilles.FindRow({"IDequipe1", "IDequipe2"}, {Value{e1}, Value{e2}});
@@ -276,35 +296,43 @@ void Tableau::ReporterTablesFeuilles() {
 }
 
 std::vector<std::string> Tableau::PreparerCouplage() {
-  if (d_.FeuilleCourante.IDrencontre == 0) {
-    d_.Messages.Avertir(cp("Ceci n'est pas une feuille ZUNO\rAbandon"));
-    return {};
-  }
-  const fs::path fichier = d_.Racine / "TALVOtableaux" / (d_.CheminClasseur.stem().string() + ".ktab");
-  std::error_code ec;
-  if (d_.CheminClasseur.empty() || !fs::exists(fichier, ec)) {
-    d_.Messages.Avertir(cp("Il n'y a pas de tableau correspondant"));
-    return {};
-  }
+  if (!FeuilleCouplable(d_)) return {};
   const int F = d_.FeuilleCourante.IDFEUILLE;
-  if (!ChargerTableau(fichier, false)) return {};
+  if (!ChargerTableau(FichierTableauDuClasseur(d_), false)) return {};
+  std::vector<std::string> codes = PartiesACoupler(F);
+  if (!codes.empty()) AnnoncerCouplage();
+  return codes;
+}
+
+std::vector<std::string> Tableau::PartiesACoupler(int F) {
+  ModeCouplage = 0;
+  talvo::Table& parties = d_.CDStableauParties;
+  parties.SetFiltered(false);
+  if (p.PLACEMENT_EQUIPES_OK != 1 || parties.RowCount() == 0) {
+    d_.Messages.Avertir(
+        cp("Le placement des équipes de ce tableau n'est pas encore confirmé : il n'a "
+           "aucune partie à coupler.\rAbandon"));
+    return {};
+  }
   feuilleCouplage_ = F;
   porte_.ActiverFeuille(d_, F);
-  std::vector<std::string> codes;
-  talvo::Table& parties = d_.CDStableauParties;
   std::vector<std::pair<int, std::string>> tries;
   for (int g = 0; g < parties.RowCount(); ++g)
     tries.emplace_back(Champ(parties, g, "ID_PARTIE"), TexteDe(parties.Get(g, "NOM_PARTIE")));
   std::stable_sort(tries.begin(), tries.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> codes;
   for (auto& [id, code] : tries) codes.push_back(code);
   ModeCouplage = 1;
+  return codes;
+}
+
+void Tableau::AnnoncerCouplage() {
   const bool aRecoit = d_.FeuilleCourante.LETTRECLUBRECEVANT == "A";
   d_.Messages.Informer(
       cp("COUPLAGE d'une feuille ZUNO avec une partie du tableau\r\r") + LibelleEquipe(d_, aRecoit ? 0 : 1) +
       " contre " + LibelleEquipe(d_, aRecoit ? 1 : 0) + "\r\r" +
       cp("Double cliquez sur la partie correspondante dans la liste située à gauche de la fenêtre"));
-  return codes;
 }
 
 bool Tableau::CouplerPartie(const std::string& code) {

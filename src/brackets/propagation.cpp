@@ -270,9 +270,9 @@ void Tableau::SupprimerFeuilles(const std::vector<int>& feuilles) {
 }
 
 bool MettreAJourTableauDuClasseur(TDATA& d, PorteClasseur& porte) {
-  const fs::path fichier = d.Racine / "TALVOtableaux" / (d.CheminClasseur.stem().string() + ".ktab");
+  const fs::path fichier = FichierTableauDuClasseur(d);
   std::error_code ec;
-  if (d.CheminClasseur.empty() || !fs::exists(fichier, ec)) {
+  if (fichier.empty() || !fs::exists(fichier, ec)) {
     d.Messages.Avertir(cp("Il n'y a pas de tableau correspondant"));
     return false;
   }

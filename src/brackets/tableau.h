@@ -185,8 +185,14 @@ class Tableau {
   int FeuilleDeLaPartie(int ligne);
   void ReporterTablesFeuilles();
   // Coupling, step 1: the current sheet of the open binder must come from the server and its
-  // binder must have a table; then the table is loaded and the codes offered. Empty when refused.
+  // binder must have a table (FeuilleCouplable); then the table is loaded, the codes offered and
+  // the coupling announced. Empty when refused.
   std::vector<std::string> PreparerCouplage();
+  // Step 1 on the loaded table: sheet F made current, the codes of its games in game order, the
+  // double click set to couple. Empty (warned) when the table has no game yet.
+  std::vector<std::string> PartiesACoupler(int F);
+  // The box that says which sheet is coupled and where to double click.
+  void AnnoncerCouplage();
   // Step 2: the chosen code; true when the coupling was confirmed and written.
   bool CouplerPartie(const std::string& code);
 
@@ -234,6 +240,13 @@ class Tableau {
   std::vector<std::string> introuvables_;
   int feuilleCouplage_ = 0;
 };
+
+// The table file of the open binder (TALVOtableaux/<binder name>.ktab); empty without binder.
+std::filesystem::path FichierTableauDuClasseur(const TDATA& d);
+
+// The current sheet can be coupled with a game: it was built from the central server (its match
+// id above 0) and the open binder has a table. Warned when not.
+bool FeuilleCouplable(TDATA& d);
 
 // Loads a table file into the three tables; false when it cannot be read or its tables have
 // other columns than a table's (the three tables are then empty, with their own columns).

@@ -159,10 +159,30 @@ TEST_F(Feuilles, CouplageDUneFeuilleDuServeur) {
   Tableau relu(d, porte);
   ASSERT_TRUE(relu.ChargerTableau(autre.FichierTableau(), true));
   EXPECT_EQ(LireFicheEquipeTableau(d, Champ("3_4", "ID_EQUIPE_R")).CAPITAINE, "CAPX");
-  // refusals
-  d.FeuilleCourante.IDrencontre = 0;
-  EXPECT_TRUE(relu.PreparerCouplage().empty());
-  EXPECT_TRUE(c.messages.Contient("Ceci n'est pas une feuille ZUNO\rAbandon"));
+  // refusals: a local sheet, a sheet of the table (its provisional id below 0)
+  for (int id : {0, -1}) {
+    c.messages.shown.clear();
+    d.FeuilleCourante.IDrencontre = id;
+    EXPECT_TRUE(relu.PreparerCouplage().empty()) << id;
+    EXPECT_TRUE(c.messages.Contient("Ceci n'est pas une feuille ZUNO\rAbandon")) << id;
+  }
+}
+
+// A table whose placement is not confirmed has no game to couple: said, nothing offered.
+TEST_F(Feuilles, CouplageAvantLePlacementRefuse) {
+  Parametrer(1);
+  Equipes(4);
+  d.CheminClasseur = c.racine / "TALVOclasseur" / "coupe.zvq";
+  const int F = FeuilleDuServeur("A", 777, 51, 52);
+  ASSERT_TRUE(EnregistrerClasseur(d));
+  ChargerFeuille(d, F);
+  const std::string avant = d.CDStableauEquipes.SaveToImage();
+  Tableau autre(d, porte);
+  EXPECT_TRUE(autre.PreparerCouplage().empty());
+  EXPECT_TRUE(c.messages.Contient(cp("Le placement des équipes de ce tableau n'est pas encore confirmé")));
+  EXPECT_FALSE(c.messages.Contient("COUPLAGE d'une feuille ZUNO"));
+  EXPECT_EQ(autre.ModeCouplage, 0);
+  EXPECT_EQ(d.CDStableauEquipes.SaveToImage(), avant);
 }
 
 TEST_F(Feuilles, Corrections) {
