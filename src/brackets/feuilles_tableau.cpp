@@ -33,6 +33,39 @@ std::pair<int, int> CleFeuillePartie(const talvo::Table& t, int r) {
   return {Champ(t, r, "ID_EQUIPE_R"), Champ(t, r, "ID_EQUIPE_D")};
 }
 
+// A club, entente or licence number as compared: trimmed, without its leading zeros.
+std::string Numero(const std::string& s) {
+  const std::string n = Rogner(s);
+  const size_t debut = n.find_first_not_of('0');
+  return debut == std::string::npos ? (n.empty() ? n : "0") : n.substr(debut);
+}
+
+// +1 where both know the value and it is the same, -1 where both know it and it differs.
+int Accord(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return 0;
+  return a == b ? 1 : -1;
+}
+
+// How much side s of sheet F looks like table team t.
+int Ressemblance(TDATA& d, int F, int s, const typeFicheEquipeTableau& t, int joueurs) {
+  const typeEquipe e = LireEquipe(d, CleEquipe(F, s));
+  auto nom = [](const std::string& n) { return Majuscules(Rogner(n)); };
+  int n = Accord(Numero(e.NUMEROCLUB), Numero(t.NUMERO_CLUB)) +
+          Accord(Numero(e.NUMEROENTENTE), Numero(t.NUMERO_ENTENTE)) +
+          Accord(nom(e.NOMCLUB), nom(t.NOM_CLUB)) + Accord(nom(e.NOMENTENTE), nom(t.NOM_ENTENTE));
+  if (e.NUMEROEQUIPE > 0 && t.NUMERO_EQUIPE > 0) n += e.NUMEROEQUIPE == t.NUMERO_EQUIPE ? 1 : -1;
+  std::vector<std::string> licences{Numero(t.CAPITAINE)};
+  for (const std::string& j : t.JOUEUR) licences.push_back(Numero(j));
+  auto connue = [&](const std::string& l) {
+    const std::string k = Numero(l);
+    return !k.empty() && std::find(licences.begin(), licences.end(), k) != licences.end();
+  };
+  if (connue(e.NUMEROLICENCECAPITAINE)) ++n;
+  for (int k = 0; k < joueurs; ++k)
+    if (connue(LireJoueur(d, CleJoueur(F, s, k)).NUMEROLICENCE)) ++n;
+  return n;
+}
+
 }  // namespace
 
 fs::path FichierTableauDuClasseur(const TDATA& d) {
@@ -53,6 +86,17 @@ bool FeuilleCouplable(TDATA& d) {
     return false;
   }
   return true;
+}
+
+std::optional<int> CoteDeLEquipeR(TDATA& d, int F, int idR, int idD) {
+  typeFeuille f;
+  if (F <= 0 || !LireFeuille(d, F, f)) return std::nullopt;
+  const int joueurs = std::clamp(JoueursParEquipe(f.GENREFEUILLE), 0, 10);
+  const typeFicheEquipeTableau r = LireFicheEquipeTableau(d, idR), v = LireFicheEquipeTableau(d, idD);
+  const int direct = Ressemblance(d, F, 0, r, joueurs) + Ressemblance(d, F, 1, v, joueurs);
+  const int croise = Ressemblance(d, F, 0, v, joueurs) + Ressemblance(d, F, 1, r, joueurs);
+  if (direct == croise) return std::nullopt;
+  return direct > croise ? 0 : 1;
 }
 
 int FeuilleDesEquipes(TDATA& d, int e1, int e2) {
@@ -353,7 +397,9 @@ bool Tableau::CouplerPartie(const std::string& code) {
     return l + " " + std::to_string(e.NUMERO_EQUIPE);
   };
   const int idR = Champ(parties, g, "ID_EQUIPE_R"), idD = Champ(parties, g, "ID_EQUIPE_D");
-  const int recoit = f.LETTRECLUBRECEVANT == "A" ? 0 : 1;
+  // the side that is the game's R team by what both hold; by its receiving tick when they tell
+  // nothing (the order asked below)
+  const int recoit = CoteDeLEquipeR(d_, f.IDFEUILLE, idR, idD).value_or(f.LETTRECLUBRECEVANT == "A" ? 0 : 1);
   if (!d_.Messages.Confirmer(cp("Confirmez-vous vouloir coupler la feuille ZUNO\r") +
                              LibelleEquipe(d_, recoit) + " contre " + LibelleEquipe(d_, 1 - recoit) + "\r\r" +
                              "avec la partie tableau " + "\r" + libelle(idR) + " contre " + libelle(idD) +

@@ -238,6 +238,8 @@ class Tableau {
   PorteClasseur& porte_;
   bool inscritsPrets_ = false;
   std::vector<std::string> introuvables_;
+  // games whose sheet does not tell which of its sides is which team of the game
+  std::vector<std::string> indecises_;
   int feuilleCouplage_ = 0;
 };
 
@@ -247,6 +249,11 @@ std::filesystem::path FichierTableauDuClasseur(const TDATA& d);
 // The current sheet can be coupled with a game: it was built from the central server (its match
 // id above 0) and the open binder has a table. Warned when not.
 bool FeuilleCouplable(TDATA& d);
+
+// The side of sheet F (0: A, 1: X) that holds the game's team idR, the other side holding idD,
+// told by what the sides and the two table teams hold: club and entente numbers and names, team
+// number, captain and players. Empty when that tells neither way.
+std::optional<int> CoteDeLEquipeR(TDATA& d, int F, int idR, int idD);
 
 // Loads a table file into the three tables; false when it cannot be read or its tables have
 // other columns than a table's (the three tables are then empty, with their own columns).
