@@ -66,6 +66,15 @@ int Ressemblance(TDATA& d, int F, int s, const typeFicheEquipeTableau& t, int jo
   return n;
 }
 
+// The short name of a table team on its sheets: the team's name where the short field keeps it
+// whole; a longer one has no short name, and the sheet shows the whole name.
+std::string NomCourt(TDATA& d, const std::string& nom, const char* champ) {
+  const talvo::Table& t = d.CDSequipes;
+  const int c = t.FieldIndex(champ);
+  const int largeur = c < 0 ? 0 : t.Fields()[static_cast<size_t>(c)].width;
+  return static_cast<int>(nom.size()) <= largeur ? nom : std::string();
+}
+
 }  // namespace
 
 fs::path FichierTableauDuClasseur(const TDATA& d) {
@@ -272,9 +281,11 @@ void Tableau::CreerFeuillePartieTableau(int id) {
     e.IDEQUIPE = CleEquipe(F, s);
     e.LETTRE = s == 0 ? "A" : "X";
     e.NUMEROCLUB = src.NUMERO_CLUB;
-    e.NOMCLUB = e.CLUBCOURT = src.NOM_CLUB;
+    e.NOMCLUB = src.NOM_CLUB;
+    e.CLUBCOURT = NomCourt(d_, src.NOM_CLUB, "CLUBCOURT");
     e.NUMEROENTENTE = src.NUMERO_ENTENTE;
-    e.NOMENTENTE = e.ENTENTECOURT = src.NOM_ENTENTE;
+    e.NOMENTENTE = src.NOM_ENTENTE;
+    e.ENTENTECOURT = NomCourt(d_, src.NOM_ENTENTE, "ENTENTECOURT");
     e.NUMEROEQUIPE = src.NUMERO_EQUIPE;
     e.NUMEROLICENCECAPITAINE = src.CAPITAINE;
     const typeJoueur capitaine = licencie(src.CAPITAINE);

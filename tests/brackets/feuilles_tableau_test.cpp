@@ -9,8 +9,11 @@
 #include "brackets/parties_tableau.h"
 #include "core/fichiers_annexes.h"
 #include "core/requetes.h"
+#include "drawing/etat_dessin.h"
+#include "drawing/feuille_pdf.h"
 #include "platform/atomic_file.h"
 #include "support/classeur_relu.h"
+#include "support/lecture_pdf.h"
 #include "tableau_fixture.h"
 
 namespace {
@@ -54,6 +57,36 @@ TEST_F(Feuilles, ContenuDUneFeuille) {
     for (int k = 0; k < 10; ++k)
       EXPECT_EQ(LireJoueur(d, CleJoueur(F, s, k)).NUMEROLICENCE, Licence(s + 1, k + 1)) << s << k;
   EXPECT_NE(LirePartie(d, ClePartie(F, 1)).IDJOUEURA, 0);
+}
+
+// A team's name longer than the short name's field is shown whole on its sheets: the sheet keeps
+// the club name as the table holds it, and its printed page shows it; a name that fits is also its
+// short name.
+TEST_F(Feuilles, UnNomDeClubLongEstEntierSurLaFeuille) {
+  const std::string nom = "ASSOCIATION SPORTIVE DE BEAUVAIS";  // 32 characters, as the table keeps
+  Parametrer(1);
+  for (int k = 1; k <= 4; ++k) {
+    Base(k, 2);
+    EquipeSaisie e = Equipe(k, 2);
+    if (k == 1) e.nomClub = nom;
+    t.AjouterEquipe(e);
+  }
+  Lancer();
+  const int F = Feuille("1_2");
+  ASSERT_GT(F, 0);
+  ChargerFeuille(d, F);
+  EXPECT_EQ(LireEquipe(d, CleEquipe(F, 0)).NOMCLUB, nom);
+  EXPECT_EQ(LibelleEquipe(d, 0), nom + "  1");
+  EXPECT_EQ(LibelleEquipe(d, 1), "CLUB 2  1");
+  EXPECT_EQ(LireEquipe(d, CleEquipe(F, 1)).CLUBCOURT, "CLUB 2");
+  const std::filesystem::path pdf = c.racine / "feuille.pdf";
+  ASSERT_TRUE(talvo::dessin::CreerPDFFeuille(d, pdf, talvo::dessin::EtatDessinParDefaut()).ok);
+  std::string octets;
+  ASSERT_TRUE(talvo::LireFichier(pdf, octets).ok);
+  const std::vector<PagePDF> pages =
+      LirePDF(QByteArray(octets.data(), static_cast<qsizetype>(octets.size())));
+  ASSERT_FALSE(pages.empty());
+  EXPECT_TRUE(pages[0].Contient(nom + " 1"));
 }
 
 TEST_F(Feuilles, JoueursSansLicence) {
