@@ -33,7 +33,80 @@ std::pair<int, int> CleFeuillePartie(const talvo::Table& t, int r) {
   return {Champ(t, r, "ID_EQUIPE_R"), Champ(t, r, "ID_EQUIPE_D")};
 }
 
+// A club, entente or licence number as compared: trimmed, without its leading zeros.
+std::string Numero(const std::string& s) {
+  const std::string n = Rogner(s);
+  const size_t debut = n.find_first_not_of('0');
+  return debut == std::string::npos ? (n.empty() ? n : "0") : n.substr(debut);
+}
+
+// +1 where both know the value and it is the same, -1 where both know it and it differs.
+int Accord(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return 0;
+  return a == b ? 1 : -1;
+}
+
+// How much side s of sheet F looks like table team t.
+int Ressemblance(TDATA& d, int F, int s, const typeFicheEquipeTableau& t, int joueurs) {
+  const typeEquipe e = LireEquipe(d, CleEquipe(F, s));
+  auto nom = [](const std::string& n) { return Majuscules(Rogner(n)); };
+  int n = Accord(Numero(e.NUMEROCLUB), Numero(t.NUMERO_CLUB)) +
+          Accord(Numero(e.NUMEROENTENTE), Numero(t.NUMERO_ENTENTE)) +
+          Accord(nom(e.NOMCLUB), nom(t.NOM_CLUB)) + Accord(nom(e.NOMENTENTE), nom(t.NOM_ENTENTE));
+  if (e.NUMEROEQUIPE > 0 && t.NUMERO_EQUIPE > 0) n += e.NUMEROEQUIPE == t.NUMERO_EQUIPE ? 1 : -1;
+  std::vector<std::string> licences{Numero(t.CAPITAINE)};
+  for (const std::string& j : t.JOUEUR) licences.push_back(Numero(j));
+  auto connue = [&](const std::string& l) {
+    const std::string k = Numero(l);
+    return !k.empty() && std::find(licences.begin(), licences.end(), k) != licences.end();
+  };
+  if (connue(e.NUMEROLICENCECAPITAINE)) ++n;
+  for (int k = 0; k < joueurs; ++k)
+    if (connue(LireJoueur(d, CleJoueur(F, s, k)).NUMEROLICENCE)) ++n;
+  return n;
+}
+
+// The short name of a table team on its sheets: the team's name where the short field keeps it
+// whole; a longer one has no short name, and the sheet shows the whole name.
+std::string NomCourt(TDATA& d, const std::string& nom, const char* champ) {
+  const talvo::Table& t = d.CDSequipes;
+  const int c = t.FieldIndex(champ);
+  const int largeur = c < 0 ? 0 : t.Fields()[static_cast<size_t>(c)].width;
+  return static_cast<int>(nom.size()) <= largeur ? nom : std::string();
+}
+
 }  // namespace
+
+fs::path FichierTableauDuClasseur(const TDATA& d) {
+  if (Rogner(d.CheminClasseur.string()).empty()) return {};
+  return d.Racine / "TALVOtableaux" / (d.CheminClasseur.stem().string() + ".ktab");
+}
+
+bool FeuilleCouplable(TDATA& d) {
+  // a sheet made from a table or a plan has a negative id, a local sheet 0: only the server's count
+  if (d.FeuilleCourante.IDFEUILLE <= 0 || d.FeuilleCourante.IDrencontre <= 0) {
+    d.Messages.Avertir(cp("Ceci n'est pas une feuille ZUNO\rAbandon"));
+    return false;
+  }
+  const fs::path fichier = FichierTableauDuClasseur(d);
+  std::error_code ec;
+  if (fichier.empty() || !fs::exists(fichier, ec)) {
+    d.Messages.Avertir(cp("Il n'y a pas de tableau correspondant"));
+    return false;
+  }
+  return true;
+}
+
+std::optional<int> CoteDeLEquipeR(TDATA& d, int F, int idR, int idD) {
+  typeFeuille f;
+  if (F <= 0 || !LireFeuille(d, F, f)) return std::nullopt;
+  const int joueurs = std::clamp(JoueursParEquipe(f.GENREFEUILLE), 0, 10);
+  const typeFicheEquipeTableau r = LireFicheEquipeTableau(d, idR), v = LireFicheEquipeTableau(d, idD);
+  const int direct = Ressemblance(d, F, 0, r, joueurs) + Ressemblance(d, F, 1, v, joueurs);
+  const int croise = Ressemblance(d, F, 0, v, joueurs) + Ressemblance(d, F, 1, r, joueurs);
+  if (direct == croise) return std::nullopt;
+  return direct > croise ? 0 : 1;
+}
 
 int FeuilleDesEquipes(TDATA& d, int e1, int e2) {
   if (e1 == 0 && e2 == 0) return 0;
@@ -208,9 +281,11 @@ void Tableau::CreerFeuillePartieTableau(int id) {
     e.IDEQUIPE = CleEquipe(F, s);
     e.LETTRE = s == 0 ? "A" : "X";
     e.NUMEROCLUB = src.NUMERO_CLUB;
-    e.NOMCLUB = e.CLUBCOURT = src.NOM_CLUB;
+    e.NOMCLUB = src.NOM_CLUB;
+    e.CLUBCOURT = NomCourt(d_, src.NOM_CLUB, "CLUBCOURT");
     e.NUMEROENTENTE = src.NUMERO_ENTENTE;
-    e.NOMENTENTE = e.ENTENTECOURT = src.NOM_ENTENTE;
+    e.NOMENTENTE = src.NOM_ENTENTE;
+    e.ENTENTECOURT = NomCourt(d_, src.NOM_ENTENTE, "ENTENTECOURT");
     e.NUMEROEQUIPE = src.NUMERO_EQUIPE;
     e.NUMEROLICENCECAPITAINE = src.CAPITAINE;
     const typeJoueur capitaine = licencie(src.CAPITAINE);
@@ -276,35 +351,43 @@ void Tableau::ReporterTablesFeuilles() {
 }
 
 std::vector<std::string> Tableau::PreparerCouplage() {
-  if (d_.FeuilleCourante.IDrencontre == 0) {
-    d_.Messages.Avertir(cp("Ceci n'est pas une feuille ZUNO\rAbandon"));
-    return {};
-  }
-  const fs::path fichier = d_.Racine / "TALVOtableaux" / (d_.CheminClasseur.stem().string() + ".ktab");
-  std::error_code ec;
-  if (d_.CheminClasseur.empty() || !fs::exists(fichier, ec)) {
-    d_.Messages.Avertir(cp("Il n'y a pas de tableau correspondant"));
-    return {};
-  }
+  if (!FeuilleCouplable(d_)) return {};
   const int F = d_.FeuilleCourante.IDFEUILLE;
-  if (!ChargerTableau(fichier, false)) return {};
+  if (!ChargerTableau(FichierTableauDuClasseur(d_), false)) return {};
+  std::vector<std::string> codes = PartiesACoupler(F);
+  if (!codes.empty()) AnnoncerCouplage();
+  return codes;
+}
+
+std::vector<std::string> Tableau::PartiesACoupler(int F) {
+  ModeCouplage = 0;
+  talvo::Table& parties = d_.CDStableauParties;
+  parties.SetFiltered(false);
+  if (p.PLACEMENT_EQUIPES_OK != 1 || parties.RowCount() == 0) {
+    d_.Messages.Avertir(
+        cp("Le placement des équipes de ce tableau n'est pas encore confirmé : il n'a "
+           "aucune partie à coupler.\rAbandon"));
+    return {};
+  }
   feuilleCouplage_ = F;
   porte_.ActiverFeuille(d_, F);
-  std::vector<std::string> codes;
-  talvo::Table& parties = d_.CDStableauParties;
   std::vector<std::pair<int, std::string>> tries;
   for (int g = 0; g < parties.RowCount(); ++g)
     tries.emplace_back(Champ(parties, g, "ID_PARTIE"), TexteDe(parties.Get(g, "NOM_PARTIE")));
   std::stable_sort(tries.begin(), tries.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> codes;
   for (auto& [id, code] : tries) codes.push_back(code);
   ModeCouplage = 1;
+  return codes;
+}
+
+void Tableau::AnnoncerCouplage() {
   const bool aRecoit = d_.FeuilleCourante.LETTRECLUBRECEVANT == "A";
   d_.Messages.Informer(
       cp("COUPLAGE d'une feuille ZUNO avec une partie du tableau\r\r") + LibelleEquipe(d_, aRecoit ? 0 : 1) +
       " contre " + LibelleEquipe(d_, aRecoit ? 1 : 0) + "\r\r" +
       cp("Double cliquez sur la partie correspondante dans la liste située à gauche de la fenêtre"));
-  return codes;
 }
 
 bool Tableau::CouplerPartie(const std::string& code) {
@@ -325,7 +408,9 @@ bool Tableau::CouplerPartie(const std::string& code) {
     return l + " " + std::to_string(e.NUMERO_EQUIPE);
   };
   const int idR = Champ(parties, g, "ID_EQUIPE_R"), idD = Champ(parties, g, "ID_EQUIPE_D");
-  const int recoit = f.LETTRECLUBRECEVANT == "A" ? 0 : 1;
+  // the side that is the game's R team by what both hold; by its receiving tick when they tell
+  // nothing (the order asked below)
+  const int recoit = CoteDeLEquipeR(d_, f.IDFEUILLE, idR, idD).value_or(f.LETTRECLUBRECEVANT == "A" ? 0 : 1);
   if (!d_.Messages.Confirmer(cp("Confirmez-vous vouloir coupler la feuille ZUNO\r") +
                              LibelleEquipe(d_, recoit) + " contre " + LibelleEquipe(d_, 1 - recoit) + "\r\r" +
                              "avec la partie tableau " + "\r" + libelle(idR) + " contre " + libelle(idD) +

@@ -164,9 +164,8 @@ int PageAutorisee(const ParametresTableau& p, int demandee) {
 }
 
 bool ReporterEquipeDansTableau(TDATA& d, Tableau& t, int cote) {
-  if (d.CheminClasseur.empty()) return false;
-  const fs::path fichier = d.Racine / "TALVOtableaux" / (d.CheminClasseur.stem().string() + ".ktab");
-  if (!Existe(fichier)) return false;
+  const fs::path fichier = FichierTableauDuClasseur(d);
+  if (fichier.empty() || !Existe(fichier)) return false;
   const typeFeuille f = d.FeuilleCourante;
   if (!t.ChargerTableau(fichier, true)) return false;
   if (t.p.PLACEMENT_EQUIPES_OK != 1) return true;

@@ -72,6 +72,7 @@ int Tableau::MettreAJourResultatsTableau() {
   if (p.PLACEMENT_EQUIPES_OK != 1) return 0;
   int decidees = 0;
   introuvables_.clear();
+  indecises_.clear();
   if (!d_.CheminClasseur.empty()) EnregistrerClasseur(d_, 0);
   talvo::Table& t = d_.CDStableauParties;
   t.SetFiltered(false);
@@ -91,6 +92,17 @@ int Tableau::MettreAJourResultatsTableau() {
         porte_.ActiverFeuille(d_, F);
         if (d_.FeuilleCourante.SCOREACQUIS == 1) CalculerScoreRencontre(d_);
         if (EtatRencontre(d_) != 3) continue;
+        // the side that is the game's R team, by what the sides and the game's teams hold, whatever
+        // the sheet's kind and receiving tick; a sheet the table made for the game (found by the
+        // game's own team ids) holds R on side A where that tells nothing
+        std::optional<int> coteR = CoteDeLEquipeR(d_, F, idR, idD);
+        if (!coteR && Champ(t, r, "ID_RENCONTRE_ZUNO") == 0) coteR = 0;
+        if (!coteR) {
+          const std::string code = TexteDe(t.Get(r, "NOM_PARTIE"));
+          if (std::find(indecises_.begin(), indecises_.end(), code) == indecises_.end())
+            indecises_.push_back(code);
+          continue;
+        }
         const typeEquipe& a = d_.EquipesCourantes[0];
         const typeEquipe& x = d_.EquipesCourantes[1];
         bool gagneA;
@@ -111,18 +123,15 @@ int Tableau::MettreAJourResultatsTableau() {
                 cp("Egalité parfaite.\rVous devez tricher sur un point dans un set\rpour départager les 2 "
                    "équipes"));
         }
-        // a sheet made from the table holds R on side A, whatever its receiving tick says since; a
-        // server sheet coupled to the game holds R on its receiving side
-        const bool aRecoit =
-            d_.FeuilleCourante.IDrencontre <= 0 || d_.FeuilleCourante.LETTRECLUBRECEVANT == "A";
-        const bool gagneR = gagneA == aRecoit;
+        const bool rSurA = *coteR == 0;
+        const bool gagneR = gagneA == rSurA;
         Mettre(t, r, "ETAT_PARTIE", 2);
         Mettre(t, r, "ID_VAINQUEUR", gagneR ? idR : idD);
         Mettre(t, r, "ID_PERDANT", gagneR ? idD : idR);
-        const typeEquipe& recevant = aRecoit ? a : x;
-        const typeEquipe& visiteur = aRecoit ? x : a;
-        propagation.insert(std::to_string(id) + "*" + std::to_string(recevant.TOTALPOINTS) + "  " +
-                           std::to_string(visiteur.TOTALPOINTS));
+        const typeEquipe& equipeR = rSurA ? a : x;
+        const typeEquipe& equipeD = rSurA ? x : a;
+        propagation.insert(std::to_string(id) + "*" + std::to_string(equipeR.TOTALPOINTS) + "  " +
+                           std::to_string(equipeD.TOTALPOINTS));
         ++decidees;
         change = true;
       } else if (etat == 0 && Champ(t, r, "OKV") == 1 && Champ(t, r, "OKP") == 1) {
@@ -170,6 +179,15 @@ int Tableau::MettreAJourResultatsTableau() {
                            "le tableau :\r") +
                         liste + cp("\rLes lignes de ces joueurs restent vides sur les nouvelles feuilles."));
     introuvables_.clear();
+  }
+  if (!indecises_.empty()) {
+    std::string liste;
+    for (const std::string& c : indecises_) liste += (liste.empty() ? "" : ", ") + c;
+    d_.Messages.Avertir(cp("Parties ") + liste +
+                        cp(" : les équipes de la feuille ne se reconnaissent pas parmi celles de la partie "
+                           "(club, numéro, joueurs), son vainqueur n'est pas reporté.\rCorrigez les équipes "
+                           "de la feuille puis refaites la mise à jour du tableau."));
+    indecises_.clear();
   }
   if (p.NRO_TABLEAU == 7) d_.Messages.Informer(cp("Terminé"));
   return decidees;
@@ -270,9 +288,9 @@ void Tableau::SupprimerFeuilles(const std::vector<int>& feuilles) {
 }
 
 bool MettreAJourTableauDuClasseur(TDATA& d, PorteClasseur& porte) {
-  const fs::path fichier = d.Racine / "TALVOtableaux" / (d.CheminClasseur.stem().string() + ".ktab");
+  const fs::path fichier = FichierTableauDuClasseur(d);
   std::error_code ec;
-  if (d.CheminClasseur.empty() || !fs::exists(fichier, ec)) {
+  if (fichier.empty() || !fs::exists(fichier, ec)) {
     d.Messages.Avertir(cp("Il n'y a pas de tableau correspondant"));
     return false;
   }

@@ -189,8 +189,12 @@ bool Tableau::EnregistrerTableau() {
   if (!NomValide(nom)) return false;  // it names files: nothing is written outside the data folders
   talvo::Table& tp = d_.CDStableauParam;
   tp.SetFiltered(false);
-  tp.EmptyDataSet();
-  const int r = tp.AppendRow();
+  // the table's one row is written over, every column: its number stays the file's
+  if (tp.RowCount() != 1) {
+    tp.EmptyDataSet();
+    tp.AppendRow();
+  }
+  const int r = 0;
   auto texte = [&](const char* c, const std::string& v) { tp.Set(r, c, Value{v}); };
   auto entier = [&](const char* c, int v) { tp.Set(r, c, Value{v}); };
   texte("NOM_FICHIER_COURT", nom);

@@ -185,8 +185,14 @@ class Tableau {
   int FeuilleDeLaPartie(int ligne);
   void ReporterTablesFeuilles();
   // Coupling, step 1: the current sheet of the open binder must come from the server and its
-  // binder must have a table; then the table is loaded and the codes offered. Empty when refused.
+  // binder must have a table (FeuilleCouplable); then the table is loaded, the codes offered and
+  // the coupling announced. Empty when refused.
   std::vector<std::string> PreparerCouplage();
+  // Step 1 on the loaded table: sheet F made current, the codes of its games in game order, the
+  // double click set to couple. Empty (warned) when the table has no game yet.
+  std::vector<std::string> PartiesACoupler(int F);
+  // The box that says which sheet is coupled and where to double click.
+  void AnnoncerCouplage();
   // Step 2: the chosen code; true when the coupling was confirmed and written.
   bool CouplerPartie(const std::string& code);
 
@@ -237,8 +243,22 @@ class Tableau {
   PorteClasseur& porte_;
   bool inscritsPrets_ = false;
   std::vector<std::string> introuvables_;
+  // games whose sheet does not tell which of its sides is which team of the game
+  std::vector<std::string> indecises_;
   int feuilleCouplage_ = 0;
 };
+
+// The table file of the open binder (TALVOtableaux/<binder name>.ktab); empty without binder.
+std::filesystem::path FichierTableauDuClasseur(const TDATA& d);
+
+// The current sheet can be coupled with a game: it was built from the central server (its match
+// id above 0) and the open binder has a table. Warned when not.
+bool FeuilleCouplable(TDATA& d);
+
+// The side of sheet F (0: A, 1: X) that holds the game's team idR, the other side holding idD,
+// told by what the sides and the two table teams hold: club and entente numbers and names, team
+// number, captain and players. Empty when that tells neither way.
+std::optional<int> CoteDeLEquipeR(TDATA& d, int F, int idR, int idD);
 
 // Loads a table file into the three tables; false when it cannot be read or its tables have
 // other columns than a table's (the three tables are then empty, with their own columns).

@@ -325,8 +325,12 @@ void OuvrirReglesCompo(TDATA& d) {
 
 bool EnregistrerFichierTableau(TDATA& d, const fs::path& chemin) {
   if (SansNomDeFichier(chemin)) return false;
-  return talvo::EnregistrerFichier(
-      d, chemin, talvo::EcrireConteneur({&d.CDStableauParam, &d.CDStableauEquipes, &d.CDStableauParties}));
+  const std::string octets =
+      talvo::EcrireConteneur({&d.CDStableauParam, &d.CDStableauEquipes, &d.CDStableauParties});
+  // a save that changes nothing leaves the file as it is
+  std::string avant;
+  if (talvo::LireFichier(chemin, avant).ok && avant == octets) return true;
+  return talvo::EnregistrerFichier(d, chemin, octets);
 }
 
 bool ChargerFichierTableau(TDATA& d, const fs::path& chemin) {

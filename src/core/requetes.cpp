@@ -139,6 +139,18 @@ bool PointsMarques(TDATA& d) {
   return d.EquipesCourantes[0].TOTALPOINTS > 0 || d.EquipesCourantes[1].TOTALPOINTS > 0;
 }
 
+namespace {
+
+// A short name; for a team (its number above 0) that has none, its whole name.
+std::string NomCourt(const typeEquipe& e, const std::string& court, const std::string& nom) {
+  return Rogner(court).empty() && e.NUMEROEQUIPE > 0 ? nom : court;
+}
+
+}  // namespace
+
+std::string NomCourtClub(const typeEquipe& e) { return NomCourt(e, e.CLUBCOURT, e.NOMCLUB); }
+std::string NomCourtEntente(const typeEquipe& e) { return NomCourt(e, e.ENTENTECOURT, e.NOMENTENTE); }
+
 std::string LibelleEquipe(TDATA& d, int cote) {
   const typeEquipe& e = Equipe(d, cote);
   const std::string n = std::to_string(e.NUMEROEQUIPE);
@@ -146,9 +158,9 @@ std::string LibelleEquipe(TDATA& d, int cote) {
   if (FinitPar(Rogner(e.LIBELLE), " " + n))
     libelle = e.LIBELLE;
   else if (!e.NUMEROENTENTE.empty())
-    libelle = e.CLUBCOURT + " - " + e.ENTENTECOURT + "  " + n;
+    libelle = NomCourtClub(e) + " - " + NomCourtEntente(e) + "  " + n;
   else
-    libelle = e.CLUBCOURT + "  " + n;
+    libelle = NomCourtClub(e) + "  " + n;
   if (Rogner(libelle) == "0") libelle.clear();
   return libelle;
 }

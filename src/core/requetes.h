@@ -6,6 +6,7 @@
 #include <string>
 
 class TDATA;
+struct typeEquipe;
 
 // ---- cards, reserves, report; F is a sheet id
 bool FeuilleACartons(TDATA& d, int F);
@@ -32,6 +33,10 @@ std::string MarqueEtatPartie(int cote, int etat);
 
 // ---- teams and match of the current sheet
 bool PointsMarques(TDATA& d);
+// A team's short club and entente names; the whole name where a team (its number above 0) has
+// no short one.
+std::string NomCourtClub(const typeEquipe& e);
+std::string NomCourtEntente(const typeEquipe& e);
 std::string LibelleEquipe(TDATA& d, int cote);
 std::string LibelleRencontre(TDATA& d);         // receiving team first; empty without one
 std::string NumerosEquipe(TDATA& d, int cote);  // "N° " and the club numbers

@@ -7,6 +7,7 @@
 #include "core/feuille_courante.h"
 #include "core/grille.h"
 #include "core/lettres.h"
+#include "core/requetes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
 
@@ -57,7 +58,7 @@ std::array<std::string, 2> LibellesEquipes(TDATA& d, int entete) {
       l[s] =
           e.NOMCLUB + " " + std::to_string(e.NUMEROEQUIPE) + " (" + d.FeuilleCourante.DIVISIONRENCONTRE + ")";
     else
-      l[s] = e.CLUBCOURT + " " + std::to_string(e.NUMEROEQUIPE);
+      l[s] = NomCourtClub(e) + " " + std::to_string(e.NUMEROEQUIPE);
   }
   return l;
 }
@@ -112,8 +113,8 @@ ValeursCadreSimplifie RemplirCadreSimplifie(TDATA& d, const ConfigEcran& cfg, co
   v.sansNumero = cfg.entete >= 2;
   const typeEquipe a = LireEquipe(d, CleEquipe(F, 0)), x = LireEquipe(d, CleEquipe(F, 1));
   if (cfg.entete == 0 || cfg.entete == 1) {
-    v.nomA = cfg.entete == 0 ? a.NOMCLUB : a.CLUBCOURT;
-    v.nomX = cfg.entete == 0 ? x.NOMCLUB : x.CLUBCOURT;
+    v.nomA = cfg.entete == 0 ? a.NOMCLUB : NomCourtClub(a);
+    v.nomX = cfg.entete == 0 ? x.NOMCLUB : NomCourtClub(x);
   } else if (cfg.entete == 2) {
     typeFeuille f = d.FeuilleCourante;
     if (f.IDFEUILLE != F) {

@@ -9,8 +9,11 @@
 #include "brackets/parties_tableau.h"
 #include "core/fichiers_annexes.h"
 #include "core/requetes.h"
+#include "drawing/etat_dessin.h"
+#include "drawing/feuille_pdf.h"
 #include "platform/atomic_file.h"
 #include "support/classeur_relu.h"
+#include "support/lecture_pdf.h"
 #include "tableau_fixture.h"
 
 namespace {
@@ -54,6 +57,36 @@ TEST_F(Feuilles, ContenuDUneFeuille) {
     for (int k = 0; k < 10; ++k)
       EXPECT_EQ(LireJoueur(d, CleJoueur(F, s, k)).NUMEROLICENCE, Licence(s + 1, k + 1)) << s << k;
   EXPECT_NE(LirePartie(d, ClePartie(F, 1)).IDJOUEURA, 0);
+}
+
+// A team's name longer than the short name's field is shown whole on its sheets: the sheet keeps
+// the club name as the table holds it, and its printed page shows it; a name that fits is also its
+// short name.
+TEST_F(Feuilles, UnNomDeClubLongEstEntierSurLaFeuille) {
+  const std::string nom = "ASSOCIATION SPORTIVE DE BEAUVAIS";  // 32 characters, as the table keeps
+  Parametrer(1);
+  for (int k = 1; k <= 4; ++k) {
+    Base(k, 2);
+    EquipeSaisie e = Equipe(k, 2);
+    if (k == 1) e.nomClub = nom;
+    t.AjouterEquipe(e);
+  }
+  Lancer();
+  const int F = Feuille("1_2");
+  ASSERT_GT(F, 0);
+  ChargerFeuille(d, F);
+  EXPECT_EQ(LireEquipe(d, CleEquipe(F, 0)).NOMCLUB, nom);
+  EXPECT_EQ(LibelleEquipe(d, 0), nom + "  1");
+  EXPECT_EQ(LibelleEquipe(d, 1), "CLUB 2  1");
+  EXPECT_EQ(LireEquipe(d, CleEquipe(F, 1)).CLUBCOURT, "CLUB 2");
+  const std::filesystem::path pdf = c.racine / "feuille.pdf";
+  ASSERT_TRUE(talvo::dessin::CreerPDFFeuille(d, pdf, talvo::dessin::EtatDessinParDefaut()).ok);
+  std::string octets;
+  ASSERT_TRUE(talvo::LireFichier(pdf, octets).ok);
+  const std::vector<PagePDF> pages =
+      LirePDF(QByteArray(octets.data(), static_cast<qsizetype>(octets.size())));
+  ASSERT_FALSE(pages.empty());
+  EXPECT_TRUE(pages[0].Contient(nom + " 1"));
 }
 
 TEST_F(Feuilles, JoueursSansLicence) {
@@ -159,10 +192,30 @@ TEST_F(Feuilles, CouplageDUneFeuilleDuServeur) {
   Tableau relu(d, porte);
   ASSERT_TRUE(relu.ChargerTableau(autre.FichierTableau(), true));
   EXPECT_EQ(LireFicheEquipeTableau(d, Champ("3_4", "ID_EQUIPE_R")).CAPITAINE, "CAPX");
-  // refusals
-  d.FeuilleCourante.IDrencontre = 0;
-  EXPECT_TRUE(relu.PreparerCouplage().empty());
-  EXPECT_TRUE(c.messages.Contient("Ceci n'est pas une feuille ZUNO\rAbandon"));
+  // refusals: a local sheet, a sheet of the table (its provisional id below 0)
+  for (int id : {0, -1}) {
+    c.messages.shown.clear();
+    d.FeuilleCourante.IDrencontre = id;
+    EXPECT_TRUE(relu.PreparerCouplage().empty()) << id;
+    EXPECT_TRUE(c.messages.Contient("Ceci n'est pas une feuille ZUNO\rAbandon")) << id;
+  }
+}
+
+// A table whose placement is not confirmed has no game to couple: said, nothing offered.
+TEST_F(Feuilles, CouplageAvantLePlacementRefuse) {
+  Parametrer(1);
+  Equipes(4);
+  d.CheminClasseur = c.racine / "TALVOclasseur" / "coupe.zvq";
+  const int F = FeuilleDuServeur("A", 777, 51, 52);
+  ASSERT_TRUE(EnregistrerClasseur(d));
+  ChargerFeuille(d, F);
+  const std::string avant = d.CDStableauEquipes.SaveToImage();
+  Tableau autre(d, porte);
+  EXPECT_TRUE(autre.PreparerCouplage().empty());
+  EXPECT_TRUE(c.messages.Contient(cp("Le placement des équipes de ce tableau n'est pas encore confirmé")));
+  EXPECT_FALSE(c.messages.Contient("COUPLAGE d'une feuille ZUNO"));
+  EXPECT_EQ(autre.ModeCouplage, 0);
+  EXPECT_EQ(d.CDStableauEquipes.SaveToImage(), avant);
 }
 
 TEST_F(Feuilles, Corrections) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "brackets/organigramme.h"
 #include "core/onglets.h"
 #include "core/requetes.h"
 #include "support/classeur_relu.h"
@@ -104,6 +105,139 @@ TEST_F(Propagation, InversionDuRecevantSurUneFeuilleDuTableau) {
   EXPECT_EQ(Champ("1_2", "ID_VAINQUEUR"), Champ("1_2", "ID_EQUIPE_R"));
   EXPECT_EQ(Champ("1_4", "ID_EQUIPE_R"), -1);
   EXPECT_EQ(Texte("1_4", "RESULTAT_R"), "4  0");
+}
+
+// How the sheet of a game came to be.
+enum class Origine {
+  Tableau,           // made by the table for the game
+  TableauIdServeur,  // made by the table, then given a server match id and a receiving tick
+  TableauLieCouple,  // made by the table, linked to a server match (server team ids), then coupled
+  ServeurCouple,     // built from the server, then coupled
+};
+
+struct CasSens {
+  const char* nom;
+  Origine origine;
+  bool rRecoitSurLeServeur;   // the server's receiving team is the game's R team (else its D team)
+  const char* cocheCouplage;  // the sheet's receiving tick when it is coupled
+  const char* cocheJeu;       // the tick when the game is read back
+  bool gagneR;                // the game's R team wins the match (else its D team)
+};
+
+// Whatever the sheet's kind and its receiving tick, the team that won the match on the sheet goes
+// on as the winner, the loser as the loser, and the coupling keeps each table team its own club.
+TEST_F(Propagation, LeVainqueurEstLEquipeQuiAGagneSurLaFeuille) {
+  const CasSens cas[] = {
+      {"feuille du tableau", Origine::Tableau, true, "A", "A", false},
+      {"feuille du tableau, coche inversée", Origine::Tableau, true, "X", "X", true},
+      {"feuille du tableau avec un id ZUNO", Origine::TableauIdServeur, false, "X", "X", true},
+      {"feuille du tableau liée puis couplée", Origine::TableauLieCouple, false, "X", "X", true},
+      {"feuille ZUNO couplée, coche telle quelle", Origine::ServeurCouple, false, "A", "A", true},
+      {"feuille ZUNO couplée, coche telle quelle, D gagne", Origine::ServeurCouple, false, "A", "A", false},
+      {"feuille ZUNO couplée coche inversée", Origine::ServeurCouple, false, "X", "X", true},
+      {"feuille ZUNO couplée coche inversée puis remise", Origine::ServeurCouple, false, "X", "A", true},
+      {"feuille ZUNO où R reçoit, inversée puis remise", Origine::ServeurCouple, true, "X", "A", false},
+      {"feuille ZUNO où R reçoit, coche inversée", Origine::ServeurCouple, true, "X", "X", true},
+  };
+  int n = 0;
+  for (const CasSens& k : cas) {
+    SCOPED_TRACE(k.nom);
+    Parametrer(1, kQuatreSimples, "sens" + std::to_string(++n));
+    Equipes(4);
+    Lancer();
+    const int idR = Champ("3_4", "ID_EQUIPE_R"), idD = Champ("3_4", "ID_EQUIPE_D");
+    const typeFicheEquipeTableau equipeR = LireFicheEquipeTableau(d, idR);
+    const typeFicheEquipeTableau equipeD = LireFicheEquipeTableau(d, idD);
+    // the server's ids: 601 its receiving team, 605 the other
+    const int serveurR = k.rRecoitSurLeServeur ? 601 : 605, serveurD = k.rRecoitSurLeServeur ? 605 : 601;
+    int F = Feuille("3_4");
+    bool rSurA = true;  // the sheet's side A holds the game's R team
+    if (k.origine == Origine::ServeurCouple) {
+      // the server's sheet: side A its receiving team, with the club and numbers the server gives
+      rSurA = k.rRecoitSurLeServeur;
+      F = FeuilleDuServeurDes(k.cocheCouplage, 7201, 601, 605, rSurA ? idR : idD, rSurA ? idD : idR);
+    } else if (k.origine != Origine::Tableau) {
+      typeFeuille f;
+      ASSERT_TRUE(LireFeuille(d, F, f));
+      f.IDrencontre = 7201;
+      if (k.origine == Origine::TableauLieCouple) {
+        f.IDequipe1 = k.rRecoitSurLeServeur ? serveurR : serveurD;
+        f.IDequipe2 = k.rRecoitSurLeServeur ? serveurD : serveurR;
+      }
+      EcrireFeuille(d, f, F);
+    }
+    {
+      typeFeuille f;
+      ASSERT_TRUE(LireFeuille(d, F, f));
+      f.LETTRECLUBRECEVANT = k.cocheCouplage;
+      EcrireFeuille(d, f, F);
+    }
+    ASSERT_TRUE(EnregistrerClasseur(d));
+    if (k.origine == Origine::ServeurCouple || k.origine == Origine::TableauLieCouple) {
+      ChargerFeuille(d, F);
+      ASSERT_FALSE(t.PreparerCouplage().empty());
+      c.messages.Repondre(talvo::MsgButton::Yes);
+      ASSERT_TRUE(t.CouplerPartie("3_4"));
+      EXPECT_EQ(Feuille("3_4"), F);
+      // each table team keeps its own club
+      EXPECT_EQ(LireFicheEquipeTableau(d, idR).NOM_CLUB, equipeR.NOM_CLUB);
+      EXPECT_EQ(LireFicheEquipeTableau(d, idD).NOM_CLUB, equipeD.NOM_CLUB);
+    }
+    {
+      typeFeuille f;
+      ASSERT_TRUE(LireFeuille(d, F, f));
+      f.LETTRECLUBRECEVANT = k.cocheJeu;
+      EcrireFeuille(d, f, F);
+    }
+    Jouer("1_2");
+    Jouer("3_4", k.gagneR == rSurA);
+    t.MettreAJourResultatsTableau();
+    ASSERT_EQ(Champ("3_4", "ETAT_PARTIE"), 2);
+    EXPECT_EQ(Champ("3_4", "ID_VAINQUEUR"), k.gagneR ? idR : idD);
+    EXPECT_EQ(Champ("3_4", "ID_PERDANT"), k.gagneR ? idD : idR);
+    // the winner and the loser where the bracket sends them, the score R first
+    const typeOrganigrammePartie o = OrganigrammePartie(1, "3_4");
+    const char* cote = o.COTE_VAINQUEUR == "R" ? "ID_EQUIPE_R" : "ID_EQUIPE_D";
+    EXPECT_EQ(Champ(o.PARTIE_VAINQUEUR, cote), k.gagneR ? idR : idD);
+    EXPECT_EQ(Texte(o.PARTIE_VAINQUEUR, o.COTE_VAINQUEUR == "R" ? "RESULTAT_R" : "RESULTAT_D"),
+              k.gagneR ? "4  0" : "0  4");
+    const char* perdant = o.COTE_PERDANT == "R" ? "ID_EQUIPE_R" : "ID_EQUIPE_D";
+    EXPECT_EQ(Champ(o.PARTIE_PERDANT, perdant), k.gagneR ? idD : idR);
+  }
+}
+
+// A coupled sheet whose sides hold nothing that tells the game's two teams apart: the game waits,
+// and the update says which one and why.
+TEST_F(Propagation, UneFeuilleQuiNeDitPasSesEquipesLaissePartieEnAttente) {
+  Parametrer(1);
+  Equipes(4);
+  Lancer();
+  const int F = FeuilleDuServeur("A", 7201, 601, 605);
+  FeuilleBuilder(d).Sur(F).Affecter();
+  ASSERT_TRUE(EnregistrerClasseur(d));
+  ChargerFeuille(d, F);
+  ASSERT_FALSE(t.PreparerCouplage().empty());
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  ASSERT_TRUE(t.CouplerPartie("3_4"));
+  Jouer("3_4");
+  // both sides then emptied of clubs, numbers, captain and players
+  for (int s = 0; s < 2; ++s) {
+    typeEquipe e = LireEquipe(d, CleEquipe(F, s));
+    e.NUMEROCLUB = e.NOMCLUB = e.CLUBCOURT = e.NUMEROLICENCECAPITAINE = "";
+    e.NUMEROEQUIPE = 0;
+    EcrireEquipe(d, e, CleEquipe(F, s));
+    for (int j = 0; j < 2; ++j) {
+      typeJoueur p = LireJoueur(d, CleJoueur(F, s, j));
+      p.NUMEROLICENCE.clear();
+      EcrireJoueur(d, p, CleJoueur(F, s, j));
+    }
+  }
+  c.messages.shown.clear();
+  t.MettreAJourResultatsTableau();
+  EXPECT_EQ(Champ("3_4", "ETAT_PARTIE"), 1);
+  EXPECT_EQ(Champ("3_4", "ID_VAINQUEUR"), 0);
+  EXPECT_TRUE(c.messages.Contient(
+      cp("Parties 3_4 : les équipes de la feuille ne se reconnaissent pas parmi celles de la partie")));
 }
 
 struct CasDepartage {

@@ -136,6 +136,23 @@ struct TableauFixture : ::testing::Test {
     return F;
   }
 
+  // The same, its sides holding table teams idA and idX as the server gives them (club number and
+  // name, team number; the server's own players), its games' players assigned.
+  int FeuilleDuServeurDes(const char* recoit, int idRencontre, int idEquipe1, int idEquipe2, int idA,
+                          int idX) {
+    const int F = FeuilleDuServeur(recoit, idRencontre, idEquipe1, idEquipe2);
+    for (int s = 0; s < 2; ++s) {
+      const typeFicheEquipeTableau te = LireFicheEquipeTableau(d, s == 0 ? idA : idX);
+      typeEquipe e = LireEquipe(d, CleEquipe(F, s));
+      e.NUMEROCLUB = te.NUMERO_CLUB;
+      e.NOMCLUB = e.CLUBCOURT = te.NOM_CLUB;
+      e.NUMEROEQUIPE = te.NUMERO_EQUIPE;
+      EcrireEquipe(d, e, CleEquipe(F, s));
+    }
+    FeuilleBuilder(d).Sur(F).Affecter();
+    return F;
+  }
+
   int Ligne(const std::string& code) const { return d.CDStableauParties.FindRow("NOM_PARTIE", Value{code}); }
   int Champ(const std::string& code, const char* champ) const {
     return EntierDe(d.CDStableauParties.Get(Ligne(code), champ));

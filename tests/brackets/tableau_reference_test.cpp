@@ -74,12 +74,12 @@ TEST_F(TableauReference, SeRelitEtSeReecritPareil) {
   EXPECT_EQ(d.CDStableauParties.RowCount(), 8);
   std::string apres;
   ASSERT_TRUE(talvo::LireFichier(p, apres).ok);
-  // written again the same, but for the row number of the parameters, which counts every save
+  // written again the same, the parameters' row number included
   Blocs a(avant), b(apres);
   EXPECT_EQ(b.d.CDStableauEquipes.SaveToImage(), a.d.CDStableauEquipes.SaveToImage());
   EXPECT_EQ(b.d.CDStableauParties.SaveToImage(), a.d.CDStableauParties.SaveToImage());
   ASSERT_EQ(b.d.CDStableauParam.RowCount(), 1);
-  for (int f = 1; f < a.d.CDStableauParam.FieldCount(); ++f)
+  for (int f = 0; f < a.d.CDStableauParam.FieldCount(); ++f)
     EXPECT_EQ(b.d.CDStableauParam.Get(0, f), a.d.CDStableauParam.Get(0, f)) << f;
 }
 

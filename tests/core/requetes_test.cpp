@@ -184,6 +184,21 @@ TEST_F(Requetes, LibellesDesEquipes) {
   }
 }
 
+// A team without a short club or partner name (a table's team whose name does not fit the short
+// field) is labelled by the whole name.
+TEST_F(Requetes, SansNomCourtLeLibelleEstLeNomEntier) {
+  typeEquipe& e = d.EquipesCourantes[0];
+  e.NOMCLUB = "ASSOCIATION SPORTIVE DE BEAUVAIS";
+  e.NUMEROEQUIPE = 2;
+  EXPECT_EQ(LibelleEquipe(d, 0), "ASSOCIATION SPORTIVE DE BEAUVAIS  2");
+  e.NUMEROENTENTE = "01750009";
+  e.NOMENTENTE = "ENTENTE DES VOISINS DE LA VALLEE";
+  EXPECT_EQ(LibelleEquipe(d, 0), "ASSOCIATION SPORTIVE DE BEAUVAIS - ENTENTE DES VOISINS DE LA VALLEE  2");
+  e.CLUBCOURT = "ASB";
+  e.ENTENTECOURT = "EVV";
+  EXPECT_EQ(LibelleEquipe(d, 0), "ASB - EVV  2");  // a short name, where there is one
+}
+
 TEST_F(Requetes, LibelleDeLaRencontreEtNumeros) {
   d.EquipesCourantes[0].CLUBCOURT = "RECEVANT";
   d.EquipesCourantes[1].CLUBCOURT = "VISITEUR";

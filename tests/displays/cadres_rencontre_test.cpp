@@ -110,7 +110,8 @@ TEST(CadreSimplifie, Boites) {
   };
   const Cas cas[] = {
       {0, 0, 1, "A", "CLUB RECEVANT", "1", "0", "CLUB VISITEUR", "0", 0x445566},
-      {1, 1, 0, "A", "", "1", "2", "", "1", kBleuGris},
+      // the short names: the sheet's teams have none, their club names then
+      {1, 1, 0, "A", "CLUB RECEVANT", "1", "2", "CLUB VISITEUR", "1", kBleuGris},
       // with the tab caption the number label takes no height
       {2, 1, 1, "A", "Paris", "1", "2", "Lyon", "1", 0x445566},
       {2, 1, 1, "X", "Lyon", "1", "2", "Paris", "1", 0x445566},

@@ -138,12 +138,16 @@ TEST_F(Cartouche, TeamsWithoutClubNamesGiveTheDefaultCaption) {
   for (const Cas& k : cas) {
     for (int s = 0; s < 2; ++s) {
       typeEquipe& e = c.d.EquipesCourantes[static_cast<size_t>(s)];
-      e.CLUBCOURT = s == 0 ? k.recevant : k.visiteur;
+      e.CLUBCOURT = e.NOMCLUB = s == 0 ? k.recevant : k.visiteur;
       e.LIBELLE.clear();
       e.NUMEROEQUIPE = 2;
     }
     EXPECT_EQ(talvo::LegendeEntete(c.d), k.legende) << k.recevant << "/" << k.visiteur;
   }
+  // a club name without a short one: the club name
+  c.d.EquipesCourantes[1].CLUBCOURT.clear();
+  c.d.EquipesCourantes[1].NOMCLUB = "CLUB VISITEUR";
+  EXPECT_EQ(talvo::LegendeEntete(c.d), "RECEVANT  2 / CLUB VISITEUR  2");
 }
 
 TEST_F(Cartouche, AbandonDropsWhatTheDialogChangedInMemory) {

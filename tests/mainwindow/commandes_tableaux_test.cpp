@@ -202,6 +202,136 @@ TEST_F(CommandesTableauxFenetre, CouplageNommeDAbordLEquipeQuiRecoit) {
   EXPECT_TRUE(c.messages.Contient(cp("La feuille a été couplée à la partie du tableau")));
 }
 
+// The bytes of a file, and the games of a table file as text, one row a line.
+std::string Octets(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> PartiesDuFichier(const fs::path& f) {
+  Classeur relu;
+  CreerTablesConfiguration(relu.d);
+  if (!ChargerTablesDuTableau(relu.d, f)) return {};
+  const talvo::Table& t = relu.d.CDStableauParties;
+  std::vector<std::string> l;
+  for (int r = 0; r < t.RowCount(); ++r) {
+    std::string ligne;
+    for (int c = 0; c < t.FieldCount(); ++c)
+      ligne += t.Fields()[static_cast<size_t>(c)].name + "=" + TexteDe(t.Get(r, c)) + ";";
+    l.push_back(ligne);
+  }
+  return l;
+}
+
+// A server sheet coupled to a game while the table is open in its window. Until the double click
+// the table file is as it was (game 1 played, the placement, the next round's teams); then it holds
+// the same plus the coupling; the refusal of a sheet of the table and a second click leave it as it
+// is; the coupled game, played, goes on to the next round.
+TEST_F(CommandesTableauxFenetre, CouplageGardeLesPartiesDuTableau) {
+  Table();
+  Jouer("1_2");
+  t.MettreAJourResultatsTableau();
+  const int idR = Champ("3_4", "ID_EQUIPE_R"), idD = Champ("3_4", "ID_EQUIPE_D");
+  // the server's sheet of game 3_4: its receiving team, the game's R team, on side A
+  const int F = FeuilleDuServeurDes("A", 7201, 605, 601, idR, idD);
+  const int Ftableau = Feuille("1_2");  // a sheet of the table's own making
+  ASSERT_GT(Ftableau, 0);
+  ASSERT_TRUE(EnregistrerClasseur(d, 0));
+  const std::vector<std::string> joue = PartiesDuFichier(FichierTableau());
+  ASSERT_EQ(joue.size(), 8u);
+  Demarrer(classeur);
+  auto onglet = [&](int feuille) {
+    for (int n = 1; n <= w->Bande().Nombre(); ++n)
+      if (IdFeuilleOnglet(d, n) == feuille) w->TongletsTabClick(n - 1);
+    ASSERT_EQ(d.FeuilleCourante.IDFEUILLE, feuille);
+  };
+  // the table open in its window
+  Touche(w.get(), Qt::Key_F5);
+  ASSERT_TRUE(Fenetre().isVisible());
+  ASSERT_GT(Fenetre().Moteur().p.NRO_TABLEAU, 0);
+  const std::string avant = Octets(FichierTableau());
+  LBpartiesJouees& liste = *Fenetre().LBparties;
+
+  // a sheet of the table: refused, the table as it is
+  onglet(Ftableau);
+  w->Executer("BTNcouplerClick");
+  EXPECT_EQ(Dernier(), cp("Ceci n'est pas une feuille ZUNO\rAbandon"));
+  EXPECT_EQ(Octets(FichierTableau()), avant);
+  EXPECT_EQ(d.CDStableauParties.RowCount(), 8);
+  EXPECT_GT(Fenetre().Moteur().p.NRO_TABLEAU, 0);
+
+  // the server sheet: while the box says where to double click, nothing is written and the list
+  // of games is shown in the table window
+  int annonces = 0;
+  c.messages.repondre = [&](const talvo::Message& m) {
+    if (m.text.find("COUPLAGE d'une feuille ZUNO") != std::string::npos) {
+      ++annonces;
+      EXPECT_EQ(Octets(FichierTableau()), avant);
+      EXPECT_TRUE(Fenetre().isVisible());
+      EXPECT_TRUE(liste.isVisibleTo(&Fenetre()));
+    }
+    return m.buttons.front();
+  };
+  for (int clic = 1; clic <= 2; ++clic) {
+    SCOPED_TRACE(clic);
+    onglet(F);
+    w->Executer("BTNcouplerClick");
+    EXPECT_EQ(annonces, clic);
+    EXPECT_EQ(Octets(FichierTableau()), avant);
+    ASSERT_TRUE(Fenetre().isVisible());
+    EXPECT_EQ(Fenetre().PageActive(), 2);
+    ASSERT_TRUE(liste.isVisibleTo(&Fenetre()));
+    EXPECT_EQ(liste.Codes().size(), 8u);
+  }
+  // the double click on 3_4, confirmed
+  const std::vector<std::string> codes = liste.Codes();
+  const auto k = std::find(codes.begin(), codes.end(), "3_4");
+  ASSERT_NE(k, codes.end());
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  liste.PartieDblClick(static_cast<int>(k - codes.begin()));
+  ASSERT_TRUE(c.messages.Contient(cp("La feuille a été couplée à la partie du tableau")));
+  const std::vector<std::string> couple = PartiesDuFichier(FichierTableau());
+  ASSERT_EQ(couple.size(), joue.size());
+  for (size_t r = 0; r < joue.size(); ++r) {
+    if (joue[r].find("NOM_PARTIE=3_4;") == std::string::npos) {
+      EXPECT_EQ(couple[r], joue[r]);
+      continue;
+    }
+    std::string attendu = joue[r];
+    for (const auto& [champ, valeur] :
+         {std::pair{"ID_RENCONTRE_ZUNO", "7201"}, std::pair{"ID_EQUIPE_R_ZUNO", "605"},
+          std::pair{"ID_EQUIPE_D_ZUNO", "601"}}) {
+      const std::string nom = ";" + std::string(champ) + "=";
+      const size_t i = attendu.find(nom), fin = attendu.find(';', i + 1);
+      ASSERT_NE(fin, std::string::npos) << champ;
+      attendu.replace(i, fin - i, nom + valeur);
+    }
+    EXPECT_EQ(couple[r], attendu);
+  }
+
+  // the coupled game played (side A, the R team, wins) and the table updated
+  c.messages.repondre = nullptr;
+  Jouer("3_4");
+  ASSERT_TRUE(EnregistrerClasseur(d, 0));
+  ASSERT_TRUE(w->Executer("BTNmajTableauClick"));
+  Classeur relu;
+  CreerTablesConfiguration(relu.d);
+  ASSERT_TRUE(ChargerTablesDuTableau(relu.d, FichierTableau()));
+  auto champ = [&](const char* code, const char* c) {
+    const int r = relu.d.CDStableauParties.FindRow("NOM_PARTIE", talvo::Value{std::string(code)});
+    return r < 0 ? -999 : EntierDe(relu.d.CDStableauParties.Get(r, c));
+  };
+  EXPECT_EQ(champ("3_4", "ETAT_PARTIE"), 2);
+  EXPECT_EQ(champ("3_4", "ID_VAINQUEUR"), idR);
+  EXPECT_EQ(champ("1_2", "ETAT_PARTIE"), 2);
+  // round 2: the winners meet in 1_4, the losers in 2_3, each with its sheet
+  EXPECT_EQ(champ("1_4", "ID_EQUIPE_R"), champ("1_2", "ID_VAINQUEUR"));
+  EXPECT_EQ(champ("1_4", "ID_EQUIPE_D"), idR);
+  EXPECT_EQ(champ("2_3", "ID_EQUIPE_R"), champ("1_2", "ID_PERDANT"));
+  EXPECT_EQ(champ("2_3", "ID_EQUIPE_D"), idD);
+  EXPECT_EQ(champ("2_3", "ETAT_PARTIE"), 1);
+}
+
 TEST_F(CommandesTableauxFenetre, UneEquipeSauveeRejointLeTableau) {
   Table();
   Demarrer(classeur);

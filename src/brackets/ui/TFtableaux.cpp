@@ -539,9 +539,11 @@ void TFtableaux::ApresChargement() {
 }
 
 bool TFtableaux::PreparerCouplage() {
-  const std::vector<std::string> codes = tableau_.PreparerCouplage();
+  if (!tab::FeuilleCouplable(d_)) return false;
+  const int F = d_.FeuilleCourante.IDFEUILLE;
+  if (!ChargerTableau(tab::FichierTableauDuClasseur(d_), false)) return false;
+  const std::vector<std::string> codes = tableau_.PartiesACoupler(F);
   if (codes.empty()) return false;
-  ApresChargement();
   AllerPage(2);
   // the coupling layout: the games' list beside the bracket
   grilleEquipes->setVisible(false);

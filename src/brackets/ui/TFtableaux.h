@@ -102,8 +102,9 @@ class TFtableaux : public QWidget {
   void ApresChargement();
   // The next showing keeps the table the engine holds (a showing empties the window otherwise).
   bool GarderAuProchainAffichage = false;
-  // The coupling of a server sheet: the table of the open binder loaded and its games listed;
-  // false (told) when refused.
+  // The coupling of a server sheet: the table of the open binder loaded (the one open here is
+  // closed by the load) and its games listed; false (told) when refused. The coupling is announced
+  // once the window is shown (Moteur().AnnoncerCouplage()).
   bool PreparerCouplage();
   void FermerTableau();
   void ReinitialiserTableau(int conserver);

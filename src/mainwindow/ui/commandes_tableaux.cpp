@@ -65,8 +65,11 @@ class PorteFenetrePrincipale : public talvo::tableaux::PorteClasseur {
   HoteCommandes& h_;
 };
 
-// The three tables emptied, without the filter the configuration's emptying leaves on them.
-void ViderTablesTableau(TDATA& d) {
+// The three tables emptied, without the filter the configuration's emptying leaves on them. A
+// table the window still holds is closed first: it is written from these tables, so emptied under
+// it, its next save (its closing, a load) would write its games away.
+void ViderTablesTableau(TDATA& d, TFtableaux& w) {
+  if (w.Moteur().p.NRO_TABLEAU > 0) w.FermerTableau();
   for (talvo::Table* t : {&d.CDStableauParam, &d.CDStableauEquipes, &d.CDStableauParties}) {
     t->SetFiltered(false);
     t->EmptyDataSet();
@@ -136,8 +139,7 @@ TFtableaux& CommandesTableaux::Fenetre() {
 }
 
 fs::path CommandesTableaux::FichierTableauDuClasseur() const {
-  if (::Rogner(d_.CheminClasseur.string()).empty()) return {};
-  return d_.Racine / "TALVOtableaux" / (d_.CheminClasseur.stem().string() + ".ktab");
+  return talvo::tableaux::FichierTableauDuClasseur(d_);
 }
 
 void CommandesTableaux::Montrer() {
@@ -171,7 +173,7 @@ void CommandesTableaux::utiliserlestableaux1Click() {
   }
   TFtableaux& w = Fenetre();
   if (w.isVisible()) w.Fermer();
-  ViderTablesTableau(d_);
+  ViderTablesTableau(d_, w);
   d_.Messages.Informer(cp(
       "Les fenêtres classeur et tableau vont se superposer\rpour passer de l'une à l'autre il faudra jouer "
       "avec les touches de fonction F5 et F7\r\rF5 affiche le tableau\rF7 affiche le classeur"));
@@ -203,7 +205,7 @@ void CommandesTableaux::BTNmajTableauClick() {
       if (Fenetre().isVisible()) Fenetre().Fermer();
       if (d_.FeuilleCourante.IDFEUILLE > 0) EnregistrerFeuille(d_, d_.FeuilleCourante.IDFEUILLE);
       EnregistrerClasseur(d_, 0);  // the engine opens the binder again from its file
-      ViderTablesTableau(d_);
+      ViderTablesTableau(d_, Fenetre());
       talvo::tableaux::MettreAJourTableauDuClasseur(d_, *porte_);
     });
     h_.MettreAJourEtatFeuille();
@@ -216,23 +218,28 @@ void CommandesTableaux::BTNmajTableauClick() {
 void CommandesTableaux::BTNcouplerClick() {
   if (occupe_) return;
   const Occupation occupation(occupe_);
+  // refused before anything is saved, emptied or closed
+  if (!talvo::tableaux::FeuilleCouplable(d_)) {
+    h_.Minuterie().start();
+    return;
+  }
   const int actif = h_.Bande().Actif();
   TFtableaux& w = Fenetre();
-  if (d_.FeuilleCourante.IDFEUILLE > 0 && !d_.CheminClasseur.empty()) {
-    EnregistrerFeuille(d_, d_.FeuilleCourante.IDFEUILLE);
-    EnregistrerClasseur(d_, 0);  // the engine opens the binder again from its file
-  }
-  ViderTablesTableau(d_);
+  EnregistrerFeuille(d_, d_.FeuilleCourante.IDFEUILLE);
+  EnregistrerClasseur(d_, 0);  // the engine opens the binder again from its file
+  ViderTablesTableau(d_, w);
   const bool visible = w.isVisible();
   if (!w.PreparerCouplage()) {
     h_.Minuterie().start();
     return;
   }
+  // the box that says where to double click, then the list of games in front
+  w.Moteur().AnnoncerCouplage();
   w.GarderAuProchainAffichage = !visible;
   Montrer();
+  if (actif >= 0 && actif < h_.Bande().Nombre()) h_.TongletsTabClick(actif);
   w.raise();
   w.activateWindow();
-  if (actif >= 0 && actif < h_.Bande().Nombre()) h_.TongletsTabClick(actif);
 }
 
 void CommandesTableaux::TableauAuPremierPlan() {
@@ -242,7 +249,7 @@ void CommandesTableaux::TableauAuPremierPlan() {
   if (!w.isVisible()) {
     const fs::path fichier = FichierTableauDuClasseur();
     if (!Existe(fichier)) return;
-    ViderTablesTableau(d_);
+    ViderTablesTableau(d_, w);
     // loaded before it shows: what the load tells (the binder's bases) opens over the main window
     // in front, not under the table window
     w.ReinitialiserTableau(0);
