@@ -27,10 +27,12 @@ const char* kACompleter =
     "menu\rAbandon";
 const char* kDoublon = "Au moins une équipe est en double\rabandon";
 
-const char* kCorrigerGrille =
-    "Saisissez les places dans la colonne Place de la grille\rou choisissez le classement automatique par "
-    "points.";
-const char* kCorrigerSaisie = "Revenez à la saisie des équipes pour les corriger.";
+// What the user does about places that are not 1 to N: in the teams' grid, or back at team entry.
+std::string CommentCorrigerPlaces(bool grilleEquipes) {
+  return grilleEquipes ? cp("Saisissez les places dans la colonne Place de la grille\rou choisissez le "
+                            "classement automatique par points.")
+                       : cp("Revenez à la saisie des équipes pour les corriger.");
+}
 
 int Entier(const std::string& s) { return ExtraireEntierSur(s, 1, 0); }
 
@@ -118,8 +120,8 @@ bool Tableau::PlacesCompletes(bool grilleEquipes) {
   const std::string fautes = FautesDePlaces(n, equipes);
   if (fautes.empty()) return true;
   d_.Messages.Avertir(cp("Les places des équipes dans le tableau doivent aller de 1 à ") + std::to_string(n) +
-                      ", une fois chacune.\r\r" + fautes + "\r" +
-                      cp(grilleEquipes ? kCorrigerGrille : kCorrigerSaisie) + "\rAbandon");
+                      ", une fois chacune.\r\r" + fautes + "\r" + CommentCorrigerPlaces(grilleEquipes) +
+                      "\rAbandon");
   return false;
 }
 
