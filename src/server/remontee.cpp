@@ -139,9 +139,9 @@ Paires PairesRemontee(TDATA& d, const ContexteRemontee& c) {
   ajouter("idcontrole", c.certificat);
   ajouter("idapplication", c.idApplication);
   ajouter("ccontrole", ControleCertificat(c.certificat, c.cleApplication));
-  const bool recevantA = f.LETTRECLUBRECEVANT == "A";
-  ajouter("idequipea", SansZero(recevantA ? f.IDequipe1 : f.IDequipe2));
-  ajouter("idequipex", SansZero(recevantA ? f.IDequipe2 : f.IDequipe1));
+  // each team under its own server team id, whichever side the receiving tick is on
+  ajouter("idequipea", SansZero(f.IDequipe1));
+  ajouter("idequipex", SansZero(f.IDequipe2));
   ajouter("capitaineA", A.NUMEROLICENCECAPITAINE);
   ajouter("capitaineX", X.NUMEROLICENCECAPITAINE);
   std::string sa = std::to_string(A.TOTALPOINTS), sx = std::to_string(X.TOTALPOINTS);

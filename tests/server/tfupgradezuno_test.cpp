@@ -228,13 +228,14 @@ TEST_F(FenetreLiaison, EquipesQuiNeSontPasCellesDeLaRencontre) {
   EXPECT_EQ(boites[1], cp("attention\r\rLa rencontre Onglet 3 ne correspond pas à la feuille \r"
                           "La rencontre Onglet 1 ne correspond pas à la feuille \r"));
 
-  // what the binder file keeps
+  // what the binder file keeps: each team's own server team id, IDequipe1 team A's (sheet 4's team A
+  // is the server's visiting team)
   talvo::test::ClasseurRelu relu(c.racine.path(), c.d.CheminClasseur);
   ASSERT_TRUE(relu.lu);
   struct Attendu {
     int F, idRencontre, idEquipe1, idEquipe2;
     const char* recevant;
-  } attendus[] = {{1, 0, 0, 0, "A"}, {2, 12, 121, 122, "A"}, {3, 0, 0, 0, "A"}, {4, 14, 141, 142, "X"}};
+  } attendus[] = {{1, 0, 0, 0, "A"}, {2, 12, 121, 122, "A"}, {3, 0, 0, 0, "A"}, {4, 14, 142, 141, "X"}};
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.F);
     ChargerFeuille(relu.d, a.F);

@@ -230,8 +230,9 @@ BilanLiaison LierFeuilles(TDATA& d, ClientZuno& client, const std::vector<LigneL
     f.NUMEROJOURNEE = r.Champ(0, "journee");
     f.tour = ExtraireEntierSur(r.Champ(0, "tour"), 1, 0);
     f.IDrencontre = id;
-    f.IDequipe1 = ExtraireEntierSur(r.Champ(1, "idequipe"), 1, 0);
-    f.IDequipe2 = ExtraireEntierSur(r.Champ(2, "idequipe"), 1, 0);
+    // each team under the server team id of the side it was found on
+    f.IDequipe1 = ExtraireEntierSur(r.Champ(pa >= 3 ? 2 : 1, "idequipe"), 1, 0);
+    f.IDequipe2 = ExtraireEntierSur(r.Champ(pa >= 3 ? 1 : 2, "idequipe"), 1, 0);
     f.IDdivision = ExtraireEntierSur(l.m.iddivision, 1, 0);
     f.IDpoule = std::to_string(ExtraireEntierSur(l.m.idpoule, 1, 0));
     f.LETTRECLUBRECEVANT = pa >= 3 ? "X" : "A";
