@@ -234,6 +234,61 @@ TEST_F(CommandesResultatsTest, RequeteDansUnFichierTexte) {
   EXPECT_EQ(Textes().back(), cp("terminé"));
 }
 
+// The request file with the login shows what the upload would send once the receiving team is
+// checked with the certificate answer (team ids an earlier version kept crossed put back with their
+// teams, the binder left as it is), or only why nothing would be sent; without the login it says
+// that it was not checked.
+TEST_F(CommandesResultatsTest, SimulationExportApresLeControleDuRecevant) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer(true));
+  auto ecrire = [&](const char* commande) {
+    std::vector<std::string> cellules;
+    PreparerEnvoi(cellules);
+    const fs::path f = c.racine / "Export_Poule A_.txt";
+    fs::remove(f);
+    c.messages.RepondreFichier(c.racine / "Export_Poule A.txt");
+    w->Executer(commande);
+    std::string t;
+    EXPECT_TRUE(talvo::LireFichier(f, t));
+    return t;
+  };
+  const std::string sansControle =
+      cp("\r\n\r\nSimulation sans identification : l'équipe qui reçoit n'a pas été contrôlée avec ZUNO, ce "
+         "n'est pas forcément ce que l'envoi des résultats enverrait.\r\n");
+  std::string t = ecrire("EnregistrerExportResultats0");
+  EXPECT_EQ(t.substr(0, 16), "idrencontre=777\r");
+  ASSERT_GE(t.size(), sansControle.size());
+  EXPECT_EQ(t.substr(t.size() - sansControle.size()), sansControle);
+
+  // ids kept the other way round: the file sends each team under its own id, the binder unchanged
+  c.d.FeuilleCourante.IDequipe1 = 5002;
+  c.d.FeuilleCourante.IDequipe2 = 5001;
+  EnregistrerFeuille(c.d, 1);
+  certificat =
+      "<rencontre><match><idcontrole>CERT0123456789</idcontrole></match><recevant><idequipe>5001</idequipe>"
+      "<club>01750001</club></recevant><visiteur><idequipe>5002</idequipe><club>01750002</club></visiteur>"
+      "</rencontre>";
+  t = ecrire("EnregistrerExportResultats1");
+  EXPECT_NE(t.find("\r\nidequipea=5001\r\nidequipex=5002\r\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("\r\nidcontrole=CERT0123456789\r\n"), std::string::npos) << t;
+  EXPECT_EQ(t.find("Simulation"), std::string::npos) << t;
+  EXPECT_EQ(c.d.FeuilleCourante.IDequipe1, 5002);
+
+  // two teams of one club that the answer does not tell apart: only the reason
+  c.d.EquipesCourantes[1].NUMEROCLUB = "01750001";
+  c.d.EquipesCourantes[1].NUMEROEQUIPE = 2;
+  EcrireEquipeCourante(c.d, CleEquipe(1, 1), 1);
+  certificat =
+      "<rencontre><match><idcontrole>CERT0123456789</idcontrole></match><recevant><club>01750001</club>"
+      "</recevant><visiteur><club>01750001</club></visiteur></rencontre>";
+  t = ecrire("EnregistrerExportResultats1");
+  EXPECT_EQ(t.rfind(cp("L'envoi des résultats n'enverrait rien : TALVO ne peut pas savoir laquelle des deux "
+                       "équipes de la feuille reçoit sur ZUNO"),
+                    0),
+            0u)
+      << t;
+  EXPECT_EQ(t.find("idrencontre="), std::string::npos) << t;
+}
+
 TEST_F(CommandesResultatsTest, EnvoiPuisRelectureDeLaRencontre) {
   ASSERT_NO_FATAL_FAILURE(Demarrer(true));
   std::vector<std::string> cellules;
