@@ -119,6 +119,7 @@ IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, 
   };
   dire({});
   e.CertificatRencontre.clear();
+  ligne.raison.clear();
   IssueCertificat r;
   bool aRecommencer = false;
   const typeFeuille& f = d.FeuilleCourante;
@@ -164,6 +165,7 @@ IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, 
         if (cr.cote < 0) {
           // nothing goes up under team ids that may be the other team's
           r.message = cr.raison;
+          ligne.raison = cr.raison;
           e.CertificatRencontre.clear();
         } else if (cr.idsCroises || f.LETTRECLUBRECEVANT != lettre) {
           const int id = f.IDFEUILLE;

@@ -39,6 +39,7 @@ struct LigneSelection {
   std::string certificat;  // column 10
   std::string selection;   // column 11: cleared on refusal
   std::string bloquee;     // column 13: empty when the sheet is not locked
+  std::string raison;      // why the certificate step refused the row, when not the certificate
 };
 
 struct IssueCertificat {

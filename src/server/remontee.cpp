@@ -310,7 +310,9 @@ void BasculerLigne(TDATA& d, LigneRemontee& l) {
   if (l.idRencontre == 0)
     t += l.feuille + "\r" + cp("La feuille n'a pas été préparée à partir de ZUNO") + fin;
   if (l.sel.bloquee.empty()) t += l.feuille + "\r" + cp("La feuille n'est pas bloquée") + fin;
-  if (l.sel.certifiee == "non")
+  if (l.sel.certifiee == "non" && !l.sel.raison.empty())
+    t += l.feuille + "\r" + l.sel.raison + "\r" + fin;
+  else if (l.sel.certifiee == "non")
     t += l.feuille + "\r" +
          cp("Le certificat n'a pas été récupéré\r- avez-vous le droit de remonter les résultats ?\r- date de "
             "traitement dépassée ?\r- version limitée où il est impossible de remonter la feuille d'une "

@@ -10,6 +10,7 @@
 #include "core/feuille_courante.h"
 #include "server/identification.h"
 #include "server/pass_equipes.h"
+#include "server/remontee.h"
 #include "support/classeur_relu.h"
 #include "support/client_central.h"
 
@@ -384,6 +385,16 @@ TEST_F(Certification, CoteDuRecevantDeZunoPourChaqueRencontre) {
       EXPECT_TRUE(Contient(r.message, talvo::cp("Rien n'a été envoyé pour cette feuille."))) << r.message;
       EXPECT_EQ(ligne.refus, "int");
       EXPECT_EQ(e.CertificatRencontre, "");
+      // a click on the row says that reason again, not that the certificate was not obtained
+      talvo::LigneRemontee l;
+      l.feuille = "7201";
+      l.sel = ligne;
+      l.idRencontre = 777;
+      Messages();
+      talvo::BasculerLigne(c.d, l);
+      const auto boites = Messages();
+      ASSERT_EQ(boites.size(), 1u);
+      EXPECT_EQ(boites[0], "7201\r" + r.message + talvo::cp("\r\rRemontée des résultats impossible\r\r"));
     } else {
       EXPECT_EQ(r.message, k.issue == Remise ? remise : "");
     }
