@@ -1,6 +1,7 @@
 #include "entry/changements_feuille.h"
 
 #include <string>
+#include <utility>
 
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
@@ -93,6 +94,8 @@ bool InverserEquipes(TDATA& d, FenetreChangements& f) {
   ChargerFeuille(d, F);
   typeFeuille& feuille = d.FeuilleCourante;
   feuille.LETTRECLUBRECEVANT = feuille.LETTRECLUBRECEVANT == "A" ? "X" : "A";
+  // each team keeps its server team id: IDequipe1 is team A's, IDequipe2 team X's
+  std::swap(feuille.IDequipe1, feuille.IDequipe2);
   EnregistrerFeuille(d, F);
   // a confirmed change is kept in the file at once, as every other one
   EnregistrerClasseur(d, 0);

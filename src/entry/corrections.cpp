@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "server/identification.h"
+#include "server/reponse.h"
 
 using talvo::cp;
 
@@ -120,11 +121,22 @@ bool InverserEquipeQuiRecoit(TDATA& d) {
   }
   EnregistrerClasseur(d);
   ChargerFeuille(d, F);
-  // the results go to the server under its own team ids, which the letter picks
-  if (d.FeuilleCourante.IDrencontre > 0)
-    d.Messages.Informer(
-        cp("Le serveur ZUNO garde son propre club qui reçoit, et le prochain envoi des résultats remettra "
-           "la coche sur ce club."));
+  // each team keeps its server team id; the next upload puts the tick back on the server's
+  // receiving team, told by its club and entente numbers, or by its team id for two teams of one club
+  if (d.FeuilleCourante.IDrencontre > 0) {
+    auto numeros = [](const typeEquipe& e) {
+      return talvo::NumerosClubEntente(e.NUMEROCLUB, e.NUMEROENTENTE);
+    };
+    if (numeros(d.EquipesCourantes[0]) != numeros(d.EquipesCourantes[1]))
+      d.Messages.Informer(
+          cp("Le serveur ZUNO garde son propre club qui reçoit, et le prochain envoi des résultats remettra "
+             "la coche sur ce club."));
+    else
+      d.Messages.Informer(
+          cp("Le serveur ZUNO garde sa propre équipe qui reçoit. Les deux équipes étant du même club, le "
+             "prochain envoi des résultats remettra la coche sur celle que ZUNO fait recevoir, reconnue à "
+             "son identifiant ZUNO ; s'il ne peut pas la reconnaître, il n'enverra rien et dira pourquoi."));
+  }
   return true;
 }
 

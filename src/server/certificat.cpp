@@ -22,7 +22,94 @@ void Refuser(LigneSelection& l) {
   l.selection.clear();
 }
 
+// A side of the match as the certificate answer gives it.
+struct EquipeServeur {
+  int id = 0;
+  std::string club, entente, libelle;
+};
+
+EquipeServeur LireEquipeServeur(const ReponseServeur& r, size_t item) {
+  return {ExtraireEntierSur(r.Champ(item, "idequipe"), 1, 0), r.Champ(item, "club"),
+          r.Champ(item, "clubentente"), Rogner(r.Champ(item, "libelle"))};
+}
+
+// By the clubs and ententes, when the server's two teams differ in them: 0 when team A is the
+// receiving one and team X the visiting one, 1 the other way round, -1 when they do not tell.
+int CoteParClubs(const typeEquipe& a, const typeEquipe& x, const EquipeServeur& r, const EquipeServeur& v) {
+  const auto na = NumerosClubEntente(a.NUMEROCLUB, a.NUMEROENTENTE),
+             nx = NumerosClubEntente(x.NUMEROCLUB, x.NUMEROENTENTE);
+  const auto nr = NumerosClubEntente(r.club, r.entente), nv = NumerosClubEntente(v.club, v.entente);
+  if (nr == nv || nr[1].empty() || nv[1].empty()) return -1;
+  if (na == nr && nx == nv) return 0;
+  if (na == nv && nx == nr) return 1;
+  return -1;
+}
+
+// By the server team ids the sheet keeps: the side whose id is the receiving team's; -1 when the
+// answer gives none, -2 when its ids are not the sheet's.
+int CoteParIds(const typeFeuille& f, const EquipeServeur& r, const EquipeServeur& v) {
+  const int ia = f.IDequipe1, ix = f.IDequipe2;
+  if (r.id <= 0 && v.id <= 0) return -1;
+  if (ia == ix) return -2;
+  const bool direct = (r.id <= 0 || r.id == ia) && (v.id <= 0 || v.id == ix);
+  const bool croise = (r.id <= 0 || r.id == ix) && (v.id <= 0 || v.id == ia);
+  return direct ? 0 : croise ? 1 : -2;
+}
+
+// By the team numbers the sheet keeps against the numbers that end the server's labels, only for
+// two teams of the same club and entente on both sides: -1 when they do not tell.
+int CoteParLibelles(const typeEquipe& a, const typeEquipe& x, const EquipeServeur& r,
+                    const EquipeServeur& v) {
+  const auto nr = NumerosClubEntente(r.club, r.entente);
+  if (nr != NumerosClubEntente(v.club, v.entente) ||
+      nr != NumerosClubEntente(a.NUMEROCLUB, a.NUMEROENTENTE) ||
+      nr != NumerosClubEntente(x.NUMEROCLUB, x.NUMEROENTENTE) || r.libelle.empty() || v.libelle.empty())
+    return -1;
+  const int n1 = NumeroEquipeLibelle(r.libelle), n2 = NumeroEquipeLibelle(v.libelle);
+  if (n1 == 99 || n2 == 99 || n1 == n2) return -1;
+  if (a.NUMEROEQUIPE == n1 && x.NUMEROEQUIPE == n2) return 0;
+  if (a.NUMEROEQUIPE == n2 && x.NUMEROEQUIPE == n1) return 1;
+  return -1;
+}
+
 }  // namespace
+
+int IdEquipeServeur(const typeFeuille& f, int cote) { return cote == 0 ? f.IDequipe1 : f.IDequipe2; }
+
+CoteRecevantServeur LireCoteRecevant(const typeFeuille& f, const typeEquipe& a, const typeEquipe& x,
+                                     std::string_view reponse) {
+  CoteRecevantServeur c;
+  ReponseServeur lue;
+  if (!lue.Lire(reponse) || lue.NombreItems() < 2) {
+    c.raison = cp("La réponse de ZUNO ne nomme pas ses équipes.");
+    return c;
+  }
+  const EquipeServeur r = LireEquipeServeur(lue, 1), v = LireEquipeServeur(lue, 2);
+  const int clubs = CoteParClubs(a, x, r, v), ids = CoteParIds(f, r, v),
+            libelles = CoteParLibelles(a, x, r, v);
+  if (ids == -2) {
+    c.raison = cp("Les équipes de cette rencontre sur ZUNO (n° ") + std::to_string(r.id) + " et " +
+               std::to_string(v.id) + cp(") ne sont pas celles de la feuille (n° ") +
+               std::to_string(f.IDequipe1) + " et " + std::to_string(f.IDequipe2) + ").";
+  } else if (clubs >= 0) {
+    // the clubs tell the teams apart: ids kept the other way round (by the receiving side, as an
+    // earlier version kept them) are put back with their teams
+    c.cote = clubs;
+    c.idsCroises = ids >= 0 && ids != clubs;
+  } else if (ids >= 0 && libelles >= 0 && ids != libelles) {
+    c.raison = cp("Les numéros des équipes de la feuille ne sont pas ceux de leurs libellés sur ZUNO.");
+  } else if (ids >= 0 || libelles >= 0) {
+    c.cote = ids >= 0 ? ids : libelles;
+  } else {
+    c.raison =
+        cp("La réponse de ZUNO ne donne pas les identifiants de ses équipes, et ni leurs clubs ni leurs "
+           "libellés ne les distinguent sur la feuille.");
+  }
+  if (c.cote < 0)
+    c.raison = cp("TALVO ne peut pas savoir laquelle des deux équipes de la feuille reçoit sur ZUNO :\r") +
+               c.raison + cp("\rRien n'a été envoyé pour cette feuille.");
+  return c;
+}
 
 IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, const std::string& passEquipe,
                                      const std::string& cle, LigneSelection& ligne,
@@ -32,26 +119,24 @@ IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, 
   };
   dire({});
   e.CertificatRencontre.clear();
+  ligne.raison.clear();
   IssueCertificat r;
+  bool aRecommencer = false;
   const typeFeuille& f = d.FeuilleCourante;
-  const typeEquipe& a = d.EquipesCourantes[0];
-  const typeEquipe& x = d.EquipesCourantes[1];
   if (f.IDrencontre > 0) {
     dire(f.ONGLET + " : Recherche du certificat");
     e.AdminOrga = DomaineContient(e.DomaineUtilisateur, f.ORGANISME);
     if (!passEquipe.empty()) {
-      const bool recevantA = f.LETTRECLUBRECEVANT == "A";
-      int idEquipe = f.IDequipe1;
-      std::string club = recevantA ? a.NUMEROCLUB : x.NUMEROCLUB;
-      std::string autre = recevantA ? x.NUMEROCLUB : a.NUMEROCLUB;
-      if (idEquipe == 0) {
-        idEquipe = f.IDequipe2;
-        std::swap(club, autre);
-      }
-      // a receiving tick not yet put back on the server's side names the other club: the team id
-      // is the server's, so its section is looked for in the other club's file too
-      auto pass = LirePassEquipe(d, club, idEquipe, cle);
-      if (!pass && autre != club) pass = LirePassEquipe(d, autre, idEquipe, cle);
+      // the receiving team's section, each team under its own server id; the other team's when
+      // the receiving one has none (exempt) or its club's file has no section for it
+      int cote = f.LETTRECLUBRECEVANT == "A" ? 0 : 1;
+      if (IdEquipeServeur(f, cote) == 0) cote = 1 - cote;
+      auto lire = [&](int s) {
+        return LirePassEquipe(d, d.EquipesCourantes[static_cast<size_t>(s)].NUMEROCLUB, IdEquipeServeur(f, s),
+                              cle);
+      };
+      auto pass = lire(cote);
+      if (!pass && IdEquipeServeur(f, 1 - cote) > 0) pass = lire(1 - cote);
       if (pass) {
         if (pass->nouveau != passEquipe) {
           Refuser(ligne);
@@ -74,30 +159,31 @@ IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, 
         r.message = cp("Erreur lors de la recherche du certificat\rLa réponse du serveur est illisible");
       } else {
         e.CertificatRencontre = lue.Champ(0, "idcontrole");
-        const std::string recevant = lue.Champ(1, "club");
-        std::string lettre;
-        if (a.NUMEROCLUB != x.NUMEROCLUB) {
-          if (recevant == a.NUMEROCLUB && f.LETTRECLUBRECEVANT == "X") lettre = "A";
-          if (recevant == x.NUMEROCLUB && f.LETTRECLUBRECEVANT == "A") lettre = "X";
-        } else if (const std::string libelle = lue.Champ(1, "libelle");
-                   recevant == a.NUMEROCLUB && !Rogner(libelle).empty() && a.NUMEROEQUIPE != x.NUMEROEQUIPE) {
-          // two teams of one club: the receiving one by the number that ends the server's label
-          const int n = NumeroEquipeLibelle(libelle);
-          if (n == a.NUMEROEQUIPE && f.LETTRECLUBRECEVANT == "X") lettre = "A";
-          if (n == x.NUMEROEQUIPE && f.LETTRECLUBRECEVANT == "A") lettre = "X";
-        }
-        // the server keeps its own receiving club: the results go under its team ids
-        if (!lettre.empty()) {
+        const CoteRecevantServeur cr =
+            LireCoteRecevant(f, d.EquipesCourantes[0], d.EquipesCourantes[1], reponse);
+        const std::string lettre = cr.cote == 0 ? "A" : "X";
+        if (cr.cote < 0) {
+          // nothing goes up under team ids that may be the other team's
+          r.message = cr.raison;
+          ligne.raison = cr.raison;
+          e.CertificatRencontre.clear();
+        } else if (cr.idsCroises || f.LETTRECLUBRECEVANT != lettre) {
           const int id = f.IDFEUILLE;
+          if (cr.idsCroises) std::swap(d.FeuilleCourante.IDequipe1, d.FeuilleCourante.IDequipe2);
+          const bool tick = f.LETTRECLUBRECEVANT != lettre;
           d.FeuilleCourante.LETTRECLUBRECEVANT = lettre;
           EnregistrerFeuille(d, id);
           EnregistrerClasseur(d, 0);
           ChargerFeuille(d, id);
-          r.message =
-              cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être corrigée "
-                 "automatiquement.\rRecommencez l'expédition");
-          e.CertificatRencontre.clear();
-          Refuser(ligne);
+          // the server keeps its own receiving club: the tick goes back on it, and the row can be
+          // ticked again in the same window
+          if (tick) {
+            r.message =
+                cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être corrigée "
+                   "automatiquement.\rRecommencez l'expédition");
+            e.CertificatRencontre.clear();
+            aRecommencer = true;
+          }
         }
       }
     }
@@ -106,6 +192,12 @@ IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, 
     e.CertificatRencontre.clear();
     Refuser(ligne);
     r = {false, cp("La feuille n'est pas bloquée")};
+  } else if (aRecommencer) {
+    ligne.refus.clear();
+    ligne.certifiee = "non";
+    ligne.certificat.clear();
+    ligne.selection.clear();
+    r.succes = false;
   } else if (e.CertificatRencontre.empty()) {
     Refuser(ligne);
     r.succes = false;

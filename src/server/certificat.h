@@ -1,14 +1,33 @@
 #pragma once
 // The certificate step of the results upload: for the current sheet, the team pass made the
 // server's one when the club replaced it, the certificate asked of the server, the receiving side
-// corrected when the server names the other club, and the sheet refused when it is not locked or
-// its receiving team declared forfeit without an organiser's right.
+// put back on the server's receiving team, and the sheet refused when it is not locked, when the
+// side of the server's receiving team cannot be told for sure, or when its receiving team declared
+// forfeit without an organiser's right.
 #include <functional>
 #include <string>
+#include <string_view>
 
 class TDATA;
+struct typeEquipe;
+struct typeFeuille;
 
 namespace talvo {
+
+// A sheet keeps the server team id of each of its teams: IDequipe1 team A's, IDequipe2 team X's,
+// whichever side the receiving tick is on (cote 0 A, 1 X).
+int IdEquipeServeur(const typeFeuille& f, int cote);
+
+// The side of the sheet that holds the server's receiving team, read from the certificate answer
+// (its second and third items: idequipe, club, clubentente and libelle of the receiving and of the
+// visiting team) against each team's club and entente numbers, its team number and its server id.
+struct CoteRecevantServeur {
+  int cote = -1;            // 0 team A, 1 team X; -1 when it cannot be told for sure
+  bool idsCroises = false;  // the sheet keeps the two server team ids the other way round
+  std::string raison;       // why it cannot be told (cote -1)
+};
+CoteRecevantServeur LireCoteRecevant(const typeFeuille& f, const typeEquipe& a, const typeEquipe& x,
+                                     std::string_view reponse);
 
 class ClientZuno;
 struct EtatConnexion;
@@ -20,6 +39,7 @@ struct LigneSelection {
   std::string certificat;  // column 10
   std::string selection;   // column 11: cleared on refusal
   std::string bloquee;     // column 13: empty when the sheet is not locked
+  std::string raison;      // why the certificate step refused the row, when not the certificate
 };
 
 struct IssueCertificat {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "core/accesseurs.h"
 #include "core/catalogue.h"
@@ -140,9 +141,9 @@ Paires PairesRemontee(TDATA& d, const ContexteRemontee& c) {
   ajouter("idcontrole", c.certificat);
   ajouter("idapplication", c.idApplication);
   ajouter("ccontrole", ControleCertificat(c.certificat, c.cleApplication));
-  const bool recevantA = f.LETTRECLUBRECEVANT == "A";
-  ajouter("idequipea", SansZero(recevantA ? f.IDequipe1 : f.IDequipe2));
-  ajouter("idequipex", SansZero(recevantA ? f.IDequipe2 : f.IDequipe1));
+  // each team under its own server team id, whichever side the receiving tick is on
+  ajouter("idequipea", SansZero(f.IDequipe1));
+  ajouter("idequipex", SansZero(f.IDequipe2));
   ajouter("capitaineA", A.NUMEROLICENCECAPITAINE);
   ajouter("capitaineX", X.NUMEROLICENCECAPITAINE);
   std::string sa = std::to_string(A.TOTALPOINTS), sx = std::to_string(X.TOTALPOINTS);
@@ -311,7 +312,9 @@ void BasculerLigne(TDATA& d, LigneRemontee& l) {
   if (l.idRencontre == 0)
     t += l.feuille + "\r" + cp("La feuille n'a pas été préparée à partir de ZUNO") + fin;
   if (l.sel.bloquee.empty()) t += l.feuille + "\r" + cp("La feuille n'est pas bloquée") + fin;
-  if (l.sel.certifiee == "non")
+  if (l.sel.certifiee == "non" && !l.sel.raison.empty())
+    t += l.feuille + "\r" + l.sel.raison + "\r" + fin;
+  else if (l.sel.certifiee == "non")
     t += l.feuille + "\r" +
          cp("Le certificat n'a pas été récupéré\r- avez-vous le droit de remonter les résultats ?\r- date de "
             "traitement dépassée ?\r- version limitée où il est impossible de remonter la feuille d'une "
@@ -650,25 +653,47 @@ fs::path NomFichierRequete(const fs::path& choisi) {
   return p;
 }
 
-Status EcrireRequeteRemontee(const fs::path& fichier, const std::string& corps) {
+Status EcrireRequeteRemontee(const fs::path& fichier, const std::string& corps, const std::string& note) {
   std::string texte;
   size_t debut = 0;
-  while (debut <= corps.size()) {
+  while (!corps.empty() && debut <= corps.size()) {
     const size_t fin = corps.find('&', debut);
     texte += corps.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut) + "\r\n";
     if (fin == std::string::npos) break;
     debut = fin + 1;
   }
+  if (!note.empty()) texte += (texte.empty() ? "" : "\r\n") + note + "\r\n";
   return EcrireFichierAtomique(fichier, texte);
 }
 
-std::string CertificatRequete(TDATA& d, ClientZuno& c, EtatConnexion& e) {
+RequeteSimulee SimulerRequeteRemontee(TDATA& d, const ContexteRemontee& c, const std::string* reponse) {
+  if (reponse == nullptr)
+    return {ConstruireRequeteRemontee(d, c),
+            cp("Simulation sans identification : l'équipe qui reçoit n'a pas été contrôlée avec ZUNO, ce "
+               "n'est pas forcément ce que l'envoi des résultats enverrait.")};
+  const CoteRecevantServeur cr =
+      LireCoteRecevant(d.FeuilleCourante, d.EquipesCourantes[0], d.EquipesCourantes[1], *reponse);
+  if (cr.cote < 0) {
+    std::string raison = cr.raison;
+    for (char& ch : raison)
+      if (ch == '\r') ch = ' ';
+    return {{}, cp("L'envoi des résultats n'enverrait rien : ") + raison};
+  }
+  typeFeuille& f = d.FeuilleCourante;
+  if (cr.idsCroises) std::swap(f.IDequipe1, f.IDequipe2);
+  RequeteSimulee s{ConstruireRequeteRemontee(d, c), {}};
+  if (cr.idsCroises) std::swap(f.IDequipe1, f.IDequipe2);
+  return s;
+}
+
+std::string CertificatRequete(TDATA& d, ClientZuno& c, EtatConnexion& e, std::string* lue) {
   const typeFeuille& f = d.FeuilleCourante;
   const std::string reponse = c.RequeteCertificat("&idrencontre=" + std::to_string(f.IDrencontre) +
                                                       Parametre("login", Rogner(e.LoginZuno)) +
                                                       Parametre("password", Rogner(e.MotDePasseZuno)) +
                                                       Parametre("passequipe", Rogner(e.PassEquipeSaisi)),
                                                   f.ONGLET);
+  if (lue) *lue = reponse;
   ReponseServeur r;
   if (reponse.empty() || !r.Lire(reponse)) {
     d.Messages.Informer("pas de certificat");

@@ -108,11 +108,23 @@ void ExporterLignes(TDATA& d, ClientZuno& c, EtatConnexion& e, const std::string
 // The results request written to a text file: the chosen name's extension made ".txt", then
 // removed and "_.txt" appended ("Export_Poule A.txt" gives "Export_Poule A_.txt").
 std::filesystem::path NomFichierRequete(const std::filesystem::path& choisi);
-// One line per "&"-separated piece of the body, in order.
-Status EcrireRequeteRemontee(const std::filesystem::path& fichier, const std::string& corps);
+// One line per "&"-separated piece of the body, in order; a note, when there is one, after an
+// empty line.
+Status EcrireRequeteRemontee(const std::filesystem::path& fichier, const std::string& corps,
+                             const std::string& note = {});
 // The certificate of the current sheet for the request file (after a login): "****" when none
-// came ("pas de certificat" or "ID_CONTROLE_STR vide" shown).
-std::string CertificatRequete(TDATA& d, ClientZuno& c, EtatConnexion& e);
+// came ("pas de certificat" or "ID_CONTROLE_STR vide" shown). reponse: the server's answer.
+std::string CertificatRequete(TDATA& d, ClientZuno& c, EtatConnexion& e, std::string* reponse = nullptr);
+
+// The request file of the current sheet as the upload would send it: after a login, the body once
+// the side of the server's receiving team is checked against the certificate answer (the team ids
+// put back where an earlier version kept them crossed), or only the reason why nothing would be
+// sent; without a login, the body and a note that it was not checked.
+struct RequeteSimulee {
+  std::string corps;
+  std::string note;
+};
+RequeteSimulee SimulerRequeteRemontee(TDATA& d, const ContexteRemontee& c, const std::string* reponse);
 
 // The green step box (information, #90EE90 on #006400 text, bold, hand cursor).
 void BoiteEtapeVerte(TDATA& d, const std::string& legende, const std::string& texte);

@@ -1,6 +1,7 @@
 #include "server/reponse.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/texte.h"
 #include "platform/cp1252.h"
@@ -277,6 +278,14 @@ int NumeroEquipeLibelle(const std::string& libelle) {
   const size_t blanc = t.rfind(' ');
   if (blanc == std::string::npos) return 99;
   return ExtraireEntierSur(t.substr(blanc + 1), 1, 99);
+}
+
+std::array<std::string, 2> NumerosClubEntente(const std::string& club, const std::string& entente) {
+  std::array<std::string, 2> n = {Rogner(club), Rogner(entente)};
+  for (std::string& t : n)
+    if (t == "99999999") t.clear();
+  if (n[1] < n[0]) std::swap(n[0], n[1]);
+  return n;
 }
 
 }  // namespace talvo

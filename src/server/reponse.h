@@ -2,6 +2,7 @@
 // The one reader of the central server's answers: XML read as ISO-8859-1 whatever the document
 // declares, each byte kept as the code page 1252 byte it is. The root's child elements are the
 // items; an item's fields are its child elements, read as text by name.
+#include <array>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -55,5 +56,9 @@ std::string RaisonReponse(std::string_view texte);
 
 // The team number that ends a server team label: the first integer of its last word, 99 when none.
 int NumeroEquipeLibelle(const std::string& libelle);
+
+// A team's club and entente numbers, trimmed, "99999999" (no number) as empty, in a fixed order, so
+// that two teams compare equal whichever of their numbers is kept as the club.
+std::array<std::string, 2> NumerosClubEntente(const std::string& club, const std::string& entente);
 
 }  // namespace talvo

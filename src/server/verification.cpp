@@ -139,7 +139,8 @@ std::string TexteExportXML(TDATA& d, ClientZuno& c, const Verification& v) {
       const std::string li = l.Champ(i, "lien");
       const int tour = ExtraireEntierSur(TexteEntre("tour", "du", l.Champ(i, "libelle")), 1, 0);
       const int equipe = ExtraireEntierSur(TexteEntre("equip_id1", "equip_id2", li), 1, 0);
-      if (tour == f.tour && equipe == f.IDequipe1) lien = li;
+      // the list names the server's receiving team, which may be either team of the sheet
+      if (tour == f.tour && equipe > 0 && (equipe == f.IDequipe1 || equipe == f.IDequipe2)) lien = li;
     }
   std::string r;
   if (!lien.empty()) r = c.RequeteAPI("M", "xml_chp_renc", "&" + LienServeur(lien));

@@ -83,6 +83,8 @@ TEST_F(Changements, InverserDeuxFois) {
       .Score(2, {"-5", "-5", "-5"}, 0, 1);
   ChargerFeuille(c.d, F);
   c.d.FeuilleCourante.IDrencontre = 4242;
+  c.d.FeuilleCourante.IDequipe1 = 601;  // team A's server team id
+  c.d.FeuilleCourante.IDequipe2 = 605;
   EnregistrerFeuille(c.d, F);
   FicheRetournee(1);
   FicheRetournee(2);
@@ -111,6 +113,9 @@ TEST_F(Changements, InverserDeuxFois) {
   EXPECT_EQ(relu.Score(ClePartie(F, 2)).IDSCORE, -99);
   ChargerFeuille(relu.d, F);
   EXPECT_EQ(relu.d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
+  // each team keeps its server team id: the upload sends its results under it
+  EXPECT_EQ(relu.d.FeuilleCourante.IDequipe1, 605);
+  EXPECT_EQ(relu.d.FeuilleCourante.IDequipe2, 601);
   EXPECT_EQ(relu.d.EquipesCourantes[0].TOTALPOINTS, 0);
   EXPECT_EQ(relu.d.EquipesCourantes[1].TOTALPOINTS, 0);
   // the games name the new players of their lines
@@ -131,6 +136,8 @@ TEST_F(Changements, InverserDeuxFois) {
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(LireJoueurRang(retour.d, F, 0, i).NOM, "NOMA" + std::to_string(i));
   ChargerFeuille(retour.d, F);
   EXPECT_EQ(retour.d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
+  EXPECT_EQ(retour.d.FeuilleCourante.IDequipe1, 601);
+  EXPECT_EQ(retour.d.FeuilleCourante.IDequipe2, 605);
 }
 
 TEST_F(Changements, InversionRefusee) {

@@ -62,7 +62,8 @@ struct CommandesResultatsTest : ::testing::Test {
   std::unique_ptr<talvo::CoffreSecretsFichier> coffre;
   std::unique_ptr<TFprincipale> w;
   fs::path fichier;
-  std::string emailJA;  // the sheet's referee address
+  std::string emailJA;     // the sheet's referee address
+  std::string certificat;  // the certificate answer, when not the default one
   // what the user does in the upload grid (default: the first row ticked, then "Exporter")
   std::function<void(TFselectionResultatsAremonter&)> selection;
 
@@ -114,11 +115,13 @@ struct CommandesResultatsTest : ::testing::Test {
 
   // The server's answers of an upload and its read-back, and the upload's windows answered as a
   // user does (the grid of the read-back kept in cellules).
-  void PreparerEnvoi(std::vector<std::string>& cellules) {
-    serveur.Repondre(
-        "/sportif/apirencontre/info_rencontre.php",
-        "<rencontre><match><idcontrole>CERT0123456789</idcontrole></match><recevant><club>01750001</club>"
-        "</recevant><visiteur><club>01750002</club></visiteur></rencontre>");
+  // essais: how many times the row is ticked and "Exporter" pressed in the one selection window.
+  void PreparerEnvoi(std::vector<std::string>& cellules, int essais = 1) {
+    serveur.Repondre("/sportif/apirencontre/info_rencontre.php",
+                     certificat.empty()
+                         ? "<rencontre><match><idcontrole>CERT0123456789</idcontrole></match><recevant><club>"
+                           "01750001</club></recevant><visiteur><club>01750002</club></visiteur></rencontre>"
+                         : certificat);
     serveur.Repondre("/sportif/apirencontre/traitement_rencontre.php",
                      "<rencontre><traitement>1</traitement></rencontre>");
     serveur.Repondre("/sportif/apirencontre/file_upload.php",
@@ -131,7 +134,7 @@ struct CommandesResultatsTest : ::testing::Test {
         "</rencontre>");
     CommandesResultats& r = Famille();
     r.pause = [] {};
-    r.montrer = [this, &cellules](QDialog& f) {
+    r.montrer = [this, &cellules, essais](QDialog& f) {
       if (auto* id = qobject_cast<TFidentification*>(&f)) {
         id->show();
         id->EpassEquipe->setText("pass");
@@ -143,8 +146,10 @@ struct CommandesResultatsTest : ::testing::Test {
         if (selection) {
           selection(*s);
         } else {
-          s->grilleDblClick(0);
-          s->BTNexportClick();
+          for (int i = 0; i < essais; ++i) {
+            s->grilleDblClick(0);
+            s->BTNexportClick();
+          }
         }
         s->hide();
         return 0;
@@ -257,6 +262,61 @@ TEST_F(CommandesResultatsTest, RequeteDansUnFichierTexte) {
   EXPECT_NE(t.find("\r\nidcontrole=****\r\n"), std::string::npos);
   EXPECT_NE(t.find("\r\nadminorga=0\r\n"), std::string::npos);
   EXPECT_EQ(Textes().back(), cp("terminé"));
+}
+
+// The request file with the login shows what the upload would send once the receiving team is
+// checked with the certificate answer (team ids an earlier version kept crossed put back with their
+// teams, the binder left as it is), or only why nothing would be sent; without the login it says
+// that it was not checked.
+TEST_F(CommandesResultatsTest, SimulationExportApresLeControleDuRecevant) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer(true));
+  auto ecrire = [&](const char* commande) {
+    std::vector<std::string> cellules;
+    PreparerEnvoi(cellules);
+    const fs::path f = c.racine / "Export_Poule A_.txt";
+    fs::remove(f);
+    c.messages.RepondreFichier(c.racine / "Export_Poule A.txt");
+    w->Executer(commande);
+    std::string t;
+    EXPECT_TRUE(talvo::LireFichier(f, t));
+    return t;
+  };
+  const std::string sansControle =
+      cp("\r\n\r\nSimulation sans identification : l'équipe qui reçoit n'a pas été contrôlée avec ZUNO, ce "
+         "n'est pas forcément ce que l'envoi des résultats enverrait.\r\n");
+  std::string t = ecrire("EnregistrerExportResultats0");
+  EXPECT_EQ(t.substr(0, 16), "idrencontre=777\r");
+  ASSERT_GE(t.size(), sansControle.size());
+  EXPECT_EQ(t.substr(t.size() - sansControle.size()), sansControle);
+
+  // ids kept the other way round: the file sends each team under its own id, the binder unchanged
+  c.d.FeuilleCourante.IDequipe1 = 5002;
+  c.d.FeuilleCourante.IDequipe2 = 5001;
+  EnregistrerFeuille(c.d, 1);
+  certificat =
+      "<rencontre><match><idcontrole>CERT0123456789</idcontrole></match><recevant><idequipe>5001</idequipe>"
+      "<club>01750001</club></recevant><visiteur><idequipe>5002</idequipe><club>01750002</club></visiteur>"
+      "</rencontre>";
+  t = ecrire("EnregistrerExportResultats1");
+  EXPECT_NE(t.find("\r\nidequipea=5001\r\nidequipex=5002\r\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("\r\nidcontrole=CERT0123456789\r\n"), std::string::npos) << t;
+  EXPECT_EQ(t.find("Simulation"), std::string::npos) << t;
+  EXPECT_EQ(c.d.FeuilleCourante.IDequipe1, 5002);
+
+  // two teams of one club that the answer does not tell apart: only the reason
+  c.d.EquipesCourantes[1].NUMEROCLUB = "01750001";
+  c.d.EquipesCourantes[1].NUMEROEQUIPE = 2;
+  EcrireEquipeCourante(c.d, CleEquipe(1, 1), 1);
+  certificat =
+      "<rencontre><match><idcontrole>CERT0123456789</idcontrole></match><recevant><club>01750001</club>"
+      "</recevant><visiteur><club>01750001</club></visiteur></rencontre>";
+  t = ecrire("EnregistrerExportResultats1");
+  EXPECT_EQ(t.rfind(cp("L'envoi des résultats n'enverrait rien : TALVO ne peut pas savoir laquelle des deux "
+                       "équipes de la feuille reçoit sur ZUNO"),
+                    0),
+            0u)
+      << t;
+  EXPECT_EQ(t.find("idrencontre="), std::string::npos) << t;
 }
 
 TEST_F(CommandesResultatsTest, EnvoiPuisRelectureDeLaRencontre) {
@@ -399,18 +459,38 @@ TEST_F(CommandesResultatsTest, DateCorrigeeParLOrganisateurPuisEnvoi) {
 }
 
 // What the server keeps of each team, under its own team id, before and after the organiser's swap
-// of the receiving team: the swap is told, the next upload puts the tick back on the server's
-// receiving club and asks to start again, and the one after keeps every team where it was.
+// of the receiving team, for every kind of match (the certificate answer naming each side's team id,
+// club and entente, with or without labels): the swap is told by a sentence true for the sheet, the
+// next upload sends nothing, puts the tick back on the server's receiving team and asks to start
+// again; ticked again in the same window, the sheet goes up and each team stays under its own id.
 TEST_F(CommandesResultatsTest, InversionDUneFeuilleServeurPuisEnvoi) {
   ASSERT_NO_FATAL_FAILURE(DemarrerOrganisateur());
-  for (int s = 0; s < 2; ++s) {
-    typeEquipe e = LireEquipe(c.d, CleEquipe(1, s));
-    e.NOMCLUB = cp(s == 0 ? "AS ÉTOILE" : "C. GENÊTS");
-    e.NUMEROLICENCECAPITAINE = s == 0 ? "9001001" : "9001101";
-    e.TOTALPOINTS = s == 0 ? 3 : 1;
-    EcrireEquipe(c.d, e, CleEquipe(1, s));
-  }
-  ChargerFeuille(c.d, 1);
+  struct Equipe {
+    const char *club, *entente, *nom;
+    int numero;
+    const char* libelle;  // the server's label, nullptr: none in the answer
+  };
+  struct Cas {
+    const char* nom;
+    Equipe a, x;
+    bool memeClub;  // the swap's sentence for two teams of one club
+  };
+  const char *E = "01750001", *V = "01750002", *C = "01750009";
+  const Cas cas[] = {
+      {"deux clubs", {E, "", "AS ÉTOILE", 1, nullptr}, {V, "", "C. GENÊTS", 1, nullptr}, false},
+      {"deux équipes d'un club avec libellés",
+       {E, "", "AS ÉTOILE", 2, "AS ÉTOILE 2"},
+       {E, "", "AS ÉTOILE", 1, "AS ÉTOILE 1"},
+       true},
+      {"deux équipes d'un club sans libellé",
+       {E, "", "AS ÉTOILE", 2, nullptr},
+       {E, "", "AS ÉTOILE", 1, nullptr},
+       true},
+      {"entente contre sa propre équipe",
+       {E, C, "ENT. ÉTOILE/CÔTE", 1, "ENT. ÉTOILE/CÔTE 2"},
+       {E, "", "AS ÉTOILE", 2, "AS ÉTOILE 2"},
+       false},
+  };
   using Gardee = talvo::test::ServeurCentral::EquipeGardee;
   const std::map<int, Gardee> attendu = {
       {5001, {"3", "9001001", {"9001001", "9001002"}}},
@@ -435,9 +515,9 @@ TEST_F(CommandesResultatsTest, InversionDUneFeuilleServeurPuisEnvoi) {
     }
     return t;
   };
-  auto envoi = [&] {
+  auto envoi = [&](int essais) {
     std::vector<std::string> cellules;
-    PreparerEnvoi(cellules);
+    PreparerEnvoi(cellules, essais);
     const size_t avant = serveur.Requetes().size();
     w->Executer("BTNzunoClick");
     const auto req = serveur.Requetes();
@@ -448,40 +528,69 @@ TEST_F(CommandesResultatsTest, InversionDUneFeuilleServeurPuisEnvoi) {
   const std::string remise =
       cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être corrigée "
          "automatiquement.\rRecommencez l'expédition\r");
+  const std::string phraseClubs =
+      cp("Le serveur ZUNO garde son propre club qui reçoit, et le prochain envoi des résultats remettra la "
+         "coche sur ce club.");
+  const std::string phraseMemeClub = cp(
+      "Le serveur ZUNO garde sa propre équipe qui reçoit. Les deux équipes étant du même club, le prochain "
+      "envoi des résultats remettra la coche sur celle que ZUNO fait recevoir, reconnue à son identifiant "
+      "ZUNO ; s'il ne peut pas la reconnaître, il n'enverra rien et dira pourquoi.");
+  const std::string pasDeCertificat = cp("Le certificat n'a pas été récupéré");
+  auto cote = [](const char* balise, int id, const Equipe& e) {
+    std::string t = std::string("<") + balise + "><idequipe>" + std::to_string(id) + "</idequipe><club>" +
+                    e.club + "</club><clubentente>" + e.entente + "</clubentente>";
+    if (e.libelle) t += "<libelle>" + cp(e.libelle) + "</libelle>";
+    return t + "</" + balise + ">";
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    for (int s = 0; s < 2; ++s) {
+      const Equipe& q = s == 0 ? k.a : k.x;
+      typeEquipe e = LireEquipe(c.d, CleEquipe(1, s));
+      e.NUMEROCLUB = q.club;
+      e.NUMEROENTENTE = q.entente;
+      e.NOMCLUB = cp(q.nom);
+      e.NUMEROEQUIPE = q.numero;
+      e.NUMEROLICENCECAPITAINE = s == 0 ? "9001001" : "9001101";
+      e.TOTALPOINTS = s == 0 ? 3 : 1;
+      EcrireEquipe(c.d, e, CleEquipe(1, s));
+    }
+    ChargerFeuille(c.d, 1);
+    ASSERT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
+    certificat = "<rencontre><match><idcontrole>CERT0123456789</idcontrole></match>" +
+                 cote("recevant", 5001, k.a) + cote("visiteur", 5002, k.x) + "</rencontre>";
 
-  // before the swap: each team under its own id
-  EXPECT_EQ(envoi(), 1);
-  EXPECT_TRUE(pareil(serveur.Gardees(777), attendu)) << decrire(serveur.Gardees(777));
+    // before the swap: each team under its own id
+    EXPECT_EQ(envoi(1), 1);
+    EXPECT_TRUE(pareil(serveur.Gardees(777), attendu)) << decrire(serveur.Gardees(777));
 
-  talvo::test::Quand<TFinversionEquipes>(
-      [](TFinversionEquipes& f) { QTest::mouseClick(f.BTNedition, Qt::LeftButton); });
-  c.messages.shown.clear();
-  ASSERT_TRUE(w->Executer("inversionEquipeQuiRecoitClick"));
-  EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
-  EXPECT_TRUE(c.messages.Contient(cp("confirmez-vous la non conformité de l'équipe qui reçoit?")));
-  EXPECT_TRUE(
-      c.messages.Contient(cp("Le serveur ZUNO garde son propre club qui reçoit, et le prochain envoi des "
-                             "résultats remettra la coche sur ce club.")));
-  c.messages.shown.clear();
+    talvo::test::Quand<TFinversionEquipes>(
+        [](TFinversionEquipes& f) { QTest::mouseClick(f.BTNedition, Qt::LeftButton); });
+    c.messages.shown.clear();
+    ASSERT_TRUE(w->Executer("inversionEquipeQuiRecoitClick"));
+    EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
+    EXPECT_TRUE(c.messages.Contient(cp("confirmez-vous la non conformité de l'équipe qui reçoit?")));
+    EXPECT_TRUE(c.messages.Contient(k.memeClub ? phraseMemeClub : phraseClubs));
+    c.messages.shown.clear();
 
-  // the next upload sends nothing: the tick goes back to the server's receiving club, saved
-  EXPECT_EQ(envoi(), 0);
-  EXPECT_TRUE(c.messages.Contient(remise));
-  EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
-  {
-    talvo::test::ClasseurRelu lu(c.racine.path(), fichier);
-    ASSERT_TRUE(lu.lu);
-    ChargerFeuille(lu.d, 1);
-    EXPECT_EQ(lu.d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
+    // the upload sends nothing the first time: the tick goes back to the server's receiving team,
+    // saved; the row ticked again in the same window goes up, each team under its own id
+    EXPECT_EQ(envoi(2), 1);
+    EXPECT_TRUE(c.messages.Contient(remise));
+    EXPECT_FALSE(c.messages.Contient(pasDeCertificat));
+    EXPECT_TRUE(c.messages.Contient(cp("Terminé")));
+    EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
+    {
+      talvo::test::ClasseurRelu lu(c.racine.path(), fichier);
+      ASSERT_TRUE(lu.lu);
+      ChargerFeuille(lu.d, 1);
+      EXPECT_EQ(lu.d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
+      EXPECT_EQ(lu.d.FeuilleCourante.IDequipe1, 5001);
+      EXPECT_EQ(lu.d.FeuilleCourante.IDequipe2, 5002);
+    }
+    EXPECT_TRUE(pareil(serveur.Gardees(777), attendu)) << decrire(serveur.Gardees(777));
+    c.messages.shown.clear();
   }
-  EXPECT_TRUE(pareil(serveur.Gardees(777), attendu)) << decrire(serveur.Gardees(777));
-
-  // started again: AS ÉTOILE's players, captain and score stay under AS ÉTOILE's team id
-  c.messages.shown.clear();
-  EXPECT_EQ(envoi(), 1);
-  EXPECT_FALSE(c.messages.Contient(remise));
-  EXPECT_TRUE(c.messages.Contient(cp("Terminé")));
-  EXPECT_TRUE(pareil(serveur.Gardees(777), attendu)) << decrire(serveur.Gardees(777));
 }
 
 namespace {

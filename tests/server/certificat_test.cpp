@@ -10,6 +10,7 @@
 #include "core/feuille_courante.h"
 #include "server/identification.h"
 #include "server/pass_equipes.h"
+#include "server/remontee.h"
 #include "support/classeur_relu.h"
 #include "support/client_central.h"
 
@@ -22,10 +23,17 @@ namespace {
 const char kCle[] = "cle-de-brouillage";
 const std::string kChemin = "/sportif/apirencontre/info_rencontre.php";
 
-std::string Certificat(const char* idcontrole, const char* clubRecevant) {
-  return std::string("<rencontre><match><idcontrole>") + idcontrole +
-         "</idcontrole></match><recevant><idequipe>5001</idequipe><club>" + clubRecevant +
-         "</club></recevant><visiteur><club>01750002</club></visiteur></rencontre>";
+// The answer naming team A's club (01750001, team id 5001) or team X's (01750002, 5002) as the
+// receiving one.
+std::string Certificat(const char* idcontrole, const std::string& clubRecevant) {
+  const bool a = clubRecevant == "01750001";
+  auto cote = [](const char* balise, const char* id, const char* club) {
+    return std::string("<") + balise + "><idequipe>" + id + "</idequipe><club>" + club + "</club></" +
+           balise + ">";
+  };
+  return std::string("<rencontre><match><idcontrole>") + idcontrole + "</idcontrole></match>" +
+         cote("recevant", a ? "5001" : "5002", a ? "01750001" : "01750002") +
+         cote("visiteur", a ? "5002" : "5001", a ? "01750002" : "01750001") + "</rencontre>";
 }
 
 struct Certification : ClientCentral {
@@ -104,7 +112,9 @@ TEST_F(Certification, PassDeRemplacementApresUneInversion) {
   EXPECT_TRUE(Contient(Envoye(), "&passequipe=Xq7%26serveur")) << Envoye();
 }
 
-TEST_F(Certification, ClubRecevantCorrigeEtLigneRefusee) {
+// The tick put back: the row is deselected, not marked refused, so that it can be ticked again in
+// the same window (it was marked "int", whose click only said the certificate was not obtained).
+TEST_F(Certification, ClubRecevantCorrigeEtLigneADecocher) {
   serveur.Repondre(kChemin, Certificat("ABCDEF123", "01750002"));
   e.LoginZuno = "jean";
   e.MotDePasseZuno = "secret";
@@ -114,7 +124,9 @@ TEST_F(Certification, ClubRecevantCorrigeEtLigneRefusee) {
             talvo::cp("Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être "
                       "corrigée automatiquement.\rRecommencez l'expédition"));
   EXPECT_EQ(e.CertificatRencontre, "");
-  EXPECT_EQ(ligne.refus, "int");
+  EXPECT_EQ(ligne.refus, "");
+  EXPECT_EQ(ligne.selection, "");
+  EXPECT_EQ(ligne.certifiee, "non");
   EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
   talvo::test::ClasseurRelu relu(c.racine.path(), c.d.CheminClasseur);
   ASSERT_TRUE(relu.lu);
@@ -122,51 +134,289 @@ TEST_F(Certification, ClubRecevantCorrigeEtLigneRefusee) {
   EXPECT_EQ(relu.d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
 }
 
-// Two teams of one club: the receiving one is known by the number that ends the server's label of
-// its team, and the tick goes back to it; without that label there is no check.
-TEST_F(Certification, DeuxEquipesDuMemeClub) {
+// The side of the server's receiving team, for every kind of match: told by the clubs and ententes
+// when they differ, else by the server team id each team keeps (IDequipe1 team A's), else by the
+// labels' team numbers; a right tick is never moved, a wrong one goes back to the server's receiving
+// team (the row can be ticked again), ids an earlier version kept crossed are put back with their
+// teams, and a sheet whose side cannot be told is refused with its reason. Replaces the check by the
+// number of the server's label alone, which moved the right tick of an entente against its own team
+// and left two teams of one club crossed when the answer had no label.
+TEST_F(Certification, CoteDuRecevantDeZunoPourChaqueRencontre) {
+  struct Equipe {
+    const char *club, *entente;
+    int numero;
+  };
+  struct Serveur {
+    int id;
+    const char *club, *entente, *libelle;  // libelle nullptr: none in the answer
+  };
+  enum Issue { Envoi, Remise, Refus };
   struct Cas {
     const char* nom;
-    const char* libelle;  // nullptr: none in the answer
-    int equipeX;
-    const char* avant;
-    const char* apres;
+    Equipe a, x;
+    int idA, idX;  // IDequipe1, IDequipe2 as the sheet keeps them
+    const char* coche;
+    Serveur r, v;
+    Issue issue;
+    const char* cocheApres;
+    int idAApres, idXApres;
   };
+  const char *E = "01750001", *V = "01750002", *C = "01750009";
   const Cas cas[] = {
-      {"A recoit, coche X", "CLUB RECEVANT 1", 2, "X", "A"},
-      {"X recoit, coche A", "CLUB RECEVANT 2", 2, "A", "X"},
-      {"coche juste", "CLUB RECEVANT 1", 2, "A", "A"},
-      {"sans libelle", nullptr, 2, "X", "X"},
-      {"meme numero", "CLUB RECEVANT 1", 1, "X", "X"},
+      {"deux clubs, coche juste",
+       {E, "", 1},
+       {V, "", 1},
+       5001,
+       5002,
+       "A",
+       {5001, E, "", nullptr},
+       {5002, V, "", nullptr},
+       Envoi,
+       "A",
+       5001,
+       5002},
+      {"deux clubs, coche inversee",
+       {E, "", 1},
+       {V, "", 1},
+       5001,
+       5002,
+       "X",
+       {5001, E, "", nullptr},
+       {5002, V, "", nullptr},
+       Remise,
+       "A",
+       5001,
+       5002},
+      {"deux clubs, reponse sans identifiants",
+       {E, "", 1},
+       {V, "", 1},
+       5001,
+       5002,
+       "X",
+       {0, E, "", nullptr},
+       {0, V, "", nullptr},
+       Remise,
+       "A",
+       5001,
+       5002},
+      {"deux clubs, identifiants gardes croises",
+       {E, "", 1},
+       {V, "", 1},
+       5002,
+       5001,
+       "A",
+       {5001, E, "", nullptr},
+       {5002, V, "", nullptr},
+       Envoi,
+       "A",
+       5001,
+       5002},
+      {"meme club avec libelles, coche inversee",
+       {E, "", 2},
+       {E, "", 1},
+       5001,
+       5002,
+       "X",
+       {5001, E, "", "AS ETOILE 2"},
+       {5002, E, "", "AS ETOILE 1"},
+       Remise,
+       "A",
+       5001,
+       5002},
+      {"meme club sans libelle, coche inversee",
+       {E, "", 2},
+       {E, "", 1},
+       5001,
+       5002,
+       "X",
+       {5001, E, "", nullptr},
+       {5002, E, "", nullptr},
+       Remise,
+       "A",
+       5001,
+       5002},
+      {"meme club sans libelle, coche juste",
+       {E, "", 2},
+       {E, "", 1},
+       5001,
+       5002,
+       "A",
+       {5001, E, "", nullptr},
+       {5002, E, "", nullptr},
+       Envoi,
+       "A",
+       5001,
+       5002},
+      {"meme club, ZUNO fait recevoir l'equipe X",
+       {E, "", 2},
+       {E, "", 1},
+       5001,
+       5002,
+       "A",
+       {5002, E, "", nullptr},
+       {5001, E, "", nullptr},
+       Remise,
+       "X",
+       5001,
+       5002},
+      {"meme club, libelles seuls",
+       {E, "", 2},
+       {E, "", 1},
+       5001,
+       5002,
+       "X",
+       {0, E, "", "AS ETOILE 2"},
+       {0, E, "", "AS ETOILE 1"},
+       Remise,
+       "A",
+       5001,
+       5002},
+      {"meme club, ni identifiants ni libelles",
+       {E, "", 2},
+       {E, "", 1},
+       5001,
+       5002,
+       "X",
+       {0, E, "", nullptr},
+       {0, E, "", nullptr},
+       Refus,
+       "X",
+       5001,
+       5002},
+      {"meme club, libelles contraires aux identifiants",
+       {E, "", 1},
+       {E, "", 2},
+       5001,
+       5002,
+       "A",
+       {5001, E, "", "AS ETOILE 2"},
+       {5002, E, "", "AS ETOILE 1"},
+       Refus,
+       "A",
+       5001,
+       5002},
+      {"entente contre sa propre equipe, coche juste",
+       {E, C, 1},
+       {E, "", 2},
+       5001,
+       5002,
+       "A",
+       {5001, E, C, "ENT. ETOILE/COTE 2"},
+       {5002, E, "", "AS ETOILE 2"},
+       Envoi,
+       "A",
+       5001,
+       5002},
+      {"entente contre sa propre equipe, coche inversee",
+       {E, C, 1},
+       {E, "", 2},
+       5001,
+       5002,
+       "X",
+       {5001, E, C, "ENT. ETOILE/COTE 2"},
+       {5002, E, "", "AS ETOILE 2"},
+       Remise,
+       "A",
+       5001,
+       5002},
+      {"entente en X, qui recoit",
+       {E, "", 2},
+       {C, E, 1},
+       5001,
+       5002,
+       "A",
+       {5002, E, C, nullptr},
+       {5001, E, "", nullptr},
+       Remise,
+       "X",
+       5001,
+       5002},
+      {"equipes d'une autre rencontre",
+       {E, "", 1},
+       {V, "", 1},
+       5001,
+       5002,
+       "A",
+       {6001, E, "", nullptr},
+       {6002, V, "", nullptr},
+       Refus,
+       "A",
+       5001,
+       5002},
   };
   const std::string remise = talvo::cp(
       "Erreur coche club recevant lors de l'inversion des équipes.\rl'erreur va être corrigée "
       "automatiquement.\rRecommencez l'expédition");
+  auto cote = [](const char* balise, const Serveur& s) {
+    std::string t = std::string("<") + balise + ">";
+    if (s.id > 0) t += "<idequipe>" + std::to_string(s.id) + "</idequipe>";
+    t += std::string("<club>") + s.club + "</club><clubentente>" + s.entente + "</clubentente>";
+    if (s.libelle) t += std::string("<libelle>") + s.libelle + "</libelle>";
+    return t + "</" + balise + ">";
+  };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
     ChargerFeuille(c.d, 1);
-    c.d.EquipesCourantes[1].NUMEROCLUB = "01750001";
-    c.d.EquipesCourantes[1].NUMEROEQUIPE = k.equipeX;
-    EcrireEquipeCourante(c.d, CleEquipe(1, 1), 1);
-    c.d.FeuilleCourante.LETTRECLUBRECEVANT = k.avant;
+    for (int s = 0; s < 2; ++s) {
+      typeEquipe& e = c.d.EquipesCourantes[static_cast<size_t>(s)];
+      const Equipe& q = s == 0 ? k.a : k.x;
+      e.NUMEROCLUB = q.club;
+      e.NUMEROENTENTE = q.entente;
+      e.NUMEROEQUIPE = q.numero;
+      EcrireEquipeCourante(c.d, CleEquipe(1, s), s);
+    }
+    c.d.FeuilleCourante.IDequipe1 = k.idA;
+    c.d.FeuilleCourante.IDequipe2 = k.idX;
+    c.d.FeuilleCourante.LETTRECLUBRECEVANT = k.coche;
     EnregistrerFeuille(c.d, 1);
+    ASSERT_TRUE(EnregistrerClasseur(c.d, 0));
     ChargerFeuille(c.d, 1);
-    const std::string libelle = k.libelle ? std::string("<libelle>") + k.libelle + "</libelle>" : "";
-    serveur.Repondre(kChemin,
-                     "<rencontre><match><idcontrole>ABCDEF123</idcontrole></match><recevant><idequipe>5001"
-                     "</idequipe><club>01750001</club>" +
-                         libelle + "</recevant><visiteur><club>01750001</club></visiteur></rencontre>");
+    serveur.Repondre(kChemin, "<rencontre><match><idcontrole>ABCDEF123</idcontrole></match>" +
+                                  cote("recevant", k.r) + cote("visiteur", k.v) + "</rencontre>");
+    ligne = {};
     ligne.bloquee = "OUI";
+    ligne.selection = "Sel.";
     const auto r = Rechercher("");
-    const bool change = std::string(k.avant) != k.apres;
-    EXPECT_EQ(r.succes, !change);
-    EXPECT_EQ(r.message, change ? remise : "");
-    EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, k.apres);
+    EXPECT_EQ(r.succes, k.issue == Envoi);
+    if (k.issue == Refus) {
+      EXPECT_TRUE(Contient(r.message, talvo::cp("TALVO ne peut pas savoir laquelle des deux équipes de la "
+                                                "feuille reçoit sur ZUNO")))
+          << r.message;
+      EXPECT_TRUE(Contient(r.message, talvo::cp("Rien n'a été envoyé pour cette feuille."))) << r.message;
+      EXPECT_EQ(ligne.refus, "int");
+      EXPECT_EQ(e.CertificatRencontre, "");
+      // a click on the row says that reason again, not that the certificate was not obtained
+      talvo::LigneRemontee l;
+      l.feuille = "7201";
+      l.sel = ligne;
+      l.idRencontre = 777;
+      Messages();
+      talvo::BasculerLigne(c.d, l);
+      const auto boites = Messages();
+      ASSERT_EQ(boites.size(), 1u);
+      EXPECT_EQ(boites[0], "7201\r" + r.message + talvo::cp("\r\rRemontée des résultats impossible\r\r"));
+    } else {
+      EXPECT_EQ(r.message, k.issue == Remise ? remise : "");
+    }
+    if (k.issue == Remise) {
+      // the row is not marked refused: ticked again in the same window, it goes through
+      EXPECT_EQ(ligne.refus, "");
+      EXPECT_EQ(ligne.selection, "");
+      EXPECT_EQ(ligne.certifiee, "non");
+    }
+    EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, k.cocheApres);
+    EXPECT_EQ(c.d.FeuilleCourante.IDequipe1, k.idAApres);
+    EXPECT_EQ(c.d.FeuilleCourante.IDequipe2, k.idXApres);
     talvo::test::ClasseurRelu relu(c.racine.path(), c.d.CheminClasseur);
     ASSERT_TRUE(relu.lu);
     ChargerFeuille(relu.d, 1);
-    if (change) {
-      EXPECT_EQ(relu.d.FeuilleCourante.LETTRECLUBRECEVANT, k.apres);
+    EXPECT_EQ(relu.d.FeuilleCourante.LETTRECLUBRECEVANT, k.cocheApres);
+    EXPECT_EQ(relu.d.FeuilleCourante.IDequipe1, k.idAApres);
+    EXPECT_EQ(relu.d.FeuilleCourante.IDequipe2, k.idXApres);
+    if (k.issue == Remise) {
+      ligne.selection = "Sel.";
+      EXPECT_TRUE(Rechercher("").succes);
+      EXPECT_EQ(ligne.certificat, "ABCDEF123");
     }
   }
 }

@@ -263,7 +263,8 @@ TEST_F(Liaison, FeuillesLieesEtAttention) {
   const typeFeuille& f = c.d.FeuilleCourante;
   EXPECT_EQ(f.IDrencontre, 901);
   EXPECT_EQ(f.LETTRECLUBRECEVANT, "X");  // A is the server's visitor
-  EXPECT_EQ(f.IDequipe1, 31);            // the receiving team's id kept
+  EXPECT_EQ(f.IDequipe1, 32);            // team A's own server id, the visitor's
+  EXPECT_EQ(f.IDequipe2, 31);
   EXPECT_EQ(f.NIVEAURENCONTRE, "National");
   EXPECT_EQ(f.POULERENCONTRE, "2");
   EXPECT_EQ(f.tour, 2);

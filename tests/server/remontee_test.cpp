@@ -168,10 +168,12 @@ TEST_F(Corps, Variantes) {
        [](TDATA& d) { d.EquipesCourantes[0].FORFAIT = 2; },
        {"&scorea=&scorex=&", "&tabcompoa[]=9001001&tabcompox[]=&"},
        {"tabpartiea"}},
+      // each team under its own server id whichever side receives (the tick chose them, and a
+      // swapped tick sent each team's results under the other's id)
       {"lettre X",
        [](TDATA& d) { d.FeuilleCourante.LETTRECLUBRECEVANT = "X"; },
-       {"&idequipea=5002&idequipex=5001&"},
-       {}},
+       {"&idequipea=5001&idequipex=5002&"},
+       {"&idequipea=5002"}},
       {"sans certificat", [](TDATA&) {}, {"&idcontrole=****&idapplication=TA001&ccontrole=****&"}, {}},
       {"0 envoye vide",
        [](TDATA& d) { d.FeuilleCourante.IDequipe1 = 0; },

@@ -20,6 +20,7 @@
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
 #include "core/onglets.h"
+#include "entry/corrections.h"
 #include "platform/atomic_file.h"
 #include "platform/ui/texte_ecran.h"
 #include "server/classeurs/identifiants.h"
@@ -232,13 +233,14 @@ TEST_F(FenetreLiaison, EquipesQuiNeSontPasCellesDeLaRencontre) {
                "La rencontre ZUNO ENT. GENÊTS/CÔTE 1  -  AS ÉTOILE 2 (n° 11) ne correspond pas à "
                "la feuille Onglet 1\r"));
 
-  // what the binder file keeps
+  // what the binder file keeps: each team's own server team id, IDequipe1 team A's (sheet 4's team A
+  // is the server's visiting team)
   talvo::test::ClasseurRelu relu(c.racine.path(), c.d.CheminClasseur);
   ASSERT_TRUE(relu.lu);
   struct Attendu {
     int F, idRencontre, idEquipe1, idEquipe2;
     const char* recevant;
-  } attendus[] = {{1, 0, 0, 0, "A"}, {2, 12, 121, 122, "A"}, {3, 0, 0, 0, "A"}, {4, 14, 141, 142, "X"}};
+  } attendus[] = {{1, 0, 0, 0, "A"}, {2, 12, 121, 122, "A"}, {3, 0, 0, 0, "A"}, {4, 14, 142, 141, "X"}};
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.F);
     ChargerFeuille(relu.d, a.F);
@@ -293,6 +295,123 @@ TEST_F(FenetreLiaison, EquipesQuiNeSontPasCellesDeLaRencontre) {
     EXPECT_EQ(a[0], talvo::test::JoueurExemple(v.F, 0, 1).NUMEROLICENCE);
     EXPECT_EQ(x[0], talvo::test::JoueurExemple(v.F, 1, 1).NUMEROLICENCE);
   }
+}
+
+// A sheet whose team A is an entente, dropped on its match: against a team of the entente's partner
+// club (the entente receiving) and against a team of its own club with the same team number (the
+// entente visiting, named by the server from its partner club). No question (the second one asked
+// whether AS ETOILE 2 was only the entente's partner, and linked with the entente receiving), the
+// tick on the entente's side of the match, each team under its own server id; the server keeps
+// each team's players under that id, before and after a swap of the receiving team.
+TEST_F(FenetreLiaison, EntenteEnAPuisEnvoiEtInversion) {
+  const Rencontre matchs[] = {
+      {15, {"ENT. ÉTOILE/CÔTE 1", kEtoile, kCote, 151}, {"AM. CÔTE 1", kCote, "", 152}},
+      // the server names the entente by its partner club first
+      {16, {"AS ÉTOILE 2", kEtoile, "", 161}, {"ENT. ÉTOILE/CÔTE 2", kCote, kEtoile, 162}},
+  };
+  std::string liste = "<l>";
+  for (const Rencontre& m : matchs) {
+    liste += "<r><identification><idrencontre>" + std::to_string(m.id) +
+             "</idrencontre><date>05/12/2025</date><iddivision>70</iddivision><idpoule>44</idpoule><idorga>"
+             "1500</idorga></identification>" +
+             CoteListe("equipeRecevant", m.r) + CoteListe("equipeDeplace", m.x) + "</r>";
+    serveur.Repondre(std::string(kRencontre) + "#idrencontre=" + std::to_string(m.id),
+                     "<r><m><idcontrole>CTRL" + std::to_string(m.id) +
+                         "ABCDEFGHIJ</idcontrole><idorga>1500</idorga><division>R1</division><poule>Poule "
+                         "2</poule><journee>4</journee><tour>1</tour></m>" +
+                         CoteRencontre(m.r) + CoteRencontre(m.x) + "</r>");
+  }
+  serveur.Repondre(std::string(kListe) + "#club=" + kEtoile, liste + "</l>");
+  // sheet 1: the entente against AM. COTE 1; sheet 2: the entente against AS ETOILE 2
+  for (int F = 1; F <= 2; ++F)
+    for (int s = 0; s < 2; ++s) {
+      typeEquipe e = LireEquipe(c.d, CleEquipe(F, s));
+      e.NUMEROCLUB = s == 0 || F == 2 ? kEtoile : kCote;
+      e.NUMEROENTENTE = s == 0 ? kCote : "";
+      e.NOMCLUB = cp(s == 0 ? "ENT. ÉTOILE/CÔTE" : F == 1 ? "AM. CÔTE" : "AS ÉTOILE");
+      e.NUMEROEQUIPE = F == 2 ? 2 : 1;
+      EcrireEquipe(c.d, e, CleEquipe(F, s));
+    }
+  ASSERT_TRUE(EnregistrerClasseur(c.d, 0));
+  auto f = Fenetre({kEtoile});
+  ASSERT_EQ(f->grille->rowCount(), 2);
+  Deposer(f->grilleOnglets, 0, f->grille, Ligne(*f, 15));
+  Deposer(f->grilleOnglets, 1, f->grille, Ligne(*f, 16));
+  c.messages.shown.clear();
+  f->BTNlancerZUNO->click();
+  EXPECT_EQ(f->result(), 1);
+  EXPECT_TRUE(Messages().empty());  // neither "diffèrent" nor "ne correspond pas"
+
+  struct Attendu {
+    int F, idRencontre, idEquipe1, idEquipe2;
+    const char* recevant;
+  } attendus[] = {{1, 15, 151, 152, "A"}, {2, 16, 162, 161, "X"}};
+  {
+    talvo::test::ClasseurRelu relu(c.racine.path(), c.d.CheminClasseur);
+    ASSERT_TRUE(relu.lu);
+    for (const Attendu& a : attendus) {
+      SCOPED_TRACE(a.F);
+      ChargerFeuille(relu.d, a.F);
+      EXPECT_EQ(relu.d.FeuilleCourante.IDrencontre, a.idRencontre);
+      EXPECT_EQ(relu.d.FeuilleCourante.IDequipe1, a.idEquipe1);
+      EXPECT_EQ(relu.d.FeuilleCourante.IDequipe2, a.idEquipe2);
+      EXPECT_EQ(relu.d.FeuilleCourante.LETTRECLUBRECEVANT, a.recevant);
+    }
+  }
+
+  h.selectionner = [this](int t) { talvo::ActiverOnglet(c.d, t); };
+  h.creerPDF = [](const std::filesystem::path& p) { return talvo::EcrireFichierAtomique(p, "%PDF-1.4"); };
+  serveur.Repondre("/sportif/apirencontre/traitement_rencontre.php",
+                   "<rencontre><traitement>1</traitement></rencontre>");
+  serveur.Repondre("/sportif/apirencontre/file_upload.php",
+                   "<rencontre><traitement>1</traitement></rencontre>");
+  // each team's first player under its own team id, on the server
+  auto garde = [&](int id, int F) {
+    const auto g = serveur.Gardees(id);
+    for (const Attendu& a : attendus) {
+      if (a.F != F) continue;
+      const int idA = a.idEquipe1, idX = a.idEquipe2;
+      EXPECT_EQ(g.size(), 2u);
+      if (g.count(idA) == 0 || g.count(idX) == 0) return false;
+      const auto &ga = g.at(idA).compo, &gx = g.at(idX).compo;
+      return !ga.empty() && !gx.empty() && ga[0] == talvo::test::JoueurExemple(F, 0, 1).NUMEROLICENCE &&
+             gx[0] == talvo::test::JoueurExemple(F, 1, 1).NUMEROLICENCE;
+    }
+    return false;
+  };
+  auto envoyer = [&](int essais) {
+    std::vector<talvo::LigneRemontee> lignes = talvo::RemplirGrilleRemontee(c.d, 5, h);
+    const size_t avant = serveur.Requetes().size();
+    for (int i = 0; i < essais; ++i) {
+      for (talvo::LigneRemontee& l : lignes)
+        if (l.idRencontre == 15 || l.idRencontre == 16) talvo::BasculerLigne(c.d, l);
+      talvo::EtatConnexion e;
+      talvo::ExporterLignes(c.d, *client, e, "", "cle", lignes, h);
+    }
+    const auto req = serveur.Requetes();
+    return std::count_if(req.begin() + static_cast<long>(avant), req.end(), [](const auto& q) {
+      return q.chemin == "/sportif/apirencontre/traitement_rencontre.php";
+    });
+  };
+  EXPECT_EQ(envoyer(1), 2);
+  EXPECT_TRUE(garde(15, 1));
+  EXPECT_TRUE(garde(16, 2));
+
+  // the receiving team of sheet 2 swapped: put back at the next upload, then each team where it was
+  talvo::ActiverOnglet(c.d, 1);
+  ASSERT_EQ(c.d.FeuilleCourante.IDrencontre, 16);
+  ASSERT_TRUE(InverserEquipeQuiRecoit(c.d));
+  EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "A");
+  c.messages.shown.clear();
+  EXPECT_EQ(envoyer(1), 1);  // sheet 1 only
+  const auto boites = Messages();
+  EXPECT_TRUE(std::any_of(boites.begin(), boites.end(),
+                          [](const std::string& t) { return Contient(t, cp("Recommencez l'expédition")); }));
+  talvo::ActiverOnglet(c.d, 1);
+  EXPECT_EQ(c.d.FeuilleCourante.LETTRECLUBRECEVANT, "X");
+  EXPECT_EQ(envoyer(1), 2);
+  EXPECT_TRUE(garde(15, 1));
+  EXPECT_TRUE(garde(16, 2));
 }
 
 // "Rechercher" pressed again lists each match once; a drop on a match that another sheet carries

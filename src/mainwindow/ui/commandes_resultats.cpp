@@ -164,6 +164,7 @@ void CommandesResultats::EnregistrerExportResultats(int mode) {
   s->Configurer();
   talvo::EtatConnexion& e = s->Connexion();
   std::string certificat = "****";
+  std::string reponse;
   e.DomaineUtilisateur.clear();
   if (mode == 1) {
     if (identification_ == nullptr)
@@ -171,18 +172,20 @@ void CommandesResultats::EnregistrerExportResultats(int mode) {
     identification_->Tag = 0;
     Montrer(*identification_);
     if (identification_->Tag == -1) return;
-    certificat = talvo::CertificatRequete(d_, s->Client(), e);
+    certificat = talvo::CertificatRequete(d_, s->Client(), e, &reponse);
   }
   const bool admin = mode == 1 && talvo::DomaineContient(e.DomaineUtilisateur, d_.FeuilleCourante.ORGANISME);
-  const std::string corps = talvo::ConstruireRequeteRemontee(
-      d_, {certificat, admin, s->Reglages().idApplication, s->Reglages().cleApplication.value_or("")});
+  // what the upload would send, once the receiving team is checked with the server's answer
+  const talvo::RequeteSimulee simulee = talvo::SimulerRequeteRemontee(
+      d_, {certificat, admin, s->Reglages().idApplication, s->Reglages().cleApplication.value_or("")},
+      mode == 1 ? &reponse : nullptr);
   const auto f = d_.Messages.ChoisirFichier(talvo::ModeFichier::Enregistrer, "Enregistrer sous", d_.Racine,
                                             "Fichier classeur |*.txt",
                                             "Export_" + SansPonctuation(d_.FeuilleCourante.ONGLET) + ".txt");
   if (!f) return;
   const std::filesystem::path fichier = talvo::NomFichierRequete(*f);
   if (!talvo::AccepterEcrasement(d_.Messages, fichier)) return;
-  if (const talvo::Status st = talvo::EcrireRequeteRemontee(fichier, corps); !st) {
+  if (const talvo::Status st = talvo::EcrireRequeteRemontee(fichier, simulee.corps, simulee.note); !st) {
     d_.Messages.Erreur(cp("Le fichier n'a pas pu être écrit :\r") + st.message);
     return;
   }

@@ -80,8 +80,9 @@ std::string EcartsEquipe(const typeEquipe& e, const PlaceEquipe& p, const typeRe
 }
 
 // Both teams found on one side: one of them moved to the other side when its numbers are there
-// too (two teams of one club), the team numbers of the listed match deciding between the two
-// ways; left as they are when neither can move.
+// too (two teams of one club, an entente and a team of one of its clubs). The team whose club and
+// entente numbers are those of a side, and of that side only, goes there; else the team numbers of
+// the listed match decide between the two ways; left as they are when neither can move.
 void SeparerCotes(const std::array<std::string, 4>& clubs, const typeEquipe& a, const typeEquipe& x,
                   const typeRencontreXML& m, PlaceEquipe& qa, PlaceEquipe& qx) {
   auto autreCote = [&](const typeEquipe& e, const PlaceEquipe& q) {
@@ -91,7 +92,19 @@ void SeparerCotes(const std::array<std::string, 4>& clubs, const typeEquipe& a, 
   auto accord = [&](const PlaceEquipe& pa, const PlaceEquipe& px) {
     return !AutreNumero(a, pa.position, m) && !AutreNumero(x, px.position, m);
   };
-  if (a2.position > 0 && (x2.position == 0 || accord(a2, qx) || !accord(qa, x2))) {
+  // a team's numbers are those of the side (1: receiving, 3: visiting), in either order
+  auto exact = [&](const typeEquipe& e, int debut) {
+    return NumerosClubEntente(e.NUMEROCLUB, e.NUMEROENTENTE) ==
+           NumerosClubEntente(clubs[static_cast<size_t>(debut - 1)], clubs[static_cast<size_t>(debut)]);
+  };
+  const int ici = Recevant(qa.position) ? 1 : 3, la = 4 - ici;
+  const bool aLa = exact(a, la) && !exact(x, la), xLa = exact(x, la) && !exact(a, la);
+  const bool aIci = exact(a, ici) && !exact(x, ici), xIci = exact(x, ici) && !exact(a, ici);
+  if (a2.position > 0 && (aLa || xIci)) {
+    qa = a2;
+  } else if (x2.position > 0 && (xLa || aIci)) {
+    qx = x2;
+  } else if (a2.position > 0 && (x2.position == 0 || accord(a2, qx) || !accord(qa, x2))) {
     qa = a2;
   } else if (x2.position > 0) {
     qx = x2;
@@ -251,8 +264,9 @@ BilanLiaison LierFeuilles(TDATA& d, ClientZuno& client, const std::vector<LigneL
     f.NUMEROJOURNEE = r.Champ(0, "journee");
     f.tour = ExtraireEntierSur(r.Champ(0, "tour"), 1, 0);
     f.IDrencontre = id;
-    f.IDequipe1 = ExtraireEntierSur(r.Champ(1, "idequipe"), 1, 0);
-    f.IDequipe2 = ExtraireEntierSur(r.Champ(2, "idequipe"), 1, 0);
+    // each team under the server team id of the side it was found on
+    f.IDequipe1 = ExtraireEntierSur(r.Champ(pa >= 3 ? 2 : 1, "idequipe"), 1, 0);
+    f.IDequipe2 = ExtraireEntierSur(r.Champ(pa >= 3 ? 1 : 2, "idequipe"), 1, 0);
     f.IDdivision = ExtraireEntierSur(l.m.iddivision, 1, 0);
     f.IDpoule = std::to_string(ExtraireEntierSur(l.m.idpoule, 1, 0));
     f.LETTRECLUBRECEVANT = pa >= 3 ? "X" : "A";

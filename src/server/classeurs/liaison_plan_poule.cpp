@@ -108,9 +108,10 @@ BilanLiaison LierFeuillesPlanPoule(
     for (int i : rangs) {
       if (EntierDe(o.Get(i, "ID_RENCONTRE_ZUNO")) != a.id) continue;
       o.Set(i, "ID_RENCONTRE_ZUNO", Value(static_cast<int32_t>(id)));
-      o.Set(i, "ID_EQUIPER_ZUNO", Value(static_cast<int32_t>(aRecoit ? e1 : e2)));
-      o.Set(i, "ID_EQUIPED_ZUNO", Value(static_cast<int32_t>(aRecoit ? e2 : e1)));
-      o.Set(i, "ID_RECOIT_ZUNO", Value(static_cast<int32_t>(e1)));
+      // the sheet keeps team A's server id first: the plan's side A and X, and its receiving team
+      o.Set(i, "ID_EQUIPER_ZUNO", Value(static_cast<int32_t>(e1)));
+      o.Set(i, "ID_EQUIPED_ZUNO", Value(static_cast<int32_t>(e2)));
+      o.Set(i, "ID_RECOIT_ZUNO", Value(static_cast<int32_t>(aRecoit ? e1 : e2)));
       change = true;
     }
   }
