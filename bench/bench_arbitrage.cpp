@@ -12,6 +12,7 @@
 #include "core/tables_classeur.h"
 #include "core/tdata.h"
 #include "refereeing/arbitrage_feuille.h"
+#include "support/dossier_temporaire.h"
 #include "support/recherche_hors_ligne.h"
 
 namespace {
@@ -19,8 +20,9 @@ namespace {
 constexpr int kCode = 8009;
 
 struct FeuillePleine {
+  talvo::test::DossierTemporaire dossier{"talvo-bench-arbitrage"};
   talvo::RecordingMessageService messages;
-  TDATA d{std::filesystem::temp_directory_path(), messages};
+  TDATA d{dossier.path(), messages};
   talvo::test::RechercheHorsLigne horsLigne{d};
 
   FeuillePleine() {

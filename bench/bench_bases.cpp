@@ -12,18 +12,19 @@
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
+#include "support/dossier_temporaire.h"
 #include "support/recherche_hors_ligne.h"
 
 namespace {
 
 struct Bases {
   talvo::RecordingMessageService messages;
-  std::filesystem::path racine = std::filesystem::temp_directory_path() / "talvo_bench_bases";
+  talvo::test::DossierTemporaire dossier{"talvo-bench-bases"};
+  const std::filesystem::path& racine = dossier.path();
   TDATA d{racine, messages};
   std::vector<std::filesystem::path> fichiers;
 
   Bases() {
-    std::filesystem::remove_all(racine);
     CreerTablesClasseur(d);
     CreerTablesConfiguration(d);
     for (int b = 0; b < 50; ++b) {

@@ -13,12 +13,14 @@
 #include "core/tables_classeur.h"
 #include "core/tdata.h"
 #include "entry/blocage_feuille.h"
+#include "support/dossier_temporaire.h"
 
 namespace {
 
 struct ClasseurPlein {
+  talvo::test::DossierTemporaire dossier{"talvo-bench-blocage"};
   talvo::RecordingMessageService messages;
-  TDATA d{std::filesystem::temp_directory_path(), messages};
+  TDATA d{dossier.path(), messages};
 
   ClasseurPlein() {
     CreerTablesClasseur(d);

@@ -1,7 +1,6 @@
 // Returned game sheets: one packet stored into a table of 500 rows (the file rewritten whole), and
 // the viewer refreshed on 500 rows and painted, as its one-second timer does.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QTableView>
@@ -14,16 +13,18 @@
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
 #include "platform/messages.h"
+#include "support/dossier_temporaire.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Racine(const char* nom) {
-  const fs::path p = fs::temp_directory_path() / (std::string(nom) + std::to_string(::getpid()));
-  fs::create_directories(p / "TALVObluetooth");
-  return p;
-}
+// A data root of its own with its received-sheets folder.
+struct Racine : talvo::test::DossierTemporaire {
+  explicit Racine(const char* nom) : DossierTemporaire(nom) {
+    fs::create_directories(path() / "TALVObluetooth");
+  }
+};
 
 void Remplir(TDATA& d) {
   CreerTablesConfiguration(d);
@@ -33,24 +34,23 @@ void Remplir(TDATA& d) {
 }
 
 void BM_PaquetStocke500Lignes(benchmark::State& state) {
-  const fs::path racine = Racine("talvo-bench-paquet-");
+  const Racine racine("talvo-bench-paquet");
   talvo::RecordingMessageService m;
-  TDATA d(racine, m);
+  TDATA d(racine.path(), m);
   Remplir(d);
   int i = 0;
   for (auto _ : state) {
     // a pending row replaced, the file rewritten
     talvo::bt::EnregistrerFicheRecue(d, "|1001|3|" + std::to_string(i++ % 11) + "|-9|05|||||1|");
   }
-  fs::remove_all(racine);
 }
 BENCHMARK(BM_PaquetStocke500Lignes)->Unit(benchmark::kMillisecond);
 
 void BM_Visionneuse500Lignes(benchmark::State& state) {
-  const fs::path racine = Racine("talvo-bench-visionneuse-");
+  const Racine racine("talvo-bench-visionneuse");
   {
     talvo::RecordingMessageService m;
-    TDATA d(racine, m);
+    TDATA d(racine.path(), m);
     Remplir(d);
     TFtableFichesDeParties v(d, {});
     v.show();
@@ -59,7 +59,6 @@ void BM_Visionneuse500Lignes(benchmark::State& state) {
       v.Grille()->viewport()->repaint();
     }
   }
-  fs::remove_all(racine);
 }
 BENCHMARK(BM_Visionneuse500Lignes)->Unit(benchmark::kMillisecond);
 

@@ -10,25 +10,21 @@
 
 #include "../tests/support/classeur_builder.h"
 #include "core/classeur.h"
+#include "support/dossier_temporaire.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Classeur {
-  fs::path dossier = fs::temp_directory_path() / ("talvo-bench-classeur-" + std::to_string(::getpid()));
+  talvo::test::DossierTemporaire dossier{"talvo-bench-classeur"};
   talvo::RecordingMessageService messages;
-  TDATA d{dossier, messages};
+  TDATA d{dossier.path(), messages};
   Classeur() {
-    fs::create_directories(dossier);
     CreerTablesClasseur(d);
     talvo::test::RemplirClasseur(d, 50);
-    d.CheminClasseur = (dossier / "plein.zvq").string();
+    d.CheminClasseur = (dossier.path() / "plein.zvq").string();
     EnregistrerClasseur(d, 3);
-  }
-  ~Classeur() {
-    std::error_code ec;
-    fs::remove_all(dossier, ec);
   }
 };
 
@@ -59,7 +55,7 @@ BENCHMARK(BM_EnregistrerClasseur50)->Unit(benchmark::kMillisecond);
 void BM_EcritureBruteClasseur50(benchmark::State& state) {
   Classeur& c = Plein();
   const std::string octets = talvo::OctetsClasseur(c.d);
-  const fs::path cible = c.dossier / "brut.zvq", tmp = c.dossier / "brut.zvq.tmp";
+  const fs::path cible = c.dossier.path() / "brut.zvq", tmp = c.dossier.path() / "brut.zvq.tmp";
   for (auto _ : state) {
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || ::write(fd, octets.data(), octets.size()) != static_cast<ssize_t>(octets.size()) ||

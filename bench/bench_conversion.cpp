@@ -15,6 +15,7 @@
 #include "drawing/etat_dessin.h"
 #include "editions/conversion.h"
 #include "platform/messages.h"
+#include "support/dossier_temporaire.h"
 
 namespace {
 
@@ -22,10 +23,9 @@ constexpr int kFeuilles = 50, kCode = 4014;
 
 struct Classeur50 {
   talvo::RecordingMessageService messages;
-  std::filesystem::path racine = std::filesystem::temp_directory_path() / "talvo-bench-conversion";
-  TDATA d{racine, messages};
+  talvo::test::DossierTemporaire racine{"talvo-bench-conversion"};
+  TDATA d{racine.path(), messages};
   Classeur50() {
-    std::filesystem::create_directories(racine);
     CreerTablesClasseur(d);
     for (int F = 1; F <= kFeuilles; ++F) {
       InitialiserFeuilleCourante(d);
@@ -45,10 +45,6 @@ struct Classeur50 {
       }
       CreerParties(d, kCode);
     }
-  }
-  ~Classeur50() {
-    std::error_code ec;
-    std::filesystem::remove_all(racine, ec);
   }
 };
 

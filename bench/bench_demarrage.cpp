@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 
 #include "../examples/classeur_exemple.h"
 #include "core/classeur.h"
@@ -14,20 +13,16 @@
 #include "core/tables_configuration.h"
 #include "mainwindow/ui/TFprincipale.h"
 #include "platform/messages.h"
+#include "support/dossier_temporaire.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path RacineTemporaire() {
-  std::random_device rd;
-  const fs::path p = fs::temp_directory_path() / ("talvo-bench-demarrage-" + std::to_string(rd()));
-  fs::create_directories(p / "TALVOclasseur");
-  return p;
-}
-
 void BM_DemarrageClasseur50Feuilles(benchmark::State& state) {
-  const fs::path racine = RacineTemporaire();
+  const talvo::test::DossierTemporaire dossier("talvo-bench-demarrage");
+  const fs::path& racine = dossier.path();
+  fs::create_directories(racine / "TALVOclasseur");
   const fs::path chemin = racine / "TALVOclasseur" / "bench.zvq";
   {
     talvo::RecordingMessageService m;
@@ -50,8 +45,6 @@ void BM_DemarrageClasseur50Feuilles(benchmark::State& state) {
     w.close();
     state.ResumeTiming();
   }
-  std::error_code ec;
-  fs::remove_all(racine, ec);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // current sheet), the teams keyed, and the ranking computed with every level set resolved, no
 // pause between the steps.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -11,17 +10,14 @@
 #include "core/tdata.h"
 #include "displays/departage.h"
 #include "displays/departage_classeur.h"
-
-namespace fs = std::filesystem;
+#include "support/dossier_temporaire.h"
 
 namespace {
 
 void BM_Departage50Feuilles(benchmark::State& state) {
-  const fs::path dossier =
-      fs::temp_directory_path() / ("talvo-bench-departage-" + std::to_string(::getpid()));
-  fs::create_directories(dossier);
+  const talvo::test::DossierTemporaire dossier("talvo-bench-departage");
   talvo::RecordingMessageService messages;
-  TDATA d{dossier, messages};
+  TDATA d{dossier.path(), messages};
   CreerTablesClasseur(d);
   // ten teams, every sheet a draw on games so that sets and points decide
   std::vector<int> ids;
@@ -50,7 +46,6 @@ void BM_Departage50Feuilles(benchmark::State& state) {
     benchmark::DoNotOptimize(r.classement.data());
     if (r.classement.size() != 10) state.SkipWithError("ten teams expected");
   }
-  fs::remove_all(dossier);
 }
 BENCHMARK(BM_Departage50Feuilles)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include "drawing/canevas_pdf.h"
 #include "drawing/recto.h"
 #include "platform/cp1252.h"
+#include "support/dossier_temporaire.h"
 
 using namespace talvo::dessin;
 
@@ -84,19 +85,17 @@ BENCHMARK(BM_DessinImage150)->Arg(205)->Arg(4018)->Unit(benchmark::kMillisecond)
 void BM_DessinPDF50(benchmark::State& state) {
   const DonneesRecto s = Feuille(static_cast<int>(state.range(0)));
   const EtatDessin e = EtatDessinParDefaut();
-  const auto dossier = std::filesystem::temp_directory_path() / "talvo-bench-pdf";
-  std::filesystem::create_directories(dossier);
+  const talvo::test::DossierTemporaire dossier("talvo-bench-pdf");
   for (auto _ : state) {
     for (int i = 0; i < 50; ++i) {
       DocumentPDF doc("TALVO");
       doc.NouvellePage(true);
       DessinerPDFFeuilleRecto(s, doc.Page(), false, e);
       doc.NouvellePage(true);
-      if (!doc.Enregistrer(dossier / ("feuille" + std::to_string(i) + ".pdf"))) state.SkipWithError("PDF");
+      if (!doc.Enregistrer(dossier.path() / ("feuille" + std::to_string(i) + ".pdf")))
+        state.SkipWithError("PDF");
     }
   }
-  std::error_code ec;
-  std::filesystem::remove_all(dossier, ec);
 }
 BENCHMARK(BM_DessinPDF50)->Arg(205)->Arg(4018)->Unit(benchmark::kMillisecond);
 

@@ -19,6 +19,7 @@
 #include "displays/configuration_ecrans.h"
 #include "displays/ui/PNchronos.h"
 #include "displays/ui/TFrecapitulation.h"
+#include "support/dossier_temporaire.h"
 
 namespace {
 
@@ -47,8 +48,9 @@ struct UnClasseur : talvo::PorteEcrans {
 };
 
 struct Ecrans50 {
+  talvo::test::DossierTemporaire dossier{"talvo-bench-ecrans"};
   talvo::RecordingMessageService messages;
-  TDATA d{std::filesystem::temp_directory_path(), messages};
+  TDATA d{dossier.path(), messages};
   CinqEcrans ecrans;
   UnClasseur classeurs;
   BandeDiaporamas bande{talvo::ImagesListe{}, nullptr};
@@ -58,7 +60,7 @@ struct Ecrans50 {
   Ecrans50() {
     CreerTablesClasseur(d);
     CreerTablesConfiguration(d);
-    d.CheminClasseur = std::filesystem::temp_directory_path() / "bench_ecrans.zvq";
+    d.CheminClasseur = dossier.path() / "bench_ecrans.zvq";
     for (int F = 1; F <= 50; ++F) Feuille(F);
     LiensRecapitulation l;
     for (int n = 0; n < 5; ++n) {

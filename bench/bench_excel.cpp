@@ -1,17 +1,18 @@
 // Reading a 10,000 x 16 workbook of texts and numbers (what a licence list or a contact book of a
 // league looks like), written once by our own writer.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/excel/classeur_excel.h"
+#include "support/dossier_temporaire.h"
 
 namespace {
 
 const std::filesystem::path& Classeur10000() {
+  static const talvo::test::DossierTemporaire dossier("talvo-bench-excel");
   static const std::filesystem::path chemin = [] {
-    auto p = std::filesystem::temp_directory_path() / ("talvo-bench-" + std::to_string(::getpid()) + ".xlsx");
+    auto p = dossier.path() / "classeur10000.xlsx";
     std::vector<talvo::excel::FeuilleEcrite> f(1);
     f[0].nom = "Feuil1";
     for (int r = 0; r < 10000; ++r) {

@@ -13,6 +13,7 @@
 #include "drawing/export_xml.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "support/dossier_temporaire.h"
 
 using namespace talvo::dessin;
 
@@ -21,8 +22,9 @@ namespace {
 constexpr int F = 1, kCode = 4018;
 
 struct Classeur {
+  talvo::test::DossierTemporaire dossier{"talvo-bench-exports"};
   talvo::RecordingMessageService messages;
-  TDATA d{std::filesystem::temp_directory_path(), messages};
+  TDATA d{dossier.path(), messages};
   Classeur() {
     CreerTablesClasseur(d);
     InitialiserFeuilleCourante(d);

@@ -11,6 +11,7 @@
 #include "editions/export_resultats.h"
 #include "editions/fiches_parties.h"
 #include "editions/selection_feuilles.h"
+#include "support/dossier_temporaire.h"
 
 namespace {
 
@@ -19,12 +20,12 @@ using namespace talvo::editions;
 
 // A data root holding ten binders of 50 example sheets, the first one open.
 struct Racine {
-  fs::path racine = fs::temp_directory_path() / "talvo_bench_fiches";
+  talvo::test::DossierTemporaire dossier{"talvo-bench-fiches"};
+  const fs::path& racine = dossier.path();
   talvo::RecordingMessageService messages;
   TDATA d{racine, messages};
   std::vector<std::string> classeurs;
   Racine() {
-    fs::remove_all(racine);
     fs::create_directories(racine / "TALVOclasseur");
     CreerTablesClasseur(d);
     CreerTablesConfiguration(d);
@@ -37,7 +38,6 @@ struct Racine {
     d.CheminClasseur = racine / "TALVOclasseur" / classeurs.front();
     ChargerClasseur(d);
   }
-  ~Racine() { fs::remove_all(racine); }
 };
 
 void BM_FichesPartiesClasseur50(benchmark::State& state) {

@@ -11,13 +11,15 @@
 #include "core/classeur.h"
 #include "core/hyperclasseur.h"
 #include "platform/atomic_file.h"
+#include "support/dossier_temporaire.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Hyper {
-  fs::path racine = fs::temp_directory_path() / ("talvo-bench-hyper-" + std::to_string(::getpid()));
+  talvo::test::DossierTemporaire dossier{"talvo-bench-hyper"};
+  const fs::path& racine = dossier.path();
   talvo::RecordingMessageService messages;
   TDATA d{racine, messages};
   std::vector<std::string> membres;  // bytes of each binder
@@ -26,10 +28,6 @@ struct Hyper {
     CreerTablesClasseur(d);
     talvo::test::RemplirClasseur(d, 50);
     for (int k = 0; k < 10; ++k) membres.push_back(talvo::OctetsClasseur(d));
-  }
-  ~Hyper() {
-    std::error_code ec;
-    fs::remove_all(racine, ec);
   }
   // the members written out as while the hyper-binder is open
   void Ouvrir() {
@@ -82,8 +80,9 @@ void BM_EcritureBruteHyperClasseur10x50(benchmark::State& state) {
 BENCHMARK(BM_EcritureBruteHyperClasseur10x50)->Unit(benchmark::kMillisecond);
 
 void BM_InsererClasseur25(benchmark::State& state) {
+  const talvo::test::DossierTemporaire dossier("talvo-bench-insertion");
   talvo::RecordingMessageService messages;
-  TDATA d{fs::temp_directory_path(), messages};
+  TDATA d{dossier.path(), messages};
   CreerTablesClasseur(d);
   talvo::test::RemplirClasseur(d, 25);
   const std::string autre = talvo::OctetsClasseur(d);

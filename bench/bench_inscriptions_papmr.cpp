@@ -1,15 +1,16 @@
 // Multi-match days from registrations: a workbook of 2,000 registered players read and grouped
 // into teams; four pools of 6 teams (one division each) made into binders and day files.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
 #include "platform/excel/classeur_excel.h"
 #include "refereeing/papmr_inscriptions.h"
+#include "support/dossier_temporaire.h"
 
 namespace fs = std::filesystem;
 namespace ins = talvo::inscriptions_papmr;
@@ -17,9 +18,9 @@ namespace ins = talvo::inscriptions_papmr;
 namespace {
 
 const fs::path& Classeur2000() {
+  static const talvo::test::DossierTemporaire dossier("talvo-bench-inscriptions");
   static const fs::path chemin = [] {
-    const fs::path p =
-        fs::temp_directory_path() / ("talvo-bench-inscriptions-" + std::to_string(::getpid()) + ".xlsx");
+    const fs::path p = dossier.path() / "inscriptions.xlsx";
     talvo::excel::FeuilleEcrite f;
     f.nom = "Feuil1";
     f.nombres = true;
@@ -48,14 +49,11 @@ void BM_InscriptionsLecture2000(benchmark::State& state) {
 }
 
 void BM_InscriptionsQuatrePoulesDeSix(benchmark::State& state) {
-  int tour = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const fs::path racine = fs::temp_directory_path() / ("talvo-bench-poules-" + std::to_string(::getpid()) +
-                                                         "-" + std::to_string(++tour));
-    fs::create_directories(racine);
+    std::optional<talvo::test::DossierTemporaire> racine(std::in_place, "talvo-bench-poules");
     talvo::RecordingMessageService messages;
-    TDATA d{racine, messages};
+    TDATA d{racine->path(), messages};
     CreerTablesClasseur(d);
     CreerTablesConfiguration(d);
     ins::SessionInscriptions s;
@@ -86,8 +84,7 @@ void BM_InscriptionsQuatrePoulesDeSix(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(ins::CreerClasseursInscriptions(d, s, {}, {}));
     state.PauseTiming();
-    std::error_code ec;
-    fs::remove_all(racine, ec);
+    racine.reset();
     state.ResumeTiming();
   }
 }

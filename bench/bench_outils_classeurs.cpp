@@ -2,7 +2,6 @@
 // those binders and saving a binder of their 50 sheets (counter "rapport", expected at most 2),
 // and splitting a binder of 50 full sheets into 10 binders.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,22 +10,20 @@
 #include "core/classeur.h"
 #include "core/feuille_courante.h"
 #include "editions/outils_classeurs.h"
+#include "support/dossier_temporaire.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Dossier {
-  fs::path racine = fs::temp_directory_path() / ("talvo-bench-outils-" + std::to_string(::getpid()));
+  talvo::test::DossierTemporaire dossier{"talvo-bench-outils"};
+  const fs::path& racine = dossier.path();
   talvo::RecordingMessageService messages;
   TDATA d{racine, messages};
   Dossier() {
     fs::create_directories(racine / "TALVOclasseur");
     CreerTablesClasseur(d);
-  }
-  ~Dossier() {
-    std::error_code ec;
-    fs::remove_all(racine, ec);
   }
   fs::path Fichier(const std::string& nom) const { return racine / "TALVOclasseur" / nom; }
 };

@@ -2,7 +2,6 @@
 // to the sheet configuration (what opening that dialog waits for); and the rules editor's load of
 // the file into its working table with the merge back into the binder's rules.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -11,6 +10,7 @@
 #include "core/tdata.h"
 #include "entry/regles_editeur.h"
 #include "mainwindow/config_feuille.h"
+#include "support/dossier_temporaire.h"
 
 namespace fs = std::filesystem;
 
@@ -32,31 +32,29 @@ talvo::Table Regles300(TDATA& d) {
 }
 
 void BM_RegleDivisionDe300(benchmark::State& state) {
-  const fs::path dossier = fs::temp_directory_path() / ("talvo-bench-regles-" + std::to_string(::getpid()));
-  fs::create_directories(dossier);
+  const talvo::test::DossierTemporaire dossier("talvo-bench-regles");
   talvo::RecordingMessageService messages;
-  TDATA d{dossier, messages};
+  TDATA d{dossier.path(), messages};
   CreerTablesClasseur(d);
   CreerTablesConfiguration(d);
-  const fs::path fichier = dossier / "L10.Rcfg";
+  const fs::path fichier = dossier.path() / "L10.Rcfg";
   if (!Regles300(d).SaveToFile(fichier)) state.SkipWithError("not written");
   for (auto _ : state) {
     talvo::SaisieConfig s;
     s.idDivision = "1299";
     if (!talvo::AppliquerFichierRegles(d, fichier, s)) state.SkipWithError("not applied");
   }
-  fs::remove_all(dossier);
 }
 BENCHMARK(BM_RegleDivisionDe300)->Unit(benchmark::kMillisecond);
 
 void BM_EditeurChargeEtFusionne300(benchmark::State& state) {
-  const fs::path dossier = fs::temp_directory_path() / ("talvo-bench-editeur-" + std::to_string(::getpid()));
-  fs::create_directories(dossier / "TALVOconfig");
+  const talvo::test::DossierTemporaire dossier("talvo-bench-editeur");
+  fs::create_directories(dossier.path() / "TALVOconfig");
   talvo::RecordingMessageService messages;
-  TDATA d{dossier, messages};
+  TDATA d{dossier.path(), messages};
   CreerTablesClasseur(d);
   CreerTablesConfiguration(d);
-  const fs::path serveur = dossier / "L10.Rcfg";
+  const fs::path serveur = dossier.path() / "L10.Rcfg";
   if (!Regles300(d).SaveToFile(serveur)) state.SkipWithError("not written");
   talvo::TransfertsRegles t;
   t.telecharger = [&](const std::string&, const fs::path& local) {
@@ -68,7 +66,6 @@ void BM_EditeurChargeEtFusionne300(benchmark::State& state) {
     e.Fusionner();
     if (d.CDSregleCompo.RowCount() != 300) state.SkipWithError("not merged");
   }
-  fs::remove_all(dossier);
 }
 BENCHMARK(BM_EditeurChargeEtFusionne300)->Unit(benchmark::kMillisecond);
 

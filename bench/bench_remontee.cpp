@@ -15,12 +15,14 @@
 #include "platform/excel/classeur_excel.h"
 #include "platform/messages.h"
 #include "server/remontee.h"
+#include "support/dossier_temporaire.h"
 
 namespace {
 
 void BM_Corps50Feuilles(benchmark::State& state) {
+  const talvo::test::DossierTemporaire dossier("talvo-bench-corps");
   talvo::RecordingMessageService m;
-  TDATA d(std::filesystem::temp_directory_path(), m);
+  TDATA d(dossier.path(), m);
   CreerTablesClasseur(d);
   talvo::bench::FeuilleBench o;
   o.joueurs = false;
@@ -47,7 +49,8 @@ void BM_Corps50Feuilles(benchmark::State& state) {
 BENCHMARK(BM_Corps50Feuilles)->Unit(benchmark::kMillisecond);
 
 void BM_Classeur30Tours(benchmark::State& state) {
-  const std::filesystem::path p = std::filesystem::temp_directory_path() / "talvo_bench_30_tours.xlsx";
+  const talvo::test::DossierTemporaire dossier("talvo-bench-tours");
+  const std::filesystem::path p = dossier.path() / "30_tours.xlsx";
   talvo::excel::FeuilleEcrite res{"Resultats", {}, {}, {{1, 25}, {2, 15}}, {}};
   for (int t = 1; t <= 30; ++t) {
     const int S = 9 * (t - 1) + 1;
@@ -76,7 +79,6 @@ void BM_Classeur30Tours(benchmark::State& state) {
     if (!talvo::excel::EcrireClasseur(p, {{"Clt", {{"Classement"}}, {}, {}, {}}, r}))
       state.SkipWithError("écriture");
   }
-  std::filesystem::remove(p);
 }
 BENCHMARK(BM_Classeur30Tours)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,6 @@
 // Closing the signature pad on a full-HD surface: the ink framed, fitted into 50 x 40 mm, encoded
 // and stored, and the binder of one sheet saved.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QImage>
 #include <QPainter>
@@ -11,20 +10,17 @@
 #include "core/classeur.h"
 #include "core/tables_classeur.h"
 #include "refereeing/saisie_signature.h"
-
-namespace fs = std::filesystem;
+#include "support/dossier_temporaire.h"
 
 namespace {
 
 void BM_SignatureEnregistree1920x1080(benchmark::State& state) {
-  const fs::path dossier =
-      fs::temp_directory_path() / ("talvo-bench-signature-" + std::to_string(::getpid()));
-  fs::create_directories(dossier);
+  const talvo::test::DossierTemporaire dossier("talvo-bench-signature");
   talvo::RecordingMessageService messages;
-  TDATA d{dossier, messages};
+  TDATA d{dossier.path(), messages};
   CreerTablesClasseur(d);
   talvo::test::RemplirClasseur(d, 1);
-  d.CheminClasseur = (dossier / "signature.zvq").string();
+  d.CheminClasseur = (dossier.path() / "signature.zvq").string();
   QImage surface(1920, 1080, QImage::Format_RGB32);
   surface.fill(Qt::white);
   {
@@ -38,8 +34,6 @@ void BM_SignatureEnregistree1920x1080(benchmark::State& state) {
   for (auto _ : state) {
     if (talvo::EnregistrerSignature(d, 1, 2, surface) != 0) state.SkipWithError("not stored");
   }
-  std::error_code ec;
-  fs::remove_all(dossier, ec);
 }
 BENCHMARK(BM_SignatureEnregistree1920x1080)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,6 @@
 // Drawing a 32-team every-place table played out to its last place: on a 150 dpi A3 image (the
 // window's page) and as its two printed A4 pages in one PDF.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QImage>
 #include <QPainter>
@@ -15,16 +14,16 @@
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "support/dossier_temporaire.h"
 
-namespace fs = std::filesystem;
 using namespace talvo::tableaux;
 
 namespace {
 
 struct TableauJoue {
-  fs::path dossier = fs::temp_directory_path() / ("talvo-bench-dessin-tableau-" + std::to_string(::getpid()));
+  talvo::test::DossierTemporaire dossier{"talvo-bench-dessin-tableau"};
   talvo::RecordingMessageService messages;
-  TDATA d{dossier, messages};
+  TDATA d{dossier.path(), messages};
   ParametresTableau p;
 
   TableauJoue() {
@@ -57,10 +56,6 @@ struct TableauJoue {
       t.Set(r, "HH", talvo::Value{9 + talvo::EntierDe(t.Get(r, "NUMERO_TOUR"))});
       t.Set(r, "MN", talvo::Value{5});
     }
-  }
-  ~TableauJoue() {
-    std::error_code ec;
-    fs::remove_all(dossier, ec);
   }
 };
 

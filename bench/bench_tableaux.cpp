@@ -1,7 +1,6 @@
 // The update of a 32-team every-place table once its 16 round-1 sheets are finished: 16 round-2
 // sheets made, their players looked up in 16 club base files; beside it, one save of that binder.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -16,6 +15,7 @@
 #include "core/tdata.h"
 #include "core/types.h"
 #include "entry/recomptage.h"
+#include "support/dossier_temporaire.h"
 
 namespace fs = std::filesystem;
 using namespace talvo::tableaux;
@@ -25,9 +25,9 @@ namespace {
 constexpr int kCode = 4014;  // 14 games, 4 players a side
 
 struct Tournoi {
-  fs::path dossier = fs::temp_directory_path() / ("talvo-bench-tableaux-" + std::to_string(::getpid()));
+  talvo::test::DossierTemporaire dossier{"talvo-bench-tableaux"};
   talvo::RecordingMessageService messages;
-  TDATA d{dossier, messages};
+  TDATA d{dossier.path(), messages};
   struct : PorteClasseur {
     std::vector<talvo::tableaux::EntreeHyperClasseur>* HyperClasseur() override { return nullptr; }
     int OngletClasseurActif() const override { return 0; }
@@ -38,7 +38,7 @@ struct Tournoi {
 
   Tournoi() {
     for (const char* sous : {"TALVOconfig", "TALVOtableaux", "TALVOclasseur", "TALVObasesClubs"})
-      fs::create_directories(dossier / sous);
+      fs::create_directories(dossier.path() / sous);
     CreerTablesClasseur(d);
     CreerTablesConfiguration(d);
     t.p.NOM_FICHIER_COURT = "banc";
@@ -90,10 +90,6 @@ struct Tournoi {
     EnregistrerClasseur(d, 3);
     classeur = talvo::OctetsClasseur(d);
     parties = d.CDStableauParties.SaveToImage();
-  }
-  ~Tournoi() {
-    std::error_code ec;
-    fs::remove_all(dossier, ec);
   }
   void Remettre() {
     (void)talvo::LireOctetsClasseur(d, classeur);

@@ -12,18 +12,20 @@
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
 #include "entry/ui/TFadministration.h"
+#include "support/dossier_temporaire.h"
 
 namespace {
 
 struct ClasseurVerification {
+  talvo::test::DossierTemporaire dossier{"talvo-bench-verification"};
   talvo::RecordingMessageService messages;
-  TDATA d{std::filesystem::temp_directory_path(), messages};
+  TDATA d{dossier.path(), messages};
 
   ClasseurVerification() {
     CreerTablesClasseur(d);
     CreerTablesConfiguration(d);
     talvo::exemple::ConstruireClasseurExemple(d, 50);
-    d.CheminClasseur = std::filesystem::temp_directory_path() / "verification.zvq";
+    d.CheminClasseur = dossier.path() / "verification.zvq";
   }
 };
 

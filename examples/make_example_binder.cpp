@@ -1,6 +1,5 @@
 // Writes an example binder: make_example_binder <file.zvq> [sheets] [--serveur]
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "classeur_exemple.h"
@@ -8,6 +7,7 @@
 #include "core/feuille_courante.h"
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
+#include "ligne_commande.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 
@@ -27,26 +27,27 @@ class MessagesConsole : public talvo::MessageService {
   }
 };
 
+constexpr std::string_view kUsage =
+    "usage: make_example_binder <file.zvq> [sheets] [--serveur]\n"
+    "  Writes an example binder of 1 to 50 sheets (6 by default).\n"
+    "  --serveur  the sheets are prepared from the central server (match, team, division and pool\n"
+    "             ids), the first one locked\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <file.zvq> [sheets] [--serveur]\n", argv[0]);
-    return 2;
-  }
-  const int n = argc > 2 ? std::atoi(argv[2]) : 6;
-  if (n < 1 || n > 50) {
-    std::fprintf(stderr, "sheets: 1 to 50\n");
-    return 2;
-  }
+  const talvo::exemple::LigneCommande l =
+      talvo::exemple::LireLigneCommande(argc, argv, kUsage, 1, 50, {"--serveur"});
+  if (l.fin) return *l.fin;
+  const int n = l.nombre.value_or(6);
   MessagesConsole messages;
-  TDATA d(std::filesystem::path(argv[1]).parent_path(), messages);
+  TDATA d(std::filesystem::path(l.fichier).parent_path(), messages);
   CreerTablesClasseur(d);
   CreerTablesConfiguration(d);
   talvo::exemple::ConstruireClasseurExemple(d, n);
   // --serveur: sheets prepared from the central server (match, team, division and pool ids), the
   // first one locked, for trying the results upload against a server
-  if (argc > 3 && std::string(argv[3]) == "--serveur") {
+  if (l.options.contains("--serveur")) {
     for (int F = 1; F <= n; ++F) {
       ChargerFeuille(d, F);
       typeFeuille& f = d.FeuilleCourante;
@@ -60,6 +61,6 @@ int main(int argc, char** argv) {
       EnregistrerFeuille(d, F);
     }
   }
-  d.CheminClasseur = std::filesystem::path(argv[1]);
+  d.CheminClasseur = std::filesystem::path(l.fichier);
   return EnregistrerClasseur(d, 3) ? 0 : 1;
 }

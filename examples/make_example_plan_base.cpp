@@ -2,7 +2,6 @@
 // --clubs also writes two club bases of four licensees in the data root's TALVObasesClubs (the data
 // root being the folder above the base's). The plan is that of base_plan_exemple.h.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "base_plan_exemple.h"
@@ -11,6 +10,7 @@
 #include "core/tables_classeur.h"
 #include "core/tables_configuration.h"
 #include "core/tdata.h"
+#include "ligne_commande.h"
 #include "platform/messages.h"
 
 namespace {
@@ -27,23 +27,26 @@ class MessagesConsole : public talvo::MessageService {
   }
 };
 
+constexpr std::string_view kUsage =
+    "usage: make_example_plan_base <file.kpap> [code] [--clubs]\n"
+    "  Writes an example multi-match plan base for the sheets of that code (300 by default).\n"
+    "  --clubs  also writes two club bases of four licensees in the data root's TALVObasesClubs\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <file.kpap> [code]\n", argv[0]);
-    return 2;
-  }
-  const int code = argc > 2 && argv[2][0] != '-' ? std::atoi(argv[2]) : 300;
-  bool clubs = false;
-  for (int i = 2; i < argc; ++i) clubs = clubs || std::string(argv[i]) == "--clubs";
+  const talvo::exemple::LigneCommande l =
+      talvo::exemple::LireLigneCommande(argc, argv, kUsage, 1, 99999, {"--clubs"});
+  if (l.fin) return *l.fin;
+  const int code = l.nombre.value_or(300);
+  const bool clubs = l.options.contains("--clubs");
   const int parties = NombreParties(code), joueurs = JoueursParEquipe(code);
   if (parties < 1 || joueurs < 1) {
     std::fprintf(stderr, "unknown sheet code %d\n", code);
     return 2;
   }
   MessagesConsole messages;
-  const std::filesystem::path fichier = std::filesystem::absolute(argv[1]);
+  const std::filesystem::path fichier = std::filesystem::absolute(l.fichier);
   TDATA d(fichier.parent_path().parent_path(), messages);
   CreerTablesClasseur(d);
   CreerTablesConfiguration(d);

@@ -302,7 +302,7 @@ TEST(TFrecapitulationReglages, SurUnBureauLEcranTesteEstDevantDesLePremierTest) 
     Reglages r(2, &principale);
     r.commeLeProgramme = !attendreLeBureau;
     TFrecapitulation& ecran = r.F(0);
-    std::vector<bool> devant;
+    std::vector<bool> devant, focusGarde;
     QWidget* active = nullptr;
     QTimer::singleShot(0, r.f.get(), [&] {
       if (!QTest::qWaitForWindowExposed(r.f.get())) return r.f->done(0);
@@ -310,9 +310,13 @@ TEST(TFrecapitulationReglages, SurUnBureauLEcranTesteEstDevantDesLePremierTest) 
       auto* tester = r.f->findChild<QPushButton*>("BTNtesterAD");
       for (int essai = 0; essai < 2 && tester; ++essai) {
         QTest::mouseClick(tester, Qt::LeftButton);
-        // the window manager stacks it when it has mapped it, and raises it when asked
-        devant.push_back(QTest::qWaitFor(
-            [&] { return ecran.isVisible() && test::AuDessus(ecran.winId(), r.f->winId()); }, 5000));
+        // read once the window manager has mapped, focused and raised what it was asked to, and
+        // the program has answered
+        const auto bureau = ecran.isVisible() ? test::BureauPose({ecran.winId(), r.f->winId()},
+                                                                 [](int ms) { QTest::qWait(ms); })
+                                              : std::nullopt;
+        devant.push_back(bureau && bureau->AuDessus(ecran.winId(), r.f->winId()));
+        focusGarde.push_back(bureau && bureau->active == r.f->winId());
       }
       active = QApplication::activeWindow();
       r.f->done(0);
@@ -320,6 +324,7 @@ TEST(TFrecapitulationReglages, SurUnBureauLEcranTesteEstDevantDesLePremierTest) 
     r.f->exec();
     EXPECT_EQ(r.affiches, (std::vector<int>{0, 0}));
     EXPECT_EQ(devant, (std::vector<bool>{true, true}));
+    EXPECT_EQ(focusGarde, (std::vector<bool>{true, true}));
     EXPECT_EQ(active, r.f.get());
   }
 }

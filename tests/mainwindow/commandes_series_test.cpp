@@ -262,8 +262,11 @@ TEST_F(Series, SurUnBureauLApercuDuDepartageEstDevantSaFenetre) {
   w->Impression().montrerEditions = [&](TFeditions& e) {
     QTimer::singleShot(0, &e, [&] {
       ficheMontree = fiche != nullptr && fiche->isVisible();
-      devant = ficheMontree &&
-               QTest::qWaitFor([&] { return talvo::test::AuDessus(e.winId(), fiche->winId()); }, 5000);
+      // read once the window manager has mapped and stacked both and the program has answered
+      const auto bureau = ficheMontree ? talvo::test::BureauPose({e.winId(), fiche->winId()},
+                                                                 [](int ms) { QTest::qWait(ms); })
+                                       : std::nullopt;
+      devant = bureau && bureau->AuDessus(e.winId(), fiche->winId());
       e.BTNfermer->click();
     });
     e.exec();

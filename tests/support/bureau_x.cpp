@@ -18,6 +18,10 @@ namespace talvo::test {
 namespace {
 
 constexpr auto kAttente = std::chrono::seconds(20);
+// how long the desktop stays the same before it is taken as settled: a window manager's answer to
+// a map or a raise, and the program's to a focus change, take a few milliseconds
+constexpr auto kCalme = std::chrono::milliseconds(500);
+constexpr auto kPoseMax = std::chrono::seconds(15);
 
 // The program of that name on the PATH; empty when none.
 std::string Programme(const std::string& nom) {
@@ -56,6 +60,7 @@ BureauX::BureauX() {
     raison_ = "Xvfb, openbox et xprop (paquets xvfb, openbox, x11-utils) sont nécessaires";
     return;
   }
+  installe_ = true;
   // the server writes the number of the display it took on its output once it is ready
   const fs::path journalX = travail_.path() / "xvfb.log";
   if (!serveur_.Lancer({xvfb, "-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"},
@@ -93,7 +98,8 @@ bool SurBureauX() { return std::getenv("TALVO_BUREAU_X") != nullptr; }
 
 void RelancerSurBureauX(const std::string& filtre) {
   BureauX bureau;
-  if (!bureau.Pret()) GTEST_SKIP() << "pas de bureau X : " << bureau.Raison();
+  if (!bureau.Installe()) GTEST_SKIP() << "pas de bureau X : " << bureau.Raison();
+  ASSERT_TRUE(bureau.Pret()) << "le bureau X ne démarre pas : " << bureau.Raison();
   std::error_code ec;
   const fs::path programme = fs::read_symlink("/proc/self/exe", ec);
   ASSERT_FALSE(ec);
@@ -108,20 +114,59 @@ void RelancerSurBureauX(const std::string& filtre) {
   EXPECT_EQ(sortie.find("[  SKIPPED ]"), std::string::npos) << sortie;
 }
 
-std::vector<unsigned long> EmpilementX() {
-  const std::string s = Sortie("xprop -root -notype _NET_CLIENT_LIST_STACKING 2>/dev/null");
+namespace {
+
+// The windows of a property "NAME: window id # 0x1, 0x2" in xprop's output.
+std::vector<unsigned long> Fenetres(const std::string& sortie, const std::string& propriete) {
   std::vector<unsigned long> v;
-  const size_t diese = s.find('#');
-  if (diese == std::string::npos) return v;
-  std::istringstream ids(s.substr(diese + 1));
-  for (std::string id; std::getline(ids, id, ',');) v.push_back(std::strtoul(id.c_str(), nullptr, 16));
+  std::istringstream lignes(sortie);
+  for (std::string l; std::getline(lignes, l);) {
+    const size_t diese = l.find('#');
+    if (l.rfind(propriete + ":", 0) != 0 || diese == std::string::npos) continue;
+    std::istringstream ids(l.substr(diese + 1));
+    for (std::string id; std::getline(ids, id, ',');) v.push_back(std::strtoul(id.c_str(), nullptr, 16));
+  }
   return v;
 }
 
-bool AuDessus(unsigned long haut, unsigned long bas) {
-  const std::vector<unsigned long> v = EmpilementX();
-  const auto h = std::find(v.begin(), v.end(), haut), b = std::find(v.begin(), v.end(), bas);
-  return h != v.end() && b != v.end() && h > b;
+}  // namespace
+
+bool EtatBureau::AuDessus(unsigned long haut, unsigned long bas) const {
+  const auto h = std::find(empilement.begin(), empilement.end(), haut);
+  const auto b = std::find(empilement.begin(), empilement.end(), bas);
+  return h != empilement.end() && b != empilement.end() && h > b;
+}
+
+EtatBureau LireBureau() {
+  const std::string s =
+      Sortie("xprop -root -notype _NET_CLIENT_LIST_STACKING _NET_ACTIVE_WINDOW 2>/dev/null");
+  EtatBureau e;
+  e.empilement = Fenetres(s, "_NET_CLIENT_LIST_STACKING");
+  const std::vector<unsigned long> active = Fenetres(s, "_NET_ACTIVE_WINDOW");
+  if (!active.empty()) e.active = active.front();
+  return e;
+}
+
+std::optional<EtatBureau> BureauPose(const std::vector<unsigned long>& fenetres,
+                                     const std::function<void(int ms)>& patienter) {
+  using horloge = std::chrono::steady_clock;
+  const auto limite = horloge::now() + kPoseMax;
+  std::optional<EtatBureau> avant;
+  auto depuis = horloge::now();
+  while (horloge::now() < limite) {
+    patienter(20);
+    EtatBureau e = LireBureau();
+    const bool geres = std::all_of(fenetres.begin(), fenetres.end(), [&](unsigned long f) {
+      return std::find(e.empilement.begin(), e.empilement.end(), f) != e.empilement.end();
+    });
+    if (!geres || e != avant) {
+      avant = geres ? std::optional<EtatBureau>(std::move(e)) : std::nullopt;
+      depuis = horloge::now();
+    } else if (horloge::now() - depuis >= kCalme) {
+      return avant;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace talvo::test

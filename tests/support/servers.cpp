@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <thread>
 
@@ -121,22 +120,6 @@ std::string UtilisateurCourant() {
 std::string Texte(const fs::path& p) { return p.string(); }
 
 }  // namespace
-
-DossierTemporaire::DossierTemporaire(std::string_view prefixe) {
-  std::random_device rd;
-  std::error_code ec;
-  for (int i = 0; i < 10; ++i) {
-    path_ = fs::temp_directory_path() /
-            (std::string(prefixe) + "-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-    if (fs::create_directory(path_, ec)) break;
-  }
-  fs::permissions(path_, fs::perms::owner_all, ec);
-}
-
-DossierTemporaire::~DossierTemporaire() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
 
 int Executer(const std::vector<std::string>& argv, const fs::path& journal) {
   const pid_t pid = Lancer(argv, journal, false);

@@ -11,20 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "support/dossier_temporaire.h"
+
 namespace talvo::test {
-
-// A temporary folder, removed with everything in it on destruction.
-class DossierTemporaire {
- public:
-  explicit DossierTemporaire(std::string_view prefixe = "talvo-serveur");
-  ~DossierTemporaire();
-  DossierTemporaire(const DossierTemporaire&) = delete;
-  DossierTemporaire& operator=(const DossierTemporaire&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Runs a program to its end (output appended to journal); its exit status, -1 when it cannot start.
 int Executer(const std::vector<std::string>& argv, const std::filesystem::path& journal);
