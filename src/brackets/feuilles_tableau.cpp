@@ -108,9 +108,12 @@ std::optional<int> CoteDeLEquipeR(TDATA& d, int F, int idR, int idD) {
   return direct > croise ? 0 : 1;
 }
 
+// The sheet of a game by its two teams' ids, in either order: the ids follow the teams when a
+// sheet's two teams are swapped, and two teams meet once in a table.
 int FeuilleDesEquipes(TDATA& d, int e1, int e2) {
   if (e1 == 0 && e2 == 0) return 0;
-  const int r = d.CDSfeuilles.FindRow({"IDequipe1", "IDequipe2"}, {Value{e1}, Value{e2}});
+  int r = d.CDSfeuilles.FindRow({"IDequipe1", "IDequipe2"}, {Value{e1}, Value{e2}});
+  if (r < 0) r = d.CDSfeuilles.FindRow({"IDequipe1", "IDequipe2"}, {Value{e2}, Value{e1}});
   return r < 0 ? 0 : EntierDe(d.CDSfeuilles.Get(r, "IDFEUILLE"));
 }
 

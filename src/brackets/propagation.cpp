@@ -93,10 +93,11 @@ int Tableau::MettreAJourResultatsTableau() {
         if (d_.FeuilleCourante.SCOREACQUIS == 1) CalculerScoreRencontre(d_);
         if (EtatRencontre(d_) != 3) continue;
         // the side that is the game's R team, by what the sides and the game's teams hold, whatever
-        // the sheet's kind and receiving tick; a sheet the table made for the game (found by the
-        // game's own team ids) holds R on side A where that tells nothing
+        // the sheet's kind and receiving tick; on a sheet the table made for the game (found by the
+        // game's own team ids) the ids tell it where that tells nothing, as they follow the teams
         std::optional<int> coteR = CoteDeLEquipeR(d_, F, idR, idD);
-        if (!coteR && Champ(t, r, "ID_RENCONTRE_ZUNO") == 0) coteR = 0;
+        if (!coteR && Champ(t, r, "ID_RENCONTRE_ZUNO") == 0)
+          coteR = d_.FeuilleCourante.IDequipe1 == idD && idD != idR ? 1 : 0;
         if (!coteR) {
           const std::string code = TexteDe(t.Get(r, "NOM_PARTIE"));
           if (std::find(indecises_.begin(), indecises_.end(), code) == indecises_.end())

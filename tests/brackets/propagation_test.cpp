@@ -7,6 +7,7 @@
 #include "brackets/organigramme.h"
 #include "core/onglets.h"
 #include "core/requetes.h"
+#include "entry/changements_feuille.h"
 #include "support/classeur_relu.h"
 #include "tableau_fixture.h"
 
@@ -203,6 +204,35 @@ TEST_F(Propagation, LeVainqueurEstLEquipeQuiAGagneSurLaFeuille) {
               k.gagneR ? "4  0" : "0  4");
     const char* perdant = o.COTE_PERDANT == "R" ? "ID_EQUIPE_R" : "ID_EQUIPE_D";
     EXPECT_EQ(Champ(o.PARTIE_PERDANT, perdant), k.gagneR ? idD : idR);
+  }
+}
+
+// "Inverser les 2 équipes" on a sheet the table made: the ids follow the teams, the game still finds
+// its sheet and the team that won on it goes on, whichever side it now holds.
+TEST_F(Propagation, FeuilleDuTableauAuxEquipesInversees) {
+  struct Fenetre : talvo::FenetreChangements {
+    void DessinerRectoCourant() override {}
+    void VerifierCartoucheRencontre() override {}
+    int ChoisirTypeFeuille() override { return 0; }
+  } fenetre;
+  for (const bool gagneA : {true, false}) {
+    SCOPED_TRACE(gagneA ? "side A wins" : "side X wins");
+    Parametrer(1, kQuatreSimples, gagneA ? "inverseeA" : "inverseeX");
+    Equipes(4);
+    Lancer();
+    const int idR = Champ("3_4", "ID_EQUIPE_R"), idD = Champ("3_4", "ID_EQUIPE_D");
+    const int F = Feuille("3_4");
+    ASSERT_GT(F, 0);
+    ChargerFeuille(d, F);
+    ASSERT_TRUE(talvo::InverserEquipes(d, fenetre));
+    ASSERT_EQ(d.FeuilleCourante.IDequipe1, idD);  // side A holds the game's D team now
+    EXPECT_EQ(Feuille("3_4"), F);
+    Jouer("1_2");
+    Jouer("3_4", gagneA);
+    t.MettreAJourResultatsTableau();
+    ASSERT_EQ(Champ("3_4", "ETAT_PARTIE"), 2);
+    EXPECT_EQ(Champ("3_4", "ID_VAINQUEUR"), gagneA ? idD : idR);
+    EXPECT_EQ(Champ("3_4", "ID_PERDANT"), gagneA ? idR : idD);
   }
 }
 
