@@ -68,9 +68,11 @@ bool PlanRefuseParLeClasseur(TDATA& d) {
   const Table& o = d.CDSpapmrOrdre;
   for (int r = 0; r < o.RowCount(); ++r) {
     if (!DuPlan(d, o, r)) continue;
-    const int F = d.CDSfeuilles.FindRow(
-        {"IDrencontre", "IDequipe1", "IDequipe2"},
-        {o.Get(r, "ID_RENCONTRE_ZUNO"), o.Get(r, "ID_EQUIPER_ZUNO"), o.Get(r, "ID_EQUIPED_ZUNO")});
+    // the ids follow the teams when a sheet's two teams are swapped: either order is its sheet
+    const Value rencontre = o.Get(r, "ID_RENCONTRE_ZUNO");
+    const Value er = o.Get(r, "ID_EQUIPER_ZUNO"), ed = o.Get(r, "ID_EQUIPED_ZUNO");
+    int F = d.CDSfeuilles.FindRow({"IDrencontre", "IDequipe1", "IDequipe2"}, {rencontre, er, ed});
+    if (F < 0) F = d.CDSfeuilles.FindRow({"IDrencontre", "IDequipe1", "IDequipe2"}, {rencontre, ed, er});
     if (F < 0)
       manquante = true;
     else if (EtatCompositionEquipes(d, EntierDe(d.CDSfeuilles.Get(F, "IDFEUILLE"))) != 3)

@@ -254,6 +254,22 @@ TEST_F(JourneeHoraires, RemplacementRefuse) {
   }
 }
 
+// A sheet whose two teams were swapped ("Inverser les 2 équipes" swaps their ids with them) is still
+// the plan's sheet.
+TEST_F(JourneeHoraires, RemplacementSurUneFeuilleAuxEquipesInversees) {
+  talvo::Table& f = c.d.CDSfeuilles;
+  for (int r = 0; r < f.RowCount(); ++r) {
+    const talvo::Value e1 = f.Get(r, "IDequipe1");
+    f.Set(r, "IDequipe1", f.Get(r, "IDequipe2"));
+    f.Set(r, "IDequipe2", e1);
+  }
+  c.messages.RepondreTexte("0");
+  LigneHorairePAPMR l = talvo::LignesHorairesPAPMR(c.d)[0];
+  talvo::RemplacerArbitrePAPMR(c.d, l);
+  EXPECT_TRUE(c.messages.shown.empty()) << DernierMessage();
+  EXPECT_EQ(l.arbEquipe, "0");
+}
+
 TEST_F(JourneeHoraires, ArbitreExterne) {
   c.d.CDSarbitresJA.AppendRow({int32_t{0}, std::string("L08"), std::string("812345"), std::string("Martin"),
                                std::string("jean-paul marc")});
