@@ -281,6 +281,7 @@ bool ClubAUneBase(TDATA& d, const std::string& n) {
   return std::any_of(d.ListeBases.begin(), d.ListeBases.end(),
                      [&](const typeBase& b) { return b.NUMEROCLUB == n; });
 }
+bool ClubNonLicencies(const std::string& n) { return Rogner(n) == "99999999"; }
 std::string NomClubBase(TDATA& d, const std::string& n) {
   const typeBase* b = PremiereEntree(d, n, &typeBase::NOMCLUB);
   return b ? b->NOMCLUB : std::string();
@@ -363,7 +364,8 @@ std::vector<std::string> ChargerBasesDuClasseur(TDATA& d) {
   std::vector<std::string> manquants;
   for (const std::string& club : talvo::ClubsDuClasseur(d)) {
     if (BaseIncluseDansClasseur(d, club)) continue;
-    if (!ImporterBaseDansClasseur(d, FichierBaseClub(d, club))) manquants.push_back(club);
+    if (!ImporterBaseDansClasseur(d, FichierBaseClub(d, club)) && !ClubNonLicencies(club))
+      manquants.push_back(club);
   }
   return manquants;
 }

@@ -44,6 +44,9 @@ void TrierListeBases(TDATA& d);
 bool BaseIncluseDansClasseur(TDATA& d, const std::string& numeroClub);
 bool BaseSurDisque(TDATA& d, const std::string& numeroClub);
 bool ClubAUneBase(TDATA& d, const std::string& numeroClub);
+// The number of the teams of non-licensed players ("99999999"): no club base exists for it, so it
+// never lacks one (a base built under it is still read when there is one).
+bool ClubNonLicencies(const std::string& numeroClub);
 std::string NomClubBase(TDATA& d, const std::string& numeroClub);
 std::string NomCourtClubBase(TDATA& d, const std::string& numeroClub);
 std::string FichierBaseClub(TDATA& d, const std::string& numeroClub);
@@ -63,7 +66,7 @@ bool ImporterBaseDansClasseur(TDATA& d, const std::string& chemin);
 
 // The bases of a binder just opened: the base list rebuilt, then the base file of each club of its
 // teams whose licensees the binder lacks imported; the clubs that could not be imported are named in
-// one warning and returned.
+// one warning and returned (the number of non-licensed players never is).
 // No warning when the clubs are those of dejaSignales (the same binder read again).
 std::vector<std::string> ImporterBasesDuClasseur(TDATA& d, const std::vector<std::string>& dejaSignales = {});
 // The same import telling nothing: the clubs that could not be imported.

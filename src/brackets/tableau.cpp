@@ -179,7 +179,8 @@ void Tableau::AfficherGrilleEquipes() {
 void Tableau::TrierGrilleEquipes() {
   for (size_t r = 1; r < grille.lignes.size(); ++r)
     for (size_t c = 1; c < NB_COLONNES_GRILLE; ++c) grille.lignes[r][c].clear();
-  const bool parPoints = RGordre == 1;
+  // a confirmed placement has made the games: its places are never seeded again
+  const bool parPoints = RGordre == 1 && p.PLACEMENT_EQUIPES_OK != 1;
   LignesEquipesVersGrille(LignesEquipes(d_, parPoints), parPoints);
   EnregistrerTableau();
 }
@@ -289,6 +290,7 @@ bool Tableau::ChargerTableau(const fs::path& fichier, bool sansClasseur) {
   auto entier = [&](const char* c) { return EntierDe(tp.Get(0, c)); };
   auto texte = [&](const char* c) { return TexteDe(tp.Get(0, c)); };
   p = ParametresTableau{};
+  RGordre = 0;  // the order chosen for another table is not this one's
   p.NOM_FICHIER_COURT = nom;
   p.RG_TYPE_TABLEAU = entier("RG_TYPE_TABLEAU");
   p.RG_CLASSEMENT_INTEGRAL = entier("RG_CLASSEMENT_INTEGRAL");

@@ -119,7 +119,8 @@ class Tableau {
 
   ParametresTableau p;
   GrilleEquipes grille;
-  int RGordre = 0;             // 0 by number in the table, 1 automatic by points
+  // 0 by number in the table, 1 automatic by points; not stored: a loaded table is in place order
+  int RGordre = 0;
   int RechercheLicencies = 1;  // 1 licensed players, 0 the base of players without a licence
   bool ParametrageDejaValide = false;
   std::filesystem::path CheminClasseurTableau;  // the table's binder, empty when no table is open

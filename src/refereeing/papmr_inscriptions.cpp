@@ -91,10 +91,10 @@ bool Existe(const fs::path& p) {
 std::vector<std::string> ClubsSansBaseInscriptions(TDATA& d, const std::vector<LigneInscription>& lignes) {
   std::set<std::string> clubs;
   for (const LigneInscription& l : lignes) {
-    if (!ClubAUneBase(d, l.club)) clubs.insert(l.club);
-    if (!Rogner(l.entente).empty() && !ClubAUneBase(d, l.entente)) clubs.insert(l.entente);
+    if (!ClubAUneBase(d, l.club) && !ClubNonLicencies(l.club)) clubs.insert(l.club);
+    if (!Rogner(l.entente).empty() && !ClubAUneBase(d, l.entente) && !ClubNonLicencies(l.entente))
+      clubs.insert(l.entente);
   }
-  clubs.erase(kClubSansNumero);
   return {clubs.begin(), clubs.end()};
 }
 

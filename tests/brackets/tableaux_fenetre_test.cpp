@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "bases/ui/TFsaisieJoueursExcel.h"
@@ -481,6 +483,153 @@ void Glisser(PanneauGlissant* source, PanneauGlissant* cible) {
   QMouseEvent haut(QEvent::MouseButtonRelease, arrivee, source->mapToGlobal(arrivee), Qt::LeftButton,
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(source, &haut);
+}
+
+// What a table file holds of its teams and games: each team id's place, and every game row.
+struct TableauLu {
+  std::map<int, int> places, points;
+  std::vector<std::vector<talvo::Value>> parties;
+  std::map<std::string, std::pair<int, int>> equipes;  // each game's two teams
+  // the teams of the first-round game a_b: those of places a and b
+  std::pair<int, int> PremierTour(const std::string& code) const {
+    const int a = ExtraireEntierSur(code, 1, 0), b = ExtraireEntierSur(code, 2, 0);
+    auto id = [&](int place) {
+      for (const auto& [i, pl] : places)
+        if (pl == place) return i;
+      return 0;
+    };
+    return {id(a), id(b)};
+  }
+};
+TableauLu LireTableau(const fs::path& fichier) {
+  Classeur relu;
+  CreerTablesConfiguration(relu.d);
+  TableauLu l;
+  EXPECT_TRUE(ChargerTablesDuTableau(relu.d, fichier));
+  const talvo::Table& e = relu.d.CDStableauEquipes;
+  for (int r = 0; r < e.RowCount(); ++r) {
+    l.places[EntierDe(e.Get(r, "ID_EQUIPE"))] = EntierDe(e.Get(r, "PLACE"));
+    l.points[EntierDe(e.Get(r, "ID_EQUIPE"))] = EntierDe(e.Get(r, "POINTS"));
+  }
+  const talvo::Table& p = relu.d.CDStableauParties;
+  for (int r = 0; r < p.RowCount(); ++r) {
+    l.parties.emplace_back();
+    for (int f = 0; f < p.FieldCount(); ++f) l.parties.back().push_back(p.Get(r, f));
+    l.equipes[TexteDe(p.Get(r, "NOM_PARTIE"))] = {EntierDe(p.Get(r, "ID_EQUIPE_R")),
+                                                  EntierDe(p.Get(r, "ID_EQUIPE_D"))};
+  }
+  return l;
+}
+
+struct OrdreDesTableaux : FenetreTableau {
+  OrdreDesTableaux() {
+    // team k has k * 10 points more than team k - 1: the order by points is not the order of entry
+    w.montrerSaisieEquipe = [this](TFtableauSaisieEquipes& f) {
+      const int k = ++equipesSaisies;
+      Base(k, 2);
+      EquipeSaisie e = Equipe(k, 2);
+      e.joueurs[0].pointsLicence = std::to_string(600 + 10 * k);
+      f.IdEquipe = m.AjouterEquipe(e);
+      return f.Tag = 1;
+    };
+  }
+  void ParPoints() {
+    for (QRadioButton* b : w.RGordre->findChildren<QRadioButton*>())
+      if (b->text() == "classement automatique par points") return b->click();
+    ADD_FAILURE() << "no order by points";
+  }
+  bool OrdreParNumero() const {
+    for (QRadioButton* b : w.RGordre->findChildren<QRadioButton*>())
+      if (b->text() == QString::fromUtf8("classement par n° dans le tableau")) return b->isChecked();
+    return false;
+  }
+  // "outils": the teams' grid validated as it is, the question on the results answered yes; the
+  // file keeps the places it held and its first round is made again from them
+  void Corriger(const fs::path& fichier, const TableauLu& avant) {
+    w.montrerOutils = [](TFtableauOutils& f) {
+      f.BTNfinSaisieEquipesClick();
+      return f.Tag;
+    };
+    c.messages.Repondre(talvo::MsgButton::Yes);
+    w.BTNoutils->click();
+    const TableauLu corrige = LireTableau(fichier);
+    EXPECT_EQ(corrige.places, avant.places);
+    for (const char* code : {"1_2", "3_4"})
+      EXPECT_EQ(corrige.equipes.at(code), avant.PremierTour(code)) << code;
+  }
+};
+
+// A table in play loaded while another table was in the order by points: its file keeps its places
+// and its games, the window shows the order by number, and a correction makes the games again from
+// the places the file holds.
+TEST_F(OrdreDesTableaux, UnTableauChargeGardeSesPlacesEtSesParties) {
+  w.show();
+  Preparer("beta");
+  m.p.MANCHESGAGNANTES = 3;  // as the match block gives it
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  w.BTNconfirmationPlacement->click();
+  ASSERT_EQ(m.p.PLACEMENT_EQUIPES_OK, 1);
+  Jouer("1_2");
+  m.MettreAJourResultatsTableau();
+  const fs::path beta = c.racine.path() / "TALVOtableaux/beta.ktab";
+  const TableauLu avant = LireTableau(beta);
+  ASSERT_EQ(avant.places.size(), 4u);
+  ASSERT_EQ(Champ("1_2", "ETAT_PARTIE"), 2);
+
+  // another table, its teams in the order by points
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  c.messages.RepondreTexte("0");
+  w.BTNnewTableauClick();
+  Remplir("alpha");
+  w.BTNvaliderParametrageClick();
+  for (int k = 0; k < 4; ++k) w.BTNajouterEquipeClick();
+  ParPoints();
+  ASSERT_EQ(m.RGordre, 1);
+  w.BTNfinSaisieEquipesClick();
+  ASSERT_EQ(m.p.SAISIE_EQUIPES_OK, 1);
+
+  QAction* charger = nullptr;
+  for (QAction* a : w.PopupMenuCharger->actions())
+    if (a->text() == "beta") charger = a;
+  ASSERT_TRUE(charger);
+  charger->trigger();
+  ASSERT_EQ(m.p.NOM_FICHIER_COURT, "beta");
+  EXPECT_TRUE(OrdreParNumero());
+  const TableauLu charge = LireTableau(beta);
+  EXPECT_EQ(charge.places, avant.places);
+  EXPECT_EQ(charge.parties, avant.parties);
+
+  Corriger(beta, avant);
+}
+
+// A table placed by points whose panels were then moved: once confirmed, a correction keeps the
+// places moved and makes the games from them.
+TEST_F(OrdreDesTableaux, UnPlacementConfirmeNEstPlusReclasse) {
+  w.show();
+  Remplir("coupe");
+  w.BTNvaliderParametrageClick();
+  for (int k = 0; k < 4; ++k) w.BTNajouterEquipeClick();
+  ParPoints();
+  w.BTNfinSaisieEquipesClick();
+  ASSERT_EQ(m.p.SAISIE_EQUIPES_OK, 1);
+  auto* p1 = w.PNequipes->findChild<PanneauGlissant*>("PNequipe1");
+  auto* p2 = w.PNequipes->findChild<PanneauGlissant*>("PNequipe2");
+  ASSERT_TRUE(p1 && p2);
+  Glisser(p2, p1);
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  w.BTNconfirmationPlacement->click();
+  ASSERT_EQ(m.p.PLACEMENT_EQUIPES_OK, 1);
+  const TableauLu avant = LireTableau(m.FichierTableau());
+  // the places moved are not those of the order by points
+  std::vector<std::pair<int, int>> parPoints;  // points, id
+  for (const auto& [id, pts] : avant.points) parPoints.emplace_back(pts, id);
+  std::sort(parPoints.rbegin(), parPoints.rend());
+  std::map<int, int> seeding;
+  for (size_t n = 0; n < parPoints.size(); ++n)
+    seeding[parPoints[n].second] = PlaceParRang(m.p.NRO_TABLEAU, static_cast<int>(n) + 1);
+  ASSERT_NE(avant.places, seeding);
+
+  Corriger(m.FichierTableau(), avant);
 }
 
 TEST_F(FenetreTableau, UnPanneauGlisseEchangeDeuxEquipes) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <QToolButton>
 #include <map>
 #include <set>
 
@@ -376,5 +377,64 @@ TEST_F(TournoiComplet, HuitEquipesEliminationAvecUneCompositionTapeeSurUneFeuill
 TEST_F(TournoiComplet, SeizeEquipesClassementIntegral) { Jouer(2, 0); }
 TEST_F(TournoiComplet, TrenteDeuxEquipesClassementIntegral) { Jouer(3, 0); }
 TEST_F(TournoiComplet, VingtQuatreEquipesEnGroupes) { Jouer(4, 0); }
+
+// "Confirmer" on a table of teams of non-licensed players opens its binder with no word on club
+// bases; a club of a team whose base is not on the disk is still named, alone.
+TEST_F(TournoiComplet, ConfirmerDesEquipesNonLicencieesNeDemandeAucuneBase) {
+  struct Cas {
+    const char* nom;
+    std::string quatrieme;  // club number of the fourth team (the others are non-licensed)
+    bool base;              // that club's base is on the disk
+    std::vector<std::string> manquants;
+  };
+  const std::vector<Cas> cas = {{"nl", "99999999", false, {}},
+                                {"base", NumeroClub(4), true, {}},
+                                {"manque", NumeroClub(4), false, {NumeroClub(4)}}};
+  const std::string debut =
+      cp("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
+         "elles ne sont pas présentes dans le dossier TALVObasesClubs.\r\r");
+  for (const Cas& k : cas) {
+    Demarrer();
+    std::filesystem::remove(DossierBasesClubs(d) / "baseClub_CLUB4.cds");
+    if (k.base) Base(4, 2);
+    ASSERT_TRUE(w->Executer("utiliserlestableaux1Click"));
+    TFtableaux& t = T();
+    t.EnomCourtFichier->setText(k.nom);
+    t.Moteur().p.CODE_FEUILLE = kQuatreSimples;
+    t.Moteur().p.MANCHESGAGNANTES = 3;
+    t.cadres = {true, true};
+    t.RGtypeTableau->SetItemIndex(0);  // 4 teams
+    t.RGclassementIntegral->SetItemIndex(0);
+    t.BTNvaliderParametrageClick();
+    ASSERT_EQ(t.Moteur().p.PARAMETRAGE_OK, 1) << k.nom;
+    int n = 0;
+    t.montrerSaisieEquipe = [&](TFtableauSaisieEquipes& f) {
+      EquipeSaisie e = Equipe(++n, 2);
+      if (n < 4 || k.quatrieme == "99999999") {
+        e.numeroClub = "99999999";
+        e.nomClub = "SANS LICENCE " + std::to_string(n);
+      }
+      f.IdEquipe = t.Moteur().AjouterEquipe(e);
+      return f.Tag = 1;
+    };
+    for (int e = 0; e < 4; ++e) t.BTNajouterEquipeClick();
+    t.BTNfinSaisieEquipesClick();
+    ASSERT_EQ(t.Moteur().p.SAISIE_EQUIPES_OK, 1) << k.nom;
+    c.messages.shown.clear();
+    t.BTNconfirmationPlacement->click();
+    ASSERT_EQ(t.Moteur().p.PLACEMENT_EQUIPES_OK, 1) << k.nom;
+    ASSERT_EQ(d.CheminClasseur, c.racine.path() / "TALVOclasseur" / (std::string(k.nom) + ".zvq"));
+    std::vector<std::string> bases;
+    for (const talvo::Message& m : c.messages.shown)
+      if (m.text.starts_with(debut)) bases.push_back(m.text);
+    if (k.manquants.empty()) {
+      EXPECT_TRUE(bases.empty()) << k.nom << ": " << bases.front();
+      continue;
+    }
+    ASSERT_EQ(bases.size(), 1u) << k.nom;
+    EXPECT_TRUE(bases[0].ends_with("\r\r" + cp("club n° ") + k.manquants[0] + "\r")) << bases[0];
+    EXPECT_EQ(bases[0].find("99999999"), std::string::npos) << bases[0];
+  }
+}
 
 }  // namespace
