@@ -261,7 +261,7 @@ int CleJoueurLettre(TDATA& d, int idFeuille, int code, const std::string& lettre
 
 std::string NomJoueurLettre(TDATA& d, int idFeuille, int code, const std::string& lettre) {
   const typeJoueur j = LireJoueur(d, CleLettre(idFeuille, code, lettre));
-  return MajusculesAccentuees(j.NOM) + "  " + CapitaliserMots(j.PRENOM);
+  return NomPersonneAffiche(j.NOM) + "  " + PrenomAffiche(j.PRENOM);
 }
 
 typeJoueur LireJoueurLettre(TDATA& d, int idFeuille, int code, const std::string& lettre) {
@@ -270,10 +270,11 @@ typeJoueur LireJoueurLettre(TDATA& d, int idFeuille, int code, const std::string
 
 namespace {
 
-// A player of the sheet with his name in capitals, accented letters too, as pages and screens show it.
+// A player of the sheet named as pages and screens show him (core/texte_affiche.h).
 typeJoueur JoueurAffiche(TDATA& d, int idJoueurEquipe) {
   typeJoueur j = LireJoueur(d, idJoueurEquipe);
-  j.NOM = MajusculesAccentuees(j.NOM);
+  j.NOM = NomPersonneAffiche(j.NOM);
+  j.PRENOM = PrenomAffiche(j.PRENOM);
   return j;
 }
 

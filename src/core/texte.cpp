@@ -419,7 +419,7 @@ std::string PrenomAffiche(const std::string& prenom) {
   for (char c : mots) {
     const std::string lettre(1, c);
     r += debutMot ? MajusculesAccentuees(lettre) : MinusculesAccentuees(lettre);
-    debutMot = c == ' ';
+    debutMot = c == ' ' || c == '-';  // "Jean-Paul"
   }
   return r;
 }

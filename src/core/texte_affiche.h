@@ -15,8 +15,9 @@ std::string MinusculesAccentuees(const std::string& s);
 // "D''ARTAGNAN" gives "D'ARTAGNAN"). A typed name compared with stored names goes through it on
 // both sides.
 std::string NomPersonneAffiche(const std::string& nom);
-// A first name as it is shown: doubled quotes made single, each word's first letter a capital
-// and the others lower case, accented letters too ("élodie" gives "Élodie").
+// A first name as it is shown: doubled quotes made single, the first letter of each word and of
+// each part of a hyphenated name a capital, the others lower case, accented letters too
+// ("élodie" gives "Élodie", "JEAN-PAUL" gives "Jean-Paul").
 std::string PrenomAffiche(const std::string& prenom);
 // "NOM Prénom" of the two above, trimmed (empty when both are).
 std::string NomPrenomAffiches(const std::string& nom, const std::string& prenom);

@@ -106,8 +106,7 @@ void TableRencontre(TDATA& d, Page& p) {
     << "<td>" + V(f.HEURERENCONTRE) + "</td>"
     << "</tr>"
     << "<tr>"
-    << "<td>JA " + V(MajusculesAccentuees(f.NOMJA)) + "&nbsp;&nbsp;" + V(CapitaliserMots(f.PRENOMJA)) +
-           "</td>"
+    << "<td>JA " + V(NomPersonneAffiche(f.NOMJA)) + "&nbsp;&nbsp;" + V(PrenomAffiche(f.PRENOMJA)) + "</td>"
     << "<td>Licence " + V(f.NUMEROLICENCEJA) + "</td>"
     << "<td>" + V(f.GENRERENCONTRE) + "</td>"
     << "<td>&nbsp;</td>"
@@ -123,7 +122,7 @@ void CellulesJoueur(Page& p, const typeJoueur& j) {
     << "<div class=\"licence\">" + V(j.NUMEROLICENCE) + "</div>"
     << "<div class=\"clsmt\">" + V(j.POINTSCLASSEMENTS + rang) + "</div>"
     << "</td>"
-    << "<td>" + V(MajusculesAccentuees(j.NOM)) + " " + V(CapitaliserMots(j.PRENOM)) + "</td>";
+    << "<td>" + V(NomPersonneAffiche(j.NOM)) + " " + V(PrenomAffiche(j.PRENOM)) + "</td>";
 }
 
 // Rows: player lines premiere .. premiere + n - 1 of each team.
@@ -199,8 +198,8 @@ void LignePartie(TDATA& d, Page& p, int c, int idx, int numero, bool section) {
     const int premier = !section && remplacant > 0 ? remplacant : titulaire;
     j[cote] = LireJoueur(d, premier);
     typeJoueur j2 = LireJoueur(d, cote == 0 ? pa.IDJOUEURDBLA : pa.IDJOUEURDBLX);
-    j[cote].NOM = MajusculesAccentuees(j[cote].NOM);  // the names as the sheet draws them
-    j2.NOM = MajusculesAccentuees(j2.NOM);
+    j[cote].NOM = NomPersonneAffiche(j[cote].NOM);  // the names as the sheet draws them
+    j2.NOM = NomPersonneAffiche(j2.NOM);
     const std::string marque = MarqueEtatPartie(cote, s);
     if (section) {
       texte[cote] = marque + (simple ? SansAbsentExact(j[cote].NOM + " " + j[cote].PRENOM)

@@ -256,8 +256,7 @@ void Page::BlocJA() {
   Cellule(cp("Club :"), L8 + 46, y(4), L8 + L5, y(5), 0);
   if (vierge_) return;
   const typeFeuille& f = s_.feuille;
-  Cellule(MajusculesAccentuees(f.NOMJA) + "   " + CapitaliserMots(f.PRENOMJA), L8 + 28, y(2), L8 + L5, y(3),
-          0);
+  Cellule(NomPersonneAffiche(f.NOMJA) + "   " + PrenomAffiche(f.PRENOMJA), L8 + 28, y(2), L8 + L5, y(3), 0);
   Cellule(f.EMAILJA, L8 + 28, y(3), L8 + L5, y(4), 0);
   Cellule(f.NUMEROLICENCEJA, L8 + 28, y(4), L8 + L5, y(5), 0);
   Cellule(f.NOMCLUBJA, L8 + 60, y(4), L8 + L5, y(5), 0);
@@ -355,7 +354,7 @@ void Page::BlocEquipe(int cote) {
       continue;
     }
     Cellule(P.NUMEROLICENCE, X0 + 1, ya, X0 + 24, yb, pdf_ ? 0 : 2);
-    std::string nom = lettre + "   " + MajusculesAccentuees(P.NOM) + "  " + CapitaliserMots(P.PRENOM);
+    std::string nom = lettre + "   " + NomPersonneAffiche(P.NOM) + "  " + PrenomAffiche(P.PRENOM);
     if (EstAbsent(Majuscules(P.NOM) + CapitaliserMots(P.PRENOM))) nom = lettre + "   Absent";
     if (cote == 1)
       Cadre(nom, X0 + 25, ya, D - 50, yb, 0, true);
@@ -439,14 +438,14 @@ void Page::Grille() {
         part2 = cote == 0 ? s_.nom6Recevant : s_.nom6Visiteur;
         t = (pdf_ ? "" : prefixe) + part1 + " / " + part2;
       } else if (p.GENRE != "S") {
-        part1 = MajusculesAccentuees(j.NOM) + " " + j.PRENOM;
-        part2 = MajusculesAccentuees(partenaire.NOM) + " " + partenaire.PRENOM;
+        part1 = NomPersonneAffiche(j.NOM) + " " + PrenomAffiche(j.PRENOM);
+        part2 = NomPersonneAffiche(partenaire.NOM) + " " + PrenomAffiche(partenaire.PRENOM);
         if (EstAbsent(part1)) part1.clear();
         if (EstAbsent(part2)) part2.clear();
         t = prefixe + part1 + " / " + part2;
       } else {
-        part1 = EstAbsent(j.NOM) ? prefixe : prefixe + MajusculesAccentuees(j.NOM);
-        part2 = j.PRENOM;
+        part1 = EstAbsent(j.NOM) ? prefixe : prefixe + NomPersonneAffiche(j.NOM);
+        part2 = PrenomAffiche(j.PRENOM);
         t = part1 + " " + part2;
       }
       const bool gagne = cote == 0 ? S.POINTSA > S.POINTSX : S.POINTSX > S.POINTSA;
@@ -564,7 +563,7 @@ void Page::LigneBas() {
     for (int cote = 0; cote < 2; ++cote) {
       const typeEquipe& eq = s_.equipes[static_cast<size_t>(cote)];
       const double x = cote == 0 ? L8 + 40 : L8 + 80, x2 = cote == 0 ? L8 + 78 : L8 + 118;
-      Cadre(MajusculesAccentuees(eq.NOMCAPITAINE) + " " + CapitaliserMots(eq.PRENOMCAPITAINE), x, L4 + 4, x2,
+      Cadre(NomPersonneAffiche(eq.NOMCAPITAINE) + " " + PrenomAffiche(eq.PRENOMCAPITAINE), x, L4 + 4, x2,
             L4 + 8, 0, true);
       Cellule(eq.NUMEROLICENCECAPITAINE, x, L4 + 8, (cote == 0 && !pdf_) ? L8 + 77 : x2, L4 + 12, 0, 1, true);
     }

@@ -129,7 +129,7 @@ class PagePro : outils::PageMm {
       DessinerSignature(d_, code, x, y, 25, c_);
   }
   std::string NomCapitalise(const std::string& nom, const std::string& prenom, const char* entre) const {
-    return MajusculesAccentuees(nom) + entre + CapitaliserMots(prenom);
+    return NomPersonneAffiche(nom) + entre + PrenomAffiche(prenom);
   }
 
   void Tampon();
@@ -340,7 +340,7 @@ void PagePro::Equipe(int cote) {
     const double y1 = 50 + 5.0 * r, y2 = y1 + 5;
     const std::string& lettre = s_.lettreJoueur[sc][static_cast<size_t>(r - 1)];
     const std::string points = TextePointsJoueur(j.POINTSCLASSEMENTS, j.ECHELON, j.PLACE);
-    std::string nom = lettre + "   " + MajusculesAccentuees(j.NOM) + "  " + CapitaliserMots(j.PRENOM);
+    std::string nom = lettre + "   " + NomPersonneAffiche(j.NOM) + "  " + PrenomAffiche(j.PRENOM);
     if (EstAbsent(j.NOM + j.PRENOM)) nom = lettre + "   Absent";
     if (!pdf_ || !j.NUMEROLICENCE.empty()) {
       Texte(j.NUMEROLICENCE, G, y1, a ? 29 : 124, y2);
@@ -423,11 +423,11 @@ void PagePro::Partie(int n, double T) {
       const typeJoueur& partenaire = cote == 0 ? pr.partenaireA : pr.partenaireX;
       std::string l1, l2;
       if (simple) {
-        l1 = prefixe + (EstAbsent(j.NOM) ? std::string() : MajusculesAccentuees(j.NOM));
-        l2 = j.PRENOM;
+        l1 = prefixe + (EstAbsent(j.NOM) ? std::string() : NomPersonneAffiche(j.NOM));
+        l2 = PrenomAffiche(j.PRENOM);
       } else {
-        l1 = MajusculesAccentuees(j.NOM) + " " + j.PRENOM;
-        l2 = MajusculesAccentuees(partenaire.NOM) + " " + partenaire.PRENOM;
+        l1 = NomPersonneAffiche(j.NOM) + " " + PrenomAffiche(j.PRENOM);
+        l2 = NomPersonneAffiche(partenaire.NOM) + " " + PrenomAffiche(partenaire.PRENOM);
         if (EstAbsent(l1)) l1.clear();
         if (EstAbsent(l2)) l2.clear();
         if (pdf_) {

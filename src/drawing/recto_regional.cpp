@@ -128,7 +128,7 @@ void PageRegionale::Entete() {
   Police(6);
   const std::string ja = Rogner(f.NOMJA).empty()
                              ? std::string("JA :")
-                             : "JA : " + MajusculesAccentuees(f.NOMJA) + "   " + CapitaliserMots(f.PRENOMJA) +
+                             : "JA : " + NomPersonneAffiche(f.NOMJA) + "   " + PrenomAffiche(f.PRENOMJA) +
                                    "   Licence " + f.NUMEROLICENCEJA + "   " + f.NOMCLUBJA;
   Texte(ja, 10, 25, 100, 30, 0);
   Texte(cp("Journée ") + f.NUMEROJOURNEE + "  le " + f.DATERENCONTRE.substr(0, 10) + cp("  à ") +
@@ -156,7 +156,7 @@ void PageRegionale::BlocEquipes() {
       Texte(Format00(eq.SETS), 180, y1, 190, y2);
       Texte(Format00(eq.DETAILPOINTS), 190, y1, 200, y2);
       Police(4);
-      Texte(MajusculesAccentuees(eq.NOMCAPITAINE) + " " + CapitaliserMots(eq.PRENOMCAPITAINE),
+      Texte(NomPersonneAffiche(eq.NOMCAPITAINE) + " " + PrenomAffiche(eq.PRENOMCAPITAINE),
             rang == 0 ? 110 : 140, 35, rang == 0 ? 140 : 170, 45, 2, 0);
     }
   }
@@ -193,7 +193,7 @@ void PageRegionale::JoueursEquipe(int cote, int s, double t) {
       Texte(lettre, 30 + dx, y1, 75 + dx, y2, 0);
       continue;
     }
-    const std::string N = MajusculesAccentuees(p.NOM), P = CapitaliserMots(p.PRENOM);
+    const std::string N = NomPersonneAffiche(p.NOM), P = PrenomAffiche(p.PRENOM);
     Texte(p.NUMEROLICENCE, 10 + dx, y1, 30 + dx, y2);
     Texte(EstAbsent(N + P) ? lettre + "   Absent" : lettre + "   " + N + "  " + P, 30 + dx, y1, 75 + dx, y2,
           0);

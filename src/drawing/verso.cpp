@@ -302,7 +302,7 @@ void PageVerso::Arbitres() {
       if (r < 0 || EntierDe(t.Get(r, fV)) != 1) continue;
       const double y1 = 75 + 4.0 * i, y2 = y1 + 6;
       Valeur(TexteDe(t.Get(r, fL)), 21, y1, 49, y2, 2);
-      Valeur(CapitaliserMots(TexteDe(t.Get(r, fN))) + "   " + CapitaliserMots(TexteDe(t.Get(r, fP))), 51, y1,
+      Valeur(NomPersonneAffiche(TexteDe(t.Get(r, fN))) + "   " + PrenomAffiche(TexteDe(t.Get(r, fP))), 51, y1,
              121, y2);
       Valeur(TexteDe(t.Get(r, fG)), 123, y1, 141, y2, 2);
       ++i;
@@ -332,9 +332,7 @@ void PageVerso::Signatures() {
   Police(6);
   const typeFeuille& f = d_.FeuilleCourante;
   const typeEquipe &A = d_.EquipesCourantes[0], &X = d_.EquipesCourantes[1];
-  auto nom = [](const std::string& n, const std::string& p) {
-    return Rogner(MajusculesAccentuees(n) + " " + CapitaliserMots(p));
-  };
+  auto nom = [](const std::string& n, const std::string& p) { return NomPrenomAffiches(n, p); };
   Valeur(nom(A.NOMCAPITAINE, A.PRENOMCAPITAINE), 21, 185, 61, 191, 2);
   Valeur(nom(f.NOMJA, f.PRENOMJA), 63, 185, 101, 191, 2);
   Valeur(nom(X.NOMCAPITAINE, X.PRENOMCAPITAINE), 103, 185, 141, 191, 2);

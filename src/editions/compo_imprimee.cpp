@@ -134,7 +134,7 @@ void TcompoJoueurs::ImprimerCadreCompo(C& c, const std::string& rencontre, int m
     Cellule(c, e.NUMEROLICENCECAPITAINE, 2, 60, y0 + 20, 75, y0 + 30);
     const std::string nom = Rogner(e.NOMCAPITAINE);
     if (!nom.empty())
-      Cellule(c, MajusculesAccentuees(nom) + " " + CapitaliserMots(e.PRENOMCAPITAINE), 0, 86, y0 + 20, 140,
+      Cellule(c, NomPersonneAffiche(nom) + " " + PrenomAffiche(e.PRENOMCAPITAINE), 0, 86, y0 + 20, 140,
               y0 + 30);
   }
 
@@ -190,7 +190,7 @@ void TcompoJoueurs::CellulesJoueur(C& c, const typeJoueur& j, double t, double h
   Police(c, 8);
   const double b = t + h;
   Cellule(c, j.NUMEROLICENCE, 0, 60, t, 75, b);
-  const std::string nom = MajusculesAccentuees(j.NOM) + "  " + CapitaliserMots(j.PRENOM);
+  const std::string nom = NomPersonneAffiche(j.NOM) + "  " + PrenomAffiche(j.PRENOM);
   if (!EstAbsent(j.NOM + j.PRENOM)) Cellule(c, nom, 0, 86, t, 146, b);
   Cellule(c, j.POINTSCLASSEMENTS, 2, 140, t, 157.5, b);
   Cellule(c, TexteClassementJoueur(j.POINTSCLASSEMENTS, j.ECHELON, j.PLACE), 2, 157.5, t, 170, b);

@@ -97,8 +97,8 @@ void EditerDepartage(DocumentApercu& doc, const std::vector<FeuilleDepartage>& f
       const typeEquipe& e = f.equipes[static_cast<size_t>(s)];
       y = LigneSuivante(doc, y, reste--);
       Police(doc.Canevas(), 8, true);
-      Case(doc, MajusculesAccentuees(e.NOMCAPITAINE) + " " + CapitaliserMots(e.PRENOMCAPITAINE), kGauche, 21,
-           54, y);
+      Case(doc, NomPersonneAffiche(e.NOMCAPITAINE) + " " + PrenomAffiche(e.PRENOMCAPITAINE), kGauche, 21, 54,
+           y);
       Case(doc, e.NUMEROLICENCECAPITAINE, kGauche, 56, 89, y);
       Case(doc, e.NOMCLUB + " " + std::to_string(e.NUMEROEQUIPE), kGauche, 91, 170, y);
       Case(doc, Deux(e.TOTALPOINTS), kCentre, 160, 170, y);

@@ -241,8 +241,8 @@ Cote LireCote(TDATA& d, const typePartie& p, int cote) {
   }
   const int partenaire = cote == 0 ? p.IDJOUEURDBLA : p.IDJOUEURDBLX;
   if (partenaire != 0) c.partenaire = LireJoueur(d, partenaire);
-  c.joueur.NOM = MajusculesAccentuees(c.joueur.NOM);  // the names as the sheet draws them
-  c.partenaire.NOM = MajusculesAccentuees(c.partenaire.NOM);
+  c.joueur.NOM = NomPersonneAffiche(c.joueur.NOM);  // the names as the sheet draws them
+  c.partenaire.NOM = NomPersonneAffiche(c.partenaire.NOM);
   return c;
 }
 
@@ -398,7 +398,8 @@ void ImprimerFichesParties(TDATA& d, Canevas& c, const ContexteFiche& k, int tab
 // ---- jobs
 
 std::string ArbitrePartie(TDATA& d, int g) {
-  return LirePAP(d, ClePartie(d.FeuilleCourante.IDFEUILLE, g)).Arbitre;
+  // one apostrophe, also in a plan made by an older version
+  return ApostrophesSimples(LirePAP(d, ClePartie(d.FeuilleCourante.IDFEUILLE, g)).Arbitre);
 }
 
 namespace {

@@ -15,7 +15,8 @@ struct ChampsJA {
   std::string nom, prenom, licence, numeroClub, club, email, gradeArb, gradeJA;
 };
 
-// A stored name as the block shows it: upper case, doubled quotes single.
+// A stored name as the block keeps it: ASCII upper case, doubled quotes single (its box shows it as
+// a person reads it, core/ui/champ_nom.h).
 std::string NomJA(const std::string& nom);
 
 // Tag 0: the fields of the current sheet (grades empty).

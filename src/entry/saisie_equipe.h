@@ -16,7 +16,8 @@ struct FocusEquipe {
   int ligne = 0;  // 0..9 for the line fields
 };
 
-// A licensee's name as a line shows it: upper case, doubled quotes made single.
+// A licensee's name as a line keeps it: ASCII upper case, doubled quotes made single (its box shows
+// it as a person reads it, core/ui/champ_nom.h).
 std::string NomLicencieAffiche(const std::string& nom);
 // The line fill from a licensee (an empty record empties the line's licence data).
 void RemplirCadre(CadreJoueur& c, const typeJoueur& j);

@@ -282,7 +282,7 @@ void ClicsFeuille::InformationPartie(int n) {
   NumeroPartieCliquee = n;
   const typePAP pap = LirePAP(d_, ClePartie(d_.FeuilleCourante.IDFEUILLE, n));
   d_.Messages.Informer(LibelleJoueursPartie(d_, n, 0) + "\r" + LibelleJoueursPartie(d_, n, 1) + "\r\r" +
-                       pap.Arbitre);
+                       ApostrophesSimples(pap.Arbitre));
   NumeroPartieCliquee = 0;
 }
 

@@ -51,19 +51,35 @@ const SecretSchema* Schema() {
   return &schema;
 }
 
+// No secret service to talk to, as opposed to a refusal of one secret (a locked collection, a
+// dismissed prompt).
+bool ServiceAbsent(const GError* err) {
+  if (err->domain == G_IO_ERROR) return err->code == G_IO_ERROR_TIMED_OUT || err->code == G_IO_ERROR_CLOSED;
+  if (err->domain != G_DBUS_ERROR) return false;
+  switch (err->code) {
+    case G_DBUS_ERROR_ACCESS_DENIED:
+    case G_DBUS_ERROR_AUTH_FAILED:
+    case G_DBUS_ERROR_INVALID_ARGS:
+      return false;
+    default:
+      return true;
+  }
+}
+
 class CoffreLibsecret : public CoffreSecrets {
  public:
   bool Disponible() override {
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     return bus != nullptr && *bus != '\0';
   }
+  bool Injoignable() override { return injoignable_ || !Disponible(); }
 
   std::optional<std::string> Lire(std::string_view cle) override {
     if (!Disponible()) return std::nullopt;
     const std::string k = Cp1252VersUtf8(cle);
     GError* err = nullptr;
     gchar* v = secret_password_lookup_sync(Schema(), nullptr, &err, "cle", k.c_str(), nullptr);
-    if (err != nullptr) g_error_free(err);
+    Issue(err);
     if (v == nullptr) return std::nullopt;
     std::string s = Utf8VersCp1252(v);
     secret_password_free(v);
@@ -78,11 +94,7 @@ class CoffreLibsecret : public CoffreSecrets {
     GError* err = nullptr;
     gboolean ok = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, libelle.c_str(), v.c_str(),
                                              nullptr, &err, "cle", k.c_str(), nullptr);
-    if (err != nullptr) {
-      g_error_free(err);
-      return false;
-    }
-    return ok != FALSE;
+    return Issue(err) && ok != FALSE;
   }
 
   bool Effacer(std::string_view cle) override {
@@ -90,12 +102,18 @@ class CoffreLibsecret : public CoffreSecrets {
     const std::string k = Cp1252VersUtf8(cle);
     GError* err = nullptr;
     secret_password_clear_sync(Schema(), nullptr, &err, "cle", k.c_str(), nullptr);
-    if (err != nullptr) {
-      g_error_free(err);
-      return false;
-    }
-    return true;
+    return Issue(err);
   }
+
+ private:
+  // True without error; the error says whether a service answered.
+  bool Issue(GError* err) {
+    injoignable_ = err != nullptr && ServiceAbsent(err);
+    if (err == nullptr) return true;
+    g_error_free(err);
+    return false;
+  }
+  bool injoignable_ = false;  // of the last call
 };
 
 }  // namespace
@@ -160,19 +178,24 @@ bool CoffreSecretsFichier::Effacer(std::string_view cle) {
 std::optional<std::string> CoffreSecretsInstallation::Lire(std::string_view cle) {
   // the file holds only what the desktop refused, so it is the newer copy
   if (std::optional<std::string> v = fichier_.Lire(cle)) return v;
-  // a desktop that refused once is not asked again in the run
-  if (!Bureau()) return std::nullopt;
-  return bureau_.Lire(cle);
+  if (!Bureau() || pasAJour_.contains(cle)) return std::nullopt;
+  std::optional<std::string> v = bureau_.Lire(cle);
+  if (!v && bureau_.Injoignable()) bureauAbsent_ = true;
+  return v;
 }
 
 bool CoffreSecretsInstallation::Ecrire(std::string_view cle, std::string_view secret) {
-  if (Bureau()) {
+  if (Bureau() && !ecritureRefusee_) {
     if (bureau_.Garder(cle, secret)) {
       fichier_.Effacer(cle);  // a copy left there by an earlier refusal
+      if (auto it = pasAJour_.find(cle); it != pasAJour_.end()) pasAJour_.erase(it);
       return true;
     }
-    bureauRefuse_ = true;
+    ecritureRefusee_ = true;
+    if (bureau_.Injoignable()) bureauAbsent_ = true;
   }
+  // what the desktop holds under the key, if anything, is older than this secret
+  pasAJour_.emplace(cle);
   const bool garde = fichier_.Garder(cle, secret);
   // the journal tells once what became of the secrets, as it is
   bool& dit = garde ? journaliseFichier_ : journaliseRefus_;
@@ -192,8 +215,11 @@ bool CoffreSecretsInstallation::Ecrire(std::string_view cle, std::string_view se
 }
 
 bool CoffreSecretsInstallation::Effacer(std::string_view cle) {
-  // asked even after a refusal: a copy kept there by an earlier run must not outlive its erasure
-  if (bureau_.Disponible() && !bureau_.Effacer(cle)) bureauRefuse_ = true;
+  // asked even after a refused write: a copy kept there by an earlier run must not outlive its erasure
+  if (Bureau() && !bureau_.Effacer(cle)) {
+    if (bureau_.Injoignable()) bureauAbsent_ = true;
+    pasAJour_.emplace(cle);  // a copy left there is never given back
+  }
   return fichier_.Effacer(cle);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ class CoffreSecrets {
   virtual std::optional<std::string> Lire(std::string_view cle) = 0;
   virtual bool Ecrire(std::string_view cle, std::string_view secret) = 0;
   virtual bool Effacer(std::string_view cle) = 0;
+  // After a call that failed: true when no store answered at all (no secret service on the session
+  // bus), false when the store refused that one secret.
+  virtual bool Injoignable() { return !Disponible(); }
   // Written and given back as it was: only then may a clear copy elsewhere go.
   bool Garder(std::string_view cle, std::string_view secret) {
     return Ecrire(cle, secret) && Lire(cle) == secret;
@@ -55,9 +59,11 @@ class CoffreSecretsFichier : public CoffreSecrets {
 };
 
 // The desktop's store when it takes the secret, else the private file. A secret the desktop refuses
-// to write, or does not give back, goes to the file, and the desktop is not asked to write or read
-// again in the run (only to erase); the journal says once where the secrets went, and once when the
-// file could not take them either.
+// to write, or does not give back, goes to the file, and the desktop is not asked to write again in
+// the run (only to erase). It is still read for the other secrets, those kept there by earlier runs,
+// but never for one it failed to keep or to erase, whose copy there is not the newest; once no
+// service answers it is asked nothing more. The journal says once where the secrets went, and once
+// when the file could not take them either.
 class CoffreSecretsInstallation : public CoffreSecrets {
  public:
   CoffreSecretsInstallation(CoffreSecrets& bureau, std::filesystem::path fichier, std::ostream& journal)
@@ -68,11 +74,13 @@ class CoffreSecretsInstallation : public CoffreSecrets {
   bool Effacer(std::string_view cle) override;
 
  private:
-  bool Bureau() { return !bureauRefuse_ && bureau_.Disponible(); }
+  bool Bureau() { return !bureauAbsent_ && bureau_.Disponible(); }
   CoffreSecrets& bureau_;
   CoffreSecretsFichier fichier_;
   std::ostream& journal_;
-  bool bureauRefuse_ = false;
+  bool bureauAbsent_ = false;
+  bool ecritureRefusee_ = false;
+  std::set<std::string, std::less<>> pasAJour_;  // keys whose desktop copy, if any, is not to be read
   bool journaliseFichier_ = false;
   bool journaliseRefus_ = false;
 };

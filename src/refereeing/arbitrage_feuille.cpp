@@ -487,6 +487,7 @@ std::vector<LignePlan> PlanArbitrage::Lignes() {
       r.Joueur2 = NomJoueur(LireJoueur(d_, p.IDJOUEURX));
       r.double2 = NomJoueur(LireJoueur(d_, p.IDJOUEURDBLX));
     }
+    // the names a plan made by an older version keeps with their quotes doubled read with one
     if (lettres) {
       l.joueur1 = r.lettre1;
       l.joueur2 = r.lettre2;
@@ -494,10 +495,10 @@ std::vector<LignePlan> PlanArbitrage::Lignes() {
       l.joueur1 = r.Joueur1 + "/" + r.double1;
       l.joueur2 = r.Joueur2 + "/" + r.double2;
     } else {
-      l.joueur1 = r.Joueur1;
-      l.joueur2 = r.Joueur2;
+      l.joueur1 = ApostrophesSimples(r.Joueur1);
+      l.joueur2 = ApostrophesSimples(r.Joueur2);
     }
-    l.arbitre = r.Arbitre;
+    l.arbitre = ApostrophesSimples(r.Arbitre);
     l.lettres = r.lettre1 + " / " + r.lettre2;
     lignes.push_back(l);
   }

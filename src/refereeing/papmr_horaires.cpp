@@ -57,9 +57,10 @@ std::string NomPrenom(const typeJoueur& j) { return NomPrenomAffiches(j.NOM, j.P
 // A side of a binder game: singles "NOM Prénom", doubles "NOM I / NOM I".
 std::string CotePartie(TDATA& d, int joueur, int partenaire, bool double_) {
   const typeJoueur j = LireJoueur(d, joueur);
-  if (!double_) return j.NOM + " " + j.PRENOM;
+  if (!double_) return NomPrenom(j);
   const typeJoueur p = LireJoueur(d, partenaire);
-  return j.NOM + " " + Initiales(j.PRENOM) + " / " + p.NOM + " " + Initiales(p.PRENOM);
+  return NomPersonneAffiche(j.NOM) + " " + Initiales(j.PRENOM) + " / " + NomPersonneAffiche(p.NOM) + " " +
+         Initiales(p.PRENOM);
 }
 
 // The plan does not name the binder's sheets, or their line-ups are not entered: said, true.

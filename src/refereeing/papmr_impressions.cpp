@@ -50,7 +50,7 @@ std::string SansAssociation(std::string s) {
   return s;
 }
 
-std::string NomJoueurRoute(const typeJoueur& j) { return NomPersonneAffiche(j.NOM) + " " + j.PRENOM; }
+std::string NomJoueurRoute(const typeJoueur& j) { return NomPrenomAffiches(j.NOM, j.PRENOM); }
 std::string NomCourtRoute(const typeJoueur& j) {
   return NomPersonneAffiche(j.NOM) + " " + Majuscules(Initiales(j.PRENOM));
 }

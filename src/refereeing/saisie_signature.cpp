@@ -169,7 +169,7 @@ std::string TitreSignature(TDATA& d, int idFeuille, int code) {
   if (const int s = Signataire(code); s > 0) {
     const typeEquipe e = LireEquipe(d, CleEquipe(idFeuille, s - 1));
     if (!Rogner(e.NOMCAPITAINE + e.PRENOMCAPITAINE).empty())
-      nom = MajusculesAccentuees(e.NOMCAPITAINE) + " " + CapitaliserMots(e.PRENOMCAPITAINE);
+      nom = NomPersonneAffiche(e.NOMCAPITAINE) + " " + PrenomAffiche(e.PRENOMCAPITAINE);
   }
   if (nom.empty()) return cp("Vérifiez la saisie et \rcliquez sur le bouton pour confirmer avoir vérifié");
   return nom + "\r" + cp("cliquez sur le bouton pour confirmer avoir vérifié");

@@ -253,6 +253,25 @@ TEST(Texte, MajusculesEtMinusculesGardentLesAccents) {
             cp("LEFÈVRE MÜLLER ŒDIPE Ÿ ß µ ÷ É1"));
 }
 
+// Names as a person reads them, whatever their stored case and quotes.
+TEST(Texte, NomsAffiches) {
+  struct Cas {
+    std::string nom, prenom, nomAffiche, prenomAffiche;
+  };
+  const Cas cas[] = {
+      {cp("MüLLER"), "JEAN-PAUL", cp("MÜLLER"), "Jean-Paul"},
+      {"D''ARTAGNAN", "anne-sophie", "D'ARTAGNAN", "Anne-Sophie"},
+      {cp("lefèvre"), cp("élodie"), cp("LEFÈVRE"), cp("Élodie")},
+      {"DUPONT", cp("marie-élise  JOSÉ"), "DUPONT", cp("Marie-Élise José")},
+      {"O''NEIL", "jean-", "O'NEIL", "Jean-"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(NomPersonneAffiche(c.nom), c.nomAffiche) << c.nom;
+    EXPECT_EQ(PrenomAffiche(c.prenom), c.prenomAffiche) << c.prenom;
+    EXPECT_EQ(NomPrenomAffiches(" " + c.nom, c.prenom), c.nomAffiche + " " + c.prenomAffiche) << c.nom;
+  }
+}
+
 TEST(Texte, JoueurAbsent) {
   struct Cas {
     const char* nom;

@@ -263,10 +263,10 @@ TEST(GrilleRecto, GamesAfterTheAcquiredScoreAndForfeits) {
     EXPECT_EQ(En(c, 81, ya - 10)->police.couleur, QColor(Qt::black));  // game 3 is before
     const Operation* nomA = En(c, 91, ya);
     ASSERT_TRUE(nomA);
-    EXPECT_EQ(nomA->texte, std::string(k.prefixeA) + "DUPONT2 jean") << k.pj;
+    EXPECT_EQ(nomA->texte, std::string(k.prefixeA) + "DUPONT2 Jean") << k.pj;
     EXPECT_EQ(nomA->police.gras, g4.POINTSA > g4.POINTSX);
     EXPECT_EQ(nomA->police.couleur, lettre->police.couleur);
-    EXPECT_EQ(TexteEn(c, 191, ya), std::string(k.prefixeX) + "MOREAU1 luc") << k.pj;
+    EXPECT_EQ(TexteEn(c, 191, ya), std::string(k.prefixeX) + "MOREAU1 Luc") << k.pj;
     // the set figures of game 4 ("-6" "9" "-8" "11"), the unplayed fifth set stroked
     int figures = 0;
     for (const Operation& o : c.ops)
@@ -307,7 +307,7 @@ TEST(GrilleRecto, StrokesTotalsAndModes) {
   // without scores: letters and names, no figures, strokes, points or totals
   CanevasEnregistreur n = Imprimer(s, Etat(false, true));
   EXPECT_EQ(TexteEn(n, 81, 138), "B");
-  EXPECT_EQ(TexteEn(n, 91, 138), "DUPONT2 jean");
+  EXPECT_EQ(TexteEn(n, 91, 138), "DUPONT2 Jean");
   EXPECT_EQ(En(n, 260, 158), nullptr);
   EXPECT_TRUE(n.Textes("-9").empty());
   EXPECT_FALSE(ALigne(n, 10, 128, 23, 118));
@@ -350,25 +350,25 @@ TEST(GrilleRecto, NamesOfDoublesAbsentsAndTheThirdDoubleOfCode41) {
   EXPECT_EQ(ImprimerPDF(s).Textes("MOREAU5 Luc / MOREAU6 Luc").size(), 1u);
   // double 1 (game 7) from its players
   const PartieRecto& g7 = s.parties[6];
-  EXPECT_EQ(c.Textes(g7.joueurA.NOM + " jean / " + g7.partenaireA.NOM + " jean").size(), 1u);
+  EXPECT_EQ(c.Textes(g7.joueurA.NOM + " Jean / " + g7.partenaireA.NOM + " Jean").size(), 1u);
   // the long double text is fitted below 8 pt
   DonneesRecto l = FeuilleExemple(205);
   l.parties[2].joueurA.NOM = "DE LA FONTAINE-MARTINEZ";
   l.parties[2].joueurA.PRENOM = "Jean-Christophe Alexandre";
   l.parties[2].partenaireA.NOM = "DURAND";
   const CanevasEnregistreur cl = Imprimer(l, Etat());
-  const Operation* longue = Seul(cl, "DE LA FONTAINE-MARTINEZ Jean-Christophe Alexandre / DURAND jean");
+  const Operation* longue = Seul(cl, "DE LA FONTAINE-MARTINEZ Jean-Christophe Alexandre / DURAND Jean");
   ASSERT_TRUE(longue);
   EXPECT_LT(longue->police.taille, 8);
   // absent single player who retired: the prefix, one space and the first name
   DonneesRecto a = FeuilleExemple(205);
   a.parties[0].joueurA.NOM = "ABSENT";
   a.scores[0].PARTIEJOUEE = 5;
-  EXPECT_EQ(Imprimer(a, Etat()).Textes("(A)   jean").size(), 1u);
+  EXPECT_EQ(Imprimer(a, Etat()).Textes("(A)   Jean").size(), 1u);
   // a double partner read "absent" leaves its part empty
   a.parties[2].partenaireA.NOM = "Absent";
   a.parties[2].partenaireA.PRENOM = "";
-  EXPECT_EQ(Imprimer(a, Etat()).Textes("DUPONT1 jean / ").size(), 1u);
+  EXPECT_EQ(Imprimer(a, Etat()).Textes("DUPONT1 Jean / ").size(), 1u);
 }
 
 TEST(EnteteRecto, StampsLogoPadlockAndTitles) {

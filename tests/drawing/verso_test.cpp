@@ -186,9 +186,9 @@ TEST(FeuilleVerso, RefereesReportAndCaptains) {
   Arbitre(s.d, 2, "ignore", 0);
   for (bool pdf : {false, true}) {
     const CanevasEnregistreur c = Verso(s.d, pdf);
-    EXPECT_EQ(TextesDans(c, 51, 77, 121, 79), "Durand   Claire") << pdf;
+    EXPECT_EQ(TextesDans(c, 51, 77, 121, 79), "DURAND   Claire") << pdf;
     EXPECT_EQ(TextesDans(c, 21, 77, 49, 79), "59120") << pdf;
-    EXPECT_EQ(TextesDans(c, 51, 81, 121, 83), "Petit   Claire") << pdf;
+    EXPECT_EQ(TextesDans(c, 51, 81, 121, 83), "PETIT   Claire") << pdf;
     EXPECT_EQ(TextesDans(c, 123, 81, 141, 83), "AR") << pdf;
     EXPECT_EQ(TextesDans(c, 20, 85, 142, 92), "") << pdf;  // the referee off the back
     EXPECT_FALSE(ALigne(c, 142, 76, 20, 90));
@@ -230,7 +230,7 @@ TEST(FeuilleVerso, PdfPageReadBack) {
       {"NOMA1 Prenom A1", 0, 43, 28.5},
       {"NOMX1 Prenom X1", 0, 43, 31.5},
       {"ARBITRES", 2, 81, 62},
-      {"Durand Claire", 0, 51, 78},
+      {"DURAND Claire", 0, 51, 78},
       {"RAPPORT DU JUGE-ARBITRE", 2, 81, 98},
       {"Rencontre sans incident.", 0, 21, 113},
       {"RESERVES ET / OU RECLAMATIONS", 2, 214, 62},

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/tdata.h"
+#include "platform/cp1252.h"
 #include "support/feuille_builder.h"
 #include "support/pages_pdf.h"
 
@@ -83,6 +84,24 @@ TEST(DepartageImprime, DocumentDuClasseur) {
   const auto rang = p.Mot("R-GAMMA");
   ASSERT_TRUE(rang);
   EXPECT_NEAR(Milieu(*rang), 102, 1.5);
+}
+
+// The captains read as a person reads them: accented capitals, one apostrophe, a capital on each
+// part of a hyphenated first name.
+TEST(DepartageImprime, CapitainesCommeOnLesLit) {
+  talvo::editions::DocumentApercu doc;
+  std::vector<FeuilleDepartage> f = {Feuille(1, "ALPHA", "BETA", 7, 7)};
+  f[0].equipes[0].NOMCAPITAINE = talvo::cp("MüLLER");
+  f[0].equipes[0].PRENOMCAPITAINE = "Jean-paul";
+  f[0].equipes[1].NOMCAPITAINE = "D''ARTAGNAN";
+  f[0].equipes[1].PRENOMCAPITAINE = "anne-sophie";
+  talvo::editions::EditerDepartage(doc, f, {Ligne("R-ALPHA", 1, 1), Ligne("R-BETA", 2, 1)});
+  const auto pages = talvo::test::PagesDocument(doc);
+  ASSERT_EQ(pages.size(), 1u);
+  for (const char* vu : {"MÜLLER Jean-Paul", "D'ARTAGNAN Anne-Sophie"})
+    EXPECT_TRUE(pages[0].Contient(vu)) << vu;
+  for (const char* jamais : {"Jean-paul", "Anne-sophie", "D''ARTAGNAN", "MüLLER"})
+    EXPECT_FALSE(pages[0].Contient(jamais)) << jamais;
 }
 
 TEST(DepartageImprime, FeuilleSaisieAvecDateEtListeLongue) {

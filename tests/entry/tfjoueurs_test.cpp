@@ -237,6 +237,56 @@ TEST_F(FenetreEquipe, ErasedLineTakesEffectAtSaveOnly) {
 
 namespace {
 
+// The names show as a person reads them (accented capitals, a capital after a hyphen) and are kept
+// as the base gave them when the boxes were left as shown.
+TEST_F(FenetreEquipe, NamesShowAsTheyReadAndAreKeptAsStored) {
+  Base("PPC NORD", "01750001",
+       {{11, "751", "D''ARC", "Jeanne"},
+        {16, "756", cp("MüLLER").c_str(), "JEAN-PAUL"},
+        {17, "757", cp("LEFèVRE").c_str(), "anne-sophie"}});
+  ConstruireListeBases(d);
+  Equipe(0, "01750001", "PPC NORD");
+  for (int k : {0, 1}) f.lignes[k].licence->setText(k == 0 ? "756" : "757");
+  for (int k : {0, 1}) f.ChercherParLicence(k);
+  f.champNumeroLicenceCapitaine->setText("757");
+  f.ChercherCapitaineParLicence();
+  f.lignes[2].licence->setText("751");
+  f.ChercherParLicence(2);
+  struct Vu {
+    QLineEdit* boite;
+    const char* texte;
+  };
+  const auto verifier = [&] {
+    for (const Vu& v :
+         {Vu{f.lignes[0].nom, "MÜLLER"}, Vu{f.lignes[0].prenom, "Jean-Paul"}, Vu{f.lignes[1].nom, "LEFÈVRE"},
+          Vu{f.lignes[1].prenom, "Anne-Sophie"}, Vu{f.champNomCapitaine, "LEFÈVRE"},
+          Vu{f.champPrenomCapitaine, "Anne-Sophie"}, Vu{f.lignes[2].nom, "D'ARC"}})
+      EXPECT_EQ(v.boite->text(), QString::fromUtf8(v.texte)) << v.texte;
+  };
+  verifier();
+  c.messages.Repondre(MsgButton::Yes);  // line 4 absent
+  f.BTNsauvegardeJoueursClick();
+  ASSERT_EQ(f.Tag, 1) << (c.messages.shown.empty() ? "" : c.messages.shown.back().text);
+  const auto stockes = [&] {
+    const typeEquipe e = LireEquipe(d, CleEquipe(1, 0));
+    return std::vector<std::string>{NomStocke(CleJoueur(1, 0, 0)),
+                                    LireJoueur(d, CleJoueur(1, 0, 0)).PRENOM,
+                                    NomStocke(CleJoueur(1, 0, 1)),
+                                    NomStocke(CleJoueur(1, 0, 3)),
+                                    e.NOMCAPITAINE,
+                                    e.PRENOMCAPITAINE};
+  };
+  const std::vector<std::string> attendu{cp("MüLLER"), "Jean-paul",   cp("LEFèVRE"),
+                                         "Absent",     cp("LEFèVRE"), "Anne-sophie"};
+  EXPECT_EQ(stockes(), attendu);
+  // shown again and saved untouched: the same
+  f.PreparerSaisieJoueurs(0);
+  verifier();
+  f.BTNsauvegardeJoueursClick();
+  ASSERT_EQ(f.Tag, 1);
+  EXPECT_EQ(stockes(), attendu);
+}
+
 TEST_F(FenetreEquipe, LookUpRefusalsAndCaptain) {
   f.PreparerSaisieJoueurs(0);
   f.lignes[0].licence->setText("751");

@@ -119,6 +119,34 @@ TEST_F(FenetreJA, TypedTextStopsAtWhatTheSheetKeeps) {
   EXPECT_EQ(relue.NOMCLUBJA, talvo::Stocke(club.left(32)));
 }
 
+// The JA's names show as a person reads them, and the sheet keeps them as the base gave them; a name
+// typed over is kept as typed.
+TEST_F(FenetreJA, NamesShowAsTheyReadAndAreKeptAsStored) {
+  const int r = d.CDSinscrits.AppendRow();
+  d.CDSinscrits.Set(r, "IDLICENCIE", Value(int32_t{43}));
+  d.CDSinscrits.Set(r, "NOM", Value(cp("MüLLER")));
+  d.CDSinscrits.Set(r, "PRENOM", Value(std::string("JEAN-PAUL")));
+  d.CDSinscrits.Set(r, "NUMEROLICENCE", Value(std::string("7504321")));
+  d.CDSinscrits.Set(r, "NUMEROCLUB", Value(std::string("01750002")));
+  d.CDSinscrits.Set(r, "NOMCLUB", Value(std::string("CLUB VISITEUR")));
+  f.LicenceJA = "7504321";
+  Montrer(1);
+  EXPECT_EQ(f.champJAnom->text(), QString::fromUtf8("MÜLLER"));
+  EXPECT_EQ(f.champJAprenom->text(), QString::fromUtf8("Jean-Paul"));
+  f.BTNjaEnregistrer->click();
+  ASSERT_EQ(f.Tag, 1);
+  EXPECT_EQ(Relu(), cp("MüLLER"));
+  EXPECT_EQ(d.FeuilleCourante.PRENOMJA, "Jean-paul");
+  // the sheet's block shown again
+  Montrer(0);
+  EXPECT_EQ(f.champJAnom->text(), QString::fromUtf8("MÜLLER"));
+  f.champJAprenom->setText("Jean-Luc");
+  f.BTNjaEnregistrer->click();
+  ASSERT_EQ(f.Tag, 1);
+  EXPECT_EQ(Relu(), cp("MüLLER"));
+  EXPECT_EQ(d.FeuilleCourante.PRENOMJA, "Jean-Luc");
+}
+
 // Picking a JA for another caller, or with no sheet current, leaves the sheets as they are.
 TEST_F(FenetreJA, PickingOnlyWritesNothing) {
   for (bool sansFeuille : {false, true}) {

@@ -9,12 +9,15 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 
 #include "../../examples/base_plan_exemple.h"
+#include "core/accesseurs.h"
 #include "core/fichiers_annexes.h"
+#include "core/texte.h"
 #include "editions/ui/TFchoixEditionFichesParties.h"
 #include "editions/ui/TFeditions.h"
 #include "mainwindow/fenetre_fixture.h"
@@ -120,9 +123,9 @@ TEST_F(JourneeFenetre, RoadSheetPrintedToPdfAndReceivingSidesSaved) {
   EXPECT_EQ(talvo::TexteDe(relu.d.CDSfeuilles.Get(r, "LETTRECLUBRECEVANT")), "X");
 }
 
-// The day's outside referees print as a person reads them (surnames in capitals with their
-// accents, one apostrophe, first names with their capital) on the road sheet and the game sheets;
-// the outside referees' recap counts each person without licence apart.
+// The day's outside referees and players print as a person reads them (surnames in capitals with
+// their accents, one apostrophe, a capital on each part of a first name) on the road sheet and the
+// game sheets; the outside referees' recap counts each person without licence apart.
 TEST_F(JourneeFenetre, OutsideRefereesPrintAsTheyReadAndEachIsCounted) {
   fs::path nom;
   ASSERT_TRUE(ChargerFichierPAPMR(c.d, journee, nom));  // the day as the binder opened it
@@ -130,6 +133,18 @@ TEST_F(JourneeFenetre, OutsideRefereesPrintAsTheyReadAndEachIsCounted) {
   Cadre(4, 3, 1, 0, 0, "NL", "D''ARTAGNAN", "Jean-paul");
   Cadre(5, 5, 1, 0, 0, "NL", talvo::cp("LEFèVRE"), talvo::cp("élodie"));
   ASSERT_TRUE(EnregistrerFichierPAPMR(c.d, journee));
+  // the first game of sheet 1 played by the first players, whose first names the binder keeps in
+  // lower case
+  typePartie partie = LirePartie(c.d, ClePartie(1, 1));
+  partie.IDJOUEURA = CleJoueur(1, 0, 0);
+  partie.IDJOUEURX = CleJoueur(1, 1, 0);
+  EcrirePartie(c.d, partie, ClePartie(1, 1));
+  talvo::Table& joueurs = c.d.CDSjoueurEquipe;
+  for (int r = 0; r < joueurs.RowCount(); ++r) {
+    std::string prenom = talvo::TexteDe(joueurs.Get(r, "PRENOM"));
+    std::replace(prenom.begin(), prenom.end(), ' ', '-');
+    joueurs.Set(r, "PRENOM", Minuscules(prenom));
+  }
   w->Impression().montrerEditions = [](TFeditions& e) { e.BTNimprimerPageUniqueClick(); };
   w->Impression().Editions().montrerChoixFiches = [](TFchoixEditionFichesParties& o) { o.BTNokClick(); };
   const auto imprimer = [&](const char* commande) {
@@ -144,13 +159,16 @@ TEST_F(JourneeFenetre, OutsideRefereesPrintAsTheyReadAndEachIsCounted) {
   };
   const auto route = imprimer("PAPMReditionFeuilleDeRouteClick");
   ASSERT_EQ(route.size(), 1u);
-  EXPECT_TRUE(route[0].Contient("D'ARTAGNAN Jean-paul"));
+  EXPECT_TRUE(route[0].Contient("D'ARTAGNAN Jean-Paul"));
   EXPECT_TRUE(route[0].Contient("LEFÈVRE Élodie"));
+  EXPECT_TRUE(route[0].Contient("NOMA1 Prenom-A1"));
+  EXPECT_TRUE(route[0].Contient("NOMX1 Prenom-X1"));
+  EXPECT_FALSE(route[0].Contient("prenom-a1"));
   const auto fiches = imprimer("PAPMReditionFichesPartiesClick");
   ASSERT_FALSE(fiches.empty());
   int artagnan = 0, lefevre = 0;
   for (const auto& p : fiches) {
-    artagnan += p.Contient("Arbitre: D'ARTAGNAN Jean-paul");
+    artagnan += p.Contient("Arbitre: D'ARTAGNAN Jean-Paul");
     lefevre += p.Contient("Arbitre: LEFÈVRE Élodie");
     EXPECT_EQ(p.Compte("Arbitre: D''ARTAGNAN"), 0);
   }
@@ -166,7 +184,7 @@ TEST_F(JourneeFenetre, OutsideRefereesPrintAsTheyReadAndEachIsCounted) {
       if (m.x1 > nom->x2 && m.y1 < nom->y2 && m.y2 > nom->y1) return m.texte;
     return std::string();
   };
-  EXPECT_EQ(compte("D'ARTAGNAN Jean-paul"), "2");
+  EXPECT_EQ(compte("D'ARTAGNAN Jean-Paul"), "2");
   EXPECT_EQ(compte("LEFÈVRE Élodie"), "1");
   EXPECT_EQ(compte("LEROY Anne"), "1");
 }

@@ -218,9 +218,9 @@ TEST_F(DemarrageReseau, MiseAJourImpossibleLeDernierAvisDitLaFermeture) {
   EXPECT_EQ(fin, 1);
 }
 
-// At start-up each server secret is read once, the update check included. A desktop store that
-// refused the key moved out of TALVO.kcfg is not asked for the keys the file lacks: on a bus without
-// a secret service each of those calls fails only after a wait.
+// At start-up each server secret is read once, the update check included. A desktop store where no
+// secret service answered the key moved out of TALVO.kcfg is not asked for the keys the file lacks:
+// on a desktop bus each of those calls may fail only after a wait.
 TEST_F(DemarrageReseau, SecretsLusUneFoisAuDemarrage) {
   talvo::test::ServeurCentral serveur;
   ASSERT_TRUE(serveur.Pret()) << serveur.Erreur();

@@ -16,9 +16,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "core/feuille_courante.h"
 #include "core/reglages.h"
@@ -421,6 +423,44 @@ TEST_F(RouteCorrections, MenuAdministrationDerriereSesIdentifiants) {
   EXPECT_EQ(tour, 3);
   EXPECT_TRUE(identifiants);
   EXPECT_TRUE(reseauEquipe);
+}
+
+// Shown again after each action, the administration window is where it was, also where the user
+// moved it: a click aimed at "sortie" lands on "sortie", never on a choice of the window re-centred.
+TEST_F(RouteCorrections, LAdministrationRevientOuElleEtait) {
+  {
+    talvo::IniFile ini(talvo::CheminReglages(c.racine.path()));
+    ini.WriteString("ADMINISTRATION", "logins", "admin");
+    ini.WriteString("ADMINISTRATION", "motDePasse", "secret");
+  }
+  ASSERT_NO_FATAL_FAILURE(Demarrer());
+  std::vector<QPoint> montree, laissee;  // at each showing, and as it was left
+  std::function<void(TFidentificationAdmin&)> menu = [&](TFidentificationAdmin& f) {
+    montree.push_back(f.geometry().topLeft());
+    if (montree.size() == 2) {
+      // the user drags it aside, as a window manager moves it (on X, once the server says so)
+      const QPoint avant = f.geometry().topLeft();
+      f.windowHandle()->setPosition(f.windowHandle()->position() + QPoint(-150, 90));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return f.geometry().topLeft() != avant; }, 5000));
+    }
+    laissee.push_back(f.geometry().topLeft());
+    if (montree.size() == 3) {
+      QTest::mouseClick(f.BTNabandonJoueurs, Qt::LeftButton);
+      return;
+    }
+    Taper(f.Elogin, "admin");
+    Taper(f.Emdp, "secret");
+    f.actions.at(6)->setChecked(true);
+    Quand<TFmodificationID>([](TFmodificationID& m) { m.reject(); });
+    Quand<TFidentificationAdmin>(menu);
+    QTest::mouseClick(f.BTNenvoyer, Qt::LeftButton);
+  };
+  Quand<TFidentificationAdmin>(menu);
+  ASSERT_TRUE(w->Executer("MenuAdministration"));
+  ASSERT_EQ(montree.size(), 3u);
+  EXPECT_NE(laissee[1], montree[1]);  // moved
+  EXPECT_EQ(montree[1], laissee[0]);
+  EXPECT_EQ(montree[2], laissee[1]);
 }
 
 // The administration login asks its password at every showing: a wrong, an empty one and an

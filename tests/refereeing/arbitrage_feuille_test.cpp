@@ -15,6 +15,7 @@
 #include "platform/cp1252.h"
 #include "support/classeur_relu.h"
 #include "support/feuille_builder.h"
+#include "support/pages_pdf.h"
 #include "support/recherche_hors_ligne.h"
 
 namespace {
@@ -237,6 +238,27 @@ TEST_F(Plan, ArbitreNommeCommeOnLeLit) {
   ASSERT_TRUE(p.EnregistrerArbitres());
   p.ChoisirType(PLAN_ARBITRES_VERSO);
   EXPECT_EQ(Ligne(1).Arbitre, cp("LEFÈVRE Élodie"));
+}
+
+// A plan made by an older version keeps its names with their quotes doubled: its print reads them
+// with one.
+TEST_F(Plan, PlanDUneVersionPrecedenteImprimeUneApostrophe) {
+  Feuille(true);
+  PlanArbitrage p(c.d, horsLigne);
+  p.Ouvrir();
+  typePAP r = Ligne(1);
+  r.Joueur1 = "D''ARTAGNAN  J";
+  r.Arbitre = "O''NEIL Jean";
+  EcrirePAP(c.d, r, CleFeuille(1, 0));
+  const auto pages = [&] {
+    talvo::editions::DocumentApercu doc;
+    talvo::DocumentPlanArbitrage(doc, p.Lignes());
+    return talvo::test::PagesDocument(doc);
+  }();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(pages[0].Contient("D'ARTAGNAN J"));
+  EXPECT_TRUE(pages[0].Contient("O'NEIL Jean"));
+  EXPECT_FALSE(pages[0].Contient("''"));
 }
 
 // The list build: blanks and "ABSENT" left out, a stored referee named like a player shown as the

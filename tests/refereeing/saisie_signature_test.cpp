@@ -151,7 +151,7 @@ TEST_F(Stockage, LegendeEtTitreSelonLeSignataire) {
   x.PRENOMCAPITAINE = talvo::cp("jean-éric");
   EcrireEquipeCourante(c.d, x.IDEQUIPE, 1);
   const std::string sansNom = "Vérifiez la saisie et \rcliquez sur le bouton pour confirmer avoir vérifié";
-  const std::string nomX = "DUPONT Jean-éric\rcliquez sur le bouton pour confirmer avoir vérifié";
+  const std::string nomX = "DUPONT Jean-Éric\rcliquez sur le bouton pour confirmer avoir vérifié";
   struct Cas {
     int code;
     const char* legende;

@@ -113,7 +113,7 @@ TEST_F(FenetreBaseArbitres, LaListeMontreLesNomsCommeOnLesLit) {
   EXPECT_EQ(m.index(0, 3).data().toString(), QString::fromUtf8("LEFÈVRE"));
   EXPECT_EQ(m.index(0, 4).data().toString(), QString::fromUtf8("Élodie"));
   EXPECT_EQ(m.index(1, 3).data().toString(), QString::fromUtf8("D'ARTAGNAN"));
-  EXPECT_EQ(m.index(1, 4).data().toString(), QString::fromUtf8("Jean-paul"));
+  EXPECT_EQ(m.index(1, 4).data().toString(), QString::fromUtf8("Jean-Paul"));
   EXPECT_EQ(talvo::LignesBaseArbitres(c.d)[1].NOM, "D''ARTAGNAN");
 }
 

@@ -167,7 +167,7 @@ TEST_F(FenetreJournee, ArbitreExterneMontreCommeOnLeLitEtGardeTelQuel) {
   EXPECT_EQ(f.Cadre(1)->EarbExtNom->text(), QString::fromUtf8("LEFÈVRE"));
   EXPECT_EQ(f.Cadre(1)->EarbExtprenom->text(), QString::fromUtf8("Élodie"));
   EXPECT_EQ(f.Cadre(2)->EarbExtNom->text(), QString::fromUtf8("D'ARTAGNAN"));
-  EXPECT_EQ(f.Cadre(2)->EarbExtprenom->text(), QString::fromUtf8("Jean-paul"));
+  EXPECT_EQ(f.Cadre(2)->EarbExtprenom->text(), QString::fromUtf8("Jean-Paul"));
   f.BTNsauvegarder->click();
   ASSERT_EQ(c.messages.shown.back().text, cp("Les modifications du plan ont été sauvegardées\r"));
   std::filesystem::path nom;

@@ -1,6 +1,7 @@
 #pragma once
 // Secret stores for tests: a desktop's store on a bus without a secret service (it takes nothing and
-// gives nothing back), one that says yes without keeping, and a store that writes down what it is
+// gives nothing back), one that says yes without keeping, one that refuses to write and still gives
+// what it holds, and a store that writes down what it is
 // asked before passing it on, so that a test sees which keys reached a store and how often.
 #include <algorithm>
 #include <optional>
@@ -18,6 +19,7 @@ class BureauSansService : public CoffreSecrets {
   std::optional<std::string> Lire(std::string_view) override { return std::nullopt; }
   bool Ecrire(std::string_view, std::string_view) override { return false; }
   bool Effacer(std::string_view) override { return false; }
+  bool Injoignable() override { return true; }  // no service answers
 };
 
 // Says yes to a write it does not keep once garder is false (a desktop collection that answers but
@@ -28,6 +30,17 @@ class CoffreOublieux : public CoffreSecretsMemoire {
     return !garder || CoffreSecretsMemoire::Ecrire(cle, secret);
   }
   bool garder = true;
+};
+
+// Refuses every write once refuser is true (a locked collection whose prompt was dismissed); what it
+// holds it still gives back and erases.
+class CoffreRefusant : public CoffreSecretsMemoire {
+ public:
+  bool Ecrire(std::string_view cle, std::string_view secret) override {
+    return !refuser && CoffreSecretsMemoire::Ecrire(cle, secret);
+  }
+  bool Injoignable() override { return false; }
+  bool refuser = false;
 };
 
 // Each call written down as "Lire <key>", "Ecrire <key>" or "Effacer <key>".
@@ -47,6 +60,7 @@ class CoffreEcoute : public CoffreSecrets {
     appels.push_back("Effacer " + std::string(cle));
     return suite_.Effacer(cle);
   }
+  bool Injoignable() override { return suite_.Injoignable(); }
   long Fois(const std::string& appel) const { return std::count(appels.begin(), appels.end(), appel); }
 
   std::vector<std::string> appels;

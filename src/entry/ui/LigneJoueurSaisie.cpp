@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/ui/champ_nom.h"
 #include "platform/ui/champ_stocke.h"
 #include "platform/ui/texte_ecran.h"
 
@@ -144,11 +145,19 @@ QWidget* CreerEnteteJoueursSaisie(QWidget* parent) {
 }
 
 void AfficherCadreLigne(const LigneJoueurSaisie& l, const CadreJoueur& c) {
-  for (size_t i = 0; i < kNbChamps; ++i) l.champs[i]->setText(talvo::VersEcran(c.*kChamps[i].membre));
+  for (size_t i = 0; i < kNbChamps; ++i) {
+    const std::string& v = c.*kChamps[i].membre;
+    if (kChamps[i].membre == &CadreJoueur::Nom)
+      MontrerNom(l.champs[i], v);
+    else if (kChamps[i].membre == &CadreJoueur::Prenom)
+      MontrerPrenom(l.champs[i], v);
+    else
+      l.champs[i]->setText(talvo::VersEcran(v));
+  }
 }
 
 void LireCadreLigne(const LigneJoueurSaisie& l, CadreJoueur& c) {
-  for (size_t i = 0; i < kNbChamps; ++i) c.*kChamps[i].membre = talvo::Stocke(l.champs[i]->text());
+  for (size_t i = 0; i < kNbChamps; ++i) c.*kChamps[i].membre = NomLu(l.champs[i]);
 }
 
 void TeinterChampSaisie(QLineEdit* e, bool editable) {

@@ -5,10 +5,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolBar>
@@ -116,8 +118,15 @@ void TFidentificationAdmin::showEvent(QShowEvent* e) {
   // the next person at the machine types the password again
   Emdp->clear();
   accepte_ = false;
+  // not centred again: a click aimed at a choice of the last showing lands on that choice
+  if (place_ && !e->spontaneous()) setGeometry(QRect(*place_, size()));
   QDialog::showEvent(e);
   Elogin->setFocus();
+}
+
+void TFidentificationAdmin::hideEvent(QHideEvent* e) {
+  if (!e->spontaneous()) place_ = geometry().topLeft();
+  QDialog::hideEvent(e);
 }
 
 void TFidentificationAdmin::BTNenvoyerClick() {

@@ -2,6 +2,8 @@
 // The hidden administration menu: its login window (the chosen action in Tag, -1 to leave) and the
 // viewer of the data store's tables, one tab per table, rows editable.
 #include <QDialog>
+#include <QPoint>
+#include <optional>
 #include <vector>
 
 #include "core/ui/ModeleTable.h"
@@ -21,7 +23,8 @@ class Table;
 }  // namespace talvo
 
 // " Identification Administration ": the caller sets Tag to -2 before the first showing. The
-// password is asked at every showing; a refused login is told and the window stays open.
+// password is asked at every showing; a refused login is told and the window stays open. Shown
+// again after an action, it comes back where it was.
 class TFidentificationAdmin : public QDialog {
   Q_OBJECT
  public:
@@ -40,12 +43,14 @@ class TFidentificationAdmin : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
   void reject() override { BTNabandonJoueursClick(); }
 
  private:
   talvo::FichierReglages& reglages_;
   talvo::MessageService& messages_;
   bool accepte_ = false;
+  std::optional<QPoint> place_;  // of the last showing, the frame left out
 };
 
 // "  Vérification": 19 tabs, the grid and its navigator (insert, delete).

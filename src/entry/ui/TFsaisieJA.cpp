@@ -16,6 +16,7 @@
 #include "bases/ui/TFsaisieZuno.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/ui/champ_nom.h"
 #include "platform/cp1252.h"
 #include "platform/ui/champ_stocke.h"
 #include "platform/ui/texte_ecran.h"
@@ -123,8 +124,8 @@ TFsaisieJA::TFsaisieJA(TDATA& d, talvo::ServicesServeur& serveur, QWidget* paren
 
 ChampsJA TFsaisieJA::Champs() const {
   ChampsJA c;
-  c.nom = Stocke(champJAnom->text());
-  c.prenom = Stocke(champJAprenom->text());
+  c.nom = NomLu(champJAnom);
+  c.prenom = NomLu(champJAprenom);
   c.licence = Stocke(champJAnumerolicence->text());
   c.numeroClub = Stocke(champJAnumeroClub->text());
   c.club = Stocke(champJAclub->text());
@@ -135,8 +136,8 @@ ChampsJA TFsaisieJA::Champs() const {
 }
 
 void TFsaisieJA::Ecrire(const ChampsJA& c) {
-  champJAnom->setText(VersEcran(c.nom));
-  champJAprenom->setText(VersEcran(c.prenom));
+  MontrerNom(champJAnom, c.nom);
+  MontrerPrenom(champJAprenom, c.prenom);
   champJAnumerolicence->setText(VersEcran(c.licence));
   champJAnumeroClub->setText(VersEcran(c.numeroClub));
   champJAclub->setText(VersEcran(c.club));

@@ -28,6 +28,7 @@
 #include "core/lettres.h"
 #include "core/tdata.h"
 #include "core/texte.h"
+#include "core/ui/champ_nom.h"
 #include "entry/bases_equipe.h"
 #include "entry/compo_regle.h"
 #include "entry/equipes_types.h"
@@ -375,8 +376,8 @@ void TFsaisieJoueurs::PreparerSaisieJoueurs(int equipeSaisie) {
   const typeEquipe& e = d_.EquipesCourantes[s];
   Ecrire(champNumeroEquipe, std::to_string(e.NUMEROEQUIPE));
   Ecrire(champNumeroLicenceCapitaine, e.NUMEROLICENCECAPITAINE);
-  Ecrire(champNomCapitaine, e.NOMCAPITAINE);
-  Ecrire(champPrenomCapitaine, e.PRENOMCAPITAINE);
+  MontrerNom(champNomCapitaine, e.NOMCAPITAINE);
+  MontrerPrenom(champPrenomCapitaine, e.PRENOMCAPITAINE);
   for (int k = 0; k < 10; ++k) {
     lignes[k].cadre->setVisible(k < n);
     lignes[k].lettre->setEnabled(true);
@@ -500,8 +501,8 @@ SaisieEquipe TFsaisieJoueurs::LireSaisie() {
   s.NomEntente = S(champNomEntente);
   s.NumeroEquipe = S(champNumeroEquipe);
   s.LibelleEquipe = S(champLibelleEquipe);
-  s.NomCapitaine = S(champNomCapitaine);
-  s.PrenomCapitaine = S(champPrenomCapitaine);
+  s.NomCapitaine = NomLu(champNomCapitaine);
+  s.PrenomCapitaine = NomLu(champPrenomCapitaine);
   s.NumeroLicenceCapitaine = S(champNumeroLicenceCapitaine);
   s.EquipeRecevante = rbOui->isChecked() ? 0 : rbNon->isChecked() ? 1 : -1;
   s.Forfait = CBforfait->isChecked();
@@ -519,8 +520,8 @@ void TFsaisieJoueurs::EcrireSaisie(const SaisieEquipe& s) {
   Ecrire(champNomEntente, s.NomEntente);
   Ecrire(champNumeroEquipe, s.NumeroEquipe);
   Ecrire(champLibelleEquipe, s.LibelleEquipe);
-  Ecrire(champNomCapitaine, s.NomCapitaine);
-  Ecrire(champPrenomCapitaine, s.PrenomCapitaine);
+  MontrerNom(champNomCapitaine, s.NomCapitaine);
+  MontrerPrenom(champPrenomCapitaine, s.PrenomCapitaine);
   Ecrire(champNumeroLicenceCapitaine, s.NumeroLicenceCapitaine);
   lignesJoueurs_->Afficher(s.Cadres);
 }

@@ -115,8 +115,14 @@ void TFprincipale::MettreAJourBarreOutils() {
                         CommandeExiste(a->property("commande").toString().toStdString());
     a->setEnabled(v && existe);
   }
+  // the buttons are the bar's own widgets: each takes the size itself, with or without a binder
+  const QSize image(s.tailleBouton - 8, s.tailleBouton - 8);
+  ToolBar1->setIconSize(image);
+  for (const auto& [nom, bouton] : boutons_) {
+    bouton->setIconSize(image);
+    bouton->setFixedSize(s.tailleBouton, s.tailleBouton);
+  }
   ToolBar1->setFixedHeight(s.hauteurBarre);
-  ToolBar1->setIconSize(QSize(s.tailleBouton - 8, s.tailleBouton - 8));
 }
 
 void TFprincipale::ReconstruireOnglets(int actif) {

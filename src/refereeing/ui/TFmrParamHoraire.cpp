@@ -18,7 +18,7 @@
 #include "core/fichiers_annexes.h"
 #include "core/tdata.h"
 #include "core/texte.h"
-#include "core/texte_affiche.h"
+#include "core/ui/champ_nom.h"
 #include "platform/cp1252.h"
 #include "platform/ui/texte_ecran.h"
 #include "refereeing/ui/barre_plans.h"
@@ -106,10 +106,8 @@ void TFcadrePAPMR::Remplir(const LigneHorairePAPMR& l) {
                                                               {EarbExtNom, &l.extNom},
                                                               {EarbExtprenom, &l.extPrenom}};
   for (auto [e, texte] : champs) e->setText(VersEcran(*texte));
-  nomExterne_ = l.extNom;
-  prenomExterne_ = l.extPrenom;
-  EarbExtNom->setText(VersEcran(NomPersonneAffiche(l.extNom)));
-  EarbExtprenom->setText(VersEcran(PrenomAffiche(l.extPrenom)));
+  MontrerNom(EarbExtNom, l.extNom);
+  MontrerPrenom(EarbExtprenom, l.extPrenom);
   for (QLineEdit* e : {Etour, EnroRencontre, EnroPartie, EnroEquipeARB, EplaceARBequipe, EarbExtLicence,
                        EarbExtNom, EarbExtprenom})
     FigerChamp(e, figee_);
@@ -127,10 +125,8 @@ LigneHorairePAPMR TFcadrePAPMR::Ligne() const {
   l.arbEquipe = Stocke(EnroEquipeARB->text());
   l.arbRang = Stocke(EplaceARBequipe->text());
   l.extLicence = Stocke(EarbExtLicence->text());
-  // the kept names while the fields show them unchanged
-  const std::string nom = Stocke(EarbExtNom->text()), prenom = Stocke(EarbExtprenom->text());
-  l.extNom = nom == NomPersonneAffiche(nomExterne_) ? nomExterne_ : nom;
-  l.extPrenom = prenom == PrenomAffiche(prenomExterne_) ? prenomExterne_ : prenom;
+  l.extNom = NomLu(EarbExtNom);
+  l.extPrenom = NomLu(EarbExtprenom);
   return l;
 }
 

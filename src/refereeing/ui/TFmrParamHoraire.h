@@ -34,8 +34,6 @@ class TFcadrePAPMR : public QFrame {
 
  private:
   bool figee_ = false;
-  // the outside referee's names as kept in the plan, shown as a person reads them
-  std::string nomExterne_, prenomExterne_;
 };
 
 class TFmrParamHoraire : public QDialog {
