@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "brackets/organigramme.h"
+#include "brackets/preparation_tableau.h"
 #include "core/onglets.h"
 #include "core/requetes.h"
 #include "support/classeur_relu.h"
@@ -208,7 +209,7 @@ TEST_F(Propagation, LeVainqueurEstLEquipeQuiAGagneSurLaFeuille) {
 }
 
 // A coupled sheet whose sides hold nothing that tells the game's two teams apart: the game waits,
-// and the update says which one and why.
+// and the update says which one and why; a team saved on it reaches no table team, and says so.
 TEST_F(Propagation, UneFeuilleQuiNeDitPasSesEquipesLaissePartieEnAttente) {
   Parametrer(1);
   Equipes(4);
@@ -239,6 +240,17 @@ TEST_F(Propagation, UneFeuilleQuiNeDitPasSesEquipesLaissePartieEnAttente) {
   EXPECT_EQ(Champ("3_4", "ID_VAINQUEUR"), 0);
   EXPECT_TRUE(c.messages.Contient(
       cp("Parties 3_4 : les équipes de la feuille ne se reconnaissent pas parmi celles de la partie")));
+  // a team saved on it: said, and the table file as it was
+  ASSERT_TRUE(EnregistrerClasseur(d));
+  ChargerFeuille(d, F);
+  const std::string avant = Octets(t.FichierTableau());
+  c.messages.shown.clear();
+  EXPECT_TRUE(ReporterEquipeDansTableau(d, t, 0));
+  EXPECT_TRUE(c.messages.Contient(
+      cp("Partie 3_4 : les équipes de la feuille ne se reconnaissent pas parmi celles de la "
+         "partie (club, numéro, joueurs), l'équipe enregistrée n'est pas reportée dans le "
+         "tableau.")));
+  EXPECT_EQ(Octets(t.FichierTableau()), avant);
 }
 
 // A sheet of the table linked to a server match, as "Transformer des rencontres hors ZUNO..." does
