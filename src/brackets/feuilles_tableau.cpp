@@ -122,6 +122,58 @@ int Tableau::FeuilleDeLaPartie(int ligne) {
   return FeuilleDesEquipes(d_, e1, e2);
 }
 
+std::optional<int> Tableau::CoteRDeLaPartie(int ligne, int F) {
+  const talvo::Table& t = d_.CDStableauParties;
+  const int idR = Champ(t, ligne, "ID_EQUIPE_R"), idD = Champ(t, ligne, "ID_EQUIPE_D");
+  const std::optional<int> cote = CoteDeLEquipeR(d_, F, idR, idD);
+  if (cote || Champ(t, ligne, "ID_RENCONTRE_ZUNO") != 0) return cote;
+  // a sheet the table made for the game (found by the game's own team ids): its ids tell the
+  // sides, as they follow the teams when the two are swapped; R on side A as it was made
+  typeFeuille f;
+  return LireFeuille(d_, F, f) && f.IDequipe1 == idD && idD != idR ? 1 : 0;
+}
+
+std::vector<IdsFeuille> IdsDesFeuilles(TDATA& d) {
+  talvo::Table& fe = d.CDSfeuilles;
+  fe.SetFiltered(false);
+  std::vector<IdsFeuille> ids;
+  for (int r = 0; r < fe.RowCount(); ++r)
+    ids.push_back({Champ(fe, r, "IDFEUILLE"), Champ(fe, r, "IDrencontre"), Champ(fe, r, "IDequipe1"),
+                   Champ(fe, r, "IDequipe2")});
+  return ids;
+}
+
+std::optional<int> SuivreFeuillesLiees(TDATA& d, Tableau& t, const std::vector<IdsFeuille>& avant) {
+  // the sheets now of a server match whose ids the linking changed: as they were, as they are
+  std::vector<std::pair<IdsFeuille, IdsFeuille>> liees;
+  for (const IdsFeuille& n : IdsDesFeuilles(d)) {
+    if (n.rencontre <= 0) continue;
+    const auto v = std::find_if(avant.begin(), avant.end(), [&](const IdsFeuille& a) { return a.F == n.F; });
+    if (v != avant.end() && *v != n && (v->equipe1 != 0 || v->equipe2 != 0)) liees.emplace_back(*v, n);
+  }
+  const fs::path fichier = FichierTableauDuClasseur(d);
+  std::error_code ec;
+  if (liees.empty() || fichier.empty() || !fs::exists(fichier, ec)) return std::nullopt;
+  if (!t.ChargerTableau(fichier, true)) return std::nullopt;
+  talvo::Table& parties = d.CDStableauParties;
+  parties.SetFiltered(false);
+  int suivies = 0;
+  for (const auto& [v, n] : liees)
+    for (int g = 0; g < parties.RowCount(); ++g) {
+      // the game that found this sheet by the ids it had, once its sheet was made
+      const int etat = Champ(parties, g, "ETAT_PARTIE");
+      if ((etat != 1 && etat != 2) || CleFeuillePartie(parties, g) != std::pair{v.equipe1, v.equipe2})
+        continue;
+      parties.Set(g, "ID_RENCONTRE_ZUNO", Value{n.rencontre});
+      parties.Set(g, "ID_EQUIPE_R_ZUNO", Value{n.equipe1});
+      parties.Set(g, "ID_EQUIPE_D_ZUNO", Value{n.equipe2});
+      ++suivies;
+      break;
+    }
+  if (suivies > 0) t.EnregistrerTableau();
+  return suivies;
+}
+
 void Tableau::ReconstruireInscrits() {
   talvo::Table& ins = d_.CDSinscrits;
   ins.SetFiltered(false);

@@ -169,7 +169,24 @@ bool ReporterEquipeDansTableau(TDATA& d, Tableau& t, int cote) {
   const typeFeuille f = d.FeuilleCourante;
   if (!t.ChargerTableau(fichier, true)) return false;
   if (t.p.PLACEMENT_EQUIPES_OK != 1) return true;
-  const int id = cote == 0 ? f.IDequipe1 : f.IDequipe2;
+  // the table team of that side: one of the two of the game whose sheet it is (a coupled or linked
+  // sheet carries the server's team ids), the sides told as the update tells them
+  talvo::Table& parties = d.CDStableauParties;
+  parties.SetFiltered(false);
+  int id = 0;
+  for (int g = 0; g < parties.RowCount(); ++g) {
+    if (t.FeuilleDeLaPartie(g) != f.IDFEUILLE) continue;
+    const std::optional<int> coteR = t.CoteRDeLaPartie(g, f.IDFEUILLE);
+    if (!coteR) {
+      d.Messages.Avertir(cp("Partie ") + TexteDe(parties.Get(g, "NOM_PARTIE")) +
+                         cp(" : les équipes de la feuille ne se reconnaissent pas parmi celles de la partie "
+                            "(club, numéro, joueurs), l'équipe enregistrée n'est pas reportée dans le "
+                            "tableau."));
+      break;
+    }
+    id = EntierDe(parties.Get(g, *coteR == cote ? "ID_EQUIPE_R" : "ID_EQUIPE_D"));
+    break;
+  }
   std::vector<typeJoueur> joueurs;
   for (int r = 1; r < t.grille.Lignes(); ++r) {
     if (ExtraireEntierSur(t.grille(r, COL_ID), 1, 0) != id || id == 0) continue;

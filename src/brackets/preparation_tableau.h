@@ -50,8 +50,9 @@ int PageAutorisee(const ParametresTableau& p, int demandee);
 
 // After a team of side `cote` (0 A, 1 X) of the current sheet was saved: when the open binder has
 // a table file, the table is loaded without touching the binder and, once its placement is
-// confirmed, the team's captain and players are written into its row of the grid, then the table
-// is saved. False when the binder has no table or the table was not loaded.
+// confirmed, the team's captain and players are written into the grid's row of the table team that
+// side holds in the game whose sheet it is (a coupled or linked sheet too), then the table is saved.
+// False when the binder has no table or the table was not loaded.
 bool ReporterEquipeDansTableau(TDATA& d, Tableau& t, int cote);
 
 }  // namespace talvo::tableaux

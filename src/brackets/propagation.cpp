@@ -38,6 +38,18 @@ std::vector<int> LignesParId(const talvo::Table& t) {
   return l;
 }
 
+// A game code noted once.
+void Noter(std::vector<std::string>& codes, const std::string& code) {
+  if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+}
+
+// "a, b, c".
+std::string Liste(const std::vector<std::string>& codes) {
+  std::string liste;
+  for (const std::string& c : codes) liste += (liste.empty() ? "" : ", ") + c;
+  return liste;
+}
+
 bool EquipeAbsente(TDATA& d, int id) {
   const int r = d.CDStableauEquipes.FindRow("ID_EQUIPE", Value{id});
   return r >= 0 && EntierDe(d.CDStableauEquipes.Get(r, "NUMERO_EQUIPE")) == 0;
@@ -79,6 +91,7 @@ int Tableau::MettreAJourResultatsTableau() {
   d_.CDStableauEquipes.SetFiltered(false);
   // each pass moves at least one game forward; a damaged table cannot keep it going
   const int passesMax = t.RowCount() + 1;
+  std::vector<std::string> sansFeuille;  // games in play whose sheet no sheet of the binder is
   for (int passe = 0; passe < passesMax; ++passe) {
     std::set<std::string> propagation, creation;
     bool change = false;
@@ -88,20 +101,16 @@ int Tableau::MettreAJourResultatsTableau() {
       const int idR = Champ(t, r, "ID_EQUIPE_R"), idD = Champ(t, r, "ID_EQUIPE_D");
       if (etat == 1) {
         const int F = FeuilleDeLaPartie(r);
-        if (F == 0) continue;
+        if (F == 0) {
+          Noter(sansFeuille, TexteDe(t.Get(r, "NOM_PARTIE")));
+          continue;
+        }
         porte_.ActiverFeuille(d_, F);
         if (d_.FeuilleCourante.SCOREACQUIS == 1) CalculerScoreRencontre(d_);
         if (EtatRencontre(d_) != 3) continue;
-        // the side that is the game's R team, by what the sides and the game's teams hold, whatever
-        // the sheet's kind and receiving tick; on a sheet the table made for the game (found by the
-        // game's own team ids) the ids tell it where that tells nothing, as they follow the teams
-        std::optional<int> coteR = CoteDeLEquipeR(d_, F, idR, idD);
-        if (!coteR && Champ(t, r, "ID_RENCONTRE_ZUNO") == 0)
-          coteR = d_.FeuilleCourante.IDequipe1 == idD && idD != idR ? 1 : 0;
+        const std::optional<int> coteR = CoteRDeLaPartie(r, F);
         if (!coteR) {
-          const std::string code = TexteDe(t.Get(r, "NOM_PARTIE"));
-          if (std::find(indecises_.begin(), indecises_.end(), code) == indecises_.end())
-            indecises_.push_back(code);
+          Noter(indecises_, TexteDe(t.Get(r, "NOM_PARTIE")));
           continue;
         }
         const typeEquipe& a = d_.EquipesCourantes[0];
@@ -174,21 +183,28 @@ int Tableau::MettreAJourResultatsTableau() {
   }
   if (!introuvables_.empty()) {
     // one notice for the whole update, not one per licence
-    std::string liste;
-    for (const std::string& l : introuvables_) liste += (liste.empty() ? "" : ", ") + l;
+    const std::string liste = Liste(introuvables_);
     d_.Messages.Avertir(cp("Licences introuvables dans les bases des clubs et parmi les joueurs saisis pour "
                            "le tableau :\r") +
                         liste + cp("\rLes lignes de ces joueurs restent vides sur les nouvelles feuilles."));
     introuvables_.clear();
   }
   if (!indecises_.empty()) {
-    std::string liste;
-    for (const std::string& c : indecises_) liste += (liste.empty() ? "" : ", ") + c;
+    const std::string liste = Liste(indecises_);
     d_.Messages.Avertir(cp("Parties ") + liste +
                         cp(" : les équipes de la feuille ne se reconnaissent pas parmi celles de la partie "
                            "(club, numéro, joueurs), son vainqueur n'est pas reporté.\rCorrigez les équipes "
                            "de la feuille puis refaites la mise à jour du tableau."));
     indecises_.clear();
+  }
+  if (!sansFeuille.empty()) {
+    const std::string liste = Liste(sansFeuille);
+    d_.Messages.Avertir(
+        cp("Parties ") + liste +
+        cp(" : la feuille de la partie n'est plus dans le classeur (supprimée, ou liée à une rencontre "
+           "ZUNO sans être couplée à la partie), son vainqueur n'est pas reporté.\rCouplez une feuille liée "
+           "à sa partie par \"Coupler une feuille ZUNO à une partie tableau\", puis refaites la mise à jour "
+           "du tableau."));
   }
   if (p.NRO_TABLEAU == 7) d_.Messages.Informer(cp("Terminé"));
   return decidees;

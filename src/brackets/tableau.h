@@ -184,6 +184,11 @@ class Tableau {
   void CreerFeuillePartieTableau(int idPartie);
   // The sheet id of a game row (by the rule of its teams), 0 when none.
   int FeuilleDeLaPartie(int ligne);
+  // The side of sheet F (0: A, 1: X), the sheet of game row `ligne`, that holds the game's R team:
+  // by what the sides and the game's teams hold (CoteDeLEquipeR), whatever the sheet's kind and
+  // receiving tick; where that tells nothing, side A on a sheet the table made for the game (not
+  // coupled to a server match). Empty when it cannot be told.
+  std::optional<int> CoteRDeLaPartie(int ligne, int F);
   void ReporterTablesFeuilles();
   // Coupling, step 1: the current sheet of the open binder must come from the server and its
   // binder must have a table (FeuilleCouplable); then the table is loaded, the codes offered and
@@ -260,6 +265,22 @@ bool FeuilleCouplable(TDATA& d);
 // told by what the sides and the two table teams hold: club and entente numbers and names, team
 // number, captain and players. Empty when that tells neither way.
 std::optional<int> CoteDeLEquipeR(TDATA& d, int F, int idR, int idD);
+
+// The match and team ids of one sheet of the open binder, as a linking to the server changes them.
+struct IdsFeuille {
+  int F = 0, rencontre = 0, equipe1 = 0, equipe2 = 0;
+  bool operator==(const IdsFeuille&) const = default;
+};
+// The ids of every sheet of the open binder.
+std::vector<IdsFeuille> IdsDesFeuilles(TDATA& d);
+// After sheets of the open binder were given a server match's ids ("Transformer des rencontres
+// hors ZUNO...", the plan's transform, the check of the ids): each game of the binder's table
+// whose sheet one of them was (by the ids it had in `avant`) records the sheet's server match and
+// team ids, as a coupling does, so that the game still finds its sheet; the later upload goes under
+// the server's ids as before. The table is loaded by t without touching the binder and written by
+// its own save. The number of games that follow their sheet; empty when the table was not loaded
+// (no sheet linked, or the binder has no table).
+std::optional<int> SuivreFeuillesLiees(TDATA& d, Tableau& t, const std::vector<IdsFeuille>& avant);
 
 // Loads a table file into the three tables; false when it cannot be read or its tables have
 // other columns than a table's (the three tables are then empty, with their own columns).

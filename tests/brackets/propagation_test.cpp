@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "brackets/organigramme.h"
+#include "brackets/preparation_tableau.h"
 #include "core/onglets.h"
 #include "core/requetes.h"
 #include "entry/changements_feuille.h"
@@ -237,7 +239,7 @@ TEST_F(Propagation, FeuilleDuTableauAuxEquipesInversees) {
 }
 
 // A coupled sheet whose sides hold nothing that tells the game's two teams apart: the game waits,
-// and the update says which one and why.
+// and the update says which one and why; a team saved on it reaches no table team, and says so.
 TEST_F(Propagation, UneFeuilleQuiNeDitPasSesEquipesLaissePartieEnAttente) {
   Parametrer(1);
   Equipes(4);
@@ -268,6 +270,109 @@ TEST_F(Propagation, UneFeuilleQuiNeDitPasSesEquipesLaissePartieEnAttente) {
   EXPECT_EQ(Champ("3_4", "ID_VAINQUEUR"), 0);
   EXPECT_TRUE(c.messages.Contient(
       cp("Parties 3_4 : les équipes de la feuille ne se reconnaissent pas parmi celles de la partie")));
+  // a team saved on it: said, and the table file as it was
+  ASSERT_TRUE(EnregistrerClasseur(d));
+  ChargerFeuille(d, F);
+  const std::string avant = Octets(t.FichierTableau());
+  c.messages.shown.clear();
+  EXPECT_TRUE(ReporterEquipeDansTableau(d, t, 0));
+  EXPECT_TRUE(c.messages.Contient(
+      cp("Partie 3_4 : les équipes de la feuille ne se reconnaissent pas parmi celles de la "
+         "partie (club, numéro, joueurs), l'équipe enregistrée n'est pas reportée dans le "
+         "tableau.")));
+  EXPECT_EQ(Octets(t.FichierTableau()), avant);
+}
+
+// A sheet of the table linked to a server match, as "Transformer des rencontres hors ZUNO..." does
+// it: the sheet then carries the server's match and team ids, its receiving tick on the server's
+// receiving team (side X here).
+void LierAuServeur(TDATA& d, int F) {
+  typeFeuille f;
+  ASSERT_TRUE(LireFeuille(d, F, f));
+  f.IDrencontre = 7201;
+  f.IDequipe1 = 605;
+  f.IDequipe2 = 601;
+  f.LETTRECLUBRECEVANT = "X";
+  EcrireFeuille(d, f, F);
+  ASSERT_TRUE(EnregistrerClasseur(d));
+}
+
+// Followed after its linking, the game records the server's ids in the table file, still finds its
+// sheet and moves its winner on, side A (the game's R team) winning whatever the tick says.
+TEST_F(Propagation, UneFeuilleLieeAuServeurResteCelleDeSaPartie) {
+  Parametrer(1);
+  Equipes(4);
+  Lancer();
+  const int F = Feuille("3_4");
+  const int idR = Champ("3_4", "ID_EQUIPE_R");
+  ASSERT_TRUE(EnregistrerClasseur(d));
+  const std::filesystem::path fichier = t.FichierTableau();
+  // nothing linked: the table is neither loaded nor written
+  const std::string avant = Octets(fichier);
+  EXPECT_EQ(SuivreFeuillesLiees(d, t, IdsDesFeuilles(d)), std::nullopt);
+  EXPECT_EQ(Octets(fichier), avant);
+
+  const std::vector<IdsFeuille> ids = IdsDesFeuilles(d);
+  ASSERT_NO_FATAL_FAILURE(LierAuServeur(d, F));
+  EXPECT_EQ(SuivreFeuillesLiees(d, t, ids), 1);
+  // the table file read back
+  Classeur relu;
+  CreerTablesConfiguration(relu.d);
+  ASSERT_TRUE(ChargerTablesDuTableau(relu.d, fichier));
+  auto lu = [&](const char* code, const char* champ) {
+    const int r = relu.d.CDStableauParties.FindRow("NOM_PARTIE", Value{std::string(code)});
+    return r < 0 ? -999 : EntierDe(relu.d.CDStableauParties.Get(r, champ));
+  };
+  EXPECT_EQ(lu("3_4", "ID_RENCONTRE_ZUNO"), 7201);
+  EXPECT_EQ(lu("3_4", "ID_EQUIPE_R_ZUNO"), 605);
+  EXPECT_EQ(lu("3_4", "ID_EQUIPE_D_ZUNO"), 601);
+  EXPECT_EQ(lu("3_4", "ID_EQUIPE_R"), idR);
+  EXPECT_EQ(lu("1_2", "ID_RENCONTRE_ZUNO"), 0);
+  EXPECT_EQ(Feuille("3_4"), F);
+  Jouer("1_2");
+  Jouer("3_4");
+  c.messages.shown.clear();
+  t.MettreAJourResultatsTableau();
+  EXPECT_EQ(Champ("3_4", "ETAT_PARTIE"), 2);
+  EXPECT_EQ(Champ("3_4", "ID_VAINQUEUR"), idR);
+  EXPECT_EQ(Champ("1_4", "ID_EQUIPE_D"), idR);
+  EXPECT_FALSE(c.messages.Contient(cp("Parties")));
+  // the sheet keeps the server's ids for its upload
+  typeFeuille f;
+  ASSERT_TRUE(LireFeuille(d, F, f));
+  EXPECT_EQ(std::make_tuple(f.IDrencontre, f.IDequipe1, f.IDequipe2), std::make_tuple(7201, 605, 601));
+}
+
+// A sheet linked while its game did not follow (a binder linked before): the update says which game
+// and why, and leaves it waiting; coupled to its game, the sheet's winner moves on.
+TEST_F(Propagation, UneFeuilleLieeSansSaPartieEstDite) {
+  Parametrer(1);
+  Equipes(4);
+  Lancer();
+  const int F = Feuille("3_4");
+  const int idR = Champ("3_4", "ID_EQUIPE_R");
+  ASSERT_NO_FATAL_FAILURE(LierAuServeur(d, F));
+  Jouer("1_2");
+  JouerFeuille(F);  // side A wins
+  c.messages.shown.clear();
+  t.MettreAJourResultatsTableau();
+  EXPECT_EQ(Champ("3_4", "ETAT_PARTIE"), 1);
+  EXPECT_EQ(Champ("1_2", "ETAT_PARTIE"), 2);
+  EXPECT_TRUE(c.messages.Contient(
+      cp("Parties 3_4 : la feuille de la partie n'est plus dans le classeur (supprimée, ou liée à une "
+         "rencontre ZUNO sans être couplée à la partie), son vainqueur n'est pas reporté.\rCouplez une "
+         "feuille liée à sa partie par \"Coupler une feuille ZUNO à une partie tableau\", puis refaites la "
+         "mise à jour du tableau.")));
+  ASSERT_TRUE(EnregistrerClasseur(d));
+  ChargerFeuille(d, F);
+  ASSERT_FALSE(t.PreparerCouplage().empty());
+  c.messages.Repondre(talvo::MsgButton::Yes);
+  ASSERT_TRUE(t.CouplerPartie("3_4"));
+  c.messages.shown.clear();
+  t.MettreAJourResultatsTableau();
+  EXPECT_EQ(Champ("3_4", "ETAT_PARTIE"), 2);
+  EXPECT_EQ(Champ("3_4", "ID_VAINQUEUR"), idR);
+  EXPECT_FALSE(c.messages.Contient(cp("Parties")));
 }
 
 struct CasDepartage {

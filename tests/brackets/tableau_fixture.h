@@ -167,14 +167,18 @@ struct TableauFixture : ::testing::Test {
   void Jouer(const std::string& code, bool gagneA = true) {
     const int F = Feuille(code);
     ASSERT_GT(F, 0) << code;
+    JouerFeuille(F, gagneA);
+  }
+  // The same on sheet F, whatever game finds it.
+  void JouerFeuille(int F, bool gagneA = true) {
     ChargerFeuille(d, F);
     const int n = NombreParties(d.FeuilleCourante.GENREFEUILLE);
     for (int g = 1; g <= n; ++g) {
       SaisiePartie s(d);
-      ASSERT_EQ(s.Afficher(g), SuiteFenetre::Rester) << code << " partie " << g;
+      ASSERT_EQ(s.Afficher(g), SuiteFenetre::Rester) << "feuille " << F << " partie " << g;
       const char* set = gagneA ? "5" : "-5";
       s.sets[0] = s.sets[1] = s.sets[2] = set;
-      ASSERT_TRUE(s.ValiderEtEnregistrerPartie()) << code << " partie " << g;
+      ASSERT_TRUE(s.ValiderEtEnregistrerPartie()) << "feuille " << F << " partie " << g;
     }
   }
 

@@ -23,6 +23,7 @@
 #include "editions/ui/TFeditions.h"
 #include "editions/ui/TFmessagerie.h"
 #include "entry/ui/TFcorrections.h"
+#include "envoi_resultats.h"
 #include "fenetre_fixture.h"
 #include "fenetre_modale.h"
 #include "mainwindow/ui/commandes_impression.h"
@@ -132,37 +133,22 @@ struct CommandesResultatsTest : ::testing::Test {
         "/mobile/pxml/xml_chp_renc.php",
         "<rencontre><resultat><equa>PPC 1</equa><resa>2</resa><resb>1</resb><equb>ASL 1</equb></resultat>"
         "</rencontre>");
-    CommandesResultats& r = Famille();
-    r.pause = [] {};
-    r.montrer = [this, &cellules, essais](QDialog& f) {
-      if (auto* id = qobject_cast<TFidentification*>(&f)) {
-        id->show();
-        id->EpassEquipe->setText("pass");
-        id->BTNidentificationClick();
-        return id->Tag;
-      }
-      if (auto* s = qobject_cast<TFselectionResultatsAremonter*>(&f)) {
-        s->show();
-        if (selection) {
-          selection(*s);
-        } else {
-          for (int i = 0; i < essais; ++i) {
-            s->grilleDblClick(0);
-            s->BTNexportClick();
+    talvo::test::RepondreEnvoi(
+        Famille(),
+        [this, essais](TFselectionResultatsAremonter& s) {
+          if (selection) {
+            selection(s);
+          } else {
+            for (int i = 0; i < essais; ++i) {
+              s.grilleDblClick(0);
+              s.BTNexportClick();
+            }
           }
-        }
-        s->hide();
-        return 0;
-      }
-      if (auto* v = qobject_cast<TFverificationExportResultats*>(&f)) {
-        v->show();
-        v->BTNrencontreClick();
-        if (v->verification.grille.size() > 1) cellules = v->verification.grille[1];
-        v->hide();
-        return 0;
-      }
-      return f.exec();
-    };
+        },
+        [&cellules](TFverificationExportResultats& v) {
+          v.BTNrencontreClick();
+          if (v.verification.grille.size() > 1) cellules = v.verification.grille[1];
+        });
   }
 
   // The locked sheet of organism L08 opened, the organism login typed in when it is asked.
@@ -184,15 +170,7 @@ struct CommandesResultatsTest : ::testing::Test {
   CommandesResultats& Famille() { return *w->findChild<CommandesResultats*>(); }
 
   // What the server keeps of a match, one line per team id: score, captain, [line-up].
-  std::string Gardees(int idRencontre) const {
-    std::string t;
-    for (const auto& [id, e] : serveur.Gardees(idRencontre)) {
-      t += std::to_string(id) + ": " + e.score + " " + e.capitaine + " [";
-      for (size_t i = 0; i < e.compo.size(); ++i) t += (i > 0 ? " " : "") + e.compo[i];
-      t += "]\n";
-    }
-    return t;
-  }
+  std::string Gardees(int idRencontre) const { return serveur.GardeesEnTexte(idRencontre); }
 
   std::vector<std::string> Textes() {
     std::vector<std::string> t;

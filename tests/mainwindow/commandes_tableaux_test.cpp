@@ -364,6 +364,86 @@ TEST_F(CommandesTableauxFenetre, UneEquipeSauveeRejointLeTableau) {
   EXPECT_EQ(d.CheminClasseur, classeur);  // the binder stays as it is
 }
 
+// How the sheet of game 3_4 came to carry the server's team ids, and the side whose team is saved.
+struct CasEquipeServeur {
+  const char* nom;
+  bool duServeur;  // built from the server and coupled (else made by the table, then linked)
+  bool rSurA;      // the sheet's side A holds the game's R team
+  const char* coche;
+  int cote;  // the side saved
+};
+
+void PrintTo(const CasEquipeServeur& k, std::ostream* o) { *o << k.nom; }
+
+struct EquipeSurFeuilleServeur : CommandesTableauxFenetre, ::testing::WithParamInterface<CasEquipeServeur> {};
+
+// A team saved on a sheet coupled or linked to a server match (the sheet holds the server's team
+// ids) reaches the table team that side holds in the game: the table file read back has its captain
+// and players, the other team of the game as it was.
+TEST_P(EquipeSurFeuilleServeur, RejointLEquipeDuTableauDeSonCote) {
+  const CasEquipeServeur& k = GetParam();
+  Table();
+  const int idR = Champ("3_4", "ID_EQUIPE_R"), idD = Champ("3_4", "ID_EQUIPE_D");
+  int F = Feuille("3_4");
+  if (k.duServeur) {
+    F = FeuilleDuServeurDes(k.coche, 7201, 605, 601, k.rSurA ? idR : idD, k.rSurA ? idD : idR);
+    ASSERT_TRUE(EnregistrerClasseur(d, 0));
+    ChargerFeuille(d, F);
+    ASSERT_FALSE(t.PreparerCouplage().empty());
+    c.messages.Repondre(talvo::MsgButton::Yes);
+    ASSERT_TRUE(t.CouplerPartie("3_4"));
+  } else {
+    const std::vector<IdsFeuille> avant = IdsDesFeuilles(d);
+    typeFeuille f;
+    ASSERT_TRUE(LireFeuille(d, F, f));
+    f.IDrencontre = 7201;
+    f.IDequipe1 = 605;
+    f.IDequipe2 = 601;
+    f.LETTRECLUBRECEVANT = k.coche;
+    EcrireFeuille(d, f, F);
+    ASSERT_TRUE(EnregistrerClasseur(d, 0));
+    ASSERT_EQ(SuivreFeuillesLiees(d, t, avant), 1);
+  }
+  ASSERT_TRUE(EnregistrerClasseur(d, 0));
+  const int equipe = (k.cote == 0) == k.rSurA ? idR : idD, autre = equipe == idR ? idD : idR;
+  const typeFicheEquipeTableau autreAvant = LireFicheEquipeTableau(d, autre);
+  ASSERT_FALSE(autreAvant.JOUEUR[0].empty());
+  Demarrer(classeur);
+  for (int n = 1; n <= w->Bande().Nombre(); ++n)
+    if (IdFeuilleOnglet(d, n) == F) w->TongletsTabClick(n - 1);
+  ASSERT_EQ(d.FeuilleCourante.IDFEUILLE, F);
+  typeEquipe e = LireEquipe(d, CleEquipe(F, k.cote));
+  e.NUMEROLICENCECAPITAINE = "9002";
+  EcrireEquipe(d, e, CleEquipe(F, k.cote));
+  for (int j = 0; j < 2; ++j) {
+    typeJoueur p = LireJoueur(d, CleJoueur(F, k.cote, j));
+    p.NUMEROLICENCE = "900" + std::to_string(j + 1);
+    EcrireJoueur(d, p, CleJoueur(F, k.cote, j));
+  }
+  c.messages.shown.clear();
+  w->Equipes().apresSauvegarde(k.cote);
+  EXPECT_FALSE(c.messages.Contient(cp("ne se reconnaissent pas")));
+  Classeur relu;
+  CreerTablesConfiguration(relu.d);
+  ASSERT_TRUE(ChargerTablesDuTableau(relu.d, FichierTableau()));
+  const typeFicheEquipeTableau lue = LireFicheEquipeTableau(relu.d, equipe);
+  EXPECT_EQ(lue.CAPITAINE, "9002");
+  EXPECT_EQ(lue.JOUEUR[0], "9001");
+  EXPECT_EQ(lue.JOUEUR[1], "9002");
+  const typeFicheEquipeTableau autreLue = LireFicheEquipeTableau(relu.d, autre);
+  EXPECT_EQ(autreLue.CAPITAINE, autreAvant.CAPITAINE);
+  EXPECT_EQ(autreLue.JOUEUR[0], autreAvant.JOUEUR[0]);
+  EXPECT_EQ(autreLue.JOUEUR[1], autreAvant.JOUEUR[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, EquipeSurFeuilleServeur,
+                         ::testing::Values(CasEquipeServeur{"ZUNO_R_sur_A", true, true, "A", 1},
+                                           CasEquipeServeur{"ZUNO_R_sur_X", true, false, "X", 0},
+                                           CasEquipeServeur{"ZUNO_R_sur_X_coche_A", true, false, "A", 1},
+                                           CasEquipeServeur{"tableau_lie", false, true, "X", 0},
+                                           CasEquipeServeur{"tableau_lie_cote_X", false, true, "X", 1}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
 TEST_F(CommandesTableauxFenetre, LaFenetreSeFermeAvecLaPrincipale) {
   Demarrer({});
   w->Executer("utiliserlestableaux1Click");

@@ -29,6 +29,7 @@
 #include "server/ui/glisser_liaisons.h"
 #include "support/classeur_relu.h"
 #include "support/client_central.h"
+#include "support/glisser_liaison.h"
 
 using talvo::cp;
 using talvo::test::ClientCentral;
@@ -40,17 +41,7 @@ struct Reseau : talvo::EtatReseau {
   bool ConnexionInternet() const override { return true; }
 };
 
-// A drop of row `ligne` of grid `source` on the viewport of `cible` at row `sur`.
-void Deposer(QTableWidget* source, int ligne, QTableWidget* cible, int sur) {
-  const QPoint p =
-      cible->rowCount() > sur ? cible->visualItemRect(cible->item(sur, 1)).center() : QPoint(5, 5);
-  std::unique_ptr<QMimeData> m(talvo::DonneesGlisserLiaison(source, ligne));
-  QDragEnterEvent entree(p, Qt::MoveAction, m.get(), Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(cible->viewport(), &entree);
-  if (!entree.isAccepted()) return;  // refused: nothing is dropped
-  QDropEvent depot(p, Qt::MoveAction, m.get(), Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(cible->viewport(), &depot);
-}
+using talvo::test::Deposer;
 
 }  // namespace
 

@@ -369,6 +369,16 @@ std::map<int, ServeurCentral::EquipeGardee> ServeurCentral::Gardees(int idRencon
   return out;
 }
 
+std::string ServeurCentral::GardeesEnTexte(int idRencontre) const {
+  std::string t;
+  for (const auto& [id, e] : Gardees(idRencontre)) {
+    t += std::to_string(id) + ": " + e.score + " " + e.capitaine + " [";
+    for (size_t i = 0; i < e.compo.size(); ++i) t += (i > 0 ? " " : "") + e.compo[i];
+    t += "]\n";
+  }
+  return t;
+}
+
 // --- SFTP
 
 ServeurSftp::ServeurSftp() {

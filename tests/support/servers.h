@@ -117,6 +117,8 @@ class ServeurCentral : public Serveur {
     std::vector<std::string> compo;  // licences in line-up order
   };
   std::map<int, EquipeGardee> Gardees(int idRencontre) const;
+  // The same as text, one line per team id: "id: score captain [licence licence ...]".
+  std::string GardeesEnTexte(int idRencontre) const;
 
  private:
   std::string cle_;

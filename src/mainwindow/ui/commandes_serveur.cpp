@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "brackets/tableau.h"
 #include "core/feuille_courante.h"
 #include "core/fichiers_annexes.h"
 #include "core/tdata.h"
@@ -15,6 +16,7 @@
 #include "entry/ui/TFsaisieRencontre.h"
 #include "mainwindow/ui/BandeOnglets.h"
 #include "mainwindow/ui/commandes_series.h"
+#include "mainwindow/ui/commandes_tableaux.h"
 #include "mainwindow/ui/portes_hyperclasseur.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -33,6 +35,18 @@
 #include "server/ui/TFupgradeZuno.h"
 
 ContexteRecherche RechercheServeur(HoteCommandes& h) { return ContexteRecherche(h.Serveur()); }
+
+namespace {
+
+// A dialog that may give sheets of the open binder a server match's ids, run with Timer1 stopped:
+// the games of the binder's table then follow their sheets.
+void SansTimerFeuillesSuivies(HoteCommandes& h, TDATA& d, const std::function<void()>& dialogue) {
+  const std::vector<talvo::tableaux::IdsFeuille> avant = talvo::tableaux::IdsDesFeuilles(d);
+  h.SansTimer(dialogue);
+  if (auto* tableaux = h.Fenetre().findChild<CommandesTableaux*>()) tableaux->FeuillesLiees(avant);
+}
+
+}  // namespace
 
 CommandesServeur::CommandesServeur(TDATA& d, HoteCommandes& h) : QObject(&h.Fenetre()), d_(d), h_(h) {}
 
@@ -262,7 +276,7 @@ void CommandesServeur::PAPMRtransformerFeuillesZUNOClick() {
         talvo::cp("Le fichier de paramétrage n'a pas été chargé ou ne correspond pas à ce classeur"));
     return;
   }
-  h_.SansTimer([&] {
+  SansTimerFeuillesSuivies(h_, d_, [&] {
     TFupdrageZUNOpoule f(d_, s->Client(), &h_.Fenetre());
     f.choisirPoule = [&] {
       TFcfgRencontrePoule p(d_, s->Client(), &f);
@@ -281,7 +295,7 @@ void CommandesServeur::VerifIDentifiantsClick() {
   talvo::ServicesServeur* s = &h_.Serveur();
   s->Configurer();
   int tag = 0;
-  h_.SansTimer([&] {
+  SansTimerFeuillesSuivies(h_, d_, [&] {
     auto identifier = [&] {
       TFidentification f(d_, s->Client(), s->Connexion(), &h_.Fenetre());
       f.Tag = 0;
@@ -314,7 +328,7 @@ void CommandesServeur::ransformeruneRencontrehorsZUNOenrencontreZUNO1Click() {
     return;
   }
   int tag = 0;
-  h_.SansTimer([&] {
+  SansTimerFeuillesSuivies(h_, d_, [&] {
     TFupgradeZuno f(d_, s->Client(), recherche.Reseau(), &h_.Fenetre());
     for (int i = 0; i < h_.Bande().Nombre(); ++i)
       f.onglets.push_back(talvo::Stocke(h_.Bande().At(i).legende));

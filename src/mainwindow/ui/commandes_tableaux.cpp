@@ -273,3 +273,17 @@ void CommandesTableaux::EquipeSauvegardee(int cote) {
   if (talvo::tableaux::ReporterEquipeDansTableau(d_, w.Moteur(), cote)) w.ApresChargement();
   w.AllerPage(2);
 }
+
+void CommandesTableaux::FeuillesLiees(const std::vector<talvo::tableaux::IdsFeuille>& avant) {
+  if (occupe_ || !Existe(FichierTableauDuClasseur())) return;
+  const Occupation occupation(occupe_);
+  TFtableaux& w = Fenetre();
+  const bool visible = w.isVisible();
+  // the table loaded by the window's engine: a table it holds is written first, as it is
+  if (!talvo::tableaux::SuivreFeuillesLiees(d_, w.Moteur(), avant)) return;
+  if (visible) {
+    w.ApresChargement();
+  } else {
+    w.FermerTableau();
+  }
+}

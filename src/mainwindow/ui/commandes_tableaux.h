@@ -1,19 +1,21 @@
 #pragma once
 // Tournament tables from the main window: "créer / charger un tableau", "Mise à jour du tableau",
 // "Coupler une feuille ZUNO à une partie tableau", the key F5 that brings the table window to the
-// front, the table updated after a team of one of its sheets was saved, and the table window
-// closed with the main window.
+// front, the table updated after a team of one of its sheets was saved or its sheets were linked to
+// server matches, and the table window closed with the main window.
 #include <QObject>
 #include <QPointer>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "mainwindow/ui/hote_commandes.h"
 
 class TFtableaux;
 namespace talvo::tableaux {
 class PorteClasseur;
-}
+struct IdsFeuille;
+}  // namespace talvo::tableaux
 
 class CommandesTableaux : public QObject {
   Q_OBJECT
@@ -31,6 +33,9 @@ class CommandesTableaux : public QObject {
   void FermerFenetreTableau();  // the main window closing, before it empties the tables
   // A team of side 0 (A) or 1 (X) of the current sheet was saved.
   void EquipeSauvegardee(int cote);
+  // Sheets of the open binder were given server ids (their ids before in `avant`): the games of
+  // the binder's table whose sheets they are record them, the table window shown as it was.
+  void FeuillesLiees(const std::vector<talvo::tableaux::IdsFeuille>& avant);
 
   // The table window, made once for the run.
   TFtableaux& Fenetre();
