@@ -534,7 +534,8 @@ TEST_F(CommandesResultatsTest, InversionDUneFeuilleServeurPuisEnvoi) {
   const std::string phraseMemeClub = cp(
       "Le serveur ZUNO garde sa propre équipe qui reçoit. Les deux équipes étant du même club, le prochain "
       "envoi des résultats remettra la coche sur celle que ZUNO fait recevoir, reconnue à son identifiant "
-      "ZUNO ; s'il ne peut pas la reconnaître, il n'enverra rien et dira pourquoi.");
+      "ZUNO et, s'il le faut, à son numéro dans la liste des équipes du club sur ZUNO ; s'il ne peut pas la "
+      "reconnaître, il n'enverra rien et dira pourquoi.");
   const std::string pasDeCertificat = cp("Le certificat n'a pas été récupéré");
   auto cote = [](const char* balise, int id, const Equipe& e) {
     std::string t = std::string("<") + balise + "><idequipe>" + std::to_string(id) + "</idequipe><club>" +
@@ -542,6 +543,11 @@ TEST_F(CommandesResultatsTest, InversionDUneFeuilleServeurPuisEnvoi) {
     if (e.libelle) t += "<libelle>" + cp(e.libelle) + "</libelle>";
     return t + "</" + balise + ">";
   };
+  // the club's team list: 5001 its team 2, 5002 its team 1
+  serveur.Repondre(
+      "/mobile/pxml/xml_equipe.php#numclu=01750001",
+      "<liste><equipe><idequipe>5001</idequipe><libequipe>AS ETOILE 2 - Phase 1</libequipe></equipe>"
+      "<equipe><idequipe>5002</idequipe><libequipe>AS ETOILE 1 - Phase 1</libequipe></equipe></liste>");
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
     for (int s = 0; s < 2; ++s) {
