@@ -135,7 +135,8 @@ bool InverserEquipeQuiRecoit(TDATA& d) {
       d.Messages.Informer(
           cp("Le serveur ZUNO garde sa propre équipe qui reçoit. Les deux équipes étant du même club, le "
              "prochain envoi des résultats remettra la coche sur celle que ZUNO fait recevoir, reconnue à "
-             "son identifiant ZUNO ; s'il ne peut pas la reconnaître, il n'enverra rien et dira pourquoi."));
+             "son identifiant ZUNO et, s'il le faut, à son numéro dans la liste des équipes du club sur ZUNO "
+             "; s'il ne peut pas la reconnaître, il n'enverra rien et dira pourquoi."));
   }
   return true;
 }

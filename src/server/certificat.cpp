@@ -1,5 +1,6 @@
 #include "server/certificat.h"
 
+#include <array>
 #include <utility>
 
 #include "core/classeur.h"
@@ -72,12 +73,98 @@ int CoteParLibelles(const typeEquipe& a, const typeEquipe& x, const EquipeServeu
   return -1;
 }
 
+bool UnSeulClub(const typeEquipe& a, const typeEquipe& x, const EquipeServeur& r, const EquipeServeur& v) {
+  const auto n = NumerosClubEntente(r.club, r.entente);
+  return n == NumerosClubEntente(v.club, v.entente) &&
+         n == NumerosClubEntente(a.NUMEROCLUB, a.NUMEROENTENTE) &&
+         n == NumerosClubEntente(x.NUMEROCLUB, x.NUMEROENTENTE);
+}
+
+// The team number of a team of the club's list, from its label without its phase: -1 unreadable.
+int NumeroListe(std::string libelle) {
+  if (const size_t p = libelle.find("Phase"); p != std::string::npos) libelle.erase(p);
+  libelle = Rogner(libelle);
+  while (!libelle.empty() && libelle.back() == '-') libelle = Rogner(libelle.substr(0, libelle.size() - 1));
+  const int n = NumeroEquipeLibelle(libelle);
+  return n == 99 || n <= 0 ? -1 : n;
+}
+
+// The team numbers of the receiving and of the visiting server team ids in their club's team
+// lists: 0 for an id no list gives, -1 for one whose number cannot be read or differs between lists.
+std::array<int, 2> NumerosDansListe(const ListeEquipesServeur& liste, const std::array<std::string, 2>& clubs,
+                                    const EquipeServeur& r, const EquipeServeur& v) {
+  std::array<int, 2> n{0, 0};
+  for (const std::string& club : clubs) {
+    if (club.empty()) continue;
+    for (const char* type : {"", "M", "F"}) {
+      if (n[0] != 0 && n[1] != 0) return n;
+      const std::string texte = liste(club, type);
+      ReponseServeur l;
+      if (texte.empty() || !l.Lire(texte)) continue;
+      for (size_t i = 0; i < l.NombreItems(); ++i) {
+        const int id = ExtraireEntierSur(l.Champ(i, "idequipe"), 1, 0);
+        if (id <= 0 || (id != r.id && id != v.id)) continue;
+        const int lu = NumeroListe(l.Champ(i, "libequipe"));
+        int& cible = n[id == r.id ? 0 : 1];
+        cible = cible == 0 || cible == lu ? lu : -1;
+      }
+    }
+  }
+  return n;
+}
+
+// The ambiguous one-club case resolved by the club's team list: the side of the receiving team and
+// whether the sheet keeps the ids the other way round, or the reason it cannot be told.
+CoteRecevantServeur CoteParListe(const typeFeuille& f, const typeEquipe& a, const typeEquipe& x,
+                                 const EquipeServeur& r, const EquipeServeur& v,
+                                 const ListeEquipesServeur& liste) {
+  CoteRecevantServeur c;
+  const std::string debut =
+      cp("Les deux équipes sont du même club et la réponse de ZUNO ne donne pas leurs libellés ; une feuille "
+         "faite par une version précédente de TALVO garde leurs identifiants ZUNO dans l'autre ordre, et "
+         "la liste des équipes du club sur ZUNO ");
+  const std::string fin = cp(".\rVérifiez sur la feuille les numéros des équipes (A : ") +
+                          std::to_string(a.NUMEROEQUIPE) + ", X : " + std::to_string(x.NUMEROEQUIPE) +
+                          cp(") et, sur ZUNO, ceux des équipes n° ") + std::to_string(r.id) + " et " +
+                          std::to_string(v.id) + cp(", puis recommencez l'expédition.");
+  if (r.id <= 0 || v.id <= 0 || !liste) {
+    c.raison = debut + cp("n'a pas pu être lue pour les départager") + fin;
+    return c;
+  }
+  const auto n = NumerosDansListe(liste, NumerosClubEntente(r.club, r.entente), r, v);
+  if (n[0] == 0 || n[1] == 0) {
+    c.raison = debut + cp("n'a pas pu être lue ou ne donne pas ces deux équipes") + fin;
+    return c;
+  }
+  if (n[0] < 0 || n[1] < 0 || n[0] == n[1] || a.NUMEROEQUIPE == x.NUMEROEQUIPE) {
+    c.raison = debut + cp("ne les départage pas par leurs numéros") + fin;
+    return c;
+  }
+  if (a.NUMEROEQUIPE == n[0] && x.NUMEROEQUIPE == n[1]) {
+    c.cote = 0;
+    c.idsCroises = f.IDequipe1 != r.id;
+  } else if (a.NUMEROEQUIPE == n[1] && x.NUMEROEQUIPE == n[0]) {
+    c.cote = 1;
+    c.idsCroises = f.IDequipe2 != r.id;
+  } else {
+    c.raison = debut + cp("donne d'autres numéros que la feuille (n° ") + std::to_string(n[0]) + " et " +
+               std::to_string(n[1]) + ")" + fin;
+  }
+  return c;
+}
+
 }  // namespace
+
+ListeEquipesServeur ListeEquipesDe(ClientZuno& c) {
+  return [&c](const std::string& club, const std::string& type) {
+    return c.RequeteAPI("M", "xml_equipe", Parametre("numclu", club) + Parametre("type", type));
+  };
+}
 
 int IdEquipeServeur(const typeFeuille& f, int cote) { return cote == 0 ? f.IDequipe1 : f.IDequipe2; }
 
 CoteRecevantServeur LireCoteRecevant(const typeFeuille& f, const typeEquipe& a, const typeEquipe& x,
-                                     std::string_view reponse) {
+                                     std::string_view reponse, const ListeEquipesServeur& liste) {
   CoteRecevantServeur c;
   ReponseServeur lue;
   if (!lue.Lire(reponse) || lue.NombreItems() < 2) {
@@ -96,6 +183,9 @@ CoteRecevantServeur LireCoteRecevant(const typeFeuille& f, const typeEquipe& a, 
     // earlier version kept them) are put back with their teams
     c.cote = clubs;
     c.idsCroises = ids >= 0 && ids != clubs;
+  } else if (ids >= 0 && libelles < 0 && UnSeulClub(a, x, r, v) &&
+             ids != (f.LETTRECLUBRECEVANT == "A" ? 0 : 1)) {
+    c = CoteParListe(f, a, x, r, v, liste);
   } else if (ids >= 0 && libelles >= 0 && ids != libelles) {
     c.raison = cp("Les numéros des équipes de la feuille ne sont pas ceux de leurs libellés sur ZUNO.");
   } else if (ids >= 0 || libelles >= 0) {
@@ -160,7 +250,7 @@ IssueCertificat RechercherCertificat(TDATA& d, ClientZuno& c, EtatConnexion& e, 
       } else {
         e.CertificatRencontre = lue.Champ(0, "idcontrole");
         const CoteRecevantServeur cr =
-            LireCoteRecevant(f, d.EquipesCourantes[0], d.EquipesCourantes[1], reponse);
+            LireCoteRecevant(f, d.EquipesCourantes[0], d.EquipesCourantes[1], reponse, ListeEquipesDe(c));
         const std::string lettre = cr.cote == 0 ? "A" : "X";
         if (cr.cote < 0) {
           // nothing goes up under team ids that may be the other team's

@@ -21,15 +21,25 @@ int IdEquipeServeur(const typeFeuille& f, int cote);
 // The side of the sheet that holds the server's receiving team, read from the certificate answer
 // (its second and third items: idequipe, club, clubentente and libelle of the receiving and of the
 // visiting team) against each team's club and entente numbers, its team number and its server id.
+// A club's team list asked of the server (xml_equipe for the club number and a team type): the
+// answer's text, empty when there is none.
+using ListeEquipesServeur =
+    std::function<std::string(const std::string& numeroClub, const std::string& type)>;
+class ClientZuno;
+ListeEquipesServeur ListeEquipesDe(ClientZuno& c);
+
 struct CoteRecevantServeur {
   int cote = -1;            // 0 team A, 1 team X; -1 when it cannot be told for sure
   bool idsCroises = false;  // the sheet keeps the two server team ids the other way round
   std::string raison;       // why it cannot be told (cote -1)
 };
+// For two teams of one club and entente whose answer has no usable label, where the server's
+// receiving id is on the side that is not ticked, the sheet may be an older one (ids kept by the
+// receiving side) or one whose tick was swapped: liste then tells each id's team number, compared
+// with the sheet's; without it, or when it does not tell, the side is not told.
 CoteRecevantServeur LireCoteRecevant(const typeFeuille& f, const typeEquipe& a, const typeEquipe& x,
-                                     std::string_view reponse);
+                                     std::string_view reponse, const ListeEquipesServeur& liste = {});
 
-class ClientZuno;
 struct EtatConnexion;
 
 // The cells of the selection grid's row that the step reads and writes.

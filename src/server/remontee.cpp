@@ -666,13 +666,14 @@ Status EcrireRequeteRemontee(const fs::path& fichier, const std::string& corps, 
   return EcrireFichierAtomique(fichier, texte);
 }
 
-RequeteSimulee SimulerRequeteRemontee(TDATA& d, const ContexteRemontee& c, const std::string* reponse) {
+RequeteSimulee SimulerRequeteRemontee(TDATA& d, const ContexteRemontee& c, const std::string* reponse,
+                                      const ListeEquipesServeur& liste) {
   if (reponse == nullptr)
     return {ConstruireRequeteRemontee(d, c),
             cp("Simulation sans identification : l'équipe qui reçoit n'a pas été contrôlée avec ZUNO, ce "
                "n'est pas forcément ce que l'envoi des résultats enverrait.")};
   const CoteRecevantServeur cr =
-      LireCoteRecevant(d.FeuilleCourante, d.EquipesCourantes[0], d.EquipesCourantes[1], *reponse);
+      LireCoteRecevant(d.FeuilleCourante, d.EquipesCourantes[0], d.EquipesCourantes[1], *reponse, liste);
   if (cr.cote < 0) {
     std::string raison = cr.raison;
     for (char& ch : raison)

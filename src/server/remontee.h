@@ -124,7 +124,8 @@ struct RequeteSimulee {
   std::string corps;
   std::string note;
 };
-RequeteSimulee SimulerRequeteRemontee(TDATA& d, const ContexteRemontee& c, const std::string* reponse);
+RequeteSimulee SimulerRequeteRemontee(TDATA& d, const ContexteRemontee& c, const std::string* reponse,
+                                      const ListeEquipesServeur& liste = {});
 
 // The green step box (information, #90EE90 on #006400 text, bold, hand cursor).
 void BoiteEtapeVerte(TDATA& d, const std::string& legende, const std::string& texte);

@@ -512,7 +512,8 @@ TEST_F(CommandesResultatsTest, InversionDUneFeuilleServeurPuisEnvoi) {
   const std::string phraseMemeClub = cp(
       "Le serveur ZUNO garde sa propre équipe qui reçoit. Les deux équipes étant du même club, le prochain "
       "envoi des résultats remettra la coche sur celle que ZUNO fait recevoir, reconnue à son identifiant "
-      "ZUNO ; s'il ne peut pas la reconnaître, il n'enverra rien et dira pourquoi.");
+      "ZUNO et, s'il le faut, à son numéro dans la liste des équipes du club sur ZUNO ; s'il ne peut pas la "
+      "reconnaître, il n'enverra rien et dira pourquoi.");
   const std::string pasDeCertificat = cp("Le certificat n'a pas été récupéré");
   auto cote = [](const char* balise, int id, const Equipe& e) {
     std::string t = std::string("<") + balise + "><idequipe>" + std::to_string(id) + "</idequipe><club>" +
@@ -520,6 +521,11 @@ TEST_F(CommandesResultatsTest, InversionDUneFeuilleServeurPuisEnvoi) {
     if (e.libelle) t += "<libelle>" + cp(e.libelle) + "</libelle>";
     return t + "</" + balise + ">";
   };
+  // the club's team list: 5001 its team 2, 5002 its team 1
+  serveur.Repondre(
+      "/mobile/pxml/xml_equipe.php#numclu=01750001",
+      "<liste><equipe><idequipe>5001</idequipe><libequipe>AS ETOILE 2 - Phase 1</libequipe></equipe>"
+      "<equipe><idequipe>5002</idequipe><libequipe>AS ETOILE 1 - Phase 1</libequipe></equipe></liste>");
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
     for (int s = 0; s < 2; ++s) {
@@ -569,6 +575,73 @@ TEST_F(CommandesResultatsTest, InversionDUneFeuilleServeurPuisEnvoi) {
     EXPECT_TRUE(pareil(serveur.Gardees(777), attendu)) << decrire(serveur.Gardees(777));
     c.messages.shown.clear();
   }
+}
+
+// A sheet of two teams of one club kept by an earlier version, the server team ids by receiving side
+// (IDequipe1 the id of the receiving team, here team X), the certificate answer with no label:
+// without the club's team list nothing is sent and a box says why, the server keeps nothing; with
+// it, the sheet goes up at once, each team under its own id, the ids kept by side from then on.
+TEST_F(CommandesResultatsTest, FeuilleAncienneDUnClubEnvoyeeSelonLaListeDesEquipes) {
+  ASSERT_NO_FATAL_FAILURE(Demarrer(true));
+  const char* E = "01750001";
+  for (int s = 0; s < 2; ++s) {
+    typeEquipe e = LireEquipe(c.d, CleEquipe(1, s));
+    e.NUMEROCLUB = E;
+    e.NUMEROENTENTE.clear();
+    e.NOMCLUB = cp("AS ÉTOILE");
+    e.NUMEROEQUIPE = s == 0 ? 1 : 2;
+    e.NUMEROLICENCECAPITAINE = s == 0 ? "9001001" : "9001101";
+    e.TOTALPOINTS = s == 0 ? 3 : 1;
+    EcrireEquipe(c.d, e, CleEquipe(1, s));
+  }
+  ChargerFeuille(c.d, 1);
+  c.d.FeuilleCourante.LETTRECLUBRECEVANT = "X";
+  c.d.FeuilleCourante.IDequipe1 = 5001;  // team 2 of the club, the server's receiving team, on side X
+  c.d.FeuilleCourante.IDequipe2 = 5002;
+  EnregistrerFeuille(c.d, 1);
+  ASSERT_TRUE(EnregistrerClasseur(c.d, 0));
+  ChargerFeuille(c.d, 1);
+  certificat =
+      "<rencontre><match><idcontrole>CERT0123456789</idcontrole></match><recevant><idequipe>5001</idequipe>"
+      "<club>01750001</club><clubentente></clubentente></recevant><visiteur><idequipe>5002</idequipe>"
+      "<club>01750001</club><clubentente></clubentente></visiteur></rencontre>";
+  const std::string liste = "/mobile/pxml/xml_equipe.php#numclu=01750001";
+  auto envois = [&] {
+    std::vector<std::string> cellules;
+    PreparerEnvoi(cellules);
+    const size_t avant = serveur.Requetes().size();
+    w->Executer("BTNzunoClick");
+    const auto req = serveur.Requetes();
+    return std::count_if(req.begin() + static_cast<long>(avant), req.end(), [](const auto& q) {
+      return q.chemin == "/sportif/apirencontre/traitement_rencontre.php";
+    });
+  };
+  auto relu = [&] {
+    talvo::test::ClasseurRelu lu(c.racine.path(), fichier);
+    if (!lu.lu) return std::string("illisible");
+    ChargerFeuille(lu.d, 1);
+    return lu.d.FeuilleCourante.LETTRECLUBRECEVANT + " " + std::to_string(lu.d.FeuilleCourante.IDequipe1) +
+           " " + std::to_string(lu.d.FeuilleCourante.IDequipe2);
+  };
+
+  serveur.Repondre(liste, "");
+  c.messages.shown.clear();
+  EXPECT_EQ(envois(), 0);
+  EXPECT_TRUE(c.messages.Contient(
+      cp("TALVO ne peut pas savoir laquelle des deux équipes de la feuille reçoit sur ZUNO")));
+  EXPECT_TRUE(c.messages.Contient(cp("la liste des équipes du club sur ZUNO")));
+  EXPECT_EQ(Gardees(777), "");
+  EXPECT_EQ(relu(), "X 5001 5002");
+
+  serveur.Repondre(
+      liste,
+      "<liste><equipe><idequipe>5001</idequipe><libequipe>AS ETOILE 2 - Phase 1</libequipe></equipe>"
+      "<equipe><idequipe>5002</idequipe><libequipe>AS ETOILE 1 - Phase 1</libequipe></equipe></liste>");
+  c.messages.shown.clear();
+  EXPECT_EQ(envois(), 1);
+  EXPECT_TRUE(c.messages.Contient(cp("Terminé")));
+  EXPECT_EQ(Gardees(777), "5001: 1 9001101 [9001101 9001102]\n5002: 3 9001001 [9001001 9001002]\n");
+  EXPECT_EQ(relu(), "X 5002 5001");
 }
 
 namespace {

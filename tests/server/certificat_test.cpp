@@ -22,6 +22,7 @@ namespace {
 
 const char kCle[] = "cle-de-brouillage";
 const std::string kChemin = "/sportif/apirencontre/info_rencontre.php";
+const std::string kListe = "/mobile/pxml/xml_equipe.php#numclu=01750001";
 
 // The answer naming team A's club (01750001, team id 5001) or team X's (01750002, 5002) as the
 // receiving one.
@@ -160,8 +161,18 @@ TEST_F(Certification, CoteDuRecevantDeZunoPourChaqueRencontre) {
     Issue issue;
     const char* cocheApres;
     int idAApres, idXApres;
+    const char* liste = nullptr;  // the club's team list on the server, nullptr: no answer
+    const char* dit = nullptr;    // a text the refusal gives
   };
   const char *E = "01750001", *V = "01750002", *C = "01750009";
+  // 5001 is team 2 of the club, 5002 its team 1
+  const char* L21 =
+      "<liste><equipe><idequipe>5001</idequipe><libequipe>AS ETOILE 2 - Phase 1</libequipe></equipe>"
+      "<equipe><idequipe>5002</idequipe><libequipe>AS ETOILE 1 - Phase 1</libequipe></equipe></liste>";
+  const char* listeEgale =
+      "<liste><equipe><idequipe>5001</idequipe><libequipe>AS ETOILE 1</libequipe></equipe>"
+      "<equipe><idequipe>5002</idequipe><libequipe>AS ETOILE 1</libequipe></equipe></liste>";
+  const char* parListe = "la liste des équipes du club sur ZUNO";
   const Cas cas[] = {
       {"deux clubs, coche juste",
        {E, "", 1},
@@ -234,7 +245,92 @@ TEST_F(Certification, CoteDuRecevantDeZunoPourChaqueRencontre) {
        Remise,
        "A",
        5001,
-       5002},
+       5002,
+       L21},
+      {"meme club sans libelle, coche inversee, sans liste des equipes",
+       {E, "", 2},
+       {E, "", 1},
+       5001,
+       5002,
+       "X",
+       {5001, E, "", nullptr},
+       {5002, E, "", nullptr},
+       Refus,
+       "X",
+       5001,
+       5002,
+       nullptr,
+       parListe},
+      // an earlier version kept IDequipe1 as the receiving team's id: team X receives here
+      {"meme club sans libelle, feuille ancienne, liste des equipes",
+       {E, "", 1},
+       {E, "", 2},
+       5001,
+       5002,
+       "X",
+       {5001, E, "", nullptr},
+       {5002, E, "", nullptr},
+       Envoi,
+       "X",
+       5002,
+       5001,
+       L21},
+      {"meme club sans libelle, feuille ancienne, sans liste des equipes",
+       {E, "", 1},
+       {E, "", 2},
+       5001,
+       5002,
+       "X",
+       {5001, E, "", nullptr},
+       {5002, E, "", nullptr},
+       Refus,
+       "X",
+       5001,
+       5002,
+       nullptr,
+       parListe},
+      {"meme club sans libelle, feuille ancienne, liste aux numeros egaux",
+       {E, "", 1},
+       {E, "", 2},
+       5001,
+       5002,
+       "X",
+       {5001, E, "", nullptr},
+       {5002, E, "", nullptr},
+       Refus,
+       "X",
+       5001,
+       5002,
+       listeEgale,
+       parListe},
+      {"meme club sans libelle, feuille ancienne, numeros egaux sur la feuille",
+       {E, "", 1},
+       {E, "", 1},
+       5001,
+       5002,
+       "X",
+       {5001, E, "", nullptr},
+       {5002, E, "", nullptr},
+       Refus,
+       "X",
+       5001,
+       5002,
+       L21,
+       parListe},
+      {"meme club sans libelle, feuille ancienne, liste d'autres numeros",
+       {E, "", 3},
+       {E, "", 4},
+       5001,
+       5002,
+       "X",
+       {5001, E, "", nullptr},
+       {5002, E, "", nullptr},
+       Refus,
+       "X",
+       5001,
+       5002,
+       L21,
+       parListe},
       {"meme club sans libelle, coche juste",
        {E, "", 2},
        {E, "", 1},
@@ -258,7 +354,8 @@ TEST_F(Certification, CoteDuRecevantDeZunoPourChaqueRencontre) {
        Remise,
        "X",
        5001,
-       5002},
+       5002,
+       L21},
       {"meme club, libelles seuls",
        {E, "", 2},
        {E, "", 1},
@@ -373,6 +470,7 @@ TEST_F(Certification, CoteDuRecevantDeZunoPourChaqueRencontre) {
     ChargerFeuille(c.d, 1);
     serveur.Repondre(kChemin, "<rencontre><match><idcontrole>ABCDEF123</idcontrole></match>" +
                                   cote("recevant", k.r) + cote("visiteur", k.v) + "</rencontre>");
+    serveur.Repondre(kListe, k.liste ? k.liste : "");
     ligne = {};
     ligne.bloquee = "OUI";
     ligne.selection = "Sel.";
@@ -383,6 +481,9 @@ TEST_F(Certification, CoteDuRecevantDeZunoPourChaqueRencontre) {
                                                 "feuille reçoit sur ZUNO")))
           << r.message;
       EXPECT_TRUE(Contient(r.message, talvo::cp("Rien n'a été envoyé pour cette feuille."))) << r.message;
+      if (k.dit) {
+        EXPECT_TRUE(Contient(r.message, talvo::cp(k.dit))) << r.message;
+      }
       EXPECT_EQ(ligne.refus, "int");
       EXPECT_EQ(e.CertificatRencontre, "");
       // a click on the row says that reason again, not that the certificate was not obtained

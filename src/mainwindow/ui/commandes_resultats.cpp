@@ -178,7 +178,7 @@ void CommandesResultats::EnregistrerExportResultats(int mode) {
   // what the upload would send, once the receiving team is checked with the server's answer
   const talvo::RequeteSimulee simulee = talvo::SimulerRequeteRemontee(
       d_, {certificat, admin, s->Reglages().idApplication, s->Reglages().cleApplication.value_or("")},
-      mode == 1 ? &reponse : nullptr);
+      mode == 1 ? &reponse : nullptr, talvo::ListeEquipesDe(s->Client()));
   const auto f = d_.Messages.ChoisirFichier(talvo::ModeFichier::Enregistrer, "Enregistrer sous", d_.Racine,
                                             "Fichier classeur |*.txt",
                                             "Export_" + SansPonctuation(d_.FeuilleCourante.ONGLET) + ".txt");
