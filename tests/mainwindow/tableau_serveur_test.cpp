@@ -160,7 +160,8 @@ TEST_F(TableauServeur, FeuillesDuTableauLieesAuServeurPuisMiseAJourEtEnvoi) {
     int F, rencontre, equipe1, equipe2;
     const char* coche;
   };
-  for (const Liee& l : {Liee{F12, 7301, 701, 702, "A"}, Liee{F34, 7302, 703, 704, "X"}}) {
+  // each side keeps its own team's server id: on 7302 side A holds the visiting 704
+  for (const Liee& l : {Liee{F12, 7301, 701, 702, "A"}, Liee{F34, 7302, 704, 703, "X"}}) {
     typeFeuille f;
     ASSERT_TRUE(LireFeuille(d, l.F, f));
     EXPECT_EQ(f.IDrencontre, l.rencontre);
@@ -173,8 +174,8 @@ TEST_F(TableauServeur, FeuillesDuTableauLieesAuServeurPuisMiseAJourEtEnvoi) {
   EXPECT_EQ(Lu("1_2", "ID_EQUIPE_R_ZUNO"), 701);
   EXPECT_EQ(Lu("1_2", "ID_EQUIPE_D_ZUNO"), 702);
   EXPECT_EQ(Lu("3_4", "ID_RENCONTRE_ZUNO"), 7302);
-  EXPECT_EQ(Lu("3_4", "ID_EQUIPE_R_ZUNO"), 703);
-  EXPECT_EQ(Lu("3_4", "ID_EQUIPE_D_ZUNO"), 704);
+  EXPECT_EQ(Lu("3_4", "ID_EQUIPE_R_ZUNO"), 704);  // the game's R team, on side A
+  EXPECT_EQ(Lu("3_4", "ID_EQUIPE_D_ZUNO"), 703);
   EXPECT_EQ(Lu("1_2", "ID_EQUIPE_R"), r12);
   EXPECT_EQ(Lu("3_4", "ID_EQUIPE_D"), d34);
   EXPECT_EQ(Lu("1_2", "ETAT_PARTIE"), 1);
