@@ -342,4 +342,25 @@ TEST_F(Liaison, CopieDesIdentifiantsEtSesRefus) {
   EXPECT_EQ(relu.d.FeuilleCourante.IDorganisme, 1500);
   EXPECT_EQ(relu.d.FeuilleCourante.IDdivision, 0);
   EXPECT_EQ(relu.d.FeuilleCourante.IDpoule, "12");
+
+  // a sheet holding the reference's two teams on the other sides: each keeps its own team's id
+  t.Set(r2, "IDequipe2", Value(int32_t(72)));
+  const char* noms[2] = {"AS ETOILE 2", "AS ETOILE 1"};
+  for (int s = 0; s < 2; ++s) {
+    typeEquipe e = LireEquipe(c.d, 200 + s);
+    e.NOMCLUB = noms[s];
+    EcrireEquipe(c.d, e, 200 + s);
+    e = LireEquipe(c.d, 300 + s);
+    e.NOMCLUB = noms[1 - s];
+    EcrireEquipe(c.d, e, 300 + s);
+  }
+  reference = talvo::IdentifiantsDeFeuille(c.d, 2);
+  ASSERT_TRUE(talvo::CopierIdentifiants(c.d, *client, etat, talvo::IdentifiantsDeFeuille(c.d, 3), &reference,
+                                        login("", "D75,L08")));
+  talvo::test::ClasseurRelu inverse(c.racine.path(), c.d.CheminClasseur);
+  ASSERT_TRUE(inverse.lu);
+  ChargerFeuille(inverse.d, 3);
+  EXPECT_EQ(inverse.d.FeuilleCourante.IDrencontre, 777);
+  EXPECT_EQ(inverse.d.FeuilleCourante.IDequipe1, 72);
+  EXPECT_EQ(inverse.d.FeuilleCourante.IDequipe2, 71);
 }

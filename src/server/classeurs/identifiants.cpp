@@ -86,8 +86,18 @@ bool CopierIdentifiants(TDATA& d, ClientZuno& client, EtatConnexion& etat,
   if (ligne < 0) return false;
   auto entier = [](const std::string& s) { return Value(static_cast<int32_t>(ExtraireEntierSur(s, 1, 0))); };
   t.Set(ligne, "IDrencontre", entier(reference->idRencontre));
-  t.Set(ligne, "IDequipe1", entier(reference->idEquipe1));
-  t.Set(ligne, "IDequipe2", entier(reference->idEquipe2));
+  // each team keeps its own server id: the reference's ids go to the sides of this sheet that hold
+  // the same teams, in the reference's order unless the names show the two sides swapped
+  auto meme = [](const std::string& a, const std::string& b) {
+    return !Rogner(a).empty() && Rogner(a) == Rogner(b);
+  };
+  const bool direct =
+      meme(courante.nomEquipe1, reference->nomEquipe1) && meme(courante.nomEquipe2, reference->nomEquipe2);
+  const bool croise =
+      meme(courante.nomEquipe1, reference->nomEquipe2) && meme(courante.nomEquipe2, reference->nomEquipe1);
+  const bool inverser = croise && !direct;
+  t.Set(ligne, "IDequipe1", entier(inverser ? reference->idEquipe2 : reference->idEquipe1));
+  t.Set(ligne, "IDequipe2", entier(inverser ? reference->idEquipe1 : reference->idEquipe2));
   t.Set(ligne, "IDorganisme", entier(reference->idOrganisme));
   t.Set(ligne, "IDdivision", entier(reference->idDivision));
   t.Set(ligne, "IDpoule", Value(std::to_string(ExtraireEntierSur(reference->idPoule, 1, 0))));
