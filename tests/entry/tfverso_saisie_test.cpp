@@ -82,7 +82,8 @@ TEST_F(FenetresVerso, CardReasonKeepsTheCharactersItsCaptionSays) {
     TFsaisieCarton f(c.d, 2);
     bool legende = false;
     for (auto* l : f.findChildren<QLabel*>())
-      legende |= l->text() == QString::fromUtf8("Motif (88 caractères maxi)");
+      legende |=
+          l->text() == QString::fromUtf8("Motif (88 caractères maxi, une lettre accentuée en compte 2)");
     EXPECT_TRUE(legende);
     f.RGjoueurs->button(1)->setChecked(true);
     f.RGcarton->button(4)->setChecked(true);

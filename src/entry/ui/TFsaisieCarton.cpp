@@ -43,7 +43,9 @@ TFsaisieCarton::TFsaisieCarton(TDATA& d, int tag, QWidget* parent) : QDialog(par
   }
   haut->addWidget(cartons);
   auto* champs = new QGridLayout;
-  champs->addWidget(new QLabel(QString::fromUtf8("Motif (88 caractères maxi)"), this), 0, 0);
+  champs->addWidget(
+      new QLabel(QString::fromUtf8("Motif (88 caractères maxi, une lettre accentuée en compte 2)"), this), 0,
+      0);
   Emotif = new QLineEdit(this);
   // counted as the save counts it: bytes once sent in UTF-8 (an accented letter takes two)
   talvo::ChampStocke(*Emotif, d_.Messages, LONGUEUR_MOTIF_CARTON, talvo::Mesure::Utf8);
