@@ -57,27 +57,24 @@ int CoteParIds(const typeFeuille& f, const EquipeServeur& r, const EquipeServeur
   return direct ? 0 : croise ? 1 : -2;
 }
 
-// By the team numbers the sheet keeps against the numbers that end the server's labels, only for
-// two teams of the same club and entente on both sides: -1 when they do not tell.
-int CoteParLibelles(const typeEquipe& a, const typeEquipe& x, const EquipeServeur& r,
-                    const EquipeServeur& v) {
-  const auto nr = NumerosClubEntente(r.club, r.entente);
-  if (nr != NumerosClubEntente(v.club, v.entente) ||
-      nr != NumerosClubEntente(a.NUMEROCLUB, a.NUMEROENTENTE) ||
-      nr != NumerosClubEntente(x.NUMEROCLUB, x.NUMEROENTENTE) || r.libelle.empty() || v.libelle.empty())
-    return -1;
-  const int n1 = NumeroEquipeLibelle(r.libelle), n2 = NumeroEquipeLibelle(v.libelle);
-  if (n1 == 99 || n2 == 99 || n1 == n2) return -1;
-  if (a.NUMEROEQUIPE == n1 && x.NUMEROEQUIPE == n2) return 0;
-  if (a.NUMEROEQUIPE == n2 && x.NUMEROEQUIPE == n1) return 1;
-  return -1;
-}
-
+// The four teams, the sheet's and the server's, of one club and entente.
 bool UnSeulClub(const typeEquipe& a, const typeEquipe& x, const EquipeServeur& r, const EquipeServeur& v) {
   const auto n = NumerosClubEntente(r.club, r.entente);
   return n == NumerosClubEntente(v.club, v.entente) &&
          n == NumerosClubEntente(a.NUMEROCLUB, a.NUMEROENTENTE) &&
          n == NumerosClubEntente(x.NUMEROCLUB, x.NUMEROENTENTE);
+}
+
+// By the team numbers the sheet keeps against the numbers that end the server's labels, only for
+// two teams of the same club and entente on both sides: -1 when they do not tell.
+int CoteParLibelles(const typeEquipe& a, const typeEquipe& x, const EquipeServeur& r,
+                    const EquipeServeur& v) {
+  if (!UnSeulClub(a, x, r, v) || r.libelle.empty() || v.libelle.empty()) return -1;
+  const int n1 = NumeroEquipeLibelle(r.libelle), n2 = NumeroEquipeLibelle(v.libelle);
+  if (n1 == 99 || n2 == 99 || n1 == n2) return -1;
+  if (a.NUMEROEQUIPE == n1 && x.NUMEROEQUIPE == n2) return 0;
+  if (a.NUMEROEQUIPE == n2 && x.NUMEROEQUIPE == n1) return 1;
+  return -1;
 }
 
 // The team number of a team of the club's list, from its label without its phase: -1 unreadable.
